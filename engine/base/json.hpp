@@ -1,0 +1,112 @@
+#pragma once
+// The program's own JSON value: objects keep their keys in insertion order and
+// numbers keep their source text until someone converts them.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace torven::base {
+
+class Json;
+using JsonArray = std::vector<Json>;
+using JsonMember = std::pair<std::string, Json>;
+using JsonObject = std::vector<JsonMember>;
+
+// A JSON number as it was written ("2.50", "-0", "1e400", a 20-digit integer).
+struct JsonNumber {
+  std::string text;
+};
+
+class Json {
+ public:
+  enum class Type { Null, Bool, Number, String, Array, Object };
+
+  Json() = default;  // null
+  Json(std::nullptr_t) {}
+  Json(bool b) : v_(b) {}
+  Json(int v) : Json(static_cast<std::int64_t>(v)) {}
+  Json(std::int64_t v);
+  // Shortest round-trip text that always has "." or an exponent; NaN and
+  // infinities become null (JSON has no spelling for them).
+  Json(double v);
+  Json(JsonNumber n) : v_(std::move(n)) {}
+  Json(std::string s) : v_(std::move(s)) {}
+  Json(std::string_view s) : v_(std::string(s)) {}
+  Json(const char* s) : v_(std::string(s)) {}
+  Json(JsonArray a) : v_(std::move(a)) {}
+  Json(JsonObject o) : v_(std::move(o)) {}
+
+  static Json number_from_text(std::string text) { return Json(JsonNumber{std::move(text)}); }
+  static Json array() { return Json(JsonArray{}); }
+  static Json object() { return Json(JsonObject{}); }
+
+  Type type() const { return static_cast<Type>(v_.index()); }
+  bool is_null() const { return type() == Type::Null; }
+  bool is_bool() const { return type() == Type::Bool; }
+  bool is_number() const { return type() == Type::Number; }
+  bool is_string() const { return type() == Type::String; }
+  bool is_array() const { return type() == Type::Array; }
+  bool is_object() const { return type() == Type::Object; }
+
+  // Accessors; calling one of the wrong type is a programming error (throws
+  // std::bad_variant_access).
+  bool as_bool() const { return std::get<bool>(v_); }
+  const std::string& number_text() const { return std::get<JsonNumber>(v_).text; }
+  const std::string& as_string() const { return std::get<std::string>(v_); }
+  const JsonArray& as_array() const { return std::get<JsonArray>(v_); }
+  JsonArray& as_array() { return std::get<JsonArray>(v_); }
+  const JsonObject& as_object() const { return std::get<JsonObject>(v_); }
+  JsonObject& as_object() { return std::get<JsonObject>(v_); }
+
+  // A number's text read as a double, correctly rounded (overflow gives
+  // +-inf, underflow +-0); nullopt when this is not a number or the text
+  // does not read.
+  std::optional<double> to_double() const;
+  // A number whose text is a whole number that fits a signed 64-bit integer
+  // (no ".", "e" or "E"); nullopt otherwise.
+  std::optional<std::int64_t> to_int64() const;
+
+  // Object member lookup (first match); nullptr when absent or not an object.
+  const Json* find(std::string_view key) const;
+  Json* find(std::string_view key);
+  // Sets a member of an object: replaces an existing key's value in place,
+  // otherwise appends.
+  void set(std::string key, Json value);
+  // Appends to an array.
+  void push_back(Json value) { as_array().push_back(std::move(value)); }
+
+  friend bool operator==(const Json&, const Json&) = default;
+
+ private:
+  std::variant<std::monostate, bool, JsonNumber, std::string, JsonArray, JsonObject> v_;
+};
+
+inline bool operator==(const JsonNumber& a, const JsonNumber& b) { return a.text == b.text; }
+
+struct JsonParseOptions {
+  // Reject an object that names one key twice ("duplicate key ...").
+  bool reject_duplicate_keys = false;
+  // Deeper nesting is an error, never a stack overflow.
+  std::size_t max_depth = 512;
+};
+
+// Parses exactly one JSON value followed only by white space. Errors read
+// "{description} at line {L} column {C}". Invalid UTF-8 and lone surrogates
+// are errors.
+std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options = {});
+
+// Compact text: standard escapes, non-ASCII as is, numbers from their text.
+std::string write_json(const Json& value);
+void write_json(const Json& value, std::string& out);
+
+// The text of a double as the writer puts it: "12.0", "1e-07", "5.97e+24";
+// "null" when not finite.
+std::string json_double_text(double v);
+
+}  // namespace torven::base
