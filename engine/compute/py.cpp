@@ -47,11 +47,9 @@ PyValue PyValue::match(Shared<MatchObject> m) { return PyValue(Rep(std::in_place
 std::uint32_t PyValue::use_count() const {
   return std::visit(
       [](const auto& x) -> std::uint32_t {
-        using T = std::decay_t<decltype(x)>;
         if constexpr (requires { x.use_count(); }) {
           return x.use_count();
         } else {
-          static_cast<void>(sizeof(T));
           return 0;
         }
       },

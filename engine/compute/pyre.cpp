@@ -129,11 +129,30 @@ std::string flag_prefix(std::int64_t flags) {
   return letters.empty() ? std::string() : "(?" + letters + ")";
 }
 
+// The thread's compile context: a line ends at "\n" only, as in Python,
+// whatever newline convention the library was built with.
+pcre2_compile_context* compile_context() {
+  struct Holder {
+    pcre2_compile_context* ctx = nullptr;
+    ~Holder() { pcre2_compile_context_free(ctx); }
+  };
+  thread_local Holder holder;
+  if (!holder.ctx) {
+    holder.ctx = pcre2_compile_context_create(nullptr);
+    if (!holder.ctx) throw std::bad_alloc();
+    pcre2_set_newline(holder.ctx, PCRE2_NEWLINE_LF);
+  }
+  return holder.ctx;
+}
+
+// \C (one code unit) is refused: Python has no such escape, and a match
+// ending inside a character would break the walk over the subject.
 std::expected<pcre2_code*, PyError> compile_program(const std::string& text) {
   int code = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
-                                 PCRE2_UTF | PCRE2_UCP, &code, &offset, nullptr);
+                                 PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C, &code, &offset,
+                                 compile_context());
   if (!re) return std::unexpected(regex_error(engine_message(code)));
   return re;
 }

@@ -62,7 +62,7 @@ TEST(PyreCompile, Errors) {
   EXPECT_EQ(trailing.error(), (PyError{PyErrorKind::Regex, "re.error: bad escape (end of pattern)"}));
   EXPECT_TRUE(pyre_compile("ab\\\\", 0));
 
-  for (const char* bad : {"(", "a)", "*a", "(?<=a+)b", "\xFF"}) {
+  for (const char* bad : {"(", "a)", "*a", "(?<=a+)b", "\xFF", "a\\C"}) {
     auto r = pyre_compile(bad, 0);
     ASSERT_FALSE(r) << bad;
     EXPECT_EQ(r.error().kind, PyErrorKind::Regex);
