@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/base/decimal.hpp"
 #include "engine/model/num.hpp"
@@ -105,51 +106,79 @@ std::optional<Placeholder> parse_placeholder(std::string_view text) {
 }
 
 std::optional<std::string> format_value(const Json& value) {
-  switch (value.type()) {
-    case Json::Type::Null:
-      return std::nullopt;
-    case Json::Type::Bool:
-      return std::string(value.as_bool() ? "yes" : "no");
-    case Json::Type::Number:
-      return format_number(value);
-    case Json::Type::String:
-      return value.as_string();
-    case Json::Type::Array: {
-      std::string out = "[";
-      bool first = true;
-      for (const Json& item : value.as_array()) {
-        std::optional<std::string> text = format_value(item);
-        if (!text) return std::nullopt;
-        if (!first) out += ", ";
-        first = false;
-        out += *text;
+  // Lists and objects are walked with an explicit stack: a value may be
+  // nested far deeper than the call stack allows.
+  struct Frame {
+    const Json* container;
+    std::size_t next;
+  };
+  std::vector<Frame> stack;
+  std::string out;
+
+  // Writes a scalar (or a complex number) or opens a container; false when
+  // the value has no text.
+  auto visit = [&](const Json& v) -> bool {
+    switch (v.type()) {
+      case Json::Type::Null:
+        return false;
+      case Json::Type::Bool:
+        out += v.as_bool() ? "yes" : "no";
+        return true;
+      case Json::Type::Number:
+        out += format_number(v);
+        return true;
+      case Json::Type::String:
+        out += v.as_string();
+        return true;
+      case Json::Type::Array:
+        out += '[';
+        stack.push_back({&v, 0});
+        return true;
+      case Json::Type::Object: {
+        const JsonObject& members = v.as_object();
+        if (members.size() == 2) {
+          const Json* re = find_member(members, "re");
+          const Json* im = find_member(members, "im");
+          if (re != nullptr && im != nullptr) {
+            std::optional<std::string> text = format_complex(*re, *im);
+            if (!text) return false;
+            out += *text;
+            return true;
+          }
+        }
+        out += '{';
+        stack.push_back({&v, 0});
+        return true;
       }
-      out += ']';
-      return out;
     }
-    case Json::Type::Object: {
-      const JsonObject& members = value.as_object();
-      if (members.size() == 2) {
-        const Json* re = find_member(members, "re");
-        const Json* im = find_member(members, "im");
-        if (re != nullptr && im != nullptr) return format_complex(*re, *im);
-      }
-      std::string out = "{";
-      bool first = true;
-      for (const auto& [key, member] : members) {
-        std::optional<std::string> text = format_value(member);
-        if (!text) return std::nullopt;
-        if (!first) out += ", ";
-        first = false;
-        out += key;
-        out += ": ";
-        out += *text;
-      }
-      out += '}';
-      return out;
+    return false;
+  };
+
+  if (!visit(value)) return std::nullopt;
+  while (!stack.empty()) {
+    const Json& container = *stack.back().container;
+    const bool is_array = container.is_array();
+    const std::size_t count = is_array ? container.as_array().size() : container.as_object().size();
+    const std::size_t i = stack.back().next;
+    if (i == count) {
+      out += is_array ? ']' : '}';
+      stack.pop_back();
+      continue;
     }
+    ++stack.back().next;
+    if (i > 0) out += ", ";
+    const Json* item;
+    if (is_array) {
+      item = &container.as_array()[i];
+    } else {
+      const auto& [key, member] = container.as_object()[i];
+      out += key;
+      out += ": ";
+      item = &member;
+    }
+    if (!visit(*item)) return std::nullopt;
   }
-  return std::nullopt;
+  return out;
 }
 
 std::optional<std::string> fill_template(std::string_view template_text, const Json& record) {

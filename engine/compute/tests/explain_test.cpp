@@ -94,6 +94,22 @@ TEST(FormatValue, ComplexWithNonNumberPartsIsAbsentNotAnObject) {
   EXPECT_EQ(format_value(v), std::nullopt);
 }
 
+TEST(FormatValue, VeryDeepValuesDoNotExhaustTheStack) {
+  base::JsonParseOptions opts;
+  opts.max_depth = 1'000'000;
+  const std::size_t depth = 300'000;
+  const std::string open(depth, '['), close(depth, ']');
+  auto deep = base::parse_json(open + "1" + close, opts);
+  ASSERT_TRUE(deep.has_value());
+  EXPECT_EQ(format_value(*deep), open + "1" + close);
+
+  std::string objects;
+  for (std::size_t i = 0; i < depth; ++i) objects += "{\"k\":";
+  auto with_null = base::parse_json(objects + "null" + std::string(depth, '}'), opts);
+  ASSERT_TRUE(with_null.has_value());
+  EXPECT_EQ(format_value(*with_null), std::nullopt);
+}
+
 // ----------------------------------------------------------- parse_placeholder
 
 TEST(ParsePlaceholder, ReadsKindNameAndLength) {
