@@ -42,6 +42,16 @@ TEST(NumbersClose, RelativeWithFloor) {
   EXPECT_FALSE(numbers_close(1e308, -1e308));
 }
 
+// The list inside another, as its only element.
+std::string nest(const std::string& inner, bool trailing_comma) {
+  std::string s;
+  s.push_back('[');
+  s.append(inner);
+  if (trailing_comma) s.push_back(',');
+  s.push_back(']');
+  return s;
+}
+
 struct ListCase {
   std::string text;
   const char* json;  // written form of the result; nullptr when absent
@@ -87,8 +97,8 @@ TEST(ParseValueText, WrittenLists) {
       {list_of(2001, "0"), nullptr},
       {list_of(2000, "1", true), "size 2000"},
       {list_of(2001, "1", true), nullptr},
-      {"[" + list_of(2001, "1") + "]", nullptr},
-      {"[" + list_of(2001, "1", true) + ",]", nullptr},
+      {nest(list_of(2001, "1"), false), nullptr},
+      {nest(list_of(2001, "1", true), true), nullptr},
   };
   for (const auto& c : cases) {
     const auto v = parse_value_text(c.text);
@@ -163,12 +173,12 @@ TEST(ValuesAgree, DocumentedValues) {
       {R"("6.0000001 ohm")", R"("6 ohm")", false, false},
       {R"("72 km/h")", R"("72.0 km/h")", false, true},
       {R"("1, 2")", R"("[1, 2.0000001]")", false, true},
-      {R"("[1, 2]")", R"("(1, 2)")", false, true},
+      {R"("[1, 2]")", "\"(1, 2)\"", false, true},
       {R"("[1, 2]")", R"("[1, 3]")", false, false},
       {R"("1, 2")", R"("1, 2 m")", false, false},
       // A text beside a list.
       {R"("1, 2")", "[1, 2]", false, true},
-      {"[1, 2]", R"("(1, 2)")", false, true},
+      {"[1, 2]", "\"(1, 2)\"", false, true},
       {R"("x")", "[1]", false, false},
       // Lists element by element.
       {R"([1, "6 ohm"])", R"([1.0000001, "6.0 ohm"])", false, true},
