@@ -172,7 +172,10 @@ TEST(NormalizeQuestion, ReadsOnlyTheFirst2000Characters) {
   EXPECT_EQ(t[0].text, repeat("\u00E9", 1999) + "x");
 
   // A group that closes only after the limit is not a group.
-  t = normalize_question("[" + std::string(1998, ' ') + "1]");
+  std::string late_close = "[";
+  late_close.append(1998, ' ');
+  late_close.append("1]");
+  t = normalize_question(late_close);
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(describe(t), "m:[ n:1");
 }
