@@ -1,0 +1,365 @@
+#include "engine/index/text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/base/decimal.hpp"
+#include "engine/base/unicode.hpp"
+
+namespace torven::index {
+namespace {
+
+constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
+
+bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+bool is_letter(char32_t c) { return is_ascii_letter(c) || (c >= 0x80 && base::is_alphabetic(c)); }
+
+bool is_numeric_char(char32_t c) { return is_ascii_digit(c) || (c >= 0x80 && base::is_numeric(c)); }
+
+bool is_upper(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0x80 && base::is_uppercase(c)); }
+
+bool is_space(char32_t c) { return base::is_white_space(c); }
+
+// Decodes no more than the first `limit` characters. Each character takes at
+// most four bytes and its decoding looks at no byte beyond those four, so
+// cutting the bytes a little past 4 * limit cannot change the characters kept.
+std::u32string decode_prefix(std::string_view text, std::size_t limit) {
+  const std::size_t byte_cap = limit * 4 + 4;
+  if (limit <= (std::numeric_limits<std::size_t>::max() - 4) / 4 && text.size() > byte_cap)
+    text = text.substr(0, byte_cap);
+  std::u32string chars = base::decode_utf8(text);
+  if (chars.size() > limit) chars.resize(limit);
+  return chars;
+}
+
+// Odd typographic characters become the plain ASCII a question means.
+std::u32string fold_characters(std::string_view text) {
+  const std::u32string in = decode_prefix(text, max_question_chars);
+  std::u32string out;
+  out.reserve(in.size() + 8);
+  for (char32_t c : in) {
+    switch (c) {
+      case 0x00A0: out.push_back(U' '); break;
+      case 0x00B7:
+      case 0x00D7:
+      case 0x22C5: out.push_back(U'*'); break;
+      case 0x2013:
+      case 0x2014:
+      case 0x2212: out.push_back(U'-'); break;
+      case 0x2018:
+      case 0x2019: out.push_back(U'\''); break;
+      case 0x201C:
+      case 0x201D: out.push_back(U'"'); break;
+      case 0x2264: out.append(U"<="); break;
+      case 0x2265: out.append(U">="); break;
+      default: out.push_back(c); break;
+    }
+  }
+  return out;
+}
+
+std::u32string_view trim_chars(std::u32string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && is_space(s[b])) ++b;
+  while (e > b && is_space(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+// Optional sign, digits with at most one ".", at least one digit, then an
+// optional exponent with optional sign and at least one digit.
+bool is_decimal_literal(std::u32string_view s) {
+  std::size_t i = 0, n = s.size();
+  if (i < n && (s[i] == U'+' || s[i] == U'-')) ++i;
+  std::size_t digits = 0;
+  bool dot = false;
+  for (; i < n; ++i) {
+    if (is_ascii_digit(s[i])) {
+      ++digits;
+    } else if (s[i] == U'.' && !dot) {
+      dot = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < n && (s[i] == U'e' || s[i] == U'E')) {
+    ++i;
+    if (i < n && (s[i] == U'+' || s[i] == U'-')) ++i;
+    std::size_t exp_digits = 0;
+    while (i < n && is_ascii_digit(s[i])) {
+      ++i;
+      ++exp_digits;
+    }
+    if (exp_digits == 0) return false;
+  }
+  return i == n;
+}
+
+bool is_tuple_piece(std::u32string_view piece) {
+  if (piece.empty()) return false;
+  bool has_digit = false;
+  for (char32_t c : piece) {
+    if (is_ascii_digit(c)) {
+      has_digit = true;
+    } else if (c != U'+' && c != U'-' && c != U'.' && c != U'e' && c != U'E') {
+      return false;
+    }
+  }
+  return has_digit && is_decimal_literal(piece);
+}
+
+// A parenthesised list of at least two numbers starting at s[i] == '(',
+// rewritten as "(a, b, ...)". Returns the tuple text and sets `end` just past
+// its ")".
+std::optional<std::string> read_numeric_tuple(std::u32string_view s, std::size_t i,
+                                              std::size_t& end) {
+  std::size_t j = i + 1;
+  while (j < s.size() && s[j] != U'(' && s[j] != U')') ++j;
+  if (j >= s.size() || s[j] != U')') return std::nullopt;
+  const std::u32string_view inner = s.substr(i + 1, j - i - 1);
+  std::vector<std::u32string_view> pieces;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = inner.find(U',', start);
+    const std::size_t stop = comma == std::u32string_view::npos ? inner.size() : comma;
+    pieces.push_back(trim_chars(inner.substr(start, stop - start)));
+    if (comma == std::u32string_view::npos) break;
+    start = comma + 1;
+  }
+  if (pieces.size() < 2) return std::nullopt;
+  for (auto piece : pieces)
+    if (!is_tuple_piece(piece)) return std::nullopt;
+  std::string text = "(";
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (k > 0) text += ", ";
+    for (char32_t c : pieces[k]) text.push_back(static_cast<char>(c));  // all ASCII
+  }
+  text += ")";
+  end = j + 1;
+  return text;
+}
+
+// Position just past the "]" that closes the "[" at s[i], or npos.
+std::size_t find_group_end(std::u32string_view s, std::size_t i) {
+  std::size_t depth = 0;
+  for (std::size_t j = i; j < s.size(); ++j) {
+    if (s[j] == U'[') {
+      ++depth;
+    } else if (s[j] == U']') {
+      if (--depth == 0) return j + 1;
+    }
+  }
+  return std::u32string_view::npos;
+}
+
+bool may_precede_signed_number(char32_t c) {
+  switch (c) {
+    case U'(':
+    case U',':
+    case U':':
+    case U';':
+    case U'<':
+    case U'=':
+    case U'>':
+    case U'[':
+    case U'{': return true;
+    default: return is_space(c);
+  }
+}
+
+bool starts_number(std::u32string_view s, std::size_t i) {
+  const std::size_t n = s.size();
+  const char32_t c = s[i];
+  if (is_ascii_digit(c)) return true;
+  if (c == U'.') return i + 1 < n && is_ascii_digit(s[i + 1]);
+  if (c != U'+' && c != U'-') return false;
+  const bool digit_follows = (i + 1 < n && is_ascii_digit(s[i + 1])) ||
+                             (i + 2 < n && s[i + 1] == U'.' && is_ascii_digit(s[i + 2]));
+  return digit_follows && (i == 0 || may_precede_signed_number(s[i - 1]));
+}
+
+// End of the number that starts at s[i] (starts_number holds).
+std::size_t number_end(std::u32string_view s, std::size_t i) {
+  const std::size_t n = s.size();
+  std::size_t j = i;
+  if (s[j] == U'+' || s[j] == U'-') ++j;
+  while (j < n && is_ascii_digit(s[j])) ++j;
+  if (j + 1 < n && s[j] == U'.' && is_ascii_digit(s[j + 1])) {
+    ++j;
+    while (j < n && is_ascii_digit(s[j])) ++j;
+  }
+  if (j < n && (s[j] == U'e' || s[j] == U'E')) {
+    std::size_t k = j + 1;
+    if (k < n && (s[k] == U'+' || s[k] == U'-')) ++k;
+    if (k < n && is_ascii_digit(s[k])) {
+      while (k < n && is_ascii_digit(s[k])) ++k;
+      // "2e3m" is the number 2 and the word "e3m", not 2000 metres.
+      if (k == n || !is_letter(s[k])) j = k;
+    }
+  }
+  return j;
+}
+
+std::size_t word_end(std::u32string_view s, std::size_t i) {
+  const std::size_t n = s.size();
+  std::size_t j = i + 1;
+  while (j < n) {
+    const char32_t c = s[j];
+    if (is_letter(c) || is_numeric_char(c) || c == U'_') {
+      ++j;
+    } else if ((c == U'-' || c == U'\'') && j + 1 < n && is_letter(s[j + 1])) {
+      j += 2;
+    } else {
+      break;
+    }
+  }
+  return j;
+}
+
+Token make_token(std::u32string_view chars, bool spaced, TokenKind kind) {
+  Token t;
+  t.text = base::encode_utf8(chars);
+  t.folded = base::to_lower(t.text);
+  t.number = nan_value;
+  if (kind == TokenKind::number) t.number = base::parse_decimal(t.text).value_or(nan_value);
+  t.spaced = spaced;
+  t.kind = kind;
+  return t;
+}
+
+bool ends_with(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+struct GreekName {
+  std::string_view letter;
+  std::string_view name;
+};
+
+constexpr GreekName greek_names[] = {
+    {"\u03C3", "sigma"}, {"\u03BC", "mu"},     {"\u00B5", "mu"},    {"\u03BB", "lambda"},
+    {"\u03B1", "alpha"}, {"\u03B2", "beta"},   {"\u03C1", "rho"},   {"\u03B8", "theta"},
+    {"\u03C9", "omega"}, {"\u03B4", "delta"},  {"\u0394", "delta"}, {"\u03C0", "pi"},
+};
+
+}  // namespace
+
+bool is_stop_word(std::string_view word) {
+  for (std::string_view stop : StopWords)
+    if (stop.size() == word.size() && stop == word) return true;
+  return false;
+}
+
+std::vector<Token> normalize_question(std::string_view text) {
+  const std::u32string folded = fold_characters(text);
+  const std::u32string_view s = folded;
+  const std::size_t n = s.size();
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < n && tokens.size() < max_question_tokens) {
+    const char32_t c = s[i];
+    if (is_space(c)) {
+      ++i;
+      continue;
+    }
+    const bool spaced = i == 0 || is_space(s[i - 1]);
+    if (c == U'(') {
+      std::size_t end = 0;
+      if (auto tuple = read_numeric_tuple(s, i, end)) {
+        tokens.push_back(Token{*tuple, *tuple, nan_value, spaced, TokenKind::group});
+        i = end;
+        continue;
+      }
+    } else if (c == U'[') {
+      const std::size_t end = find_group_end(s, i);
+      if (end != std::u32string_view::npos) {
+        tokens.push_back(make_token(s.substr(i, end - i), spaced, TokenKind::group));
+        i = end;
+        continue;
+      }
+    }
+    std::size_t end = i + 1;
+    TokenKind kind = TokenKind::mark;
+    if (starts_number(s, i)) {
+      end = number_end(s, i);
+      kind = TokenKind::number;
+    } else if (is_letter(c) || c == U'_') {
+      end = word_end(s, i);
+      kind = TokenKind::word;
+    }
+    tokens.push_back(make_token(s.substr(i, end - i), spaced, kind));
+    i = end;
+  }
+  return tokens;
+}
+
+std::string normalize_word(std::string_view word) {
+  std::string w(word);
+  for (const auto& g : greek_names) {
+    if (word == g.letter) {
+      w = g.name;
+      break;
+    }
+  }
+  if (w == "times") return w;
+  const std::size_t n = base::count_chars(w);
+  if (n <= 3) return w;
+  if (n >= 5 && ends_with(w, "ies")) {
+    w.resize(w.size() - 3);
+    w += "y";
+  } else if (ends_with(w, "s") && !ends_with(w, "ss") && !ends_with(w, "us") &&
+             !ends_with(w, "is")) {
+    w.pop_back();
+  }
+  return w;
+}
+
+std::vector<std::string> text_words(std::string_view text) {
+  std::vector<std::string> words;
+  for (const Token& t : normalize_question(text)) {
+    if (t.kind != TokenKind::word) continue;
+    std::string w;
+    w.reserve(t.folded.size());
+    for (char ch : t.folded)
+      if (ch != '\'') w.push_back(ch);
+    std::string normal = normalize_word(w);
+    if (!is_stop_word(w) && !is_stop_word(normal)) words.push_back(std::move(normal));
+    if (w.find('-') == std::string::npos) continue;
+    std::size_t start = 0;
+    while (start <= w.size()) {
+      std::size_t dash = w.find('-', start);
+      if (dash == std::string::npos) dash = w.size();
+      const std::string_view piece = std::string_view(w).substr(start, dash - start);
+      if (!piece.empty() && !is_stop_word(piece)) words.push_back(normalize_word(piece));
+      start = dash + 1;
+    }
+  }
+  return words;
+}
+
+bool is_symbol_like(const Token& token) {
+  if (token.kind != TokenKind::word) return false;
+  if (is_stop_word(token.folded)) return false;
+  const std::u32string chars = base::decode_utf8(token.text);
+  if (chars.size() < 3) return true;
+  return std::any_of(chars.begin() + 1, chars.end(), is_upper);
+}
+
+std::string strip_whitespace(std::string_view text) {
+  std::u32string chars = base::decode_utf8(text);
+  std::erase_if(chars, is_space);
+  return base::encode_utf8(chars);
+}
+
+std::string take_chars(std::string_view text, std::size_t n) {
+  return base::encode_utf8(decode_prefix(text, n));
+}
+
+bool insert_word(WordSet& set, std::string word) { return !set.insert(std::move(word)).second; }
+
+}  // namespace torven::index
