@@ -29,6 +29,14 @@ class Json {
 
   Json() = default;  // null
   Json(std::nullptr_t) {}
+  // Destroys nested values without recursion, so a deep document cannot
+  // overflow the stack. Copying and comparing do recurse: their depth is
+  // bounded by JsonParseOptions::max_depth for parsed documents.
+  ~Json();
+  Json(const Json&) = default;
+  Json(Json&&) noexcept = default;
+  Json& operator=(const Json&) = default;
+  Json& operator=(Json&&) noexcept = default;
   Json(bool b) : v_(b) {}
   Json(int v) : Json(static_cast<std::int64_t>(v)) {}
   Json(std::int64_t v);

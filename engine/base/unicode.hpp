@@ -12,6 +12,11 @@ namespace torven::base {
 // Decodes UTF-8 to scalar values; every invalid byte sequence becomes one
 // U+FFFD (maximal subpart rule) and nothing past the end is ever read.
 std::u32string decode_utf8(std::string_view s);
+// Decodes the character starting at byte i and moves i past it; an invalid
+// sequence (its maximal subpart) gives U+FFFD. Requires i < s.size().
+char32_t next_char(std::string_view s, std::size_t& i);
+// Copies s with every invalid sequence replaced by U+FFFD.
+std::string sanitize_utf8(std::string_view s);
 // Encodes scalar values as UTF-8 (a surrogate or out-of-range value is
 // written as U+FFFD).
 std::string encode_utf8(std::u32string_view s);

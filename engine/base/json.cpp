@@ -1,0 +1,604 @@
+#include "engine/base/json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "engine/base/decimal.hpp"
+#include "engine/base/unicode.hpp"
+
+namespace torven::base {
+
+// ---------------------------------------------------------------------------
+// The value
+
+namespace {
+
+bool has_children(const Json& j) {
+  if (j.is_array()) return !j.as_array().empty();
+  if (j.is_object()) return !j.as_object().empty();
+  return false;
+}
+
+// Moves the children that have children of their own onto `pending` and
+// drops the rest, leaving j without children.
+void detach_children(Json& j, std::vector<Json>& pending) {
+  if (j.is_array()) {
+    auto& a = j.as_array();
+    for (auto& c : a)
+      if (has_children(c)) pending.push_back(std::move(c));
+    a.clear();
+  } else if (j.is_object()) {
+    auto& o = j.as_object();
+    for (auto& m : o)
+      if (has_children(m.second)) pending.push_back(std::move(m.second));
+    o.clear();
+  }
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The JSON number grammar: -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+bool is_json_number(std::string_view s) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  if (i < n && s[i] == '-') ++i;
+  if (i >= n) return false;
+  if (s[i] == '0') {
+    ++i;
+  } else if (is_digit(s[i])) {
+    while (i < n && is_digit(s[i])) ++i;
+  } else {
+    return false;
+  }
+  if (i < n && s[i] == '.') {
+    ++i;
+    if (i >= n || !is_digit(s[i])) return false;
+    while (i < n && is_digit(s[i])) ++i;
+  }
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i >= n || !is_digit(s[i])) return false;
+    while (i < n && is_digit(s[i])) ++i;
+  }
+  return i == n;
+}
+
+}  // namespace
+
+Json::~Json() {
+  if (!has_children(*this)) return;
+  // Flatten the tree onto a heap-allocated list instead of letting the
+  // member destructors recurse once per level.
+  std::vector<Json> pending;
+  detach_children(*this, pending);
+  while (!pending.empty()) {
+    Json j = std::move(pending.back());
+    pending.pop_back();
+    detach_children(j, pending);
+  }
+}
+
+Json::Json(std::int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  v_ = JsonNumber{std::string(buf, r.ptr)};
+}
+
+Json::Json(double v) {
+  if (std::isfinite(v)) v_ = JsonNumber{json_double_text(v)};
+}
+
+std::optional<double> Json::to_double() const {
+  if (!is_number()) return std::nullopt;
+  return parse_decimal(number_text());
+}
+
+std::optional<std::int64_t> Json::to_int64() const {
+  if (!is_number()) return std::nullopt;
+  const std::string& t = number_text();
+  if (t.empty() || t.find_first_of(".eE") != std::string::npos) return std::nullopt;
+  std::int64_t v = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+  return v;
+}
+
+const Json* Json::find(std::string_view key) const {
+  if (!is_object()) return nullptr;
+  for (const auto& m : as_object())
+    if (m.first == key) return &m.second;
+  return nullptr;
+}
+
+Json* Json::find(std::string_view key) {
+  return const_cast<Json*>(static_cast<const Json&>(*this).find(key));
+}
+
+void Json::set(std::string key, Json value) {
+  auto& o = as_object();
+  for (auto& m : o) {
+    if (m.first == key) {
+      m.second = std::move(value);
+      return;
+    }
+  }
+  o.emplace_back(std::move(key), std::move(value));
+}
+
+// ---------------------------------------------------------------------------
+// Double texts
+
+std::string json_double_text(double v) {
+  if (!std::isfinite(v)) return "null";
+  // Shortest round-trip digits in scientific form, e.g. "-1.2345e+100".
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+  std::string out;
+  if (sci.front() == '-') {
+    out.push_back('-');
+    sci.remove_prefix(1);
+  }
+  const std::size_t epos = sci.find('e');
+  std::string digits;
+  digits.push_back(sci[0]);
+  if (epos > 1) digits.append(sci.substr(2, epos - 2));  // skip the point
+  int e = 0;
+  std::from_chars(sci.data() + epos + 1 + (sci[epos + 1] == '+' ? 1 : 0), sci.data() + sci.size(), e);
+  if (digits == "0") e = 0;
+  const int len = static_cast<int>(digits.size());
+  if (e >= -4 && e < 16) {
+    if (e < 0) {
+      out += "0.";
+      out.append(static_cast<std::size_t>(-e - 1), '0');
+      out += digits;
+    } else if (e + 1 < len) {
+      out.append(digits, 0, static_cast<std::size_t>(e + 1));
+      out.push_back('.');
+      out.append(digits, static_cast<std::size_t>(e + 1));
+    } else {
+      out += digits;
+      out.append(static_cast<std::size_t>(e + 1 - len), '0');
+      out += ".0";
+    }
+  } else {
+    out.push_back(digits[0]);
+    if (len > 1) {
+      out.push_back('.');
+      out.append(digits, 1);
+    }
+    out.push_back('e');
+    out.push_back(e < 0 ? '-' : '+');
+    const int a = e < 0 ? -e : e;
+    if (a < 10) out.push_back('0');
+    out += std::to_string(a);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Writer
+
+namespace {
+
+const char hex_digits[] = "0123456789abcdef";
+
+void write_string(std::string_view s, std::string& out) {
+  out.push_back('"');
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n) {
+    // Copy the longest run that needs no escaping in one go.
+    std::size_t j = i;
+    while (j < n) {
+      const auto c = static_cast<unsigned char>(s[j]);
+      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+      ++j;
+    }
+    out.append(s.data() + i, j - i);
+    i = j;
+    if (i >= n) break;
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      // Non-ASCII goes out as is; a broken sequence becomes U+FFFD so the
+      // output always reads back.
+      const std::size_t start = i;
+      const char32_t cp = next_char(s, i);
+      if (cp == 0xFFFD && !(i - start == 3 && s.substr(start, 3) == "\xEF\xBF\xBD"))
+        out += "\xEF\xBF\xBD";
+      else
+        out.append(s.data() + start, i - start);
+      continue;
+    }
+    ++i;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        out += "\\u00";
+        out.push_back(hex_digits[c >> 4]);
+        out.push_back(hex_digits[c & 15]);
+    }
+  }
+  out.push_back('"');
+}
+
+void write_number(const std::string& text, std::string& out) {
+  if (is_json_number(text)) {
+    out += text;
+    return;
+  }
+  // A text set by hand that JSON cannot spell ("+5", ".5", "inf"): write the
+  // number it reads as, or null.
+  const auto d = parse_decimal(text);
+  out += d ? json_double_text(*d) : std::string("null");
+}
+
+// Writes a value that is not a non-empty container.
+void write_leaf(const Json& v, std::string& out) {
+  switch (v.type()) {
+    case Json::Type::Null: out += "null"; break;
+    case Json::Type::Bool: out += v.as_bool() ? "true" : "false"; break;
+    case Json::Type::Number: write_number(v.number_text(), out); break;
+    case Json::Type::String: write_string(v.as_string(), out); break;
+    case Json::Type::Array: out += "[]"; break;
+    case Json::Type::Object: out += "{}"; break;
+  }
+}
+
+}  // namespace
+
+void write_json(const Json& value, std::string& out) {
+  // Iterative walk: the depth of the document never reaches the call stack.
+  struct Frame {
+    const Json* node;
+    std::size_t next;
+  };
+  std::vector<Frame> stack;
+  const Json* cur = &value;
+  for (;;) {
+    if (has_children(*cur)) {
+      out.push_back(cur->is_array() ? '[' : '{');
+      stack.push_back({cur, 0});
+    } else {
+      write_leaf(*cur, out);
+    }
+    cur = nullptr;
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.node->is_array()) {
+        const auto& a = f.node->as_array();
+        if (f.next < a.size()) {
+          if (f.next > 0) out.push_back(',');
+          cur = &a[f.next++];
+          break;
+        }
+        out.push_back(']');
+      } else {
+        const auto& o = f.node->as_object();
+        if (f.next < o.size()) {
+          if (f.next > 0) out.push_back(',');
+          write_string(o[f.next].first, out);
+          out.push_back(':');
+          cur = &o[f.next++].second;
+          break;
+        }
+        out.push_back('}');
+      }
+      stack.pop_back();
+    }
+    if (!cur) return;
+  }
+}
+
+std::string write_json(const Json& value) {
+  std::string out;
+  write_json(value, out);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Parser
+
+namespace {
+
+using NJson = nlohmann::json;
+
+// An iterator over the text that records how far the lexer has read, so the
+// handler can find the source text of integers and the place of its own
+// errors (the SAX callbacks carry no position).
+struct TrackingIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char* p = nullptr;
+  const char** cursor = nullptr;
+
+  reference operator*() const { return *p; }
+  TrackingIterator& operator++() {
+    ++p;
+    *cursor = p;
+    return *this;
+  }
+  TrackingIterator operator++(int) {
+    TrackingIterator t = *this;
+    ++*this;
+    return t;
+  }
+  bool operator==(const TrackingIterator& o) const { return p == o.p; }
+};
+
+std::string position_text(std::string_view text, std::size_t offset) {
+  if (offset > text.size()) offset = text.size();
+  std::size_t line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  // Columns count characters (lead bytes), starting at 1.
+  std::size_t column = 1;
+  for (std::size_t i = line_start; i < offset; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+  return " at line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+class Builder {
+ public:
+  Builder(std::string_view original, const char* lexed_begin, const JsonParseOptions& options)
+      : original_(original), lexed_begin_(lexed_begin), cursor_(lexed_begin), options_(options) {}
+
+  const char** cursor_slot() { return &cursor_; }
+
+  bool null() { return add(Json()); }
+  bool boolean(bool b) { return add(Json(b)); }
+  bool number_integer(NJson::number_integer_t) { return add_number(); }
+  bool number_unsigned(NJson::number_unsigned_t) { return add_number(); }
+  bool number_float(NJson::number_float_t, const NJson::string_t&) { return add_number(); }
+  bool string(NJson::string_t& s) { return add(Json(std::move(s))); }
+  bool binary(NJson::binary_t&) { return false; }  // not produced by JSON text
+
+  bool start_object(std::size_t) {
+    if (!enter()) return false;
+    stack_.push_back(Frame{Json::object(), {}, {}});
+    return true;
+  }
+  bool key(NJson::string_t& k) {
+    Frame& f = stack_.back();
+    if (options_.reject_duplicate_keys && is_duplicate(f, k)) {
+      std::string quoted;
+      write_string(k, quoted);
+      fail("duplicate key " + quoted, key_start());
+      return false;
+    }
+    f.key = std::move(k);
+    return true;
+  }
+  bool end_object() { return leave(); }
+  bool start_array(std::size_t) {
+    if (!enter()) return false;
+    stack_.push_back(Frame{Json::array(), {}, {}});
+    return true;
+  }
+  bool end_array() { return leave(); }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    if (ex.id == 406) {
+      // nlohmann refuses numbers beyond the double range; they are valid
+      // JSON and keep their text here, so the caller retries.
+      overflow_ = true;
+      return false;
+    }
+    // nlohmann counts the offending byte as read.
+    fail(describe(ex.what()), position > 0 ? position - 1 : 0);
+    return false;
+  }
+
+  bool overflow() const { return overflow_; }
+  std::size_t consumed() const { return offset(); }
+  const std::string& error() const { return error_; }
+  Json take_root() { return std::move(root_); }
+
+ private:
+  struct Frame {
+    Json value;
+    std::string key;
+    std::unique_ptr<std::unordered_set<std::string>> keys;  // for large objects
+  };
+
+  std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
+
+  void fail(std::string description, std::size_t at) {
+    if (error_.empty()) error_ = std::move(description) + position_text(original_, at);
+  }
+
+  static std::string describe(const char* what) {
+    // "[json.exception.parse_error.101] parse error at line 1, column 2: <description>"
+    std::string_view w(what);
+    if (auto b = w.find("] "); b != std::string_view::npos) w.remove_prefix(b + 2);
+    if (w.starts_with("parse error")) {
+      if (auto c = w.find(": "); c != std::string_view::npos) w.remove_prefix(c + 2);
+    }
+    // The "last read" part may hold the invalid bytes themselves.
+    return sanitize_utf8(w);
+  }
+
+  bool enter() {
+    if (stack_.size() >= options_.max_depth) {
+      fail("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
+           offset() > 0 ? offset() - 1 : 0);
+      return false;
+    }
+    return true;
+  }
+
+  bool leave() {
+    Json v = std::move(stack_.back().value);
+    stack_.pop_back();
+    return add(std::move(v));
+  }
+
+  bool add(Json v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return true;
+    }
+    Frame& f = stack_.back();
+    if (f.value.is_array())
+      f.value.as_array().push_back(std::move(v));
+    else
+      f.value.as_object().emplace_back(std::move(f.key), std::move(v));
+    return true;
+  }
+
+  // The number just lexed, as written. The lexer has read one character past
+  // it unless the text ended; a number always ends in a digit and the
+  // character after it never is one.
+  bool add_number() {
+    std::size_t end = offset();
+    if (end > 0 && !is_digit(original_[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0) {
+      const char c = original_[start - 1];
+      if (is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')
+        --start;
+      else
+        break;
+    }
+    return add(Json::number_from_text(std::string(original_.substr(start, end - start))));
+  }
+
+  // Offset of the opening quote of the key just lexed (the lexer stopped
+  // right after its closing quote).
+  std::size_t key_start() const {
+    std::size_t close = offset() - 1;
+    std::size_t i = close;
+    while (i > 0) {
+      --i;
+      if (original_[i] != '"') continue;
+      std::size_t backslashes = 0;
+      while (backslashes < i && original_[i - 1 - backslashes] == '\\') ++backslashes;
+      if (backslashes % 2 == 0) return i;
+    }
+    return 0;
+  }
+
+  static bool is_duplicate(Frame& f, const std::string& k) {
+    const auto& members = f.value.as_object();
+    constexpr std::size_t linear_limit = 16;
+    if (!f.keys) {
+      for (const auto& m : members)
+        if (m.first == k) return true;
+      if (members.size() < linear_limit) return false;
+      // Large object: keep a set from now on so the check stays linear overall.
+      f.keys = std::make_unique<std::unordered_set<std::string>>();
+      for (const auto& m : members) f.keys->insert(m.first);
+      f.keys->insert(k);
+      return false;
+    }
+    return !f.keys->insert(k).second;
+  }
+
+  std::string_view original_;
+  const char* lexed_begin_;
+  const char* cursor_;
+  const JsonParseOptions& options_;
+  std::vector<Frame> stack_;
+  Json root_;
+  std::string error_;
+  bool overflow_ = false;
+};
+
+// Replaces every number token that overflows a double by a zero of the same
+// length ("0e000"), so nlohmann accepts it; the builder reads the number's
+// text from the original at the same offsets.
+std::string neutralise_overflowing_numbers(std::string_view text) {
+  std::string out(text);
+  std::size_t i = 0;
+  const std::size_t n = out.size();
+  bool in_string = false;
+  while (i < n) {
+    const char c = out[i];
+    if (in_string) {
+      if (c == '\\')
+        i += 2;
+      else {
+        if (c == '"') in_string = false;
+        ++i;
+      }
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+      ++i;
+      continue;
+    }
+    if (c == '-' || is_digit(c)) {
+      std::size_t j = i;
+      while (j < n && (is_digit(out[j]) || out[j] == '-' || out[j] == '+' || out[j] == '.' ||
+                       out[j] == 'e' || out[j] == 'E'))
+        ++j;
+      const std::string_view token(out.data() + i, j - i);
+      if (token.size() >= 3 && is_json_number(token)) {
+        const auto d = parse_decimal(token);
+        if (d && std::isinf(*d)) {
+          out[i] = '0';
+          out[i + 1] = 'e';
+          for (std::size_t k = i + 2; k < j; ++k) out[k] = '0';
+        }
+      }
+      i = j;
+      continue;
+    }
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options) {
+  std::string patched;
+  std::string_view lexed = text;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Builder builder(text, lexed.data(), options);
+    TrackingIterator first{lexed.data(), builder.cursor_slot()};
+    TrackingIterator last{lexed.data() + lexed.size(), builder.cursor_slot()};
+    const bool ok = NJson::sax_parse(first, last, &builder);
+    if (ok && builder.error().empty()) {
+      // nlohmann ends the input at a NUL byte; whatever follows is still
+      // content after the value.
+      const std::size_t consumed = builder.consumed();
+      if (consumed < text.size() || (consumed > 0 && text[consumed - 1] == '\0'))
+        return std::unexpected("syntax error while parsing value - unexpected NUL byte; expected end of input" +
+                               position_text(text, consumed - 1));
+      return builder.take_root();
+    }
+    if (builder.overflow() && attempt == 0) {
+      patched = neutralise_overflowing_numbers(text);
+      lexed = patched;
+      continue;
+    }
+    if (!builder.error().empty()) return std::unexpected(builder.error());
+    return std::unexpected("invalid JSON" + position_text(text, 0));
+  }
+  return std::unexpected("invalid JSON" + position_text(text, 0));
+}
+
+}  // namespace torven::base
