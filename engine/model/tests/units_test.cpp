@@ -21,7 +21,10 @@ std::string dim_text(const Dimension& d) {
   std::string s;
   for (const Rational& r : d) {
     s += std::to_string(r.num);
-    if (r.den != 1) s += "/" + std::to_string(r.den);
+    if (r.den != 1) {
+      s += '/';
+      s += std::to_string(r.den);
+    }
     s += " ";
   }
   return s;
