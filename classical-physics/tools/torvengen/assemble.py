@@ -6,7 +6,7 @@ from __future__ import annotations
 import json
 
 from .build import ProcedureBuilder, RelationBuilder, si_value, default_si, sorted_object
-from .checks import admitted_values
+from .checks import states_value
 from .errors import fail
 from .source import FormItem, Model
 
@@ -92,6 +92,10 @@ def form_item(item: FormItem, model: Model, relations: dict, procedures: dict) -
     else:
         fail(where, f"no capability has the key '{item.key}'")
 
+    for q, inputs in [(item.q, item.inputs)] + item.checks:
+        for name, (number, unit, source) in inputs.items():
+            if source == "given" and not states_value(q, number, unit):
+                fail(where, f"\"{q}\" does not state {name} as '{number} {unit}'")
     words = item.q.split()
     checks = []
     for q, inputs in item.checks:

@@ -6,7 +6,8 @@ from __future__ import annotations
 import ast
 
 from .checks import (admitted_values, close, fill_template, passes_sign, relative_residual,
-                     rewritings_agree, significant_match, template_names, ROUND_TRIP_TOLERANCE)
+                     rewritings_agree, significant_match, states_value, template_names,
+                     ROUND_TRIP_TOLERANCE)
 from .display import MathWriter, OPERATORS, PieceWriter, default_display, merge_pieces
 from .errors import SourceError, fail
 from .formula import author_node, names_in, parse_comparison
@@ -14,6 +15,16 @@ from .nodes import NodeError, dimensions, evaluate, real_value
 from .solving import SolveError, residual_terms, solved_forms, sympy_symbols
 from .source import Model, Procedure, Relation, slug, unit_of
 from .units import dims_text, same_dims_ignoring_angle
+
+
+def check_example_texts(example, where: str) -> None:
+    """The page shows the example's values: none negative, and the question (when
+    there is one) states each of them as given."""
+    for name, (number, unit) in example.given.items():
+        if number.startswith("-"):
+            fail(where, f"the value of '{name}' is negative; choose an example with non-negative values")
+        if example.question and not states_value(example.question, number, unit):
+            fail(where, f"the question does not state {name} as '{number} {unit}'")
 
 
 def si_value(number: str, unit_text: str, kind, where: str) -> float:
@@ -89,6 +100,7 @@ class RelationBuilder:
         """The worked example in SI, with its computed target."""
         ex, rel = self.rel.example, self.rel
         where = f"{rel.where} example"
+        check_example_texts(ex, where)
         if ex.target in ex.given:
             fail(where, f"the target '{ex.target}' is also given")
         known = {}
@@ -243,6 +255,7 @@ class ProcedureBuilder:
             self._consistent(sides, f"condition '{text}'")
         known = {}
         where = f"{proc.where} example"
+        check_example_texts(proc.example, where)
         for i in proc.inputs:
             if i.symbol in proc.example.given:
                 number, unit = proc.example.given[i.symbol]

@@ -90,6 +90,16 @@ def significant_match(value: float, written: str) -> bool:
     return abs(value - float(written)) <= place / 2 + 1e-12 * abs(value)
 
 
+def states_value(question: str, number: str, unit: str) -> bool:
+    """The question writes the value as given: the number as a word of its own,
+    followed by the unit as the next word when there is one ("a 3 kg object")."""
+    words = [w.rstrip(".,;:?!") for w in question.split()]
+    for i, word in enumerate(words):
+        if word == number and (not unit or (i + 1 < len(words) and words[i + 1] == unit)):
+            return True
+    return False
+
+
 # ---- Explanation templates -------------------------------------------------------------
 
 PLACEHOLDER = re.compile(r"\{(in|out|val|unit):([A-Za-z_][A-Za-z0-9_]*)\}")
