@@ -157,14 +157,22 @@ class Model:
 
 # ---- Field readers ---------------------------------------------------------------------
 
+def shown(path: Path) -> str:
+    """A source path as messages show it: from the repository top when it is inside."""
+    try:
+        return str(path.resolve().relative_to(Path(__file__).resolve().parents[3]))
+    except ValueError:
+        return str(path)
+
+
 def load_toml(path: Path) -> dict:
     try:
         with path.open("rb") as f:
             return tomllib.load(f)
     except tomllib.TOMLDecodeError as e:
-        raise SourceError(str(path), f"not valid TOML: {e}") from None
+        raise SourceError(shown(path), f"not valid TOML: {e}") from None
     except OSError as e:
-        raise SourceError(str(path), f"cannot read: {e.strerror}") from None
+        raise SourceError(shown(path), f"cannot read: {e.strerror}") from None
 
 
 def check_keys(table, where: str, required: tuple, optional: tuple = ()) -> None:
@@ -239,7 +247,7 @@ def formula(text_value: str, where: str, reader=parse_expression):
 
 def read_model(path: Path) -> Model:
     data = load_toml(path)
-    where = str(path)
+    where = shown(path)
     check_keys(data, where, ("id", "display", "version", "distribution", "field", "summary", "topics"))
     topics = text_list(data, "topics", where)
     return Model(id=text(data, "id", where), display=text(data, "display", where),
@@ -249,10 +257,10 @@ def read_model(path: Path) -> Model:
 
 def read_kinds(path: Path) -> dict:
     data = load_toml(path)
-    check_keys(data, str(path), ("kinds",))
+    check_keys(data, shown(path), ("kinds",))
     kinds = {}
     for name, entry in data["kinds"].items():
-        where = f"{path}: kind '{name}'"
+        where = f"{shown(path)}: kind '{name}'"
         if not KEY_RE.match(name):
             fail(where, "a kind name is lower case with underscores")
         check_keys(entry, where, ("unit",), ("difference",))
@@ -535,24 +543,24 @@ def read_source(root: Path) -> Model:
     model.terms["kind_tags"] = {}
 
     terms = load_toml(root / "terms.toml")
-    check_keys(terms, str(root / "terms.toml"), ("terms",))
-    add_terms(model, terms["terms"], str(root / "terms.toml"), base=True)
+    check_keys(terms, shown(root / "terms.toml"), ("terms",))
+    add_terms(model, terms["terms"], shown(root / "terms.toml"), base=True)
     labels = load_toml(root / "labels.toml")
-    check_keys(labels, str(root / "labels.toml"), ("labels",))
-    add_labels(model, labels["labels"], str(root / "labels.toml"))
+    check_keys(labels, shown(root / "labels.toml"), ("labels",))
+    add_labels(model, labels["labels"], shown(root / "labels.toml"))
 
     topic_dir = root / "topics"
     known_files = {slug(t) + ".toml" for t in model.topics}
     for path in sorted(topic_dir.glob("*.toml")):
         if path.name not in known_files:
-            fail(str(path), "no topic of model.toml has this file name (the file is the topic's name in "
+            fail(shown(path), "no topic of model.toml has this file name (the file is the topic's name in "
                             "lower case with underscores, e.g. energy_and_work.toml)")
     for topic in model.topics:
         path = topic_dir / (slug(topic) + ".toml")
         if not path.exists():
             continue
         data = load_toml(path)
-        where = str(path)
+        where = shown(path)
         check_keys(data, where, ("topic",), ("labels", "terms", "relation", "forms"))
         if data["topic"] != topic:
             fail(where, f"topic is '{data['topic']}' but the file belongs to '{topic}'")
@@ -565,9 +573,10 @@ def read_source(root: Path) -> Model:
 
     path = root / "procedures.toml"
     data = load_toml(path)
-    check_keys(data, str(path), ("procedure",), ("forms",))
+    check_keys(data, shown(path), ("procedure",), ("forms",))
     for i, entry in enumerate(data["procedure"]):
-        model.procedures.append(read_procedure(entry, f"{path}: procedure #{i + 1}", model.kinds, model.topics))
+        model.procedures.append(read_procedure(entry, f"{shown(path)}: procedure #{i + 1}", model.kinds,
+                                               model.topics))
     for i, entry in enumerate(data.get("forms", [])):
-        model.forms.append(read_form(entry, f"{path}: forms #{i + 1}"))
+        model.forms.append(read_form(entry, f"{shown(path)}: forms #{i + 1}"))
     return model
