@@ -94,7 +94,8 @@ def form_item(item: FormItem, model: Model, relations: dict, procedures: dict) -
 
     for q, inputs in [(item.q, item.inputs)] + item.checks:
         for name, (number, unit, source) in inputs.items():
-            if source == "given" and not states_value(q, number, unit):
+            # A negative value may be written as its size ("decelerates at 4 m/s^2").
+            if source == "given" and not states_value(q, number.lstrip("-"), unit):
                 fail(where, f"\"{q}\" does not state {name} as '{number} {unit}'")
     words = item.q.split()
     checks = []

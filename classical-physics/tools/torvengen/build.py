@@ -6,7 +6,7 @@ from __future__ import annotations
 import ast
 
 from .checks import (admitted_values, close, fill_template, passes_sign, relative_residual,
-                     rewritings_agree, significant_match, states_value, template_names,
+                     rewritings_agree, significant_match, template_names,
                      ROUND_TRIP_TOLERANCE)
 from .display import MathWriter, OPERATORS, PieceWriter, default_display, merge_pieces
 from .errors import SourceError, fail
@@ -14,17 +14,45 @@ from .formula import author_node, names_in, parse_comparison
 from .nodes import NodeError, dimensions, evaluate, real_value
 from .solving import SolveError, residual_terms, solved_forms, sympy_symbols
 from .source import Model, Procedure, Relation, slug, unit_of
-from .units import dims_text, same_dims_ignoring_angle
+from .units import DIMENSIONLESS, UnitError, dims_text, parse_unit, same_dims_ignoring_angle
 
 
-def check_example_texts(example, where: str) -> None:
+def stated_quantities(question: str) -> list:
+    """(SI value, dimension) of every number the question writes, read with the unit
+    word after it when there is one."""
+    words = [w.rstrip(".,;:?!") for w in question.split()]
+    found = []
+    for i, word in enumerate(words):
+        try:
+            number = float(word)
+        except ValueError:
+            continue
+        found.append((number, DIMENSIONLESS))
+        if i + 1 < len(words):
+            try:
+                unit = parse_unit(words[i + 1])
+            except UnitError:
+                continue
+            found.append((number * unit.factor + unit.offset, unit.dims))
+    return found
+
+
+def check_example_texts(example, kinds_of: dict, kinds: dict, where: str) -> None:
     """The page shows the example's values: none negative, and the question (when
-    there is one) states each of them as given."""
+    there is one) states each of them, in any unit of its kind ("100 uF" for C given
+    as 0.0001 F)."""
+    stated = stated_quantities(example.question) if example.question else []
     for name, (number, unit) in example.given.items():
         if number.startswith("-"):
             fail(where, f"the value of '{name}' is negative; choose an example with non-negative values")
-        if example.question and not states_value(example.question, number, unit):
-            fail(where, f"the question does not state {name} as '{number} {unit}'")
+        if not example.question:
+            continue
+        kind = kinds[kinds_of[name]]
+        value = si_value(number, unit, kind, where)
+        if kind.difference:
+            value = float(number) * unit_of(unit or kind.unit, where).factor
+        if not any(d == kind.dims and close(v, value, 1e-9) for v, d in stated):
+            fail(where, f"the question does not state {name} = {number} {unit}".rstrip())
 
 
 def si_value(number: str, unit_text: str, kind, where: str) -> float:
@@ -100,7 +128,7 @@ class RelationBuilder:
         """The worked example in SI, with its computed target."""
         ex, rel = self.rel.example, self.rel
         where = f"{rel.where} example"
-        check_example_texts(ex, where)
+        check_example_texts(ex, {s.name: s.kind for s in rel.symbols}, self.kinds, where)
         if ex.target in ex.given:
             fail(where, f"the target '{ex.target}' is also given")
         known = {}
@@ -255,7 +283,7 @@ class ProcedureBuilder:
             self._consistent(sides, f"condition '{text}'")
         known = {}
         where = f"{proc.where} example"
-        check_example_texts(proc.example, where)
+        check_example_texts(proc.example, {i.symbol: i.kind for i in proc.inputs}, self.kinds, where)
         for i in proc.inputs:
             if i.symbol in proc.example.given:
                 number, unit = proc.example.given[i.symbol]
