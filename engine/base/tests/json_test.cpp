@@ -68,6 +68,22 @@ TEST(JsonRoundTrip, OverflowingNumbersInsideStringsAreLeftAlone) {
   EXPECT_EQ(write_json(v), R"({"1e999":"1e999","n":[1e999,"-2e999",-2e999]})");
 }
 
+TEST(JsonRoundTrip, OutOfRangeNumbersBesideOtherNumbers) {
+  // The document is read a second time with positions; every number keeps
+  // its own text either way.
+  const char* text = R"([-1e400,-0,12,3.50,18446744073709551615,-9223372036854775808,{"a":1E+999}])";
+  EXPECT_EQ(write_json(parse_ok(text)), text);
+  // Errors after such a number are still placed right.
+  JsonParseOptions strict;
+  strict.reject_duplicate_keys = true;
+  auto r = parse_json("[1e999,\n {\"k\":1,\"k\":2}]", strict);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), "duplicate key \"k\" at line 2 column 9");
+  auto e = parse_json("[1e999, 2e999 x]");
+  ASSERT_FALSE(e.has_value());
+  EXPECT_TRUE(e.error().ends_with(" at line 1 column 15")) << e.error();
+}
+
 TEST(JsonValue, DoubleTexts) {
   struct Case {
     double v;
