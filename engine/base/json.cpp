@@ -410,10 +410,14 @@ class Builder {
     if (tracking_) return add_number_from_source();
     return add(JsonNumber{integer_text(static_cast<std::uint64_t>(v))});
   }
-  // nlohmann hands over the token as written.
+  // nlohmann hands over the token as written, except that it spells the
+  // point as the C locale's decimal point (for its strtod).
   bool number_float(NJson::number_float_t, const NJson::string_t& text) {
     if (tracking_) return add_number_from_source();
-    return add(JsonNumber{text});
+    JsonNumber n{text};
+    for (char& c : n.text)
+      if (!is_digit(c) && c != 'e' && c != 'E' && c != '+' && c != '-') c = '.';
+    return add(std::move(n));
   }
   // Copied, not moved: the lexer keeps its buffer's capacity for the next
   // token instead of growing a fresh one byte by byte.

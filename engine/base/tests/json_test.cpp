@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -82,6 +83,17 @@ TEST(JsonRoundTrip, OutOfRangeNumbersBesideOtherNumbers) {
   auto e = parse_json("[1e999, 2e999 x]");
   ASSERT_FALSE(e.has_value());
   EXPECT_TRUE(e.error().ends_with(" at line 1 column 15")) << e.error();
+}
+
+TEST(JsonRoundTrip, NumberTextsDoNotFollowTheLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  auto v = parse_json("[2.50,1e3,-0.5e-3]");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(write_json(*v), "[2.50,1e3,-0.5e-3]");
 }
 
 TEST(JsonValue, DoubleTexts) {
