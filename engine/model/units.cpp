@@ -12,7 +12,9 @@ namespace {
 
 using i128 = __int128;
 
-i128 abs128(i128 v) { return v < 0 ? -v : v; }
+i128 abs128(i128 v) {
+  return v < 0 ? -v : v;
+}
 
 i128 gcd128(i128 a, i128 b) {
   a = abs128(a);
@@ -26,7 +28,8 @@ i128 gcd128(i128 a, i128 b) {
 }
 
 bool fits64(i128 v) {
-  return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+  return v >= std::numeric_limits<std::int64_t>::min() &&
+         v <= std::numeric_limits<std::int64_t>::max();
 }
 
 // Operands are at most 64-bit, so products of two of them fit 128 bits.
@@ -46,7 +49,9 @@ std::optional<Rational> reduce(i128 num, i128 den) {
 
 }  // namespace
 
-std::optional<Rational> make_rational(std::int64_t num, std::int64_t den) { return reduce(num, den); }
+std::optional<Rational> make_rational(std::int64_t num, std::int64_t den) {
+  return reduce(num, den);
+}
 
 std::optional<Rational> rational_add(Rational a, Rational b) {
   return reduce(i128(a.num) * b.den + i128(b.num) * a.den, i128(a.den) * b.den);
@@ -65,9 +70,6 @@ namespace {
 constexpr std::array<int, 8> dim(int m, int l, int t, int i, int th, int n, int j, int a) {
   return {m, l, t, i, th, n, j, a};
 }
-
-// UTF-8 spellings of the non-ASCII characters of unit texts.
-#define OMEGA "\xCE\xA9"  // U+03A9
 
 const BaseUnit kBaseUnits[] = {
     {"%", 0.01, dim(0, 0, 0, 0, 0, 0, 0, 0), false},
@@ -93,7 +95,7 @@ const BaseUnit kBaseUnits[] = {
     {"hr", 3600, dim(0, 0, 1, 0, 0, 0, 0, 0), false},
     {"Pa", 1, dim(1, -1, -2, 0, 0, 0, 0, 0), true},
     {"Hz", 1, dim(0, 0, -1, 0, 0, 0, 0, 0), true},
-    {OMEGA, 1, dim(1, 2, -3, -2, 0, 0, 0, 0), true},
+    {"\xCE\xA9", 1, dim(1, 2, -3, -2, 0, 0, 0, 0), true},  // U+03A9, ohm
     {"Wb", 1, dim(1, 2, -2, -1, 0, 0, 0, 0), true},
     {"eV", 1.602176634e-19, dim(1, 2, -2, 0, 0, 0, 0, 0), true},
     {"Wh", 3600, dim(1, 2, -2, 0, 0, 0, 0, 0), true},
@@ -121,8 +123,6 @@ const BaseUnit kBaseUnits[] = {
     {"mmHg", 133.322387415, dim(1, -1, -2, 0, 0, 0, 0, 0), false},
 };
 
-#undef OMEGA
-
 Dimension dimension_of(const std::array<int, kDimensionCount>& exponents) {
   Dimension d{};
   for (std::size_t i = 0; i < kDimensionCount; ++i) d[i] = Rational{exponents[i], 1};
@@ -132,17 +132,31 @@ Dimension dimension_of(const std::array<int, kDimensionCount>& exponents) {
 // Folding, as scalar values: the tokenizer works on characters.
 void fold_into(char32_t c, std::u32string& out) {
   switch (c) {
-    case U'\u00B2': out += U"^2"; break;
-    case U'\u00B3': out += U"^3"; break;
+    case U'\u00B2':
+      out += U"^2";
+      break;
+    case U'\u00B3':
+      out += U"^3";
+      break;
     case U'\u00B7':
-    case U'\u22C5': out += U'*'; break;
-    case U'\u2212': out += U'-'; break;
-    default: out += c; break;
+    case U'\u22C5':
+      out += U'*';
+      break;
+    case U'\u2212':
+      out += U'-';
+      break;
+    default:
+      out += c;
+      break;
   }
 }
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool is_ascii_digit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool is_ascii_letter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 bool is_word_char(char32_t c) {
   return is_ascii_letter(c) || c == U'\u00B0' || c == U'\u00B5' || c == U'\u03A9' || c == U'\u03BC';
 }
@@ -151,19 +165,20 @@ enum class TokenKind { LParen, RParen, Star, Slash, Percent, One, Word, Exponent
 
 struct Token {
   TokenKind kind;
-  // Word: its characters. Exponent: the exponent as a rational text
-  // ("-3/2", "0.5").
-  std::u32string text;
+  // Word: its characters, within the folded text.
+  std::u32string_view word{};
+  // Exponent: the exponent as a rational text ("-3/2", "0.5").
+  std::string exponent{};
 };
 
 // Reads an exponent that starts at s[i] == '^'; returns the index after it,
 // or 0 when the text there is not an exponent.
-std::size_t read_exponent(const std::u32string& s, std::size_t i, std::u32string& out) {
+std::size_t read_exponent(std::u32string_view s, std::size_t i, std::string& out) {
   std::size_t n = s.size();
   std::size_t j = i + 1;
   auto digits = [&](std::size_t& k) {
     std::size_t start = k;
-    while (k < n && is_ascii_digit(s[k])) out += s[k++];
+    while (k < n && is_ascii_digit(s[k])) out += static_cast<char>(s[k++]);
     return k > start;
   };
   auto skip_space = [&](std::size_t& k) {
@@ -172,14 +187,17 @@ std::size_t read_exponent(const std::u32string& s, std::size_t i, std::u32string
   if (j < n && s[j] == U'(') {
     ++j;
     skip_space(j);
-    if (j < n && s[j] == U'-') out += s[j++];
+    if (j < n && s[j] == U'-') {
+      out += '-';
+      ++j;
+    }
     if (!digits(j)) return 0;
     std::size_t k = j;
     skip_space(k);
     if (k < n && s[k] == U'/') {
       ++k;
       skip_space(k);
-      out += U'/';
+      out += '/';
       if (!digits(k)) return 0;
       j = k;
     }
@@ -187,16 +205,20 @@ std::size_t read_exponent(const std::u32string& s, std::size_t i, std::u32string
     if (j < n && s[j] == U')') return j + 1;
     return 0;
   }
-  if (j < n && s[j] == U'-') out += s[j++];
+  if (j < n && s[j] == U'-') {
+    out += '-';
+    ++j;
+  }
   if (!digits(j)) return 0;
   if (j + 1 < n && s[j] == U'.' && is_ascii_digit(s[j + 1])) {
-    out += s[j++];
+    out += '.';
+    ++j;
     digits(j);
   }
   return j;
 }
 
-bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
+bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
   std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n) {
@@ -206,12 +228,28 @@ bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
       continue;
     }
     switch (c) {
-      case U'(': tokens.push_back({TokenKind::LParen, {}}); ++i; continue;
-      case U')': tokens.push_back({TokenKind::RParen, {}}); ++i; continue;
-      case U'*': tokens.push_back({TokenKind::Star, {}}); ++i; continue;
-      case U'/': tokens.push_back({TokenKind::Slash, {}}); ++i; continue;
-      case U'%': tokens.push_back({TokenKind::Percent, {}}); ++i; continue;
-      default: break;
+      case U'(':
+        tokens.push_back({TokenKind::LParen, {}});
+        ++i;
+        continue;
+      case U')':
+        tokens.push_back({TokenKind::RParen, {}});
+        ++i;
+        continue;
+      case U'*':
+        tokens.push_back({TokenKind::Star, {}});
+        ++i;
+        continue;
+      case U'/':
+        tokens.push_back({TokenKind::Slash, {}});
+        ++i;
+        continue;
+      case U'%':
+        tokens.push_back({TokenKind::Percent, {}});
+        ++i;
+        continue;
+      default:
+        break;
     }
     if (c == U'1') {
       if (i + 1 < n) {
@@ -225,13 +263,13 @@ bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
     if (is_word_char(c)) {
       std::size_t j = i;
       while (j < n && is_word_char(s[j])) ++j;
-      tokens.push_back({TokenKind::Word, s.substr(i, j - i)});
+      tokens.push_back({TokenKind::Word, s.substr(i, j - i), {}});
       i = j;
       continue;
     }
     if (c == U'^') {
       Token t{TokenKind::Exponent, {}};
-      std::size_t j = read_exponent(s, i, t.text);
+      std::size_t j = read_exponent(s, i, t.exponent);
       if (j == 0) return false;
       tokens.push_back(std::move(t));
       i = j;
@@ -242,7 +280,11 @@ bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
   return true;
 }
 
-std::string utf8(const std::u32string& s) { return base::encode_utf8(s); }
+std::string utf8(std::u32string_view s) {
+  std::string out;
+  for (char32_t c : s) base::append_utf8(out, c);
+  return out;
+}
 
 struct Parser {
   const std::vector<Token>& tokens;
@@ -297,7 +339,7 @@ struct Parser {
         break;
       case TokenKind::Word:
         ++pos;
-        unit = symbol(t.text);
+        unit = symbol(t.word);
         if (!unit) return unit;
         break;
       case TokenKind::Percent:
@@ -308,7 +350,7 @@ struct Parser {
         return not_a_unit();
     }
     if (pos < tokens.size() && tokens[pos].kind == TokenKind::Exponent) {
-      auto r = parse_rational(utf8(tokens[pos].text));
+      auto r = parse_rational(tokens[pos].exponent);
       ++pos;
       if (!r) return not_a_unit();
       if (unit->offset != 0.0)
@@ -318,14 +360,16 @@ struct Parser {
         if (!p) return not_a_unit();
         e = *p;
       }
-      unit->factor = std::pow(unit->factor, static_cast<double>(r->num) / static_cast<double>(r->den));
+      unit->factor =
+          std::pow(unit->factor, static_cast<double>(r->num) / static_cast<double>(r->den));
     }
     return unit;
   }
 
-  std::expected<UnitSpec, std::string> symbol(const std::u32string& word) {
+  std::expected<UnitSpec, std::string> symbol(std::u32string_view word) {
     std::string text = utf8(word);
-    if (const BaseUnit* b = base_unit(text)) return UnitSpec{dimension_of(b->exponents), b->factor, 0.0};
+    if (const BaseUnit* b = base_unit(text))
+      return UnitSpec{dimension_of(b->exponents), b->factor, 0.0};
     if (word == U"\u00B0" || word == U"deg") {
       UnitSpec u;
       u.dims[kDimAngle] = Rational{1, 1};
@@ -348,22 +392,42 @@ struct Parser {
     if (word.size() >= 2) {
       double prefix = 0.0;
       switch (word[0]) {
-        case U'G': prefix = 1e9; break;
-        case U'M': prefix = 1e6; break;
-        case U'k': prefix = 1e3; break;
-        case U'c': prefix = 1e-2; break;
-        case U'm': prefix = 1e-3; break;
+        case U'G':
+          prefix = 1e9;
+          break;
+        case U'M':
+          prefix = 1e6;
+          break;
+        case U'k':
+          prefix = 1e3;
+          break;
+        case U'c':
+          prefix = 1e-2;
+          break;
+        case U'm':
+          prefix = 1e-3;
+          break;
         case U'u':
         case U'\u00B5':
-        case U'\u03BC': prefix = 1e-6; break;
-        case U'n': prefix = 1e-9; break;
-        case U'p': prefix = 1e-12; break;
-        case U'f': prefix = 1e-15; break;
-        default: break;
+        case U'\u03BC':
+          prefix = 1e-6;
+          break;
+        case U'n':
+          prefix = 1e-9;
+          break;
+        case U'p':
+          prefix = 1e-12;
+          break;
+        case U'f':
+          prefix = 1e-15;
+          break;
+        default:
+          break;
       }
       if (prefix != 0.0) {
         const BaseUnit* b = base_unit(utf8(word.substr(1)));
-        if (b && b->takes_prefix) return UnitSpec{dimension_of(b->exponents), prefix * b->factor, 0.0};
+        if (b && b->takes_prefix)
+          return UnitSpec{dimension_of(b->exponents), prefix * b->factor, 0.0};
       }
     }
     return std::unexpected("unknown unit: " + text);
@@ -437,31 +501,33 @@ std::optional<Rational> parse_rational(std::string_view text) {
 }
 
 std::expected<UnitSpec, std::string> parse_unit(std::string_view text) {
-  std::u32string decoded = base::decode_utf8(text);
+  // Fold each character, then read "**" (the power operator of some
+  // notations) as "^", pairing stars left to right as a text replacement does.
   std::u32string folded;
-  folded.reserve(decoded.size() + 4);
-  for (char32_t c : decoded) fold_into(c, folded);
-
-  // "**" is the power operator of some notations.
   std::u32string s;
-  s.reserve(folded.size());
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    if (folded[i] == U'*' && i + 1 < folded.size() && folded[i + 1] == U'*') {
-      s += U'^';
-      ++i;
-    } else {
-      s += folded[i];
+  s.reserve(text.size() + 4);
+  bool star_can_pair = false;
+  for (char32_t c : base::decode_utf8(text)) {
+    folded.clear();
+    fold_into(c, folded);
+    for (char32_t f : folded) {
+      if (f == U'*' && star_can_pair) {
+        s.back() = U'^';
+        star_can_pair = false;
+      } else {
+        s += f;
+        star_can_pair = f == U'*';
+      }
     }
   }
-  std::size_t begin = 0;
-  std::size_t end = s.size();
-  while (begin < end && base::is_white_space(s[begin])) ++begin;
-  while (end > begin && base::is_white_space(s[end - 1])) --end;
-  if (end == begin || end - begin > 60) return std::unexpected(std::string("empty or oversized unit"));
-  s = s.substr(begin, end - begin);
+  std::u32string_view t = s;
+  while (!t.empty() && base::is_white_space(t.front())) t.remove_prefix(1);
+  while (!t.empty() && base::is_white_space(t.back())) t.remove_suffix(1);
+  if (t.empty() || t.size() > 60) return std::unexpected(std::string("empty or oversized unit"));
 
   std::vector<Token> tokens;
-  if (!tokenize(s, tokens)) return std::unexpected("not a unit: " + std::string(text));
+  tokens.reserve(t.size());
+  if (!tokenize(t, tokens)) return std::unexpected("not a unit: " + std::string(text));
 
   Parser parser{tokens, text};
   auto unit = parser.term();
