@@ -1,0 +1,1 @@
+"""Generator of the classical-physics model documents from their readable source."""
