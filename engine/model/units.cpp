@@ -151,19 +151,20 @@ enum class TokenKind { LParen, RParen, Star, Slash, Percent, One, Word, Exponent
 
 struct Token {
   TokenKind kind;
-  // Word: its characters. Exponent: the exponent as a rational text
-  // ("-3/2", "0.5").
-  std::u32string text;
+  // Word: its characters, within the folded text.
+  std::u32string_view word{};
+  // Exponent: the exponent as a rational text ("-3/2", "0.5").
+  std::string exponent{};
 };
 
 // Reads an exponent that starts at s[i] == '^'; returns the index after it,
 // or 0 when the text there is not an exponent.
-std::size_t read_exponent(const std::u32string& s, std::size_t i, std::u32string& out) {
+std::size_t read_exponent(std::u32string_view s, std::size_t i, std::string& out) {
   std::size_t n = s.size();
   std::size_t j = i + 1;
   auto digits = [&](std::size_t& k) {
     std::size_t start = k;
-    while (k < n && is_ascii_digit(s[k])) out += s[k++];
+    while (k < n && is_ascii_digit(s[k])) out += static_cast<char>(s[k++]);
     return k > start;
   };
   auto skip_space = [&](std::size_t& k) {
@@ -172,14 +173,17 @@ std::size_t read_exponent(const std::u32string& s, std::size_t i, std::u32string
   if (j < n && s[j] == U'(') {
     ++j;
     skip_space(j);
-    if (j < n && s[j] == U'-') out += s[j++];
+    if (j < n && s[j] == U'-') {
+      out += '-';
+      ++j;
+    }
     if (!digits(j)) return 0;
     std::size_t k = j;
     skip_space(k);
     if (k < n && s[k] == U'/') {
       ++k;
       skip_space(k);
-      out += U'/';
+      out += '/';
       if (!digits(k)) return 0;
       j = k;
     }
@@ -187,16 +191,20 @@ std::size_t read_exponent(const std::u32string& s, std::size_t i, std::u32string
     if (j < n && s[j] == U')') return j + 1;
     return 0;
   }
-  if (j < n && s[j] == U'-') out += s[j++];
+  if (j < n && s[j] == U'-') {
+    out += '-';
+    ++j;
+  }
   if (!digits(j)) return 0;
   if (j + 1 < n && s[j] == U'.' && is_ascii_digit(s[j + 1])) {
-    out += s[j++];
+    out += '.';
+    ++j;
     digits(j);
   }
   return j;
 }
 
-bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
+bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
   std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n) {
@@ -225,13 +233,13 @@ bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
     if (is_word_char(c)) {
       std::size_t j = i;
       while (j < n && is_word_char(s[j])) ++j;
-      tokens.push_back({TokenKind::Word, s.substr(i, j - i)});
+      tokens.push_back({TokenKind::Word, s.substr(i, j - i), {}});
       i = j;
       continue;
     }
     if (c == U'^') {
       Token t{TokenKind::Exponent, {}};
-      std::size_t j = read_exponent(s, i, t.text);
+      std::size_t j = read_exponent(s, i, t.exponent);
       if (j == 0) return false;
       tokens.push_back(std::move(t));
       i = j;
@@ -242,7 +250,11 @@ bool tokenize(const std::u32string& s, std::vector<Token>& tokens) {
   return true;
 }
 
-std::string utf8(const std::u32string& s) { return base::encode_utf8(s); }
+std::string utf8(std::u32string_view s) {
+  std::string out;
+  for (char32_t c : s) base::append_utf8(out, c);
+  return out;
+}
 
 struct Parser {
   const std::vector<Token>& tokens;
@@ -297,7 +309,7 @@ struct Parser {
         break;
       case TokenKind::Word:
         ++pos;
-        unit = symbol(t.text);
+        unit = symbol(t.word);
         if (!unit) return unit;
         break;
       case TokenKind::Percent:
@@ -308,7 +320,7 @@ struct Parser {
         return not_a_unit();
     }
     if (pos < tokens.size() && tokens[pos].kind == TokenKind::Exponent) {
-      auto r = parse_rational(utf8(tokens[pos].text));
+      auto r = parse_rational(tokens[pos].exponent);
       ++pos;
       if (!r) return not_a_unit();
       if (unit->offset != 0.0)
@@ -323,7 +335,7 @@ struct Parser {
     return unit;
   }
 
-  std::expected<UnitSpec, std::string> symbol(const std::u32string& word) {
+  std::expected<UnitSpec, std::string> symbol(std::u32string_view word) {
     std::string text = utf8(word);
     if (const BaseUnit* b = base_unit(text)) return UnitSpec{dimension_of(b->exponents), b->factor, 0.0};
     if (word == U"\u00B0" || word == U"deg") {
@@ -437,31 +449,33 @@ std::optional<Rational> parse_rational(std::string_view text) {
 }
 
 std::expected<UnitSpec, std::string> parse_unit(std::string_view text) {
-  std::u32string decoded = base::decode_utf8(text);
+  // Fold each character, then read "**" (the power operator of some
+  // notations) as "^", pairing stars left to right as a text replacement does.
   std::u32string folded;
-  folded.reserve(decoded.size() + 4);
-  for (char32_t c : decoded) fold_into(c, folded);
-
-  // "**" is the power operator of some notations.
   std::u32string s;
-  s.reserve(folded.size());
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    if (folded[i] == U'*' && i + 1 < folded.size() && folded[i + 1] == U'*') {
-      s += U'^';
-      ++i;
-    } else {
-      s += folded[i];
+  s.reserve(text.size() + 4);
+  bool star_can_pair = false;
+  for (char32_t c : base::decode_utf8(text)) {
+    folded.clear();
+    fold_into(c, folded);
+    for (char32_t f : folded) {
+      if (f == U'*' && star_can_pair) {
+        s.back() = U'^';
+        star_can_pair = false;
+      } else {
+        s += f;
+        star_can_pair = f == U'*';
+      }
     }
   }
-  std::size_t begin = 0;
-  std::size_t end = s.size();
-  while (begin < end && base::is_white_space(s[begin])) ++begin;
-  while (end > begin && base::is_white_space(s[end - 1])) --end;
-  if (end == begin || end - begin > 60) return std::unexpected(std::string("empty or oversized unit"));
-  s = s.substr(begin, end - begin);
+  std::u32string_view t = s;
+  while (!t.empty() && base::is_white_space(t.front())) t.remove_prefix(1);
+  while (!t.empty() && base::is_white_space(t.back())) t.remove_suffix(1);
+  if (t.empty() || t.size() > 60) return std::unexpected(std::string("empty or oversized unit"));
 
   std::vector<Token> tokens;
-  if (!tokenize(s, tokens)) return std::unexpected("not a unit: " + std::string(text));
+  tokens.reserve(t.size());
+  if (!tokenize(t, tokens)) return std::unexpected("not a unit: " + std::string(text));
 
   Parser parser{tokens, text};
   auto unit = parser.term();

@@ -162,6 +162,9 @@ TEST(ParseUnit, Errors) {
       {"m^2^2", "not a unit: m^2^2"},
       {"m^0.1234567890123456789", "not a unit: m^0.1234567890123456789"},
       {"m=3", "not a unit: m=3"},
+      // "**" pairs left to right, after folding: "***" is "^*", "·*" is "^".
+      {"m***2", "not a unit: m***2"},
+      {"m\u00B7*s", "not a unit: m\u00B7*s"},
       {"m-1", "not a unit: m-1"},
       {"m+s", "not a unit: m+s"},
       {"m_s", "not a unit: m_s"},
