@@ -25,7 +25,7 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 }
 
 const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
-  auto it = pack.kinds.find(std::string(kind));
+  auto it = pack.kinds.find(kind);
   return it == pack.kinds.end() ? nullptr : &it->second;
 }
 
@@ -340,7 +340,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     if (!std::isfinite(si)) return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
 
     if (!known.contains(*sym)) names.push_back(*sym);
-    model::insert_known_value(known, *sym, si);
+    insert_known_value(known, *sym, si);
     echo[*sym] = std::string(base::trim(model::format_significant(number, 6) + " " + unit_text));
   }
 
@@ -356,8 +356,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
 
   // Defaults of quantities that are neither given nor asked for.
   for (const model::SymbolSpec& s : relation.symbols) {
-    if (!s.default_value || known.contains(s.name) || (target && *target == s.name)) continue;
-    const model::SymbolDefault& d = *s.default_value;
+    if (!s.default_ || known.contains(s.name) || (target && *target == s.name)) continue;
+    const model::SymbolDefault& d = *s.default_;
     auto unit = model::parse_unit(d.unit);
     if (!unit) continue;
     // A difference kind takes no offset, as for a typed value.
@@ -365,7 +365,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     const double offset = kind && kind->difference ? 0.0 : unit->offset;
     const double si = d.value * unit->factor + offset;
     if (!std::isfinite(si)) continue;
-    model::insert_known_value(known, s.name, si);
+    insert_known_value(known, s.name, si);
     names.push_back(s.name);
     const std::string assumption = d.assumption.value_or(std::string());
     echo[s.name] = "default: " + assumption;
@@ -404,8 +404,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   }
   const auto [v, bound] = std::get<Solved>(outcome);
 
-  KnownValues known2 = model::clone_known_values(known);
-  model::insert_known_value(known2, *target, v);
+  KnownValues known2 = clone_known_values(known);
+  insert_known_value(known2, *target, v);
   auto residual = check_residual(relation, known2);
   if (!residual)
     return formula_error(kInvalidInput,
@@ -439,8 +439,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   }
   const bool ok = residual_ok && relation.dimensions_consistent;
 
-  if (!relation.requires.empty())
-    assumptions.push_back("the situation is: " + join(humanize_tags(relation.requires), ", "));
+  if (!relation.requires_.empty())
+    assumptions.push_back("the situation is: " + join(humanize_tags(relation.requires_), ", "));
   Answer a;
   a.outcome = std::string(ok ? kSolved : kInternalError);
   if (ok) a.value = v;

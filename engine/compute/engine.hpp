@@ -12,12 +12,10 @@
 
 #include "engine/compute/input_value.hpp"
 #include "engine/compute/request.hpp"
-#include "engine/model/known_values.hpp"
 #include "engine/model/pack.hpp"
 
 namespace torven::compute {
 
-using model::KnownValues;
 
 // Computes the capability `key` of the pack from the named inputs. Never
 // fails: every failure a caller can cause is an answer.

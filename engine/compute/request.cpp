@@ -4,6 +4,12 @@
 
 namespace torven::compute {
 
+void insert_known_value(KnownValues& known, const std::string& name, double value) {
+  known.insert_or_assign(name, value);
+}
+
+KnownValues clone_known_values(const KnownValues& known) { return known; }
+
 Answer error_answer(std::string_view code, std::string message) {
   Answer a;
   a.outcome = std::string(code);

@@ -13,6 +13,7 @@
 
 #include "engine/base/json.hpp"
 #include "engine/compute/input_value.hpp"
+#include "engine/model/known_values.hpp"
 
 namespace torven::compute {
 
@@ -28,6 +29,15 @@ inline constexpr std::string_view kUnrecognizedFormat = "UNRECOGNIZED_FORMAT";
 // One given input: the name as the caller wrote it and its value.
 using NamedInput = std::pair<std::string, InputValue>;
 using InputList = std::vector<NamedInput>;
+
+// Symbol name to SI value during one computation.
+using model::KnownValues;
+
+// Inserts or replaces one value.
+void insert_known_value(KnownValues& known, const std::string& name, double value);
+// A copy of the whole map, so that a candidate can be tried while the map
+// itself stays unchanged.
+KnownValues clone_known_values(const KnownValues& known);
 
 // One known quantity of an answer; kept on the record, never written to JSON.
 struct AnswerInput {

@@ -41,7 +41,7 @@ std::optional<Residual> bounded_sum(const std::vector<model::Expr>& terms, const
                                     const std::string& name, double value) {
   auto r = model::sum_bounded_terms(terms, known, name, value);
   if (!r) return std::nullopt;
-  return Residual{r->r, r->s};
+  return Residual{r->sum, r->bound};
 }
 
 bool trustworthy(const model::Expr& e, const model::KnownValues& known) {
@@ -51,12 +51,12 @@ bool trustworthy(const model::Expr& e, const model::KnownValues& known) {
 // (ok, log10 of the modulus).
 std::pair<bool, double> magnitude(const model::Expr& e, const model::KnownValues& known) {
   auto m = model::log10_magnitude(e, known);
-  return {m.ok, m.value};
+  return {m.has_value(), m.value_or(0.0)};
 }
 
 std::pair<bool, double> sign_of(const model::Expr& e, const model::KnownValues& known) {
   auto s = model::sign_estimate(e, known);
-  return {s.ok, s.value};
+  return {s.has_value(), s.value_or(0.0)};
 }
 
 // min that lets a NaN on one side yield the other side.
@@ -246,8 +246,8 @@ void try_form(const model::Relation& relation, const std::string& target, const 
     return;
   }
 
-  model::KnownValues trial = model::clone_known_values(known);
-  model::insert_known_value(trial, target, x);
+  model::KnownValues trial = clone_known_values(known);
+  insert_known_value(trial, target, x);
   auto res = check_residual(relation, trial);
   if (!res || !residual_passes(*res)) return;
   for (const auto& [c, b] : st.admitted)

@@ -243,7 +243,7 @@ TEST(ComputeTest, SameInputTwiceKeepsFirstPlace) {
   EXPECT_EQ(a.outcome, "SOLVED");
   EXPECT_EQ(a.value, 20.0);
   ASSERT_EQ(a.si.size(), 2u);
-  EXPECT_EQ(a.si[0], std::pair<std::string, double>("v", 5.0));
+  EXPECT_EQ(a.si[0], (std::pair<std::string, double>("v", 5.0)));
   EXPECT_EQ(a.inputs[0].given, "5 m/s");
 }
 
@@ -292,10 +292,13 @@ TEST(ComputeTest, DefaultsBecomeAssumptions) {
   EXPECT_DOUBLE_EQ(*moon.value, 3.24);
   EXPECT_EQ(moon.assumptions.size(), 2u);
 
-  // The target never takes its default; a default fills the last unknown.
-  Answer g = run("weight", {{"m", str("2 kg")}, {"W", str("10 N")}});
+  // The target never takes its default; without a target the default fills
+  // the last unknown.
+  Answer g = run("weight", {{"m", str("2 kg")}, {"W", str("10 N")}}, "g");
   EXPECT_EQ(g.target, "g");
   EXPECT_DOUBLE_EQ(*g.value, 5.0);
+  EXPECT_EQ(run("weight", {{"m", str("2 kg")}, {"W", str("10 N")}}).message,
+            "every quantity of weight is given; leave out the one to compute (or pass target=).");
   Answer m = run("weight", {{"W", str("19.6133 N")}});
   EXPECT_EQ(m.target, "m");
   EXPECT_NEAR(*m.value, 2.0, 1e-12);
@@ -364,7 +367,7 @@ TEST(ComputeTest, SolverOutcomesThatSolve) {
 }
 
 TEST(ComputeTest, RefusalWhenCancellationLeavesFewDigits) {
-  // d = a - b with d = 1 and a about 2.25e11 / 2.25e12 / 2.25e13 / 2.25e14:
+  // d = a - b with d = 1 and a from 2.25e10 to 2.25e14:
   // the relative bound grows tenfold with each.
   struct Case {
     const char* a;
@@ -372,6 +375,10 @@ TEST(ComputeTest, RefusalWhenCancellationLeavesFewDigits) {
     const char* message;
   };
   const Case cases[] = {
+      {"22500000001", "22500000000",
+       "Difference: with these inputs only about 4 significant digits of difference (d) are certain (nearly "
+       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more significant "
+       "digits, or check that they are not almost equal by mistake."},
       {"225000000001", "225000000000",
        "Difference: with these inputs only about 3 significant digits of difference (d) are certain (nearly "
        "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more significant "
