@@ -26,7 +26,7 @@ void BM_ParseUnitCompound(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseUnitCompound);
 
-// A solved form of about 20 nodes: m c^2 (1/sqrt(1 - v^2/c^2) - 1) + (1/2) a t^2 sin(theta).
+// A solved form of 28 nodes: m c^2 (1/sqrt(1 - v^2/c^2) - 1) + (1/2) a t^2 sin(theta).
 constexpr const char* kForm = R"({"+": [
   {"*": [{"s": "m"}, {"^": [{"s": "c"}, {"n": 2.0}]},
          {"+": [{"^": [{"+": [{"n": 1.0}, {"*": [{"n": -1.0}, {"^": [{"s": "v"}, {"n": 2.0}]},

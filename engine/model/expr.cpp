@@ -13,11 +13,13 @@ using Result = std::expected<Expr, std::string>;
 using ListResult = std::expected<std::vector<Expr>, std::string>;
 
 constexpr std::array<std::string_view, 16> kFunctionNames = {
-    "sin", "cos",   "tan",  "asin", "acos", "atan", "exp",  "expm1",
-    "log", "log1p", "Abs",  "sinh", "cosh", "tanh", "LambertW", "LambertW",
+    "sin", "cos",   "tan", "asin", "acos", "atan", "exp",      "expm1",
+    "log", "log1p", "Abs", "sinh", "cosh", "tanh", "LambertW", "LambertW",
 };
 
-std::unexpected<std::string> fail(std::string text) { return std::unexpected(std::move(text)); }
+std::unexpected<std::string> fail(std::string text) {
+  return std::unexpected(std::move(text));
+}
 
 // A JSON number whose text gives a finite double.
 std::optional<double> finite_number(const Json& v) {
@@ -70,7 +72,8 @@ Result read_call(const Json& f, const Json& a, int depth) {
   if (index == kFunctionNames.size()) return fail("unsupported function " + name);
   auto function = static_cast<ExprFunction>(index);
   if (function == ExprFunction::LambertW0) {
-    if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2) return fail("bad LambertW arguments");
+    if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2)
+      return fail("bad LambertW arguments");
     if (a.as_array().size() == 2) {
       const Json& branch = a.as_array()[1];
       const Json* n = branch.is_object() ? branch.find("n") : nullptr;
@@ -150,7 +153,9 @@ std::string_view expr_function_name(ExprFunction f) {
   return i < kFunctionNames.size() ? kFunctionNames[i] : std::string_view();
 }
 
-std::expected<Expr, std::string> read_expr_node(const base::Json& value) { return read_node(value, 0); }
+std::expected<Expr, std::string> read_expr_node(const base::Json& value) {
+  return read_node(value, 0);
+}
 
 std::expected<std::vector<Expr>, std::string> read_expr_operands(const base::Json& value) {
   return read_operands(value, 0);

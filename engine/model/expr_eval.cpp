@@ -46,7 +46,9 @@ std::unexpected<std::string> no_argument() {
   return std::unexpected(std::string("a function call needs an argument"));
 }
 
-bool finite(ComplexValue z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+bool finite(ComplexValue z) {
+  return std::isfinite(z.re) && std::isfinite(z.im);
+}
 
 ComplexValue mul(ComplexValue x, ComplexValue y) {
   if (x.im == 0.0 && y.im == 0.0) return {x.re * y.re, 0.0};
@@ -66,33 +68,45 @@ CResult apply_function(ExprFunction f, ComplexValue z) {
   const double a = z.re;
   const double b = z.im;
   switch (f) {
-    case ExprFunction::Sin: return complex_sin(z);
-    case ExprFunction::Cos: return complex_cos(z);
-    case ExprFunction::Tan: return complex_tan(z);
-    case ExprFunction::Asin: return complex_asin(z);
-    case ExprFunction::Acos: return complex_acos(z);
+    case ExprFunction::Sin:
+      return complex_sin(z);
+    case ExprFunction::Cos:
+      return complex_cos(z);
+    case ExprFunction::Tan:
+      return complex_tan(z);
+    case ExprFunction::Asin:
+      return complex_asin(z);
+    case ExprFunction::Acos:
+      return complex_acos(z);
     case ExprFunction::Atan:
       if (!z.is_real()) return std::unexpected(std::string("complex atan"));
       return ComplexValue{std::atan(a), 0.0};
-    case ExprFunction::Exp: return complex_exp(z);
+    case ExprFunction::Exp:
+      return complex_exp(z);
     case ExprFunction::Expm1:
       if (z.is_real()) return ComplexValue{std::expm1(a), 0.0};
       {
         ComplexValue e = complex_exp(z);
         return ComplexValue{e.re - 1.0, e.im};
       }
-    case ExprFunction::Log: return complex_log(z);
+    case ExprFunction::Log:
+      return complex_log(z);
     case ExprFunction::Log1p:
       if (a > -1.0 && z.is_real()) return ComplexValue{std::log1p(a), 0.0};
       return complex_log({a + 1.0, b});
-    case ExprFunction::Abs: return ComplexValue{complex_abs(z), 0.0};
-    case ExprFunction::Sinh: return ComplexValue{std::sinh(a), 0.0};
-    case ExprFunction::Cosh: return ComplexValue{std::cosh(a), 0.0};
-    case ExprFunction::Tanh: return ComplexValue{std::tanh(a), 0.0};
+    case ExprFunction::Abs:
+      return ComplexValue{complex_abs(z), 0.0};
+    case ExprFunction::Sinh:
+      return ComplexValue{std::sinh(a), 0.0};
+    case ExprFunction::Cosh:
+      return ComplexValue{std::cosh(a), 0.0};
+    case ExprFunction::Tanh:
+      return ComplexValue{std::tanh(a), 0.0};
     case ExprFunction::LambertW0:
     case ExprFunction::LambertWLower: {
       double scale = std::isnan(a) ? 1.0 : std::fmax(std::fabs(a), 1.0);
-      if (std::fabs(b) > 1e-12 * scale) return std::unexpected(std::string("LambertW of a complex number"));
+      if (std::fabs(b) > 1e-12 * scale)
+        return std::unexpected(std::string("LambertW of a complex number"));
       auto w = lambert_w(a, f == ExprFunction::LambertWLower);
       if (!w) return std::unexpected(std::move(w.error()));
       return ComplexValue{*w, 0.0};
@@ -111,7 +125,8 @@ CResult eval_call(const Expr::Call& call, const Env& env) {
       if (!x) return x;
       auto y = eval_c(*p->exponent, env);
       if (!y) return y;
-      if (x->is_real() && x->re > 0.0 && y->is_real()) return ComplexValue{y->re * std::log(x->re), 0.0};
+      if (x->is_real() && x->re > 0.0 && y->is_real())
+        return ComplexValue{y->re * std::log(x->re), 0.0};
       return complex_log(complex_pow(*x, *y));
     }
   }
@@ -122,7 +137,8 @@ CResult eval_call(const Expr::Call& call, const Env& env) {
 
 CResult eval_c(const Expr& e, const Env& env) {
   switch (e.kind()) {
-    case ExprKind::Num: return ComplexValue{std::get<Expr::Num>(e.node).value, 0.0};
+    case ExprKind::Num:
+      return ComplexValue{std::get<Expr::Num>(e.node).value, 0.0};
     case ExprKind::Rational: {
       const auto& r = std::get<Expr::Rational>(e.node);
       return ComplexValue{r.p / r.q, 0.0};
@@ -159,7 +175,8 @@ CResult eval_c(const Expr& e, const Env& env) {
     case ExprKind::Power: {
       const auto& p = std::get<Expr::Power>(e.node);
       // x^(1/3) and x^(-1/3) of a non-negative real x use the real cube root.
-      if (const auto* r = p.exponent->as<Expr::Rational>(); r && r->q == 3.0 && (r->p == 1.0 || r->p == -1.0)) {
+      if (const auto* r = p.exponent->as<Expr::Rational>();
+          r && r->q == 3.0 && (r->p == 1.0 || r->p == -1.0)) {
         auto base = eval_c(*p.base, env);
         if (!base) return base;
         if (base->is_real() && base->re >= 0.0) {
@@ -174,14 +191,17 @@ CResult eval_c(const Expr& e, const Env& env) {
       if (!exponent) return exponent;
       return complex_pow(*base, *exponent);
     }
-    case ExprKind::Call: return eval_call(std::get<Expr::Call>(e.node), env);
+    case ExprKind::Call:
+      return eval_call(std::get<Expr::Call>(e.node), env);
   }
   return std::unexpected(std::string("unknown expression node"));
 }
 
 // ---- Bounded evaluation ----------------------------------------------------
 
-double abs_of(const BoundedValue& v) { return complex_abs({v.re, v.im}); }
+double abs_of(const BoundedValue& v) {
+  return complex_abs({v.re, v.im});
+}
 
 double call_derivative(ExprFunction f, const BoundedValue& a, ComplexValue v) {
   const double ar = a.re;
@@ -189,22 +209,31 @@ double call_derivative(ExprFunction f, const BoundedValue& a, ComplexValue v) {
     case ExprFunction::Sin:
     case ExprFunction::Cos:
     case ExprFunction::Abs:
-    case ExprFunction::Tanh: return 1.0;
+    case ExprFunction::Tanh:
+      return 1.0;
     case ExprFunction::Tan: {
       double m = complex_abs(v);
       return 1.0 + m * m;
     }
     case ExprFunction::Asin:
-    case ExprFunction::Acos: return 1.0 / std::fmax(std::sqrt(std::fabs(1.0 - ar * ar)), kTiny);
-    case ExprFunction::Atan: return 1.0 / (ar * ar + 1.0);
-    case ExprFunction::Exp: return complex_abs(v);
-    case ExprFunction::Expm1: return std::fmax(complex_abs(v) + 1.0, std::exp(ar));
-    case ExprFunction::Log: return 1.0 / abs_of(a);
-    case ExprFunction::Log1p: return 1.0 / std::fmax(std::fabs(ar + 1.0), kTiny);
+    case ExprFunction::Acos:
+      return 1.0 / std::fmax(std::sqrt(std::fabs(1.0 - ar * ar)), kTiny);
+    case ExprFunction::Atan:
+      return 1.0 / (ar * ar + 1.0);
+    case ExprFunction::Exp:
+      return complex_abs(v);
+    case ExprFunction::Expm1:
+      return std::fmax(complex_abs(v) + 1.0, std::exp(ar));
+    case ExprFunction::Log:
+      return 1.0 / abs_of(a);
+    case ExprFunction::Log1p:
+      return 1.0 / std::fmax(std::fabs(ar + 1.0), kTiny);
     case ExprFunction::Sinh:
-    case ExprFunction::Cosh: return std::cosh(ar);
+    case ExprFunction::Cosh:
+      return std::cosh(ar);
     case ExprFunction::LambertW0:
-    case ExprFunction::LambertWLower: return 1.0 / std::fmax(std::fabs((v.re + 1.0) * std::exp(v.re)), kTiny);
+    case ExprFunction::LambertWLower:
+      return 1.0 / std::fmax(std::fabs((v.re + 1.0) * std::exp(v.re)), kTiny);
   }
   return kNaN;
 }
@@ -286,7 +315,8 @@ BResult eval_b(const Expr& e, const Env& env) {
       if (exponent->re < 0.0 && base->bound >= mb) {
         bound = kInf;  // the base may be zero
       } else if (mb > 0.0) {
-        bound = kU * mv + mv * (exponent->bound * std::fabs(std::log(mb)) + base->bound * abs_of(*exponent) / mb);
+        bound = kU * mv + mv * (exponent->bound * std::fabs(std::log(mb)) +
+                                base->bound * abs_of(*exponent) / mb);
       } else if (base->bound > 0.0) {
         bound = kU * mv + std::pow(base->bound, std::fmax(exponent->re, 0.0));
       } else {
@@ -305,12 +335,15 @@ BResult eval_b(const Expr& e, const Env& env) {
       double propagated = d * a->bound;
       switch (call.function) {
         case ExprFunction::Asin:
-        case ExprFunction::Acos: propagated = std::fmin(propagated, std::sqrt(2.0 * a->bound)); break;
+        case ExprFunction::Acos:
+          propagated = std::fmin(propagated, std::sqrt(2.0 * a->bound));
+          break;
         case ExprFunction::LambertW0:
         case ExprFunction::LambertWLower:
           propagated = std::fmin(propagated, std::sqrt(5.43656365691809 * a->bound));
           break;
-        default: break;
+        default:
+          break;
       }
       return BoundedValue{v->re, v->im, propagated + k2U * complex_abs(*v)};
     }
@@ -334,7 +367,9 @@ std::optional<double> sign_of_value(const CResult& v) {
 
 // ---- Complex functions -------------------------------------------------------
 
-double complex_abs(ComplexValue z) { return std::hypot(z.re, z.im); }
+double complex_abs(ComplexValue z) {
+  return std::hypot(z.re, z.im);
+}
 
 std::expected<ComplexValue, std::string> eval_complex(const Expr& expr, const KnownValues& known) {
   return eval_c(expr, Env{known});
@@ -415,7 +450,8 @@ std::expected<double, std::string> lambert_w(double x, bool lower) {
     return std::unexpected(std::string("LambertW below -1/e has no real value"));
   }
   if (lower && x >= 0.0)
-    return std::unexpected(std::string("the lower branch of LambertW is real only for -1/e <= x < 0"));
+    return std::unexpected(
+        std::string("the lower branch of LambertW is real only for -1/e <= x < 0"));
   if (x == 0.0) return 0.0;
   if (x == kInf) return kInf;
 
@@ -492,7 +528,8 @@ std::optional<BoundedSum> sum_bounded_terms(std::span<const Expr> terms, const K
 
 bool is_nonzero_beyond_bound(const KnownValues& known, const Expr& expr) {
   auto v = eval_bounded(expr, known);
-  if (!v || !std::isfinite(v->re) || !std::isfinite(v->im) || !std::isfinite(v->bound)) return false;
+  if (!v || !std::isfinite(v->re) || !std::isfinite(v->im) || !std::isfinite(v->bound))
+    return false;
   return v->bound <= abs_of(*v) / 2.0;
 }
 
@@ -560,7 +597,8 @@ std::optional<double> log10_magnitude(const Expr& expr, const KnownValues& known
       }
       return log_abs_value(known, expr);
     }
-    default: return log_abs_value(known, expr);
+    default:
+      return log_abs_value(known, expr);
   }
 }
 
@@ -597,7 +635,8 @@ std::optional<double> sign_estimate(const Expr& expr, const KnownValues& known) 
     case ExprKind::Call:
       if (std::get<Expr::Call>(expr.node).function == ExprFunction::Exp) return 1.0;
       return sign_of_value(eval_complex(expr, known));
-    default: return sign_of_value(eval_complex(expr, known));
+    default:
+      return sign_of_value(eval_complex(expr, known));
   }
 }
 
@@ -606,7 +645,8 @@ bool estimates_trustworthy(const Expr& expr, const KnownValues& known) {
     case ExprKind::Num:
     case ExprKind::Rational:
     case ExprKind::Complex:
-    case ExprKind::Sym: return is_nonzero_beyond_bound(known, expr);
+    case ExprKind::Sym:
+      return is_nonzero_beyond_bound(known, expr);
     case ExprKind::Sum: {
       if (is_nonzero_beyond_bound(known, expr)) return true;
       if (!log10_magnitude(expr, known)) return false;
@@ -662,7 +702,8 @@ bool contains_log1p(const Expr& expr) {
         if (contains_log1p(a)) return true;
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

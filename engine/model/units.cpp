@@ -12,7 +12,9 @@ namespace {
 
 using i128 = __int128;
 
-i128 abs128(i128 v) { return v < 0 ? -v : v; }
+i128 abs128(i128 v) {
+  return v < 0 ? -v : v;
+}
 
 i128 gcd128(i128 a, i128 b) {
   a = abs128(a);
@@ -26,7 +28,8 @@ i128 gcd128(i128 a, i128 b) {
 }
 
 bool fits64(i128 v) {
-  return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+  return v >= std::numeric_limits<std::int64_t>::min() &&
+         v <= std::numeric_limits<std::int64_t>::max();
 }
 
 // Operands are at most 64-bit, so products of two of them fit 128 bits.
@@ -46,7 +49,9 @@ std::optional<Rational> reduce(i128 num, i128 den) {
 
 }  // namespace
 
-std::optional<Rational> make_rational(std::int64_t num, std::int64_t den) { return reduce(num, den); }
+std::optional<Rational> make_rational(std::int64_t num, std::int64_t den) {
+  return reduce(num, den);
+}
 
 std::optional<Rational> rational_add(Rational a, Rational b) {
   return reduce(i128(a.num) * b.den + i128(b.num) * a.den, i128(a.den) * b.den);
@@ -65,9 +70,6 @@ namespace {
 constexpr std::array<int, 8> dim(int m, int l, int t, int i, int th, int n, int j, int a) {
   return {m, l, t, i, th, n, j, a};
 }
-
-// UTF-8 spellings of the non-ASCII characters of unit texts.
-#define OMEGA "\xCE\xA9"  // U+03A9
 
 const BaseUnit kBaseUnits[] = {
     {"%", 0.01, dim(0, 0, 0, 0, 0, 0, 0, 0), false},
@@ -93,7 +95,7 @@ const BaseUnit kBaseUnits[] = {
     {"hr", 3600, dim(0, 0, 1, 0, 0, 0, 0, 0), false},
     {"Pa", 1, dim(1, -1, -2, 0, 0, 0, 0, 0), true},
     {"Hz", 1, dim(0, 0, -1, 0, 0, 0, 0, 0), true},
-    {OMEGA, 1, dim(1, 2, -3, -2, 0, 0, 0, 0), true},
+    {"\xCE\xA9", 1, dim(1, 2, -3, -2, 0, 0, 0, 0), true},  // U+03A9, ohm
     {"Wb", 1, dim(1, 2, -2, -1, 0, 0, 0, 0), true},
     {"eV", 1.602176634e-19, dim(1, 2, -2, 0, 0, 0, 0, 0), true},
     {"Wh", 3600, dim(1, 2, -2, 0, 0, 0, 0, 0), true},
@@ -121,8 +123,6 @@ const BaseUnit kBaseUnits[] = {
     {"mmHg", 133.322387415, dim(1, -1, -2, 0, 0, 0, 0, 0), false},
 };
 
-#undef OMEGA
-
 Dimension dimension_of(const std::array<int, kDimensionCount>& exponents) {
   Dimension d{};
   for (std::size_t i = 0; i < kDimensionCount; ++i) d[i] = Rational{exponents[i], 1};
@@ -132,17 +132,31 @@ Dimension dimension_of(const std::array<int, kDimensionCount>& exponents) {
 // Folding, as scalar values: the tokenizer works on characters.
 void fold_into(char32_t c, std::u32string& out) {
   switch (c) {
-    case U'\u00B2': out += U"^2"; break;
-    case U'\u00B3': out += U"^3"; break;
+    case U'\u00B2':
+      out += U"^2";
+      break;
+    case U'\u00B3':
+      out += U"^3";
+      break;
     case U'\u00B7':
-    case U'\u22C5': out += U'*'; break;
-    case U'\u2212': out += U'-'; break;
-    default: out += c; break;
+    case U'\u22C5':
+      out += U'*';
+      break;
+    case U'\u2212':
+      out += U'-';
+      break;
+    default:
+      out += c;
+      break;
   }
 }
 
-bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool is_ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool is_ascii_digit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool is_ascii_letter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 bool is_word_char(char32_t c) {
   return is_ascii_letter(c) || c == U'\u00B0' || c == U'\u00B5' || c == U'\u03A9' || c == U'\u03BC';
 }
@@ -214,12 +228,28 @@ bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
       continue;
     }
     switch (c) {
-      case U'(': tokens.push_back({TokenKind::LParen, {}}); ++i; continue;
-      case U')': tokens.push_back({TokenKind::RParen, {}}); ++i; continue;
-      case U'*': tokens.push_back({TokenKind::Star, {}}); ++i; continue;
-      case U'/': tokens.push_back({TokenKind::Slash, {}}); ++i; continue;
-      case U'%': tokens.push_back({TokenKind::Percent, {}}); ++i; continue;
-      default: break;
+      case U'(':
+        tokens.push_back({TokenKind::LParen, {}});
+        ++i;
+        continue;
+      case U')':
+        tokens.push_back({TokenKind::RParen, {}});
+        ++i;
+        continue;
+      case U'*':
+        tokens.push_back({TokenKind::Star, {}});
+        ++i;
+        continue;
+      case U'/':
+        tokens.push_back({TokenKind::Slash, {}});
+        ++i;
+        continue;
+      case U'%':
+        tokens.push_back({TokenKind::Percent, {}});
+        ++i;
+        continue;
+      default:
+        break;
     }
     if (c == U'1') {
       if (i + 1 < n) {
@@ -330,14 +360,16 @@ struct Parser {
         if (!p) return not_a_unit();
         e = *p;
       }
-      unit->factor = std::pow(unit->factor, static_cast<double>(r->num) / static_cast<double>(r->den));
+      unit->factor =
+          std::pow(unit->factor, static_cast<double>(r->num) / static_cast<double>(r->den));
     }
     return unit;
   }
 
   std::expected<UnitSpec, std::string> symbol(std::u32string_view word) {
     std::string text = utf8(word);
-    if (const BaseUnit* b = base_unit(text)) return UnitSpec{dimension_of(b->exponents), b->factor, 0.0};
+    if (const BaseUnit* b = base_unit(text))
+      return UnitSpec{dimension_of(b->exponents), b->factor, 0.0};
     if (word == U"\u00B0" || word == U"deg") {
       UnitSpec u;
       u.dims[kDimAngle] = Rational{1, 1};
@@ -360,22 +392,42 @@ struct Parser {
     if (word.size() >= 2) {
       double prefix = 0.0;
       switch (word[0]) {
-        case U'G': prefix = 1e9; break;
-        case U'M': prefix = 1e6; break;
-        case U'k': prefix = 1e3; break;
-        case U'c': prefix = 1e-2; break;
-        case U'm': prefix = 1e-3; break;
+        case U'G':
+          prefix = 1e9;
+          break;
+        case U'M':
+          prefix = 1e6;
+          break;
+        case U'k':
+          prefix = 1e3;
+          break;
+        case U'c':
+          prefix = 1e-2;
+          break;
+        case U'm':
+          prefix = 1e-3;
+          break;
         case U'u':
         case U'\u00B5':
-        case U'\u03BC': prefix = 1e-6; break;
-        case U'n': prefix = 1e-9; break;
-        case U'p': prefix = 1e-12; break;
-        case U'f': prefix = 1e-15; break;
-        default: break;
+        case U'\u03BC':
+          prefix = 1e-6;
+          break;
+        case U'n':
+          prefix = 1e-9;
+          break;
+        case U'p':
+          prefix = 1e-12;
+          break;
+        case U'f':
+          prefix = 1e-15;
+          break;
+        default:
+          break;
       }
       if (prefix != 0.0) {
         const BaseUnit* b = base_unit(utf8(word.substr(1)));
-        if (b && b->takes_prefix) return UnitSpec{dimension_of(b->exponents), prefix * b->factor, 0.0};
+        if (b && b->takes_prefix)
+          return UnitSpec{dimension_of(b->exponents), prefix * b->factor, 0.0};
       }
     }
     return std::unexpected("unknown unit: " + text);

@@ -53,23 +53,50 @@ TEST(EvalBounded, LeafSumProductAndPowerBounds) {
       {R"({"*": [{"+": [{"n": 1}, {"n": -1}]}, {"n": 5}]})", {}, 0, 0, 4 * u * 5},
       {R"({"^": [{"s": "x"}, {"n": -1}]})", {{"x", 0}}, kInf, 0, kInf},
       {R"({"^": [{"s": "x"}, {"n": 2}]})", {{"x", 0}}, 0, 0, 0},
-      {R"({"^": [{"s": "x"}, {"n": 2}]})", {{"x", 3}}, 9, 0, u * 9 + 9 * (2 * u * ln3 + 3 * u * 2 / 3)},
+      {R"({"^": [{"s": "x"}, {"n": 2}]})",
+       {{"x", 3}},
+       9,
+       0,
+       u * 9 + 9 * (2 * u * ln3 + 3 * u * 2 / 3)},
       // A base that may be zero under a positive exponent: its bound to that power.
       {R"({"^": [{"+": [{"n": 1}, {"n": -1}]}, {"n": 2}]})", {}, 0, 0, (4 * u) * (4 * u)},
       // ... and under a negative one: no bound at all.
       {R"({"^": [{"+": [{"n": 1}, {"n": -1}]}, {"n": -2}]})", {}, kInf, 0, kInf},
       // No cube-root rule here: the power goes through complex_pow.
-      {R"({"^": [{"n": 8}, {"q": [1, 3]}]})", {}, std::pow(8.0, 1.0 / 3.0), 0,
+      {R"({"^": [{"n": 8}, {"q": [1, 3]}]})",
+       {},
+       std::pow(8.0, 1.0 / 3.0),
+       0,
        u * std::pow(8.0, 1.0 / 3.0) +
            std::pow(8.0, 1.0 / 3.0) * ((1.0 / 3.0) * u * std::log(8.0) + 8 * u * (1.0 / 3.0) / 8)},
       // Calls: D b_a + 2u |V|.
-      {R"({"f": "exp", "a": [{"n": 1}]})", {}, std::exp(1.0), 0, std::exp(1.0) * u + 2 * u * std::exp(1.0)},
+      {R"({"f": "exp", "a": [{"n": 1}]})",
+       {},
+       std::exp(1.0),
+       0,
+       std::exp(1.0) * u + 2 * u * std::exp(1.0)},
       {R"({"f": "sin", "a": [{"n": 2}]})", {}, std::sin(2.0), 0, 2 * u + 2 * u * std::sin(2.0)},
       {R"({"f": "sin", "a": [{"n": 0}]})", {}, 0, 0, 0},
-      {R"({"f": "log", "a": [{"n": 4}]})", {}, std::log(4.0), 0, 0.25 * 4 * u + 2 * u * std::log(4.0)},
-      {R"({"f": "atan", "a": [{"n": 2}]})", {}, std::atan(2.0), 0, 2 * u / 5 + 2 * u * std::atan(2.0)},
-      {R"({"f": "cosh", "a": [{"n": 2}]})", {}, std::cosh(2.0), 0, std::cosh(2.0) * 2 * u + 2 * u * std::cosh(2.0)},
-      {R"({"f": "log1p", "a": [{"n": 1}]})", {}, std::log1p(1.0), 0, 0.5 * u + 2 * u * std::log1p(1.0)},
+      {R"({"f": "log", "a": [{"n": 4}]})",
+       {},
+       std::log(4.0),
+       0,
+       0.25 * 4 * u + 2 * u * std::log(4.0)},
+      {R"({"f": "atan", "a": [{"n": 2}]})",
+       {},
+       std::atan(2.0),
+       0,
+       2 * u / 5 + 2 * u * std::atan(2.0)},
+      {R"({"f": "cosh", "a": [{"n": 2}]})",
+       {},
+       std::cosh(2.0),
+       0,
+       std::cosh(2.0) * 2 * u + 2 * u * std::cosh(2.0)},
+      {R"({"f": "log1p", "a": [{"n": 1}]})",
+       {},
+       std::log1p(1.0),
+       0,
+       0.5 * u + 2 * u * std::log1p(1.0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
@@ -109,10 +136,12 @@ TEST(EvalBounded, InverseFunctionsLimitTheirPropagatedError) {
 TEST(EvalBounded, ErrorsAreThoseOfComplexEvaluation) {
   KnownValues none;
   EXPECT_EQ(eval_bounded(node(R"({"*": [{"n": 1}, {"s": "m"}]})"), none).error(), "no value for m");
-  EXPECT_EQ(eval_bounded(node(R"({"f": "sin", "a": [{"s": "k"}]})"), none).error(), "no value for k");
+  EXPECT_EQ(eval_bounded(node(R"({"f": "sin", "a": [{"s": "k"}]})"), none).error(),
+            "no value for k");
   EXPECT_EQ(eval_bounded(node(R"({"f": "LambertW", "a": [{"n": -1}]})"), none).error(),
             "LambertW below -1/e has no real value");
-  EXPECT_EQ(eval_bounded(node(R"({"f": "atan", "a": [{"c": [0, 1]}]})"), none).error(), "complex atan");
+  EXPECT_EQ(eval_bounded(node(R"({"f": "atan", "a": [{"c": [0, 1]}]})"), none).error(),
+            "complex atan");
 }
 
 TEST(SumBoundedTerms, TrialValueOnACopy) {
@@ -177,7 +206,8 @@ TEST(Estimates, Log10MagnitudeBeyondADouble) {
       {R"({"+": [{"n": 50}, {"n": 50}]})", 2},
       {R"({"n": 1000})", 3},
       // Two equal overflowing terms: which one wins is unknown.
-      {R"({"+": [{"^": [{"n": 1e200}, {"n": 2}]}, {"^": [{"n": 1e200}, {"n": 2}]}]})", std::nullopt},
+      {R"({"+": [{"^": [{"n": 1e200}, {"n": 2}]}, {"^": [{"n": 1e200}, {"n": 2}]}]})",
+       std::nullopt},
       // Within 17 digits of each other: cancellation cannot be ruled out.
       {R"({"+": [{"^": [{"n": 1e200}, {"n": 2}]}, {"*": [{"n": -1}, {"^": [{"n": 1e195}, {"n": 2}]}]}]})",
        std::nullopt},
@@ -221,7 +251,8 @@ TEST(Estimates, SignFromStructureNotFromOverflowedValues) {
       {R"({"*": []})", 1},
       {R"({"+": [{"n": 1}, {"n": -3}]})", -1},
       {R"({"+": [{"*": [{"n": -1}, {"^": [{"n": 1e200}, {"n": 2}]}]}, {"n": 1}]})", -1},
-      {R"({"+": [{"^": [{"n": 1e200}, {"n": 2}]}, {"^": [{"n": 1e200}, {"n": 2}]}]})", std::nullopt},
+      {R"({"+": [{"^": [{"n": 1e200}, {"n": 2}]}, {"^": [{"n": 1e200}, {"n": 2}]}]})",
+       std::nullopt},
       {R"({"n": 0})", std::nullopt},
       {R"({"n": -7})", -1},
       {R"({"c": [1, 1]})", std::nullopt},
@@ -272,9 +303,11 @@ TEST(Estimates, Trustworthiness) {
 TEST(Estimates, ContainsLog1pAnywhere) {
   EXPECT_FALSE(contains_log1p(node(R"({"f": "log", "a": [{"s": "x"}]})")));
   EXPECT_TRUE(contains_log1p(node(R"({"f": "log1p", "a": [{"s": "x"}]})")));
-  EXPECT_TRUE(contains_log1p(node(R"({"+": [{"n": 1}, {"*": [{"f": "log1p", "a": [{"n": 1}]}]}]})")));
+  EXPECT_TRUE(
+      contains_log1p(node(R"({"+": [{"n": 1}, {"*": [{"f": "log1p", "a": [{"n": 1}]}]}]})")));
   EXPECT_TRUE(contains_log1p(node(R"({"^": [{"n": 2}, {"f": "log1p", "a": [{"n": 1}]}]})")));
-  EXPECT_TRUE(contains_log1p(node(R"({"f": "exp", "a": [{"n": 1}, {"f": "log1p", "a": [{"n": 1}]}]})")));
+  EXPECT_TRUE(
+      contains_log1p(node(R"({"f": "exp", "a": [{"n": 1}, {"f": "log1p", "a": [{"n": 1}]}]})")));
   EXPECT_FALSE(contains_log1p(node(R"({"+": []})")));
 }
 

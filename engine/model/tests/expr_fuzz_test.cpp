@@ -15,14 +15,22 @@
 namespace torven::model {
 namespace {
 
-bool starts_with(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool starts_with(const std::string& s, std::string_view prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
 
 bool is_reader_error(const std::string& e) {
   static const char* exact[] = {
-      "an expression node must be an object", "bad number",  "bad complex",
-      "bad symbol",                           "bad list",    "bad power",
-      "unknown expression node",              "bad LambertW arguments",
-      "bad LambertW branch",                  "expression nested too deeply",
+      "an expression node must be an object",
+      "bad number",
+      "bad complex",
+      "bad symbol",
+      "bad list",
+      "bad power",
+      "unknown expression node",
+      "bad LambertW arguments",
+      "bad LambertW branch",
+      "expression nested too deeply",
   };
   for (const char* x : exact)
     if (e == x) return true;
@@ -52,20 +60,28 @@ class TreeMaker {
   base::Json make(int depth) {
     int pick = below(depth <= 0 ? 6 : 14);
     switch (pick) {
-      case 0: return obj("n", number());
-      case 1: return obj("s", base::Json(symbols()[below(4)]));
-      case 2: return obj("k", below(4) ? base::Json(below(2) ? "pi" : "e") : any_leaf());
-      case 3: return obj("q", pair());
-      case 4: return obj("c", pair());
-      case 5: return any_leaf();
+      case 0:
+        return obj("n", number());
+      case 1:
+        return obj("s", base::Json(symbols()[below(4)]));
+      case 2:
+        return obj("k", below(4) ? base::Json(below(2) ? "pi" : "e") : any_leaf());
+      case 3:
+        return obj("q", pair());
+      case 4:
+        return obj("c", pair());
+      case 5:
+        return any_leaf();
       case 6:
-      case 7: return obj(below(2) ? "+" : "*", list(depth));
+      case 7:
+        return obj(below(2) ? "+" : "*", list(depth));
       case 8:
-      case 9: return obj("^", list(depth, 2));
+      case 9:
+        return obj("^", list(depth, 2));
       default: {
-        static const char* names[] = {"sin",   "cos",  "tan",  "asin", "acos", "atan",     "exp",   "expm1",
-                                      "log",   "log1p", "Abs", "sinh", "cosh", "tanh",     "LambertW", "LambertW",
-                                      "Sin",   ""};
+        static const char* names[] = {"sin",  "cos",   "tan",      "asin",     "acos", "atan",
+                                      "exp",  "expm1", "log",      "log1p",    "Abs",  "sinh",
+                                      "cosh", "tanh",  "LambertW", "LambertW", "Sin",  ""};
         base::JsonObject o;
         o.emplace_back("f", below(10) ? base::Json(names[below(std::size(names))]) : any_leaf());
         base::Json args = below(8) ? list(depth, 1) : any_leaf();
@@ -86,27 +102,41 @@ class TreeMaker {
   }
 
   double value() {
-    static const double values[] = {0.0,     -0.0, 1.0,  -1.0,     0.5,   -0.36787944117144233, 2.0, -8.0, 1e308,
-                                    -1e308, 1e-320, 3.0, std::nan(""), std::numeric_limits<double>::infinity()};
+    static const double values[] = {0.0,          -0.0,
+                                    1.0,          -1.0,
+                                    0.5,          -0.36787944117144233,
+                                    2.0,          -8.0,
+                                    1e308,        -1e308,
+                                    1e-320,       3.0,
+                                    std::nan(""), std::numeric_limits<double>::infinity()};
     return values[below(std::size(values))];
   }
 
  private:
-  int below(std::size_t n) { return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_)); }
+  int below(std::size_t n) {
+    return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_));
+  }
 
   base::Json number() {
-    static const char* texts[] = {"0", "-1", "1", "2", "0.5", "1e400", "-1e-400", "3", "1e300", "-0.0", "1000", "-2"};
+    static const char* texts[] = {"0",       "-1", "1",     "2",    "0.5",  "1e400",
+                                  "-1e-400", "3",  "1e300", "-0.0", "1000", "-2"};
     return base::Json::number_from_text(texts[below(std::size(texts))]);
   }
 
   base::Json any_leaf() {
     switch (below(6)) {
-      case 0: return base::Json();
-      case 1: return base::Json(true);
-      case 2: return number();
-      case 3: return base::Json("pi");
-      case 4: return base::Json::array();
-      default: return base::Json::object();
+      case 0:
+        return base::Json();
+      case 1:
+        return base::Json(true);
+      case 2:
+        return number();
+      case 3:
+        return base::Json("pi");
+      case 4:
+        return base::Json::array();
+      default:
+        return base::Json::object();
     }
   }
 
@@ -172,11 +202,14 @@ TEST(ExprFuzz, RandomTreesReadAndEvaluateWithDocumentedErrors) {
 }
 
 TEST(UnitFuzz, RandomTextsGiveUnitsOrDocumentedErrors) {
-  static const char* pieces[] = {"m", "s", "k", "g", "(", ")", "*", "/", "^", "-", "1", "2", ".", " ",
-                                 "\u00B2", "\u00B7", "\u00B0", "C", "deg", "\u03A9", "\u00B5", "%", "**",
-                                 "h", "W", "mol", "x", "\xff", "\xc3", "\t", "_", "+", "(1/2)", "^(", "\u2212"};
+  static const char* pieces[] = {
+      "m", "s",   "k",      "g",      "(",      ")",  "*",   "/",      "^",      "-",  "1",     "2",
+      ".", " ",   "\u00B2", "\u00B7", "\u00B0", "C",  "deg", "\u03A9", "\u00B5", "%",  "**",    "h",
+      "W", "mol", "x",      "\xff",   "\xc3",   "\t", "_",   "+",      "(1/2)",  "^(", "\u2212"};
   std::mt19937 rng(77);
-  auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  auto below = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
   for (int i = 0; i < 20000; ++i) {
     std::string text;
     if (i % 4 == 0) {
@@ -192,8 +225,9 @@ TEST(UnitFuzz, RandomTextsGiveUnitsOrDocumentedErrors) {
       continue;
     }
     const std::string& e = u.error();
-    bool known = e == "empty or oversized unit" || e == "not a unit: " + text || starts_with(e, "unknown unit: ") ||
-                 e == "unbalanced parenthesis" || e == "an offset unit cannot be combined with another unit" ||
+    bool known = e == "empty or oversized unit" || e == "not a unit: " + text ||
+                 starts_with(e, "unknown unit: ") || e == "unbalanced parenthesis" ||
+                 e == "an offset unit cannot be combined with another unit" ||
                  e == "an offset unit cannot be raised to a power";
     EXPECT_TRUE(known) << e << " from " << text;
   }

@@ -1,11 +1,13 @@
+#include "engine/model/expr.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "engine/base/json.hpp"
-#include "engine/model/expr.hpp"
 
 namespace torven::model {
 namespace {
@@ -35,16 +37,23 @@ std::string describe(const Expr& e) {
     return s + "]";
   };
   switch (e.kind()) {
-    case ExprKind::Num: return "Num(" + num_text(e.as<Expr::Num>()->value) + ")";
+    case ExprKind::Num:
+      return "Num(" + num_text(e.as<Expr::Num>()->value) + ")";
     case ExprKind::Rational:
-      return "Rat(" + num_text(e.as<Expr::Rational>()->p) + "," + num_text(e.as<Expr::Rational>()->q) + ")";
+      return "Rat(" + num_text(e.as<Expr::Rational>()->p) + "," +
+             num_text(e.as<Expr::Rational>()->q) + ")";
     case ExprKind::Complex:
-      return "Cx(" + num_text(e.as<Expr::Complex>()->re) + "," + num_text(e.as<Expr::Complex>()->im) + ")";
-    case ExprKind::Sym: return "Sym(" + e.as<Expr::Sym>()->name + ")";
-    case ExprKind::Sum: return "Sum" + list(e.as<Expr::Sum>()->terms);
-    case ExprKind::Product: return "Prod" + list(e.as<Expr::Product>()->factors);
+      return "Cx(" + num_text(e.as<Expr::Complex>()->re) + "," +
+             num_text(e.as<Expr::Complex>()->im) + ")";
+    case ExprKind::Sym:
+      return "Sym(" + e.as<Expr::Sym>()->name + ")";
+    case ExprKind::Sum:
+      return "Sum" + list(e.as<Expr::Sum>()->terms);
+    case ExprKind::Product:
+      return "Prod" + list(e.as<Expr::Product>()->factors);
     case ExprKind::Power:
-      return "Pow(" + describe(*e.as<Expr::Power>()->base) + "," + describe(*e.as<Expr::Power>()->exponent) + ")";
+      return "Pow(" + describe(*e.as<Expr::Power>()->base) + "," +
+             describe(*e.as<Expr::Power>()->exponent) + ")";
     case ExprKind::Call: {
       const auto* c = e.as<Expr::Call>();
       return "Call" + std::to_string(static_cast<int>(c->function)) + list(c->args);
@@ -96,7 +105,8 @@ TEST(ReadExprNode, NodesAndErrors) {
       {R"({"*": []})", "Prod[]"},
       {R"({"+": {}})", "bad list"},
       {R"({"*": 1})", "bad list"},
-      {R"({"+": [{"s": "a"}, {"*": [{"n": -1.0}, {"s": "b"}]}]})", "Sum[Sym(a),Prod[Num(-1),Sym(b)]]"},
+      {R"({"+": [{"s": "a"}, {"*": [{"n": -1.0}, {"s": "b"}]}]})",
+       "Sum[Sym(a),Prod[Num(-1),Sym(b)]]"},
       {R"({"^": [{"s": "x"}, {"n": -1.0}]})", "Pow(Sym(x),Num(-1))"},
       {R"({"^": [{"s": "x"}]})", "bad power"},
       {R"({"^": []})", "bad power"},
@@ -124,8 +134,10 @@ TEST(ReadExprNode, NodesAndErrors) {
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": 1}]})", "unsupported LambertW branch 1"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": 2.0}]})", "unsupported LambertW branch 2"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": 0.5}]})", "unsupported LambertW branch 0.5"},
-      {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": -1e-7}]})", "unsupported LambertW branch -0.0000001"},
-      {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": 1e21}]})", "unsupported LambertW branch 1000000000000000000000"},
+      {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": -1e-7}]})",
+       "unsupported LambertW branch -0.0000001"},
+      {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": 1e21}]})",
+       "unsupported LambertW branch 1000000000000000000000"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"s": "k"}]})", "bad LambertW branch"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, {"n": "0"}]})", "bad LambertW branch"},
       {R"({"f": "LambertW", "a": [{"s": "x"}, -1]})", "bad LambertW branch"},
@@ -154,8 +166,8 @@ TEST(ReadExprNode, NodesAndErrors) {
 }
 
 TEST(ReadExprNode, FunctionTable) {
-  const char* names[] = {"sin",  "cos",   "tan", "asin", "acos", "atan", "exp",  "expm1",
-                         "log",  "log1p", "Abs", "sinh", "cosh", "tanh", "LambertW"};
+  const char* names[] = {"sin", "cos",   "tan", "asin", "acos", "atan", "exp",     "expm1",
+                         "log", "log1p", "Abs", "sinh", "cosh", "tanh", "LambertW"};
   for (std::size_t i = 0; i < std::size(names); ++i) {
     std::string text = std::string(R"({"f": ")") + names[i] + R"(", "a": [{"n": 0.5}]})";
     auto e = read_expr_node(json(text));
@@ -235,7 +247,11 @@ TEST(EvalComplex, Values) {
       {R"({"s": "v"})", {{"v", -3}}, -3, 0, 0},
       {R"({"+": []})", {}, 0, 0, 0},
       {R"({"*": []})", {}, 1, 0, 0},
-      {R"({"*": [{"q": [1, 2]}, {"s": "a"}, {"^": [{"s": "t"}, {"n": 2}]}]})", {{"a", 4}, {"t", 3}}, 18, 0, 0},
+      {R"({"*": [{"q": [1, 2]}, {"s": "a"}, {"^": [{"s": "t"}, {"n": 2}]}]})",
+       {{"a", 4}, {"t", 3}},
+       18,
+       0,
+       0},
       {R"({"*": [{"c": [0, 1]}, {"c": [0, 1]}]})", {}, -1, 0, 0},
       {R"({"+": [{"n": 1}, {"c": [0, 2]}]})", {}, 1, 2, 0},
       // Cube roots: the real root of a non-negative base, otherwise the
@@ -253,16 +269,36 @@ TEST(EvalComplex, Values) {
       {R"({"^": [{"n": -2}, {"n": 2}]})", {}, 4, 0, 0},
       {R"({"^": [{"n": -2}, {"n": -1}]})", {}, -0.5, 0, 0},
       {R"({"^": [{"n": -4}, {"n": 0.5}]})", {}, 1.2246467991473532e-16, 2, 1e-15},
-      {R"({"^": [{"n": 2}, {"c": [0, 1]}]})", {}, std::cos(std::log(2.0)), std::sin(std::log(2.0)), 1e-15},
+      {R"({"^": [{"n": 2}, {"c": [0, 1]}]})",
+       {},
+       std::cos(std::log(2.0)),
+       std::sin(std::log(2.0)),
+       1e-15},
       {R"({"^": [{"c": [0, 1]}, {"n": 2}]})", {}, -1, 0, 1e-15},
       // log of a power stays finite where the power overflows.
-      {R"({"f": "log", "a": [{"^": [{"s": "x"}, {"s": "y"}]}]})", {{"x", 10}, {"y", 400}}, 921.0340371976183, 0, 1e-12},
+      {R"({"f": "log", "a": [{"^": [{"s": "x"}, {"s": "y"}]}]})",
+       {{"x", 10}, {"y", 400}},
+       921.0340371976183,
+       0,
+       1e-12},
       {R"({"f": "log", "a": [{"^": [{"n": -2}, {"n": 2}]}]})", {}, std::log(4.0), 0, 0},
-      {R"({"f": "log", "a": [{"^": [{"n": -4}, {"n": 0.5}]}]})", {}, std::log(2.0), M_PI / 2, 1e-15},
+      {R"({"f": "log", "a": [{"^": [{"n": -4}, {"n": 0.5}]}]})",
+       {},
+       std::log(2.0),
+       M_PI / 2,
+       1e-15},
       // Functions.
       {R"({"f": "sin", "a": [{"n": 1}]})", {}, std::sin(1.0), 0, 0},
-      {R"({"f": "sin", "a": [{"c": [1, 1]}]})", {}, std::sin(1.0) * std::cosh(1.0), std::cos(1.0) * std::sinh(1.0), 0},
-      {R"({"f": "cos", "a": [{"c": [1, 1]}]})", {}, std::cos(1.0) * std::cosh(1.0), -std::sin(1.0) * std::sinh(1.0), 0},
+      {R"({"f": "sin", "a": [{"c": [1, 1]}]})",
+       {},
+       std::sin(1.0) * std::cosh(1.0),
+       std::cos(1.0) * std::sinh(1.0),
+       0},
+      {R"({"f": "cos", "a": [{"c": [1, 1]}]})",
+       {},
+       std::cos(1.0) * std::cosh(1.0),
+       -std::sin(1.0) * std::sinh(1.0),
+       0},
       {R"({"f": "tan", "a": [{"n": 1}]})", {}, std::tan(1.0), 0, 1e-15},
       {R"({"f": "tan", "a": [{"c": [0, 1]}]})", {}, 0, std::tanh(1.0), 1e-15},
       {R"({"f": "asin", "a": [{"n": 0.5}]})", {}, std::asin(0.5), 0, 0},
@@ -313,8 +349,10 @@ TEST(EvalComplex, RealPathsKeepImaginaryPartExactlyZero) {
   EXPECT_EQ(p->im, 0.0);
   EXPECT_TRUE(p->is_real());
 
-  for (const char* f : {"sin", "cos", "exp", "expm1", "log1p", "sinh", "cosh", "tanh", "atan", "Abs"}) {
-    std::string text = std::string(R"({"f": ")") + f + R"(", "a": [{"*": [{"n": 3}, {"n": 0.25}]}]})";
+  for (const char* f :
+       {"sin", "cos", "exp", "expm1", "log1p", "sinh", "cosh", "tanh", "atan", "Abs"}) {
+    std::string text =
+        std::string(R"({"f": ")") + f + R"(", "a": [{"*": [{"n": 3}, {"n": 0.25}]}]})";
     auto v = eval_complex(node(text), {});
     ASSERT_TRUE(v) << f;
     EXPECT_TRUE(v->is_real()) << f;
@@ -336,8 +374,8 @@ TEST(EvalComplex, ComplexPowEdgeCases) {
   ComplexValue r = complex_pow({0, 0}, {-1, 1});
   EXPECT_TRUE(std::isnan(r.re));
   EXPECT_EQ(r.im, 0.0);
-  EXPECT_EQ(complex_pow({0, 0}, {0, 0}).re, 1.0);         // whole exponent: pow(0, 0)
-  EXPECT_EQ(complex_pow({0, 0}, {-2, 0}).re, kInf);       // whole exponent: pow(0, -2)
+  EXPECT_EQ(complex_pow({0, 0}, {0, 0}).re, 1.0);    // whole exponent: pow(0, 0)
+  EXPECT_EQ(complex_pow({0, 0}, {-2, 0}).re, kInf);  // whole exponent: pow(0, -2)
   EXPECT_EQ(complex_pow({-8, 0}, {1.0 / 3.0, 0}).im != 0.0, true);
   EXPECT_EQ(complex_pow({1e300, 0}, {2, 0}).re, kInf);
   ComplexValue l = complex_log({-1, -0.0});
@@ -363,7 +401,8 @@ TEST(EvalComplex, Errors) {
       {R"({"f": "atan", "a": [{"c": [1, 1e-300]}]})", {}, "complex atan"},
       {R"({"f": "LambertW", "a": [{"c": [1, 2e-12]}]})", {}, "LambertW of a complex number"},
       {R"({"f": "LambertW", "a": [{"n": -0.5}]})", {}, "LambertW below -1/e has no real value"},
-      {R"({"f": "LambertW", "a": [{"n": 1}, {"n": -1}]})", {},
+      {R"({"f": "LambertW", "a": [{"n": 1}, {"n": -1}]})",
+       {},
        "the lower branch of LambertW is real only for -1/e <= x < 0"},
       {R"({"f": "LambertW", "a": [{"s": "n"}]})", {{"n", std::nan("")}}, "LambertW of NaN"},
       {R"({"f": "sin", "a": []})", {}, "a function call needs an argument"},

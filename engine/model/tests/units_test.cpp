@@ -1,10 +1,10 @@
+#include "engine/model/units.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include "engine/model/units.hpp"
 
 namespace torven::model {
 namespace {
@@ -117,7 +117,8 @@ TEST(ParseUnit, FractionalExponents) {
 
 TEST(ParseUnit, SameUnitInOtherSpellings) {
   const std::pair<const char*, const char*> pairs[] = {
-      {"m**2", "m^2"}, {"N\u00B7m", "N*m"}, {"m^\u22121", "m^-1"}, {"kWh", "kW*h"}, {"s\u00B2", "s^2"},
+      {"m**2", "m^2"}, {"N\u00B7m", "N*m"}, {"m^\u22121", "m^-1"},
+      {"kWh", "kW*h"}, {"s\u00B2", "s^2"},
   };
   for (auto [a, b] : pairs) {
     SCOPED_TRACE(a);
@@ -190,7 +191,8 @@ TEST(ParseUnit, Errors) {
       {"(degC)^2", "an offset unit cannot be raised to a power"},
       {"\u00B0C\u00B2", "an offset unit cannot be raised to a power"},
       // Exponents whose product no longer fits 64 bits.
-      {"(m^(999999999999/7))^(999999999999/11)", "not a unit: (m^(999999999999/7))^(999999999999/11)"},
+      {"(m^(999999999999/7))^(999999999999/11)",
+       "not a unit: (m^(999999999999/7))^(999999999999/11)"},
       {"m^99999999999999999999", "not a unit: m^99999999999999999999"},
   };
   for (const auto& c : cases) {
@@ -323,11 +325,11 @@ TEST(Units, BaseUnitTableAndFolding) {
   EXPECT_EQ(base_unit("KG"), nullptr);
   EXPECT_EQ(base_unit("degC"), nullptr);
 
-  const char* symbols[] = {"%",  "A",   "C",   "F",   "H",   "J",   "K",  "L",   "N",   "S",
-                           "T",  "V",   "W",   "g",   "h",   "m",   "s",  "t",   "kg",  "cd",
-                           "hr", "Pa",  "Hz",  "\u03A9", "Wb", "eV", "Wh", "Nm",  "ft",  "mi",
-                           "yd", "hp",  "yr",  "VA",  "mol", "rad", "min", "day", "atm", "bar",
-                           "ohm", "mph", "cal", "Cal", "rpm", "var", "VAr", "mho", "mmHg"};
+  const char* symbols[] = {"%",   "A",   "C",   "F",      "H",   "J",   "K",   "L",   "N",   "S",
+                           "T",   "V",   "W",   "g",      "h",   "m",   "s",   "t",   "kg",  "cd",
+                           "hr",  "Pa",  "Hz",  "\u03A9", "Wb",  "eV",  "Wh",  "Nm",  "ft",  "mi",
+                           "yd",  "hp",  "yr",  "VA",     "mol", "rad", "min", "day", "atm", "bar",
+                           "ohm", "mph", "cal", "Cal",    "rpm", "var", "VAr", "mho", "mmHg"};
   EXPECT_EQ(std::size(symbols), 49u);
   for (const char* s : symbols) EXPECT_NE(base_unit(s), nullptr) << s;
 
