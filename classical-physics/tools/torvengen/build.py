@@ -272,6 +272,8 @@ def check_explain(explain: dict | None, inputs: dict, outputs: dict, where: str)
     if explain is None:
         return None
     for key, template in explain.items():
+        if re.search(r"\{(?:in|out|val):(\w+)\}\s*\{unit:\1\}", template):
+            fail(where, f"{key} writes a unit twice: a value placeholder already carries its unit")
         for kind, name in template_names(template):
             pool = {"in": inputs, "out": outputs}.get(kind, {**inputs, **outputs})
             if name not in pool:
