@@ -28,8 +28,9 @@ struct WorkedExample {
 };
 
 std::vector<WorkedExample> worked_examples() {
-  std::ifstream in(std::string(TORVEN_SOURCE_DIR) + "/classical-physics/data/classical_physics.display.json",
-                   std::ios::binary);
+  std::ifstream in(
+      std::string(TORVEN_SOURCE_DIR) + "/classical-physics/data/classical_physics.display.json",
+      std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto doc = base::parse_json(text);
   EXPECT_TRUE(doc.has_value());
@@ -47,7 +48,8 @@ std::vector<WorkedExample> worked_examples() {
         const std::string value = pair.as_array().at(0).as_string();
         const std::string unit = pair.as_array().at(1).as_string();
         // As the window sends a field: value, a blank and the unit unless it is empty or "1".
-        ex.inputs.emplace_back(symbol, InputValue::str(unit.empty() || unit == "1" ? value : value + " " + unit));
+        ex.inputs.emplace_back(
+            symbol, InputValue::str(unit.empty() || unit == "1" ? value : value + " " + unit));
       }
     }
     out.push_back(std::move(ex));
@@ -70,7 +72,8 @@ TEST(ComputeData, EveryWorkedExampleSolves) {
 }
 
 // Every relation's quantities at the worked example, in SI.
-std::vector<std::pair<std::string, double>> example_point(const model::ModelPack& pack, const WorkedExample& ex) {
+std::vector<std::pair<std::string, double>> example_point(const model::ModelPack& pack,
+                                                          const WorkedExample& ex) {
   Answer a = compute(pack, ex.key, ex.inputs, ex.target);
   if (a.outcome != "SOLVED" || !a.value || !a.target) return {};
   auto point = a.si;
@@ -101,7 +104,8 @@ TEST(ComputeData, EveryRelationRoundTripsForEverySymbol) {
         SolveOutcome o = solve_formula(*rel, target, known);
         ASSERT_TRUE(std::holds_alternative<Several>(o)) << ex.key << " " << target;
         bool found = false;
-        for (double v : std::get<Several>(o).values) found = found || std::fabs(v - expected) <= tol;
+        for (double v : std::get<Several>(o).values)
+          found = found || std::fabs(v - expected) <= tol;
         EXPECT_TRUE(found) << ex.key << " " << target << " = " << expected;
       } else {
         ASSERT_EQ(a.outcome, "SOLVED") << ex.key << " " << target << ": " << a.message;
@@ -115,17 +119,20 @@ TEST(ComputeData, EveryRelationRoundTripsForEverySymbol) {
 
 TEST(ComputeData, OddInputsNeverThrow) {
   const model::ModelPack& pack = model::bundled_pack();
-  const char* const texts[] = {"", "0", "-1", "1e308", "-1e308", "1e-320", "1e999", "nan", "abc", "3 furlong",
-                               "5 degC", "1e300 km", "-0", "1e-300", "2 ^", "\xff"};
+  const char* const texts[] = {"",      "0",      "-1",  "1e308",     "-1e308", "1e-320",
+                               "1e999", "nan",    "abc", "3 furlong", "5 degC", "1e300 km",
+                               "-0",    "1e-300", "2 ^", "\xff"};
   for (const model::Relation& r : pack.relations) {
     for (const model::SymbolSpec& s : r.symbols) {
       for (const char* text : texts) {
         InputList inputs;
         for (const model::SymbolSpec& o : r.symbols)
-          if (o.name != s.name && o.name != r.lhs) inputs.emplace_back(o.name, InputValue::str("2"));
+          if (o.name != s.name && o.name != r.lhs)
+            inputs.emplace_back(o.name, InputValue::str("2"));
         inputs.emplace_back(s.name, InputValue::str(text));
         Answer a;
-        ASSERT_NO_THROW(a = compute(pack, r.key, inputs, std::nullopt)) << r.key << " " << s.name << "=" << text;
+        ASSERT_NO_THROW(a = compute(pack, r.key, inputs, std::nullopt))
+            << r.key << " " << s.name << "=" << text;
         EXPECT_FALSE(a.outcome.empty());
         if (a.outcome == "SOLVED") {
           EXPECT_TRUE(a.value && std::isfinite(*a.value)) << r.key;

@@ -6,7 +6,8 @@
 namespace torven::compute {
 
 Answer run_procedure_capability(const model::ModelPack&, std::string_view key, const InputList&) {
-  return error_answer(kOutOfScope, std::string(key) + ": procedure capabilities are not supported by this build.");
+  return error_answer(
+      kOutOfScope, std::string(key) + ": procedure capabilities are not supported by this build.");
 }
 
 }  // namespace torven::compute
