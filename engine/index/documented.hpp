@@ -22,11 +22,13 @@
 
 namespace torven::index {
 
-// How a located value is written at its token.
+// How a located value is written at its token. (The variants carry no
+// member initialisers, so that SlotForm stays default-constructible: a
+// value-initialised Number is not whole.)
 struct SlotForm {
   // The number itself; read as an integer when `whole`.
   struct Number {
-    bool whole = false;
+    bool whole;
     friend bool operator==(const Number&, const Number&) = default;
   };
   // A number followed by "%": read as the number divided by 100.
@@ -37,7 +39,7 @@ struct SlotForm {
   // the documented value is the negative of what the text writes.
   struct Quantity {
     std::string unit;
-    bool negated = false;
+    bool negated;
     friend bool operator==(const Quantity&, const Quantity&) = default;
   };
   // A number and its unit, read as the number in SI.
@@ -47,8 +49,8 @@ struct SlotForm {
   };
   // One element of a written list.
   struct ListItem {
-    std::size_t index = 0;
-    bool whole = false;
+    std::size_t index;
+    bool whole;
     friend bool operator==(const ListItem&, const ListItem&) = default;
   };
   // A written list that is the value.
@@ -58,7 +60,7 @@ struct SlotForm {
   // A written list read as its text; with the outer brackets when
   // `bracketed`.
   struct ListText {
-    bool bracketed = false;
+    bool bracketed;
     friend bool operator==(const ListText&, const ListText&) = default;
   };
   using Variant = std::variant<Number, Percent, Quantity, NumberUnit, ListItem, List, ListText>;
@@ -68,19 +70,23 @@ struct SlotForm {
   friend bool operator==(const SlotForm&, const SlotForm&) = default;
 };
 
+// A value written at token `position` in `form`.
+struct LocatedSlot {
+  SlotForm form;
+  std::size_t position = 0;
+  friend bool operator==(const LocatedSlot&, const LocatedSlot&) = default;
+};
+
+// A value the template states whatever the question says.
+struct FixedSlot {
+  base::Json json;
+  friend bool operator==(const FixedSlot&, const FixedSlot&) = default;
+};
+
 // Where and how a documented question states one input.
 struct ValueSlot {
-  // Written at token `position` in `form`.
-  struct Located {
-    SlotForm form;
-    std::size_t position = 0;
-    friend bool operator==(const Located&, const Located&) = default;
-  };
-  // Stated by the template whatever the question says.
-  struct Fixed {
-    base::Json json;
-    friend bool operator==(const Fixed&, const Fixed&) = default;
-  };
+  using Located = LocatedSlot;
+  using Fixed = FixedSlot;
 
   std::string name;
   std::variant<Located, Fixed> value;

@@ -105,13 +105,10 @@ TEST(ReadUnitAfterNumber, LongestGluedPrefixThatParses) {
 // A template over the stripped tokens of `text` with the given slots.
 DocumentedQuestion templ(std::string_view text, std::vector<ValueSlot> slots,
                          std::vector<std::size_t> fixed = {}) {
-  DocumentedQuestion d;
-  d.tokens = stripped(text);
+  DocumentedQuestion d{stripped(text), {}, std::string("SOLVED"), std::string("k"), std::move(slots),
+                       std::nullopt};
   d.fixed.assign(d.tokens.size(), false);
   for (std::size_t i : fixed) d.fixed.at(i) = true;
-  d.outcome = "SOLVED";
-  d.key = "k";
-  d.slots = std::move(slots);
   return d;
 }
 
