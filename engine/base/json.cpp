@@ -316,8 +316,43 @@ void write_json(const Json& value, std::string& out) {
   }
 }
 
+namespace {
+
+// The length of the compact text when nothing needs escaping; reserving it
+// up front saves the repeated growth of a large output, which costs more
+// than this walk.
+std::size_t estimated_size(const Json& value) {
+  std::size_t size = 0;
+  std::vector<const Json*> pending{&value};
+  while (!pending.empty()) {
+    const Json* v = pending.back();
+    pending.pop_back();
+    switch (v->type()) {
+      case Json::Type::Null: size += 4; break;
+      case Json::Type::Bool: size += 5; break;
+      case Json::Type::Number: size += v->number_text().size(); break;
+      case Json::Type::String: size += v->as_string().size() + 2; break;
+      case Json::Type::Array:
+        size += 1 + v->as_array().size();
+        for (const auto& c : v->as_array()) pending.push_back(&c);
+        break;
+      case Json::Type::Object:
+        size += 1 + v->as_object().size();
+        for (const auto& m : v->as_object()) {
+          size += m.first.size() + 3;
+          pending.push_back(&m.second);
+        }
+        break;
+    }
+  }
+  return size;
+}
+
+}  // namespace
+
 std::string write_json(const Json& value) {
   std::string out;
+  if (has_children(value)) out.reserve(estimated_size(value));
   write_json(value, out);
   return out;
 }
