@@ -206,10 +206,14 @@ TEST(JsonParse, DuplicateKeysOnRequest) {
   // Large objects switch to a set; duplicates are still found.
   std::string big = "{";
   for (int i = 0; i < 100; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-  parse_ok(big.substr(0, big.size() - 1) + "}", strict);
-  auto dup = parse_json(big + "\"k57\":0}", strict);
+  const std::string whole = big.substr(0, big.size() - 1) + "}";
+  parse_ok(whole, strict);
+  // Sibling large objects with the same keys are each fine.
+  parse_ok("[" + whole + "," + whole + ",{\"x\":" + whole + "}]", strict);
+  auto dup = parse_json("[" + whole + "," + big + "\"k57\":0}]", strict);
   ASSERT_FALSE(dup.has_value());
   EXPECT_TRUE(dup.error().starts_with("duplicate key \"k57\"")) << dup.error();
+  EXPECT_FALSE(parse_json(big + "\"k99\":0}", strict).has_value());
 }
 
 TEST(JsonParse, DepthLimit) {
