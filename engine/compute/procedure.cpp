@@ -18,7 +18,8 @@ namespace torven::compute {
 namespace {
 
 constexpr std::string_view kInternalErrorText =
-    "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
+    "Internal error: this is a defect in the engine, not a property of your question. Please "
+    "report it with the "
     "question.";
 constexpr std::string_view kFailedChecksText =
     "I computed a value but it did not pass the checks, so I am not showing it.";
@@ -93,12 +94,15 @@ bool is_refused_letter(char32_t c) {
 }
 
 // The value of a number input read into SI, or the answer that refuses it.
-std::variant<double, Answer> read_number_value(const model::ModelPack& pack, const model::ProcedureInput& input,
+std::variant<double, Answer> read_number_value(const model::ModelPack& pack,
+                                               const model::ProcedureInput& input,
                                                std::string_view name, const InputValue& value) {
   const model::QuantityKind* kind = input.kind == "number" ? nullptr : find_kind(pack, input.kind);
   if (!kind) {
     auto number = read_plain_number(value);
-    if (!number) return error_answer(kInvalidInput, std::string(name) + "=" + repr_input_value(value) + " is not a number.");
+    if (!number)
+      return error_answer(kInvalidInput,
+                          std::string(name) + "=" + repr_input_value(value) + " is not a number.");
     return *number;
   }
   auto split = split_number_unit(value, kind->unit);
@@ -110,7 +114,8 @@ std::variant<double, Answer> read_number_value(const model::ModelPack& pack, con
   if (!unit || !std::isfinite(number)) return read_quantity_input(name, value, *kind);
   if (unit->dims != kind->dim)
     return error_answer(kInvalidInput, std::string(name) + " is a " + humanize(kind->name) +
-                                           ": its unit must be like " + kind->unit + ", not '" + unit_text + "'.");
+                                           ": its unit must be like " + kind->unit + ", not '" +
+                                           unit_text + "'.");
   const double si = number * unit->factor + (kind->difference ? 0.0 : unit->offset);
   if (!std::isfinite(si)) return read_quantity_input(name, value, *kind);
   return si;
@@ -132,7 +137,9 @@ Answer wrapped_outcome(std::string_view code, const model::Procedure& procedure,
   return a;
 }
 
-std::string magnitude_text(double log10) { return std::to_string(static_cast<long long>(std::floor(log10))); }
+std::string magnitude_text(double log10) {
+  return std::to_string(static_cast<long long>(std::floor(log10)));
+}
 
 template <class T>
 void set_in_order(std::vector<std::pair<std::string, T>>& list, const std::string& key, T value) {
@@ -184,7 +191,8 @@ std::optional<double> read_plain_number(const InputValue& value) {
         // a plain number text.
         auto num = read_float_text(std::string_view(compact).substr(0, slash));
         auto den = read_float_text(std::string_view(compact).substr(slash + 1));
-        if (!num || !den || !std::isfinite(*num) || !std::isfinite(*den) || *den == 0) return std::nullopt;
+        if (!num || !den || !std::isfinite(*num) || !std::isfinite(*den) || *den == 0)
+          return std::nullopt;
         number = *num / *den;
       } else {
         if (compact.empty() || letter) return std::nullopt;
@@ -203,20 +211,26 @@ std::optional<double> read_plain_number(const InputValue& value) {
   return number;
 }
 
-Answer read_quantity_input(std::string_view name, const InputValue& value, const model::QuantityKind& kind) {
-  return error_answer(kInvalidInput, "cannot read " + std::string(name) + "=" + repr_input_value(value) +
-                                         ": give a number and a unit of " + humanize(kind.name) + " (e.g. '3 " +
-                                         kind.unit + "').");
+Answer read_quantity_input(std::string_view name, const InputValue& value,
+                           const model::QuantityKind& kind) {
+  return error_answer(kInvalidInput, "cannot read " + std::string(name) + "=" +
+                                         repr_input_value(value) +
+                                         ": give a number and a unit of " + humanize(kind.name) +
+                                         " (e.g. '3 " + kind.unit + "').");
 }
 
-Answer invalid_input_outcome(const model::Procedure& procedure, const SiList& si, std::string_view message) {
+Answer invalid_input_outcome(const model::Procedure& procedure, const SiList& si,
+                             std::string_view message) {
   return wrapped_outcome(kInvalidInput, procedure, si, message);
 }
 
-Answer internal_error_outcome() { return error_answer(kInternalError, std::string(kInternalErrorText)); }
+Answer internal_error_outcome() {
+  return error_answer(kInternalError, std::string(kInternalErrorText));
+}
 
-std::vector<AnswerValue> procedure_output_values(const model::Procedure& procedure, const model::ModelPack& pack,
-                                                 std::vector<std::pair<std::string, base::Json>> values) {
+std::vector<AnswerValue> procedure_output_values(
+    const model::Procedure& procedure, const model::ModelPack& pack,
+    std::vector<std::pair<std::string, base::Json>> values) {
   std::vector<AnswerValue> out;
   out.reserve(values.size());
   for (auto& [symbol, value] : values) {
@@ -263,7 +277,8 @@ double procedure_residual(const model::Procedure& procedure, const KnownValues& 
 }
 
 Answer solved_answer(const model::Procedure& procedure, std::vector<AnswerValue> outputs, SiList si,
-                     double residual, const std::vector<std::string>& number_names, const KnownValues& known,
+                     double residual, const std::vector<std::string>& number_names,
+                     const KnownValues& known,
                      const std::vector<std::pair<std::string, std::string>>& text_values,
                      const model::ModelPack& pack) {
   const bool ok = residual <= kResidualLimit;
@@ -291,7 +306,8 @@ Answer solved_answer(const model::Procedure& procedure, std::vector<AnswerValue>
   for (const std::string& n : number_names) {
     AnswerInput in;
     in.name = n;
-    if (const model::ProcedureInput* p = find_input(procedure, n)) in.unit = output_unit_text(pack, p->kind);
+    if (const model::ProcedureInput* p = find_input(procedure, n))
+      in.unit = output_unit_text(pack, p->kind);
     auto k = known.find(n);
     in.si = k == known.end() ? std::numeric_limits<double>::quiet_NaN() : k->second;
     a.inputs.push_back(std::move(in));
@@ -306,7 +322,8 @@ Answer solved_answer(const model::Procedure& procedure, std::vector<AnswerValue>
   return a;
 }
 
-Answer run_procedure_capability(const model::ModelPack& pack, std::string_view key, const InputList& inputs) {
+Answer run_procedure_capability(const model::ModelPack& pack, std::string_view key,
+                                const InputList& inputs) {
   const model::Procedure* found = model::find_relation(pack.procedures, key);
   if (!found) return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
   const model::Procedure& procedure = *found;
@@ -321,7 +338,8 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
     if (!input) {
       std::vector<std::string> takes;
       takes.reserve(procedure.inputs.size());
-      for (const model::ProcedureInput& in : procedure.inputs) takes.push_back(in.symbol + " (" + in.meaning + ")");
+      for (const model::ProcedureInput& in : procedure.inputs)
+        takes.push_back(in.symbol + " (" + in.meaning + ")");
       return error_answer(kInvalidInput, "'" + name + "' is not an input of " + std::string(key) +
                                              ". It takes: " + join(takes, ", ") + ".");
     }
@@ -338,14 +356,16 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
     }
 
     if (input->type != "choice" && !procedure.native)
-      return error_answer(kInvalidInput, name + ": a " + input->type + " input is not supported by this build.");
+      return error_answer(kInvalidInput,
+                          name + ": a " + input->type + " input is not supported by this build.");
     CoercedValue coerced = coerce_input(*input, value);
     if (const auto* failed = coerced.get_if<CoercedValue::Failed>())
       return error_answer(kInvalidInput, failed->message + ".");
     if (coerced.is<CoercedValue::WrongKind>())
-      return error_answer(kInvalidInput,
-                          name + ": expected a " + input->type + ", got " + repr_input_value(value) + ".");
-    if (const auto* text = coerced.get_if<CoercedValue::Text>()) set_in_order(text_values, symbol, text->value);
+      return error_answer(kInvalidInput, name + ": expected a " + input->type + ", got " +
+                                             repr_input_value(value) + ".");
+    if (const auto* text = coerced.get_if<CoercedValue::Text>())
+      set_in_order(text_values, symbol, text->value);
     input_values.insert_or_assign(symbol, std::move(coerced));
   }
 
@@ -358,7 +378,8 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
   }
   if (!missing.empty())
     return error_answer(kNeedsInput, std::string(key) + " needs " + join(missing, ", ") + " (" +
-                                         join(meanings, "; ") + "). Example: " + procedure.structured_example + ".");
+                                         join(meanings, "; ") +
+                                         "). Example: " + procedure.structured_example + ".");
 
   SiList si = known_values_list(number_names, known);
 
@@ -367,12 +388,14 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
     auto k = known.find(in.symbol);
     if (k == known.end()) continue;
     const double v = k->second;
-    if (std::trunc(v) != v) return invalid_input_outcome(procedure, si, in.symbol + " must be a whole number");
+    if (std::trunc(v) != v)
+      return invalid_input_outcome(procedure, si, in.symbol + " must be a whole number");
   }
 
   for (const model::ProcedureCondition& c : procedure.conditions) {
     if (!condition_holds(c, known))
-      return invalid_input_outcome(procedure, si, "the condition " + c.text + " does not hold for these inputs");
+      return invalid_input_outcome(procedure, si,
+                                   "the condition " + c.text + " does not hold for these inputs");
   }
 
   std::vector<AnswerValue> outputs;
@@ -382,11 +405,13 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
     model::NativeInputs given;
     given.reserve(input_values.size());
     for (const model::ProcedureInput& in : procedure.inputs)
-      if (auto it = input_values.find(in.symbol); it != input_values.end()) given.emplace_back(in.symbol, it->second);
+      if (auto it = input_values.find(in.symbol); it != input_values.end())
+        given.emplace_back(in.symbol, it->second);
     model::NativeResult result = pack.native_handler(key, given);
     if (const auto* failure = std::get_if<model::NativeFailure>(&result))
       return invalid_input_outcome(procedure, si, failure->message);
-    if (std::holds_alternative<model::NativeInternalFailure>(result)) return internal_error_outcome();
+    if (std::holds_alternative<model::NativeInternalFailure>(result))
+      return internal_error_outcome();
     auto& values = std::get<model::NativeValues>(result);
     residual = values.residual;
     outputs = procedure_output_values(procedure, pack, std::move(values.values));
@@ -401,29 +426,32 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
         // instead of blaming the engine.
         auto l = model::log10_magnitude(*out.expr, known);
         if (l && std::isfinite(*l) && *l > kLog10LargestDouble)
-          return wrapped_outcome(kOutOfScope, procedure, si,
-                                 "with these inputs, " + out.symbol + " comes out at about 1e" + magnitude_text(*l) +
-                                     ", larger than the largest number this program can represent (about 1e308)");
+          return wrapped_outcome(
+              kOutOfScope, procedure, si,
+              "with these inputs, " + out.symbol + " comes out at about 1e" + magnitude_text(*l) +
+                  ", larger than the largest number this program can represent (about 1e308)");
         return internal_error_outcome();
       }
       if (!is_practically_real(*z))
-        return invalid_input_outcome(procedure, si, out.symbol + " has no real value for these inputs");
+        return invalid_input_outcome(procedure, si,
+                                     out.symbol + " has no real value for these inputs");
       if (std::fpclassify(z->re) == FP_ZERO || std::fpclassify(z->re) == FP_SUBNORMAL) {
         auto l = model::log10_magnitude(*out.expr, known);
         if (l && std::isfinite(*l) && *l < -307.0)
-          return invalid_input_outcome(procedure, si,
-                                       "with these inputs, " + out.symbol + " comes out at about 1e" +
-                                           magnitude_text(*l) +
-                                           ", smaller than the smallest number this program can represent (about "
-                                           "1e-308): it is effectively zero");
+          return invalid_input_outcome(
+              procedure, si,
+              "with these inputs, " + out.symbol + " comes out at about 1e" + magnitude_text(*l) +
+                  ", smaller than the smallest number this program can represent (about "
+                  "1e-308): it is effectively zero");
       }
-      outputs.push_back(AnswerValue{out.symbol, base::Json(z->re + 0.0), output_unit_text(pack, out.kind)});
+      outputs.push_back(
+          AnswerValue{out.symbol, base::Json(z->re + 0.0), output_unit_text(pack, out.kind)});
     }
     residual = procedure_residual(procedure, known, outputs);
   }
 
-  return solved_answer(procedure, std::move(outputs), std::move(si), residual, number_names, known, text_values,
-                       pack);
+  return solved_answer(procedure, std::move(outputs), std::move(si), residual, number_names, known,
+                       text_values, pack);
 }
 
 }  // namespace torven::compute

@@ -38,18 +38,21 @@ std::string output_unit_text(const model::ModelPack& pack, std::string_view kind
 std::optional<double> read_plain_number(const InputValue& value);
 
 // "cannot read {name}={value}: give a number and a unit of {kind} (e.g. '3 {unit}')."
-Answer read_quantity_input(std::string_view name, const InputValue& value, const model::QuantityKind& kind);
+Answer read_quantity_input(std::string_view name, const InputValue& value,
+                           const model::QuantityKind& kind);
 
 // "INVALID_INPUT" with "{procedure name}: {message}.", the si list and the
 // primary output as solved_for.
-Answer invalid_input_outcome(const model::Procedure& procedure, const SiList& si, std::string_view message);
+Answer invalid_input_outcome(const model::Procedure& procedure, const SiList& si,
+                             std::string_view message);
 
 // The answer for a computation that went wrong inside the engine.
 Answer internal_error_outcome();
 
 // Each (symbol, value) with the unit of the procedure output of that symbol.
-std::vector<AnswerValue> procedure_output_values(const model::Procedure& procedure, const model::ModelPack& pack,
-                                                 std::vector<std::pair<std::string, base::Json>> values);
+std::vector<AnswerValue> procedure_output_values(
+    const model::Procedure& procedure, const model::ModelPack& pack,
+    std::vector<std::pair<std::string, base::Json>> values);
 
 // How far the outputs miss the procedure's equations: the largest relative
 // difference of the two sides over all equations, 0 without equations; an
@@ -63,7 +66,8 @@ bool condition_holds(const model::ProcedureCondition& condition, const KnownValu
 // The answer of a run that produced its outputs: "SOLVED" when the residual
 // is at most 1e-9, otherwise "INTERNAL_ERROR" without values.
 Answer solved_answer(const model::Procedure& procedure, std::vector<AnswerValue> outputs, SiList si,
-                     double residual, const std::vector<std::string>& number_names, const KnownValues& known,
+                     double residual, const std::vector<std::string>& number_names,
+                     const KnownValues& known,
                      const std::vector<std::pair<std::string, std::string>>& text_values,
                      const model::ModelPack& pack);
 

@@ -112,14 +112,17 @@ const model::ModelPack& test_pack() {
   return pack;
 }
 
-InputValue str(const char* s) { return InputValue::str(s); }
+InputValue str(const char* s) {
+  return InputValue::str(s);
+}
 
 Answer run(std::string_view key, InputList inputs, const model::ModelPack& pack = test_pack()) {
   return run_procedure_capability(pack, key, inputs);
 }
 
 TEST(ProcedureTest, TwoResistors) {
-  const Answer a = run("two_resistors_series_parallel", {{"r1", str("6 ohm")}, {"r2", str("3 ohm")}});
+  const Answer a =
+      run("two_resistors_series_parallel", {{"r1", str("6 ohm")}, {"r2", str("3 ohm")}});
   EXPECT_EQ(a.outcome, "SOLVED");
   EXPECT_EQ(a.message, "");
   EXPECT_EQ(a.value, 9.0);
@@ -142,15 +145,17 @@ TEST(ProcedureTest, TwoResistors) {
   EXPECT_EQ(a.inputs[0].unit, "ohm");
   EXPECT_EQ(a.inputs[0].si, 6.0);
   EXPECT_EQ(a.inputs[0].given, "");
-  EXPECT_EQ(write_answer(a),
-            R"({"outcome":"SOLVED","message":"","value":9.0,"unit":"ohm","solved_for":"rs",)"
-            R"("si":[["r1",6.0],["r2",3.0]],"values":[["rs",9.0,"ohm"],["rp",2.0,"ohm"]],"target":"rs",)"
-            R"("phrase":"series equivalent","assumptions":["r1 > 0","r2 > 0"],)"
-            R"j("name":"Two resistors in series and in parallel","equation":"rs = r1 + r2; rp = r1*r2/(r1 + r2)"})j");
+  EXPECT_EQ(
+      write_answer(a),
+      R"({"outcome":"SOLVED","message":"","value":9.0,"unit":"ohm","solved_for":"rs",)"
+      R"("si":[["r1",6.0],["r2",3.0]],"values":[["rs",9.0,"ohm"],["rp",2.0,"ohm"]],"target":"rs",)"
+      R"("phrase":"series equivalent","assumptions":["r1 > 0","r2 > 0"],)"
+      R"j("name":"Two resistors in series and in parallel","equation":"rs = r1 + r2; rp = r1*r2/(r1 + r2)"})j");
 }
 
 TEST(ProcedureTest, UniformAcceleration) {
-  const Answer a = run("uniform_acceleration_state", {{"u", str("72 km/h")}, {"a", str("-4 m/s^2")}, {"t", str("3 s")}});
+  const Answer a = run("uniform_acceleration_state",
+                       {{"u", str("72 km/h")}, {"a", str("-4 m/s^2")}, {"t", str("3 s")}});
   EXPECT_EQ(a.outcome, "SOLVED");
   ASSERT_TRUE(a.value);
   EXPECT_NEAR(*a.value, 8.0, 1e-12);
@@ -209,7 +214,7 @@ TEST(ProcedureTest, PlainNumberTexts) {
       {str("/2"), std::nullopt},
       {str("+-1"), std::nullopt},
       {str("1_0"), std::nullopt},
-      {str("\u00e9"), std::nullopt},  // a letter beyond ASCII
+      {str("\u00e9"), std::nullopt},    // a letter beyond ASCII
       {str("\xff\xfe"), std::nullopt},  // not UTF-8
       {InputValue::json(base::Json()), std::nullopt},
       {InputValue::json(base::Json::array()), std::nullopt},
@@ -241,13 +246,15 @@ TEST(ProcedureTest, InputErrors) {
       {"two_resistors_series_parallel",
        {{"r1", str("6 ohm")}, {"r3", str("1 ohm")}},
        "INVALID_INPUT",
-       "'r3' is not an input of two_resistors_series_parallel. It takes: r1 (first resistance), r2 (second "
+       "'r3' is not an input of two_resistors_series_parallel. It takes: r1 (first resistance), r2 "
+       "(second "
        "resistance)."},
       // Input names are matched exactly: no kinds, labels or case folding.
       {"two_resistors_series_parallel",
        {{"R1", str("6 ohm")}},
        "INVALID_INPUT",
-       "'R1' is not an input of two_resistors_series_parallel. It takes: r1 (first resistance), r2 (second "
+       "'R1' is not an input of two_resistors_series_parallel. It takes: r1 (first resistance), r2 "
+       "(second "
        "resistance)."},
       {"two_resistors_series_parallel",
        {{"r1", str("6 m")}, {"r2", str("3 ohm")}},
@@ -268,7 +275,8 @@ TEST(ProcedureTest, InputErrors) {
       {"two_resistors_series_parallel",
        {{"r1", str("6 ohm")}},
        "NEEDS_INPUT",
-       "two_resistors_series_parallel needs r2 (second resistance). Example: solve('two_resistors_series_parallel', "
+       "two_resistors_series_parallel needs r2 (second resistance). Example: "
+       "solve('two_resistors_series_parallel', "
        "r1='6 ohm', r2='3 ohm')."},
       {"uniform_acceleration_state",
        {{"t", str("3 s")}},
@@ -278,7 +286,8 @@ TEST(ProcedureTest, InputErrors) {
       {"two_resistors_series_parallel",
        {{"r1", str("6 ohm")}, {"r2", str("0 ohm")}},
        "INVALID_INPUT",
-       "Two resistors in series and in parallel: the condition r2 > 0 does not hold for these inputs."},
+       "Two resistors in series and in parallel: the condition r2 > 0 does not hold for these "
+       "inputs."},
       {"uniform_acceleration_state",
        {{"u", str("1 m/s")}, {"a", str("1 m/s^2")}, {"t", str("-1 s")}},
        "INVALID_INPUT",
@@ -288,7 +297,10 @@ TEST(ProcedureTest, InputErrors) {
       {"scaled", {{"n", str("2")}, {"x", str("nan")}}, "INVALID_INPUT", "x='nan' is not a number."},
       {"scaled", {{"n", str("2")}, {"x", str("")}}, "INVALID_INPUT", "x='' is not a number."},
       {"scaled", {{"n", str("2")}, {"x", str("1/0")}}, "INVALID_INPUT", "x='1/0' is not a number."},
-      {"scaled", {{"x", InputValue::json(base::Json())}}, "INVALID_INPUT", "x=None is not a number."},
+      {"scaled",
+       {{"x", InputValue::json(base::Json())}},
+       "INVALID_INPUT",
+       "x=None is not a number."},
       {"scaled",
        {{"n", InputValue::floating(2.5)}, {"x", str("1")}},
        "INVALID_INPUT",
@@ -305,12 +317,14 @@ TEST(ProcedureTest, InputErrors) {
       {"growth",
        {{"x", str("-1000")}},
        "INVALID_INPUT",
-       "Growth: with these inputs, y comes out at about 1e-435, smaller than the smallest number this program can "
+       "Growth: with these inputs, y comes out at about 1e-435, smaller than the smallest number "
+       "this program can "
        "represent (about 1e-308): it is effectively zero."},
       {"no_expression",
        {{"x", str("1")}},
        "INTERNAL_ERROR",
-       "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
+       "Internal error: this is a defect in the engine, not a property of your question. Please "
+       "report it with the "
        "question."},
   };
   for (const Case& c : cases) {
@@ -326,7 +340,8 @@ TEST(ProcedureTest, InputErrors) {
 }
 
 TEST(ProcedureTest, WrappedFailuresCarryTheSiListAndPrimary) {
-  const Answer a = run("two_resistors_series_parallel", {{"r1", str("6 ohm")}, {"r2", str("-3 ohm")}});
+  const Answer a =
+      run("two_resistors_series_parallel", {{"r1", str("6 ohm")}, {"r2", str("-3 ohm")}});
   EXPECT_EQ(a.outcome, "INVALID_INPUT");
   EXPECT_EQ(a.si, (SiList{{"r1", 6.0}, {"r2", -3.0}}));
   EXPECT_EQ(a.solved_for, "rs");
@@ -338,9 +353,10 @@ TEST(ProcedureTest, WrappedFailuresCarryTheSiListAndPrimary) {
   const Answer b = run("two_resistors_series_parallel", {{"r1", str("6 ohm")}});
   EXPECT_FALSE(b.solved_for);
   EXPECT_TRUE(b.si.empty());
-  EXPECT_EQ(write_answer(b),
-            R"({"outcome":"NEEDS_INPUT","message":"two_resistors_series_parallel needs r2 (second resistance). )"
-            R"(Example: solve('two_resistors_series_parallel', r1='6 ohm', r2='3 ohm').","value":null,"unit":null})");
+  EXPECT_EQ(
+      write_answer(b),
+      R"({"outcome":"NEEDS_INPUT","message":"two_resistors_series_parallel needs r2 (second resistance). )"
+      R"(Example: solve('two_resistors_series_parallel', r1='6 ohm', r2='3 ohm').","value":null,"unit":null})");
 }
 
 // Values too large for a double, or NaN, are the user's doing: they are
@@ -360,18 +376,24 @@ TEST(ProcedureTest, NonFiniteInputsAreInputErrors) {
       {"scaled", "x", str("-inf/2"), "x='-inf/2' is not a number."},
       {"scaled", "x", str("2/nan"), "x='2/nan' is not a number."},
       {"scaled", "x", InputValue::floating(std::nan("")), "x=nan is not a number."},
-      {"scaled", "x", InputValue::floating(std::numeric_limits<double>::infinity()), "x=inf is not a number."},
-      {"two_resistors_series_parallel", "r1", str("1e999 ohm"), "cannot read r1='1e999 ohm'" + cannot},
+      {"scaled", "x", InputValue::floating(std::numeric_limits<double>::infinity()),
+       "x=inf is not a number."},
+      {"two_resistors_series_parallel", "r1", str("1e999 ohm"),
+       "cannot read r1='1e999 ohm'" + cannot},
       {"two_resistors_series_parallel", "r1", str("1e999"), "cannot read r1='1e999'" + cannot},
       // Finite as typed, but not in SI.
-      {"two_resistors_series_parallel", "r1", str("1e307 Gohm"), "cannot read r1='1e307 Gohm'" + cannot},
-      {"two_resistors_series_parallel", "r1", InputValue::floating(std::nan("")), "cannot read r1=nan" + cannot},
+      {"two_resistors_series_parallel", "r1", str("1e307 Gohm"),
+       "cannot read r1='1e307 Gohm'" + cannot},
+      {"two_resistors_series_parallel", "r1", InputValue::floating(std::nan("")),
+       "cannot read r1=nan" + cannot},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     InputList inputs = {{c.name, c.value}};
-    if (c.key == "scaled") inputs.insert(inputs.begin(), {"n", str("2")});
-    else inputs.push_back({"r2", str("3 ohm")});
+    if (c.key == "scaled")
+      inputs.insert(inputs.begin(), {"n", str("2")});
+    else
+      inputs.push_back({"r2", str("3 ohm")});
     const Answer a = run(c.key, inputs);
     EXPECT_EQ(a.outcome, "INVALID_INPUT");
     EXPECT_EQ(a.message, c.message);
@@ -388,7 +410,8 @@ TEST(ProcedureTest, ResultBeyondTheLargestDoubleIsNotAnEngineDefect) {
   const Answer a = run("growth", {{"x", str("1000")}});
   EXPECT_EQ(a.outcome, "OUT_OF_SCOPE");
   EXPECT_EQ(a.message,
-            "Growth: with these inputs, y comes out at about 1e434, larger than the largest number this program can "
+            "Growth: with these inputs, y comes out at about 1e434, larger than the largest number "
+            "this program can "
             "represent (about 1e308).");
   EXPECT_EQ(a.solved_for, "y");
   EXPECT_EQ(a.si, (SiList{{"x", 1000.0}}));
@@ -408,7 +431,8 @@ TEST(ProcedureTest, UnderflowWithoutMagnitudeIsZero) {
 TEST(ProcedureTest, OutputsThatMissTheEquationsAreNotShown) {
   const Answer a = run("off_by_one", {{"x", str("2 m")}});
   EXPECT_EQ(a.outcome, "INTERNAL_ERROR");
-  EXPECT_EQ(a.message, "I computed a value but it did not pass the checks, so I am not showing it.");
+  EXPECT_EQ(a.message,
+            "I computed a value but it did not pass the checks, so I am not showing it.");
   EXPECT_FALSE(a.value);
   EXPECT_TRUE(a.values.empty());
   EXPECT_EQ(a.unit, "m");
@@ -447,13 +471,14 @@ TEST(ProcedureTest, ConditionOperators) {
     bool holds;
   };
   const std::vector<Case> cases = {
-      {">", 1, true},    {">", 0, false},   {"<", -1, true},     {"<", 0, false},   {">=", 0, true},
-      {">=", -1, false}, {"<=", 0, true},   {"<=", 1, false},    {"!=", 1e-11, true}, {"!=", 1e-13, false},
-      {"==", 0, false},  {"", 1, false},
+      {">", 1, true},      {">", 0, false},      {"<", -1, true},  {"<", 0, false},
+      {">=", 0, true},     {">=", -1, false},    {"<=", 0, true},  {"<=", 1, false},
+      {"!=", 1e-11, true}, {"!=", 1e-13, false}, {"==", 0, false}, {"", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op + " " + std::to_string(c.x));
-    const model::ProcedureCondition cond{"x " + c.op + " 0", model::Expr{model::Expr::Sym{"x"}}, c.op};
+    const model::ProcedureCondition cond{"x " + c.op + " 0", model::Expr{model::Expr::Sym{"x"}},
+                                         c.op};
     EXPECT_EQ(condition_holds(cond, {{"x", c.x}}), c.holds);
   }
   // A value that cannot be evaluated, or that is complex, satisfies nothing.
@@ -467,7 +492,8 @@ TEST(ProcedureTest, ConditionOperators) {
 }
 
 TEST(ProcedureTest, ResidualOfEquations) {
-  const model::Procedure& p = *model::find_relation(test_pack().procedures, "two_resistors_series_parallel");
+  const model::Procedure& p =
+      *model::find_relation(test_pack().procedures, "two_resistors_series_parallel");
   const KnownValues known = {{"r1", 6.0}, {"r2", 3.0}};
   auto outputs = [](const char* rs, const char* rp) {
     return std::vector<AnswerValue>{{"rs", base::Json::number_from_text(rs), "ohm"},
@@ -481,7 +507,8 @@ TEST(ProcedureTest, ResidualOfEquations) {
   const std::vector<AnswerValue> only_rs = {{"rs", base::Json(9.0), "ohm"}};
   EXPECT_EQ(procedure_residual(p, known, only_rs), std::numeric_limits<double>::infinity());
   // A value that is not a number makes the contribution NaN, which is skipped.
-  const std::vector<AnswerValue> text = {{"rs", base::Json("nine"), "ohm"}, {"rp", base::Json(2.0), "ohm"}};
+  const std::vector<AnswerValue> text = {{"rs", base::Json("nine"), "ohm"},
+                                         {"rp", base::Json(2.0), "ohm"}};
   EXPECT_EQ(procedure_residual(p, known, text), 0.0);
   const model::Procedure& none = *model::find_relation(test_pack().procedures, "root");
   EXPECT_EQ(procedure_residual(none, {{"x", 4.0}}, {}), 0.0);
@@ -513,7 +540,8 @@ model::NativeResult sum_handler(std::string_view key, const model::NativeInputs&
 
 TEST(ProcedureTest, NativeHandlerComputesNativeProcedures) {
   const model::ModelPack pack = native_pack(sum_handler);
-  const Answer a = run("native_total", {{"w", str("[1, 2, 3]")}, {"x", str("2 kohm")}, {"note", str("hi")}}, pack);
+  const Answer a = run("native_total",
+                       {{"w", str("[1, 2, 3]")}, {"x", str("2 kohm")}, {"note", str("hi")}}, pack);
   ASSERT_EQ(a.outcome, "SOLVED") << a.message;
   EXPECT_EQ(a.value, 2006.0);
   EXPECT_EQ(a.unit, "ohm");
@@ -530,10 +558,11 @@ TEST(ProcedureTest, NativeHandlerComputesNativeProcedures) {
 
 TEST(ProcedureTest, NativeHandlerSeesInputsByDeclaredOrderInSi) {
   model::NativeInputs seen;
-  const model::ModelPack pack = native_pack([&](std::string_view, const model::NativeInputs& inputs) {
-    seen = inputs;
-    return model::NativeResult{model::NativeValues{{{"total", base::Json(1.0)}}, 0.0}};
-  });
+  const model::ModelPack pack =
+      native_pack([&](std::string_view, const model::NativeInputs& inputs) {
+        seen = inputs;
+        return model::NativeResult{model::NativeValues{{{"total", base::Json(1.0)}}, 0.0}};
+      });
   run("native_total", {{"note", str("n")}, {"w", str("4;5")}, {"x", str("3 ohm")}}, pack);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].first, "x");
@@ -548,7 +577,8 @@ TEST(ProcedureTest, NativeHandlerSeesInputsByDeclaredOrderInSi) {
 
 TEST(ProcedureTest, NativeHandlerFailures) {
   const std::string internal =
-      "Internal error: this is a defect in the engine, not a property of your question. Please report it with the "
+      "Internal error: this is a defect in the engine, not a property of your question. Please "
+      "report it with the "
       "question.";
   struct Case {
     InputList inputs;
@@ -556,14 +586,20 @@ TEST(ProcedureTest, NativeHandlerFailures) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{{"x", str("1")}, {"w", str("")}}, "INVALID_INPUT", "Native total: w needs at least one entry."},
+      {{{"x", str("1")}, {"w", str("")}},
+       "INVALID_INPUT",
+       "Native total: w needs at least one entry."},
       {{{"x", str("1")}, {"w", str("1")}, {"note", str("fail")}}, "INTERNAL_ERROR", internal},
-      {{{"x", str("1")}, {"w", InputValue::integer(5)}}, "INVALID_INPUT", "w: expected a vector, got 5."},
+      {{{"x", str("1")}, {"w", InputValue::integer(5)}},
+       "INVALID_INPUT",
+       "w: expected a vector, got 5."},
       {{{"x", str("1")}, {"w", str("1 x")}}, "INVALID_INPUT", "w: 'x' is not a number."},
-      {{{"x", str("1")}, {"w", str("1")}, {"note", InputValue::integer(5)}}, "INVALID_INPUT",
+      {{{"x", str("1")}, {"w", str("1")}, {"note", InputValue::integer(5)}},
+       "INVALID_INPUT",
        "note: expected text, got 5."},
       // Conditions are checked before the handler is called.
-      {{{"x", str("0")}, {"w", str("1")}}, "INVALID_INPUT",
+      {{{"x", str("0")}, {"w", str("1")}},
+       "INVALID_INPUT",
        "Native total: the condition x > 0 does not hold for these inputs."},
       {{{"x", str("1")}}, "NEEDS_INPUT", "native_total needs w (extra). Example: ."},
   };
@@ -585,7 +621,8 @@ TEST(ProcedureTest, NativeHandlerFailures) {
   });
   const Answer b = run("native_total", {{"x", str("1")}, {"w", str("1")}}, off);
   EXPECT_EQ(b.outcome, "INTERNAL_ERROR");
-  EXPECT_EQ(b.message, "I computed a value but it did not pass the checks, so I am not showing it.");
+  EXPECT_EQ(b.message,
+            "I computed a value but it did not pass the checks, so I am not showing it.");
   EXPECT_TRUE(b.values.empty());
 
   // No handler at all: the pack cannot compute the procedure.
@@ -596,7 +633,8 @@ TEST(ProcedureTest, NativeHandlerFailures) {
 
 TEST(ProcedureTest, NativePrimaryThatIsNotANumberHasNoValue) {
   const model::ModelPack pack = native_pack([](std::string_view, const model::NativeInputs&) {
-    return model::NativeResult{model::NativeValues{{{"count", base::Json(2)}, {"total", base::Json("many")}}, 0.0}};
+    return model::NativeResult{
+        model::NativeValues{{{"count", base::Json(2)}, {"total", base::Json("many")}}, 0.0}};
   });
   const Answer a = run("native_total", {{"x", str("1")}, {"w", str("1")}}, pack);
   EXPECT_EQ(a.outcome, "SOLVED");
