@@ -43,12 +43,15 @@ std::string relation_input_list(const model::Relation& relation, const model::Mo
 }
 
 // The phrase that names a quantity: its description, or its kind in words.
-std::string symbol_phrase(const model::SymbolSpec& s) { return s.desc.empty() ? humanize(s.kind) : s.desc; }
+std::string symbol_phrase(const model::SymbolSpec& s) {
+  return s.desc.empty() ? humanize(s.kind) : s.desc;
+}
 
 std::string cannot_read(std::string_view name, const InputValue& value, std::string_view kind_name,
                         std::string_view unit) {
-  return "cannot read " + std::string(name) + "=" + repr_input_value(value) + ": give a number and a unit of " +
-         humanize(kind_name) + " (e.g. '3 " + std::string(unit) + "').";
+  return "cannot read " + std::string(name) + "=" + repr_input_value(value) +
+         ": give a number and a unit of " + humanize(kind_name) + " (e.g. '3 " + std::string(unit) +
+         "').";
 }
 
 std::string lower_folded(std::string_view name) {
@@ -58,7 +61,9 @@ std::string lower_folded(std::string_view name) {
   return f;
 }
 
-bool dims_equal(const model::Dimension& a, const model::Dimension& b) { return a == b; }
+bool dims_equal(const model::Dimension& a, const model::Dimension& b) {
+  return a == b;
+}
 
 // The answer of a formula that the solver did not solve, or that the
 // certainty check refused.
@@ -93,7 +98,8 @@ std::vector<std::string> humanize_tags(const std::vector<std::string>& texts) {
   return out;
 }
 
-const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbols, std::string_view name) {
+const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbols,
+                                     std::string_view name) {
   for (const model::SymbolSpec& s : symbols)
     if (s.name == name) return &s;
   return nullptr;
@@ -123,7 +129,8 @@ std::vector<std::pair<std::string, double>> known_values_list(const std::vector<
   return out;
 }
 
-std::vector<AnswerInput> answer_inputs(const std::vector<std::string>& names, const model::Relation& relation,
+std::vector<AnswerInput> answer_inputs(const std::vector<std::string>& names,
+                                       const model::Relation& relation,
                                        const model::ModelPack& pack, const KnownValues& known,
                                        const EchoMap& echo) {
   std::vector<AnswerInput> out;
@@ -131,7 +138,8 @@ std::vector<AnswerInput> answer_inputs(const std::vector<std::string>& names, co
   for (const std::string& n : names) {
     AnswerInput in;
     in.name = n;
-    if (const model::SymbolSpec* s = find_symbol(relation.symbols, n)) in.unit = kind_unit(pack, s->kind);
+    if (const model::SymbolSpec* s = find_symbol(relation.symbols, n))
+      in.unit = kind_unit(pack, s->kind);
     auto k = known.find(n);
     in.si = k == known.end() ? std::nan("") : k->second;
     if (auto e = echo.find(n); e != echo.end()) in.given = e->second;
@@ -140,7 +148,8 @@ std::vector<AnswerInput> answer_inputs(const std::vector<std::string>& names, co
   return out;
 }
 
-std::vector<std::string> input_list_text(const std::vector<std::string>& names, const model::Relation& relation,
+std::vector<std::string> input_list_text(const std::vector<std::string>& names,
+                                         const model::Relation& relation,
                                          const model::ModelPack& pack) {
   std::vector<std::string> out;
   out.reserve(names.size());
@@ -154,7 +163,8 @@ std::vector<std::string> input_list_text(const std::vector<std::string>& names, 
 }
 
 std::vector<std::string> example_arguments(const std::vector<model::SymbolSpec>& symbols,
-                                           std::string_view excluded, const model::ModelPack& pack) {
+                                           std::string_view excluded,
+                                           const model::ModelPack& pack) {
   std::vector<std::string> out;
   for (const model::SymbolSpec& s : symbols) {
     if (s.name == excluded) continue;
@@ -319,25 +329,29 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   for (const auto& [name, value] : inputs) {
     std::optional<std::string> sym = resolve_input_name(relation.symbols, pack, name);
     if (!sym)
-      return error_answer(kInvalidInput,
-                          "'" + name + "' is not an input of " + key_text + ". It takes: " + list_text + ".");
+      return error_answer(kInvalidInput, "'" + name + "' is not an input of " + key_text +
+                                             ". It takes: " + list_text + ".");
     const model::SymbolSpec& spec = *find_symbol(relation.symbols, *sym);
     const model::QuantityKind* kind = find_kind(pack, spec.kind);
     if (!kind)  // a fault of the pack: the symbol's kind is not defined
-      return error_answer(kInternalError, "the model does not define the kind '" + spec.kind + "' of " + *sym + ".");
+      return error_answer(kInternalError, "the model does not define the kind '" + spec.kind +
+                                              "' of " + *sym + ".");
 
     auto split = split_number_unit(value, kind->unit);
-    if (!split) return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
+    if (!split)
+      return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
     const auto& [number, unit_text] = *split;
     auto unit = model::parse_unit(unit_text);
     // A value that is not finite (an overflowing number, NaN) cannot be read.
     if (!unit || !std::isfinite(number))
       return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
     if (!dims_equal(unit->dims, kind->dim))
-      return error_answer(kInvalidInput, name + " is a " + humanize(spec.kind) + ": its unit must be like " +
-                                             kind->unit + ", not '" + unit_text + "'.");
+      return error_answer(kInvalidInput, name + " is a " + humanize(spec.kind) +
+                                             ": its unit must be like " + kind->unit + ", not '" +
+                                             unit_text + "'.");
     const double si = number * unit->factor + (kind->difference ? 0.0 : unit->offset);
-    if (!std::isfinite(si)) return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
+    if (!std::isfinite(si))
+      return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
 
     if (!known.contains(*sym)) names.push_back(*sym);
     insert_known_value(known, *sym, si);
@@ -348,10 +362,11 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   if (target_text) {
     target = resolve_input_name(relation.symbols, pack, *target_text);
     if (!target)
-      return error_answer(kInvalidInput, "target '" + *target_text + "' is not a quantity of " + key_text +
-                                             ". It has: " + list_text + ".");
+      return error_answer(kInvalidInput, "target '" + *target_text + "' is not a quantity of " +
+                                             key_text + ". It has: " + list_text + ".");
     if (known.contains(*target))
-      return error_answer(kInvalidInput, *target + " is given as an input and asked for as the target.");
+      return error_answer(kInvalidInput,
+                          *target + " is given as an input and asked for as the target.");
   }
 
   // Defaults of quantities that are neither given nor asked for.
@@ -376,8 +391,9 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   for (const model::SymbolSpec& s : relation.symbols)
     if (!known.contains(s.name)) unknown.push_back(s.name);
   if (unknown.empty())
-    return error_answer(kInvalidInput, "every quantity of " + key_text +
-                                           " is given; leave out the one to compute (or pass target=).");
+    return error_answer(kInvalidInput,
+                        "every quantity of " + key_text +
+                            " is given; leave out the one to compute (or pass target=).");
   if (!target) {
     if (unknown.size() == 1) {
       target = unknown.front();
@@ -387,9 +403,10 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     }
   }
   auto needs = [&](const std::vector<std::string>& needed, std::string_view excluded) {
-    return error_answer(kNeedsInput, key_text + " needs " + join(input_list_text(needed, relation, pack), ", ") +
-                                         ". Example: solve(" + model::repr_str(key_text) + ", " +
-                                         join(example_arguments(relation.symbols, excluded, pack), ", ") + ").");
+    return error_answer(kNeedsInput,
+                        key_text + " needs " + join(input_list_text(needed, relation, pack), ", ") +
+                            ". Example: solve(" + model::repr_str(key_text) + ", " +
+                            join(example_arguments(relation.symbols, excluded, pack), ", ") + ").");
   };
   const std::vector<std::string> missing = other_quantity_names(unknown, target);
   if (!target) return needs(unknown, relation.lhs);
@@ -400,7 +417,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   if (!std::holds_alternative<Solved>(outcome)) {
     std::string text = explain_failure(relation.symbols, pack, outcome, echo);
     if (text.empty()) text = failure_short_text(relation.symbols, outcome);
-    return formula_error(failure_code(outcome), relation.name + ": " + text, *target, std::move(si));
+    return formula_error(failure_code(outcome), relation.name + ": " + text, *target,
+                         std::move(si));
   }
   const auto [v, bound] = std::get<Solved>(outcome);
 
@@ -408,9 +426,10 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   insert_known_value(known2, *target, v);
   auto residual = check_residual(relation, known2);
   if (!residual)
-    return formula_error(kInvalidInput,
-                         relation.name + ": " + explain_failure(relation.symbols, pack, NoCandidate{*target}, echo),
-                         *target, std::move(si));
+    return formula_error(
+        kInvalidInput,
+        relation.name + ": " + explain_failure(relation.symbols, pack, NoCandidate{*target}, echo),
+        *target, std::move(si));
   const bool residual_ok = residual_passes(*residual);
   const double u = v != 0 ? bound / std::fabs(v) : 0.0;
   const model::SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
@@ -425,14 +444,16 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     std::string message;
     if (digits <= 1) {
       message = relation.name + ": with these inputs " + phrase + " (" + *target +
-                ") cannot be computed reliably: nearly equal quantities cancel in the formula. Give the inputs "
+                ") cannot be computed reliably: nearly equal quantities cancel in the formula. "
+                "Give the inputs "
                 "with more significant digits, or check that they are not almost equal by mistake.";
     } else {
       message = relation.name + ": with these inputs only about " + std::to_string(digits) +
                 " significant digits of " + phrase + " (" + *target +
-                ") are certain (nearly equal quantities cancel in the formula): " + phrase + " \u2248 " +
-                model::format_significant(v, digits) + suffix +
-                ". Give the inputs with more significant digits, or check that they are not almost equal by "
+                ") are certain (nearly equal quantities cancel in the formula): " + phrase +
+                " \u2248 " + model::format_significant(v, digits) + suffix +
+                ". Give the inputs with more significant digits, or check that they are not almost "
+                "equal by "
                 "mistake.";
     }
     return formula_error(kOutOfScope, std::move(message), *target, std::move(si));

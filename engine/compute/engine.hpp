@@ -16,7 +16,6 @@
 
 namespace torven::compute {
 
-
 // Computes the capability `key` of the pack from the named inputs. Never
 // fails: every failure a caller can cause is an answer.
 Answer compute(const model::ModelPack& pack, std::string_view key, const InputList& inputs,
@@ -38,7 +37,8 @@ std::optional<std::string> resolve_input_name(const std::vector<model::SymbolSpe
 std::optional<std::pair<double, std::string>> split_number_unit(const InputValue& value,
                                                                 std::string_view default_unit);
 
-const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbols, std::string_view name);
+const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbols,
+                                     std::string_view name);
 
 // The SI unit text of a kind; empty when the pack has no such kind.
 std::string kind_unit(const model::ModelPack& pack, std::string_view kind);
@@ -49,12 +49,14 @@ std::vector<std::string> other_quantity_names(const std::vector<std::string>& na
 std::vector<std::pair<std::string, double>> known_values_list(const std::vector<std::string>& names,
                                                               const KnownValues& known);
 
-std::vector<AnswerInput> answer_inputs(const std::vector<std::string>& names, const model::Relation& relation,
+std::vector<AnswerInput> answer_inputs(const std::vector<std::string>& names,
+                                       const model::Relation& relation,
                                        const model::ModelPack& pack, const KnownValues& known,
                                        const std::unordered_map<std::string, std::string>& echo);
 
 // "{name} ({desc or kind}, {unit})" per name.
-std::vector<std::string> input_list_text(const std::vector<std::string>& names, const model::Relation& relation,
+std::vector<std::string> input_list_text(const std::vector<std::string>& names,
+                                         const model::Relation& relation,
                                          const model::ModelPack& pack);
 
 // "{name}='... {unit}'" for every symbol but the excluded one.
@@ -71,6 +73,7 @@ double log10_value(double x);
 
 // The procedure path: answers a procedure capability from its typed inputs.
 // The request's target plays no part.
-Answer run_procedure_capability(const model::ModelPack& pack, std::string_view key, const InputList& inputs);
+Answer run_procedure_capability(const model::ModelPack& pack, std::string_view key,
+                                const InputList& inputs);
 
 }  // namespace torven::compute

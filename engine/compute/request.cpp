@@ -8,7 +8,9 @@ void insert_known_value(KnownValues& known, const std::string& name, double valu
   known.insert_or_assign(name, value);
 }
 
-KnownValues clone_known_values(const KnownValues& known) { return known; }
+KnownValues clone_known_values(const KnownValues& known) {
+  return known;
+}
 
 Answer error_answer(std::string_view code, std::string message) {
   Answer a;
@@ -36,7 +38,8 @@ base::Json answer_json(const Answer& a) {
   if (!a.si.empty()) {
     base::JsonArray list;
     list.reserve(a.si.size());
-    for (const auto& [name, v] : a.si) list.emplace_back(base::JsonArray{base::Json(name), base::Json(v)});
+    for (const auto& [name, v] : a.si)
+      list.emplace_back(base::JsonArray{base::Json(name), base::Json(v)});
     o.emplace_back("si", base::Json(std::move(list)));
   }
   if (!a.values.empty()) {
@@ -54,12 +57,15 @@ base::Json answer_json(const Answer& a) {
   return base::Json(std::move(o));
 }
 
-std::string write_answer(const Answer& answer) { return base::write_json(answer_json(answer)); }
+std::string write_answer(const Answer& answer) {
+  return base::write_json(answer_json(answer));
+}
 
 ComputeRequest read_compute_request(const base::Json& request, std::size_t max_inputs) {
   ComputeRequest r;
   if (!request.is_object()) return r;
-  if (const base::Json* key = request.find("key"); key && key->is_string()) r.key = key->as_string();
+  if (const base::Json* key = request.find("key"); key && key->is_string())
+    r.key = key->as_string();
   if (const base::Json* inputs = request.find("inputs")) {
     if (inputs->is_object()) {
       for (const auto& [name, value] : inputs->as_object()) {

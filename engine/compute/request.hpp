@@ -98,8 +98,8 @@ struct ComputeRequest {
 // gives no inputs), "target" (a string, else none). At most max_inputs
 // entries are taken. A value that is not an object reads as the empty key
 // with no inputs and no target.
-ComputeRequest read_compute_request(const base::Json& request,
-                                    std::size_t max_inputs = std::numeric_limits<std::size_t>::max());
+ComputeRequest read_compute_request(
+    const base::Json& request, std::size_t max_inputs = std::numeric_limits<std::size_t>::max());
 
 // Parses request text; a text that is not JSON gives "not a JSON request: {}"
 // with the parser's error.

@@ -37,8 +37,9 @@ std::optional<Bx> eval_b(const model::Expr& e, const model::KnownValues& known) 
   return Bx{Cx{r->re, r->im}, r->bound};
 }
 
-std::optional<Residual> bounded_sum(const std::vector<model::Expr>& terms, const model::KnownValues& known,
-                                    const std::string& name, double value) {
+std::optional<Residual> bounded_sum(const std::vector<model::Expr>& terms,
+                                    const model::KnownValues& known, const std::string& name,
+                                    double value) {
   auto r = model::sum_bounded_terms(terms, known, name, value);
   if (!r) return std::nullopt;
   return Residual{r->sum, r->bound};
@@ -75,17 +76,17 @@ const model::Expr* first_trustworthy(const model::SolvedForm& f, const model::Kn
 
 // What one solve collects across the forms of its target.
 struct SolveState {
-  std::vector<std::pair<double, double>> admitted;  // (value, bound)
-  std::vector<double> rejected;                     // broke the target's sign rule
-  std::optional<double> out_of_range;               // magnitude
+  std::vector<std::pair<double, double>> admitted;      // (value, bound)
+  std::vector<double> rejected;                         // broke the target's sign rule
+  std::optional<double> out_of_range;                   // magnitude
   std::optional<std::pair<double, double>> impossible;  // (sign, magnitude)
   bool unreliable = false;
 };
 
 // A form without a finite value: too large for a double, of the wrong sign,
 // or with no trustworthy estimate at all.
-void classify_non_finite(const model::SolvedForm& f, const model::KnownValues& known, std::string_view rule,
-                         SolveState& st) {
+void classify_non_finite(const model::SolvedForm& f, const model::KnownValues& known,
+                         std::string_view rule, SolveState& st) {
   const model::Expr* e = first_trustworthy(f, known);
   if (!e) {
     if (model::contains_log1p(f.form)) st.unreliable = true;
@@ -103,7 +104,9 @@ void classify_non_finite(const model::SolvedForm& f, const model::KnownValues& k
   }
 }
 
-bool breaks_rule(std::string_view rule, double x) { return !obeys_sign_rule(rule, x); }
+bool breaks_rule(std::string_view rule, double x) {
+  return !obeys_sign_rule(rule, x);
+}
 
 // Newton steps on the relation's residual; returns the polished value and
 // its error estimate (+inf when none could be formed).
@@ -136,8 +139,9 @@ std::pair<double, double> polish(const model::Relation& relation, const std::str
 }
 
 // Steps 5 to 15 for one solved form.
-void try_form(const model::Relation& relation, const std::string& target, const model::KnownValues& known,
-              const model::SolvedForm& f, std::string_view rule, SolveState& st) {
+void try_form(const model::Relation& relation, const std::string& target,
+              const model::KnownValues& known, const model::SolvedForm& f, std::string_view rule,
+              SolveState& st) {
   // Choice of expression: the form, else its fallback, else a rewriting
   // with a finite value.
   auto v0 = eval_c(f.form, known);
@@ -264,7 +268,9 @@ bool obeys_sign_rule(std::string_view sign, double value) {
   return true;
 }
 
-bool residual_passes(const Residual& residual) { return residual.r <= 1e-9 || residual.r <= 4 * residual.s; }
+bool residual_passes(const Residual& residual) {
+  return residual.r <= 1e-9 || residual.r <= 4 * residual.s;
+}
 
 SolveOutcome solve_formula(const model::Relation& relation, const std::string& target,
                            const model::KnownValues& known) {
@@ -274,7 +280,8 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
     if (!obeys_sign_rule(sym.sign, it->second)) return InputViolation{sym.name, it->second};
   }
   const model::SymbolSpec* target_spec = find_symbol(relation.symbols, target);
-  const std::string_view rule = target_spec ? std::string_view(target_spec->sign) : std::string_view("any");
+  const std::string_view rule =
+      target_spec ? std::string_view(target_spec->sign) : std::string_view("any");
 
   auto forms = relation.forms.find(target);
   if (forms == relation.forms.end() || forms->second.empty()) return NoCandidate{target};
@@ -301,7 +308,8 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
   return Several{target, std::move(values)};
 }
 
-std::optional<Residual> check_residual(const model::Relation& relation, const model::KnownValues& known) {
+std::optional<Residual> check_residual(const model::Relation& relation,
+                                       const model::KnownValues& known) {
   double vre = 0, vim = 0, s1 = 0, b = 0;
   for (const model::Expr& t : relation.residual_terms) {
     auto r = eval_b(t, known);
@@ -326,7 +334,8 @@ std::optional<Residual> check_residual(const model::Relation& relation, const mo
 
 namespace {
 
-constexpr std::string_view kClosing = "These inputs cannot all hold at once: check each value and its unit.";
+constexpr std::string_view kClosing =
+    "These inputs cannot all hold at once: check each value and its unit.";
 
 std::string sign_word(std::string_view sign) {
   if (sign == "positive") return "greater than zero";
@@ -388,8 +397,8 @@ std::vector<std::string> format_number_list(const std::vector<double>& values) {
   return out;
 }
 
-std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const model::ModelPack& pack,
-                            const SolveOutcome& failure,
+std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
+                            const model::ModelPack& pack, const SolveOutcome& failure,
                             const std::unordered_map<std::string, std::string>& echo) {
   struct Visitor {
     const std::vector<model::SymbolSpec>& symbols;
@@ -403,8 +412,8 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const
       if (!q.spec) return {};
       auto it = echo.find(f.symbol);
       const std::string given = it != echo.end() ? it->second : format_number_4(f.value, q.unit);
-      return q.phrase + " (" + f.symbol + ") must be " + sign_word(q.spec->sign) + ", but it was given as " +
-             given + ". Check this input.";
+      return q.phrase + " (" + f.symbol + ") must be " + sign_word(q.spec->sign) +
+             ", but it was given as " + given + ". Check this input.";
     }
 
     std::string operator()(const NotAllowed& f) const {
@@ -419,7 +428,8 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const
       Quantity q = quantity_of(symbols, pack, f.target);
       if (!q.spec) return {};
       return "with these inputs, no real value of " + q.phrase + " (" + f.target +
-             ") satisfies the formula (it would need, for example, the square root or logarithm of a negative "
+             ") satisfies the formula (it would need, for example, the square root or logarithm of "
+             "a negative "
              "number, or a division by zero). " +
              std::string(kClosing);
     }
@@ -429,20 +439,23 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const
       if (!q.spec || f.values.empty()) return {};
       std::vector<std::string> texts;
       for (double v : f.values) texts.push_back(format_number_4(v, q.unit));
-      return "these inputs allow " + std::to_string(f.values.size()) + " values of " + q.phrase + " (" +
-             f.target + "): " + join(texts, ", ") +
-             ". The formula alone cannot choose between them; use a capability or a condition that tells them "
+      return "these inputs allow " + std::to_string(f.values.size()) + " values of " + q.phrase +
+             " (" + f.target + "): " + join(texts, ", ") +
+             ". The formula alone cannot choose between them; use a capability or a condition that "
+             "tells them "
              "apart.";
     }
 
     std::string operator()(const OutOfRange& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
       if (!q.spec) return {};
-      const std::string head = "with these inputs, " + q.phrase + " (" + f.target + ") comes out at about 1e" +
-                               magnitude_text(f.magnitude) + q.suffix();
-      if (f.magnitude >= 0) return head + ", larger than the largest number this program can represent (about 1e308).";
+      const std::string head = "with these inputs, " + q.phrase + " (" + f.target +
+                               ") comes out at about 1e" + magnitude_text(f.magnitude) + q.suffix();
+      if (f.magnitude >= 0)
+        return head + ", larger than the largest number this program can represent (about 1e308).";
       return head +
-             ", smaller than the smallest number this program can represent (about 1e-308): it is effectively "
+             ", smaller than the smallest number this program can represent (about 1e-308): it is "
+             "effectively "
              "zero.";
     }
 
@@ -450,7 +463,8 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const
       Quantity q = quantity_of(symbols, pack, f.target);
       if (!q.spec) return {};
       return "with these inputs " + q.phrase + " (" + f.target +
-             ") cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the "
+             ") cannot be computed reliably: nearly equal quantities cancel in the formula and no "
+             "digit of the "
              "result survives in double precision. Check each value and its unit.";
     }
 
@@ -459,30 +473,37 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const
       if (!q.spec) return {};
       return "with these inputs, " + q.phrase + " (" + f.target + ") would come out at about " +
              (f.sign < 0 ? "-" : "") + "1e" + magnitude_text(f.magnitude) + q.suffix() +
-             ", which is impossible: it must be " + sign_word(q.spec->sign) + ". " + std::string(kClosing);
+             ", which is impossible: it must be " + sign_word(q.spec->sign) + ". " +
+             std::string(kClosing);
     }
   };
   return std::visit(Visitor{symbols, pack, echo}, failure);
 }
 
-std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols, const SolveOutcome& failure) {
+std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols,
+                               const SolveOutcome& failure) {
   struct Visitor {
     const std::vector<model::SymbolSpec>& symbols;
     std::string operator()(const Solved&) const { return {}; }
     std::string operator()(const InputViolation& f) const {
       const model::SymbolSpec* s = find_symbol(symbols, f.symbol);
-      return f.symbol + " = " + model::format_significant(f.value, 6) + " violates '" + (s ? s->sign : "") + "'.";
+      return f.symbol + " = " + model::format_significant(f.value, 6) + " violates '" +
+             (s ? s->sign : "") + "'.";
     }
     std::string operator()(const Several& f) const {
       return std::to_string(f.values.size()) + " admissible values for " + f.target + " (" +
              join(format_number_list(f.values), ", ") + "); the branch is not determined.";
     }
-    std::string operator()(const Unreliable& f) const { return f.target + " cannot be computed reliably."; }
+    std::string operator()(const Unreliable& f) const {
+      return f.target + " cannot be computed reliably.";
+    }
     std::string operator()(const NotAllowed& f) const { return none(f.target); }
     std::string operator()(const NoCandidate& f) const { return none(f.target); }
     std::string operator()(const OutOfRange& f) const { return none(f.target); }
     std::string operator()(const Impossible& f) const { return none(f.target); }
-    static std::string none(const std::string& target) { return "no admissible real value for " + target + "."; }
+    static std::string none(const std::string& target) {
+      return "no admissible real value for " + target + ".";
+    }
   };
   return std::visit(Visitor{symbols}, failure);
 }

@@ -58,8 +58,8 @@ struct Impossible {
   std::string target;
 };
 
-using SolveOutcome =
-    std::variant<Solved, InputViolation, NotAllowed, NoCandidate, Several, OutOfRange, Unreliable, Impossible>;
+using SolveOutcome = std::variant<Solved, InputViolation, NotAllowed, NoCandidate, Several,
+                                  OutOfRange, Unreliable, Impossible>;
 
 // Whether a value obeys a sign rule ("positive", "nonnegative", anything
 // else allows every value); NaN obeys every rule.
@@ -76,7 +76,8 @@ struct Residual {
   double r = 0.0;
   double s = 0.0;
 };
-std::optional<Residual> check_residual(const model::Relation& relation, const model::KnownValues& known);
+std::optional<Residual> check_residual(const model::Relation& relation,
+                                       const model::KnownValues& known);
 
 // Whether a residual passes: r <= 1e-9 or r <= 4s.
 bool residual_passes(const Residual& residual);
@@ -84,12 +85,13 @@ bool residual_passes(const Residual& residual);
 // The explanation of a failure (never of Solved), naming the quantity by its
 // description and symbol; empty when the quantity is not a symbol of the
 // relation. `echo` holds how each input was given.
-std::string explain_failure(const std::vector<model::SymbolSpec>& symbols, const model::ModelPack& pack,
-                            const SolveOutcome& failure,
+std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
+                            const model::ModelPack& pack, const SolveOutcome& failure,
                             const std::unordered_map<std::string, std::string>& echo);
 
 // The short text of a failure, used when its explanation is empty.
-std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols, const SolveOutcome& failure);
+std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols,
+                               const SolveOutcome& failure);
 
 // The value at 4 significant digits, with " {unit}" after it unless the unit
 // is empty or "1".

@@ -11,18 +11,22 @@ namespace {
 
 using testing::fixture_pack;
 
-InputValue str(const char* s) { return InputValue::str(s); }
+InputValue str(const char* s) {
+  return InputValue::str(s);
+}
 
-Answer run(std::string_view key, InputList inputs, std::optional<std::string> target = std::nullopt) {
+Answer run(std::string_view key, InputList inputs,
+           std::optional<std::string> target = std::nullopt) {
   return compute(fixture_pack(), key, inputs, target);
 }
 
 TEST(ComputeTest, UniformMotionAnswerJson) {
   Answer a = run("uniform_motion", {{"v", str("3 m/s")}, {"t", str("4")}});
-  EXPECT_EQ(write_answer(a),
-            R"({"outcome":"SOLVED","message":"","value":12.0,"unit":"m","solved_for":"d",)"
-            R"("si":[["v",3.0],["t",4.0]],"target":"d","phrase":"distance travelled",)"
-            R"("assumptions":["constant velocity"],"name":"Motion at constant velocity","equation":"d = v*t"})");
+  EXPECT_EQ(
+      write_answer(a),
+      R"({"outcome":"SOLVED","message":"","value":12.0,"unit":"m","solved_for":"d",)"
+      R"("si":[["v",3.0],["t",4.0]],"target":"d","phrase":"distance travelled",)"
+      R"("assumptions":["constant velocity"],"name":"Motion at constant velocity","equation":"d = v*t"})");
   ASSERT_EQ(a.inputs.size(), 2u);
   EXPECT_EQ(a.inputs[0].name, "v");
   EXPECT_EQ(a.inputs[0].unit, "m/s");
@@ -32,8 +36,8 @@ TEST(ComputeTest, UniformMotionAnswerJson) {
 }
 
 TEST(ComputeTest, RequestTextRoundTrip) {
-  Answer a = compute_request_text(fixture_pack(),
-                                  R"({"key":"uniform_motion","inputs":{"v":"3 km/h","t":"2 h"},"target":"d"})");
+  Answer a = compute_request_text(
+      fixture_pack(), R"({"key":"uniform_motion","inputs":{"v":"3 km/h","t":"2 h"},"target":"d"})");
   EXPECT_EQ(a.outcome, "SOLVED");
   ASSERT_TRUE(a.value);
   EXPECT_NEAR(*a.value, 6000.0, 1e-9);
@@ -44,8 +48,9 @@ TEST(ComputeTest, RequestTextRoundTrip) {
   EXPECT_EQ(bad.message.rfind("not a JSON request: ", 0), 0u);
 
   Answer empty = compute_request_text(fixture_pack(), "{}");
-  EXPECT_EQ(write_answer(empty),
-            R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,"unit":null})");
+  EXPECT_EQ(
+      write_answer(empty),
+      R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,"unit":null})");
 }
 
 TEST(ComputeTest, NeedsInputMessages) {
@@ -56,21 +61,32 @@ TEST(ComputeTest, NeedsInputMessages) {
     const char* message;
   };
   const Case cases[] = {
-      {"uniform_motion", {}, "d",
+      {"uniform_motion",
+       {},
+       "d",
        "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
        "Example: solve('uniform_motion', v='... m/s', t='... s')."},
       // No target and d (the left-hand side) unknown: d becomes the target.
-      {"uniform_motion", {}, std::nullopt,
+      {"uniform_motion",
+       {},
+       std::nullopt,
        "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
        "Example: solve('uniform_motion', v='... m/s', t='... s')."},
       // Two unknowns, neither the left-hand side: both listed, lhs excluded.
-      {"uniform_motion", {{"d", str("5")}}, std::nullopt,
+      {"uniform_motion",
+       {{"d", str("5")}},
+       std::nullopt,
        "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
        "Example: solve('uniform_motion', v='... m/s', t='... s')."},
-      {"uniform_motion", {{"v", str("5")}}, std::nullopt,
-       "uniform_motion needs t (elapsed time, s). Example: solve('uniform_motion', v='... m/s', t='... s')."},
+      {"uniform_motion",
+       {{"v", str("5")}},
+       std::nullopt,
+       "uniform_motion needs t (elapsed time, s). Example: solve('uniform_motion', v='... m/s', "
+       "t='... s')."},
       // Without a description, the kind exactly as written.
-      {"velocity_change", {{"u", str("1")}}, "v",
+      {"velocity_change",
+       {{"u", str("1")}},
+       "v",
        "velocity_change needs a (acceleration, m/s^2), t (time, s). "
        "Example: solve('velocity_change', u='... m/s', a='... m/s^2', t='... s')."},
   };
@@ -93,32 +109,68 @@ TEST(ComputeTest, InputAndTargetErrors) {
   const std::string takes = "It takes: d (length/distance, m), v (speed, m/s), t (time, s).";
   const Case cases[] = {
       {"no_such", {}, std::nullopt, "INVALID_INPUT", "unknown capability 'no_such'"},
-      {"uniform_motion", {{"x", str("1")}}, std::nullopt, "INVALID_INPUT",
-       "'x' is not an input of uniform_motion. It takes: d (length/distance, m), v (speed, m/s), t (time, s)."},
-      {"uniform_motion", {{"v", str("3 kg")}}, std::nullopt, "INVALID_INPUT",
+      {"uniform_motion",
+       {{"x", str("1")}},
+       std::nullopt,
+       "INVALID_INPUT",
+       "'x' is not an input of uniform_motion. It takes: d (length/distance, m), v (speed, m/s), t "
+       "(time, s)."},
+      {"uniform_motion",
+       {{"v", str("3 kg")}},
+       std::nullopt,
+       "INVALID_INPUT",
        "v is a speed: its unit must be like m/s, not 'kg'."},
-      {"velocity_change", {{"a", str("3 m/s")}}, std::nullopt, "INVALID_INPUT",
+      {"velocity_change",
+       {{"a", str("3 m/s")}},
+       std::nullopt,
+       "INVALID_INPUT",
        "a is a acceleration: its unit must be like m/s^2, not 'm/s'."},
-      {"uniform_motion", {{"v", str("3 furlong")}}, std::nullopt, "INVALID_INPUT",
+      {"uniform_motion",
+       {{"v", str("3 furlong")}},
+       std::nullopt,
+       "INVALID_INPUT",
        "cannot read v='3 furlong': give a number and a unit of speed (e.g. '3 m/s')."},
-      {"uniform_motion", {{"v", str("fast")}}, std::nullopt, "INVALID_INPUT",
+      {"uniform_motion",
+       {{"v", str("fast")}},
+       std::nullopt,
+       "INVALID_INPUT",
        "cannot read v='fast': give a number and a unit of speed (e.g. '3 m/s')."},
-      {"uniform_motion", {{"v", InputValue::json(base::Json(true))}}, std::nullopt, "INVALID_INPUT",
+      {"uniform_motion",
+       {{"v", InputValue::json(base::Json(true))}},
+       std::nullopt,
+       "INVALID_INPUT",
        "cannot read v=True: give a number and a unit of speed (e.g. '3 m/s')."},
       {"uniform_motion",
-       {{"v", InputValue::json(base::Json(base::JsonObject{{"value", base::Json(3)}, {"unit", base::Json("m/s")}}))}},
-       std::nullopt, "INVALID_INPUT",
-       "cannot read v={'value': 3, 'unit': 'm/s'}: give a number and a unit of speed (e.g. '3 m/s')."},
-      {"uniform_motion", {{"v", str("1")}}, "speedy", "INVALID_INPUT",
-       "target 'speedy' is not a quantity of uniform_motion. It has: d (length/distance, m), v (speed, m/s), t "
+       {{"v", InputValue::json(base::Json(
+                  base::JsonObject{{"value", base::Json(3)}, {"unit", base::Json("m/s")}}))}},
+       std::nullopt,
+       "INVALID_INPUT",
+       "cannot read v={'value': 3, 'unit': 'm/s'}: give a number and a unit of speed (e.g. '3 "
+       "m/s')."},
+      {"uniform_motion",
+       {{"v", str("1")}},
+       "speedy",
+       "INVALID_INPUT",
+       "target 'speedy' is not a quantity of uniform_motion. It has: d (length/distance, m), v "
+       "(speed, m/s), t "
        "(time, s)."},
-      {"uniform_motion", {{"v", str("1")}}, "v", "INVALID_INPUT",
+      {"uniform_motion",
+       {{"v", str("1")}},
+       "v",
+       "INVALID_INPUT",
        "v is given as an input and asked for as the target."},
       // Input errors come before target errors.
-      {"uniform_motion", {{"v", str("x")}}, "speedy", "INVALID_INPUT",
+      {"uniform_motion",
+       {{"v", str("x")}},
+       "speedy",
+       "INVALID_INPUT",
        "cannot read v='x': give a number and a unit of speed (e.g. '3 m/s')."},
-      {"uniform_motion", {{"d", str("1")}, {"v", str("1")}, {"t", str("1")}}, std::nullopt, "INVALID_INPUT",
-       "every quantity of uniform_motion is given; leave out the one to compute (or pass target=)."},
+      {"uniform_motion",
+       {{"d", str("1")}, {"v", str("1")}, {"t", str("1")}},
+       std::nullopt,
+       "INVALID_INPUT",
+       "every quantity of uniform_motion is given; leave out the one to compute (or pass "
+       "target=)."},
   };
   for (const Case& c : cases) {
     Answer a = run(c.key, c.inputs, c.target);
@@ -207,7 +259,7 @@ TEST(ComputeTest, InputNameResolution) {
       {&um, "v ", nullptr},
       {&um, "Elapsed Time", "t"},
       {&um, "elapsed_time", "t"},
-      {&um, "velocity", "v"},  // label speed/plain
+      {&um, "velocity", "v"},          // label speed/plain
       {&um, "elapsed duration", "t"},  // label's role unmatched: its kind alone
       {&vc, "speed/initial", "u"},
       {&vc, "speed/", nullptr},
@@ -232,7 +284,8 @@ TEST(ComputeTest, InputNameResolution) {
 }
 
 TEST(ComputeTest, NamesByPhraseComputeLikeSymbols) {
-  Answer a = run("uniform_motion", {{"constant speed", str("2")}, {"time", str("3 min")}}, "length/distance");
+  Answer a = run("uniform_motion", {{"constant speed", str("2")}, {"time", str("3 min")}},
+                 "length/distance");
   EXPECT_EQ(a.outcome, "SOLVED");
   EXPECT_EQ(a.value, 360.0);
   EXPECT_EQ(a.target, "d");
@@ -280,9 +333,10 @@ TEST(ComputeTest, DefaultsBecomeAssumptions) {
   EXPECT_DOUBLE_EQ(*a.value, 19.6133);
   EXPECT_EQ(a.si, (std::vector<std::pair<std::string, double>>{{"m", 2.0}, {"g", 9.80665}}));
   // The relation's own assumptions, then the default's, then the situation.
-  EXPECT_EQ(a.assumptions, (std::vector<std::string>{"no air resistance",
-                                                     "standard gravity g = 9.80665 m/s^2 near Earth's surface",
-                                                     "the situation is: near surface, at rest"}));
+  EXPECT_EQ(a.assumptions,
+            (std::vector<std::string>{"no air resistance",
+                                      "standard gravity g = 9.80665 m/s^2 near Earth's surface",
+                                      "the situation is: near surface, at rest"}));
   ASSERT_EQ(a.inputs.size(), 2u);
   EXPECT_EQ(a.inputs[1].given, "default: standard gravity g = 9.80665 m/s^2 near Earth's surface");
   EXPECT_EQ(a.inputs[1].unit, "m/s^2");
@@ -313,31 +367,65 @@ TEST(ComputeTest, SolverFailureAnswers) {
     const char* message;
   };
   const Case cases[] = {
-      {"weight", {{"m", str("-2 kg")}}, std::nullopt, "INVALID_INPUT",
+      {"weight",
+       {{"m", str("-2 kg")}},
+       std::nullopt,
+       "INVALID_INPUT",
        "Weight: mass (m) must be greater than zero, but it was given as -2 kg. Check this input."},
-      {"squares", {{"y", str("4")}}, "x", "AMBIGUOUS",
-       "Squares: these inputs allow 2 values of side (x): 2 m, -2 m. The formula alone cannot choose between "
+      {"squares",
+       {{"y", str("4")}},
+       "x",
+       "AMBIGUOUS",
+       "Squares: these inputs allow 2 values of side (x): 2 m, -2 m. The formula alone cannot "
+       "choose between "
        "them; use a capability or a condition that tells them apart."},
-      {"negative_root", {{"y", str("9.8696")}}, "x", "INVALID_INPUT",
-       "Negative root: with these inputs, side (x) would come out as -3.142 m, which is impossible: it must be "
+      {"negative_root",
+       {{"y", str("9.8696")}},
+       "x",
+       "INVALID_INPUT",
+       "Negative root: with these inputs, side (x) would come out as -3.142 m, which is "
+       "impossible: it must be "
        "greater than zero. These inputs cannot all hold at once: check each value and its unit."},
-      {"root_only", {{"y", str("-4")}}, "x", "INVALID_INPUT",
-       "Root only: with these inputs, no real value of side (x) satisfies the formula (it would need, for "
-       "example, the square root or logarithm of a negative number, or a division by zero). These inputs cannot "
+      {"root_only",
+       {{"y", str("-4")}},
+       "x",
+       "INVALID_INPUT",
+       "Root only: with these inputs, no real value of side (x) satisfies the formula (it would "
+       "need, for "
+       "example, the square root or logarithm of a negative number, or a division by zero). These "
+       "inputs cannot "
        "all hold at once: check each value and its unit."},
-      {"growth", {{"x", str("1000")}}, std::nullopt, "OUT_OF_SCOPE",
-       "Growth: with these inputs, growth factor (y) comes out at about 1e434, larger than the largest number "
+      {"growth",
+       {{"x", str("1000")}},
+       std::nullopt,
+       "OUT_OF_SCOPE",
+       "Growth: with these inputs, growth factor (y) comes out at about 1e434, larger than the "
+       "largest number "
        "this program can represent (about 1e308)."},
-      {"growth", {{"x", str("-720")}}, std::nullopt, "OUT_OF_SCOPE",
-       "Growth: with these inputs, growth factor (y) comes out at about 1e-313, smaller than the smallest number "
+      {"growth",
+       {{"x", str("-720")}},
+       std::nullopt,
+       "OUT_OF_SCOPE",
+       "Growth: with these inputs, growth factor (y) comes out at about 1e-313, smaller than the "
+       "smallest number "
        "this program can represent (about 1e-308): it is effectively zero."},
-      {"negative_growth", {{"x", str("1000")}}, std::nullopt, "INVALID_INPUT",
-       "Negative growth: with these inputs, growth factor (y) would come out at about -1e434, which is "
-       "impossible: it must be greater than zero. These inputs cannot all hold at once: check each value and "
+      {"negative_growth",
+       {{"x", str("1000")}},
+       std::nullopt,
+       "INVALID_INPUT",
+       "Negative growth: with these inputs, growth factor (y) would come out at about -1e434, "
+       "which is "
+       "impossible: it must be greater than zero. These inputs cannot all hold at once: check each "
+       "value and "
        "its unit."},
-      {"log_difference", {{"a", str("1")}, {"b", str("1")}}, std::nullopt, "OUT_OF_SCOPE",
-       "Log difference: with these inputs log ratio (z) cannot be computed reliably: nearly equal quantities "
-       "cancel in the formula and no digit of the result survives in double precision. Check each value and its "
+      {"log_difference",
+       {{"a", str("1")}, {"b", str("1")}},
+       std::nullopt,
+       "OUT_OF_SCOPE",
+       "Log difference: with these inputs log ratio (z) cannot be computed reliably: nearly equal "
+       "quantities "
+       "cancel in the formula and no digit of the result survives in double precision. Check each "
+       "value and its "
        "unit."},
   };
   for (const Case& c : cases) {
@@ -376,24 +464,34 @@ TEST(ComputeTest, RefusalWhenCancellationLeavesFewDigits) {
   };
   const Case cases[] = {
       {"22500000001", "22500000000",
-       "Difference: with these inputs only about 4 significant digits of difference (d) are certain (nearly "
-       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more significant "
+       "Difference: with these inputs only about 4 significant digits of difference (d) are "
+       "certain (nearly "
+       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more "
+       "significant "
        "digits, or check that they are not almost equal by mistake."},
       {"225000000001", "225000000000",
-       "Difference: with these inputs only about 3 significant digits of difference (d) are certain (nearly "
-       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more significant "
+       "Difference: with these inputs only about 3 significant digits of difference (d) are "
+       "certain (nearly "
+       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more "
+       "significant "
        "digits, or check that they are not almost equal by mistake."},
       {"2250000000001", "2250000000000",
-       "Difference: with these inputs only about 2 significant digits of difference (d) are certain (nearly "
-       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more significant "
+       "Difference: with these inputs only about 2 significant digits of difference (d) are "
+       "certain (nearly "
+       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more "
+       "significant "
        "digits, or check that they are not almost equal by mistake."},
       {"22500000000001", "22500000000000",
-       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal quantities cancel "
-       "in the formula. Give the inputs with more significant digits, or check that they are not almost equal "
+       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal "
+       "quantities cancel "
+       "in the formula. Give the inputs with more significant digits, or check that they are not "
+       "almost equal "
        "by mistake."},
       {"225000000000001", "225000000000000",
-       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal quantities cancel "
-       "in the formula. Give the inputs with more significant digits, or check that they are not almost equal "
+       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal "
+       "quantities cancel "
+       "in the formula. Give the inputs with more significant digits, or check that they are not "
+       "almost equal "
        "by mistake."},
   };
   for (const Case& c : cases) {
@@ -418,6 +516,18 @@ TEST(ComputeTest, InconsistentRelationIsNeverSolved) {
   EXPECT_EQ(a.target, "d");
 }
 
+// A kind missing from the pack cannot be read; it is the pack's fault, not
+// the user's.
+TEST(ComputeTest, SymbolOfAnUnknownKind) {
+  Answer given = run("unknown_kind", {{"q", str("2")}});
+  EXPECT_EQ(given.outcome, "INTERNAL_ERROR");
+  EXPECT_EQ(given.message, "the model does not define the kind 'charm' of q.");
+  // As the target it solves, with an empty unit.
+  Answer target = run("unknown_kind", {{"p", str("2")}});
+  EXPECT_EQ(target.outcome, "SOLVED");
+  EXPECT_EQ(target.unit, "");
+}
+
 TEST(ComputeTest, ProceduresGoToTheProcedurePath) {
   Answer a = run("two_resistors_series_parallel", {{"r1", str("6")}}, "whatever");
   EXPECT_NE(a.outcome, "SOLVED");
@@ -427,7 +537,8 @@ TEST(ComputeTest, ProceduresGoToTheProcedurePath) {
 TEST(ComputeTest, Log10Value) {
   EXPECT_EQ(log10_value(0.0), -std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(log10_value(-1.0)));
-  EXPECT_EQ(log10_value(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(log10_value(std::numeric_limits<double>::infinity()),
+            std::numeric_limits<double>::infinity());
   EXPECT_EQ(log10_value(1.0), 0.0);
   EXPECT_NEAR(log10_value(1000.0), 3.0, 1e-15);
   EXPECT_NEAR(log10_value(2e-4), std::log10(2e-4), 1e-15);

@@ -15,8 +15,8 @@ base::Json parse(std::string_view text) {
 }
 
 TEST(ComputeRequestTest, ObjectInputsInDocumentOrder) {
-  ComputeRequest r = read_compute_request(
-      parse(R"({"target":"d","inputs":{"v":"3 m/s","t":4,"x":2.5,"n":null},"key":"uniform_motion"})"));
+  ComputeRequest r = read_compute_request(parse(
+      R"({"target":"d","inputs":{"v":"3 m/s","t":4,"x":2.5,"n":null},"key":"uniform_motion"})"));
   EXPECT_EQ(r.key, "uniform_motion");
   ASSERT_TRUE(r.target);
   EXPECT_EQ(*r.target, "d");
@@ -28,7 +28,8 @@ TEST(ComputeRequestTest, ObjectInputsInDocumentOrder) {
 }
 
 TEST(ComputeRequestTest, ListOfPairsByThePairRule) {
-  ComputeRequest r = read_compute_request(parse(R"({"key":"k","inputs":[["v","6 ohm"],["t"],[7,4],"x",["v",1]]})"));
+  ComputeRequest r = read_compute_request(
+      parse(R"({"key":"k","inputs":[["v","6 ohm"],["t"],[7,4],"x",["v",1]]})"));
   ASSERT_EQ(r.inputs.size(), 5u);
   EXPECT_EQ(r.inputs[0], NamedInput("v", InputValue::str("6 ohm")));
   EXPECT_EQ(r.inputs[1], NamedInput("t", InputValue::json(base::Json())));
@@ -74,14 +75,16 @@ TEST(ComputeRequestTest, TextThatIsNotJson) {
   EXPECT_EQ(r.error().rfind("not a JSON request: ", 0), 0u) << r.error();
   EXPECT_GT(r.error().size(), std::string("not a JSON request: ").size());
   EXPECT_FALSE(parse_compute_request("").has_value());
-  auto ok = parse_compute_request(R"({"key":"uniform_motion","inputs":{"v":"3 m/s","t":"4"},"target":"d"})");
+  auto ok = parse_compute_request(
+      R"({"key":"uniform_motion","inputs":{"v":"3 m/s","t":"4"},"target":"d"})");
   ASSERT_TRUE(ok.has_value());
   EXPECT_EQ(ok->inputs.size(), 2u);
 }
 
 TEST(AnswerJsonTest, ErrorAnswerWritesFourKeys) {
-  EXPECT_EQ(write_answer(error_answer(kInvalidInput, "unknown capability ''")),
-            R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,"unit":null})");
+  EXPECT_EQ(
+      write_answer(error_answer(kInvalidInput, "unknown capability ''")),
+      R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,"unit":null})");
 }
 
 TEST(AnswerJsonTest, FullAnswerKeyOrderAndNumbers) {
@@ -106,8 +109,9 @@ TEST(AnswerJsonTest, FullAnswerKeyOrderAndNumbers) {
 }
 
 TEST(AnswerJsonTest, NonFiniteValueIsNull) {
-  for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                   std::numeric_limits<double>::quiet_NaN()}) {
+  for (double v :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     Answer a = error_answer(kSolved, "");
     a.value = v;
     a.unit = "";

@@ -29,7 +29,8 @@ TEST(SolverTest, InputViolationComesFirst) {
   EXPECT_EQ(std::get<InputViolation>(o).symbol, "m");
   EXPECT_EQ(std::get<InputViolation>(o).value, 0.0);
   // NaN passes every sign rule.
-  EXPECT_TRUE(std::holds_alternative<NoCandidate>(solve_formula(r, "W", {{"m", std::nan("")}, {"g", 9.8}})));
+  EXPECT_TRUE(std::holds_alternative<NoCandidate>(
+      solve_formula(r, "W", {{"m", std::nan("")}, {"g", 9.8}})));
 }
 
 TEST(SolverTest, RootsAndSignRules) {
@@ -47,9 +48,11 @@ TEST(SolverTest, RootsAndSignRules) {
   EXPECT_EQ(std::get<NotAllowed>(neg).values, (std::vector<double>{-2.0}));
 
   // Both roots complex: no candidate.
-  EXPECT_TRUE(std::holds_alternative<NoCandidate>(solve_formula(relation("squares"), "x", {{"y", -4.0}})));
+  EXPECT_TRUE(
+      std::holds_alternative<NoCandidate>(solve_formula(relation("squares"), "x", {{"y", -4.0}})));
   // A symbol without forms.
-  EXPECT_TRUE(std::holds_alternative<NoCandidate>(solve_formula(relation("root_only"), "y", {{"x", 2.0}})));
+  EXPECT_TRUE(
+      std::holds_alternative<NoCandidate>(solve_formula(relation("root_only"), "y", {{"x", 2.0}})));
 }
 
 TEST(SolverTest, OverflowAndUnderflow) {
@@ -157,38 +160,48 @@ TEST(FailureTextTest, Explanations) {
        "mass (m) must be greater than zero, but it was given as -2 kg. Check this input.",
        "m = -2 violates 'positive'."},
       {&squares, Several{"x", {2.0, -2.0}},
-       "these inputs allow 2 values of side (x): 2 m, -2 m. The formula alone cannot choose between them; use a "
+       "these inputs allow 2 values of side (x): 2 m, -2 m. The formula alone cannot choose "
+       "between them; use a "
        "capability or a condition that tells them apart.",
        "2 admissible values for x (2, -2); the branch is not determined."},
       {&squares_positive, NotAllowed{"x", {-3.14159}},
-       "with these inputs, side (x) would come out as -3.142 m, which is impossible: it must be greater than "
+       "with these inputs, side (x) would come out as -3.142 m, which is impossible: it must be "
+       "greater than "
        "zero. These inputs cannot all hold at once: check each value and its unit.",
        "no admissible real value for x."},
       {&growth, OutOfRange{434.29, "y"},
-       "with these inputs, growth factor (y) comes out at about 1e434, larger than the largest number this "
+       "with these inputs, growth factor (y) comes out at about 1e434, larger than the largest "
+       "number this "
        "program can represent (about 1e308).",
        "no admissible real value for y."},
       {&growth, OutOfRange{-310.5, "y"},
-       "with these inputs, growth factor (y) comes out at about 1e-311, smaller than the smallest number this "
+       "with these inputs, growth factor (y) comes out at about 1e-311, smaller than the smallest "
+       "number this "
        "program can represent (about 1e-308): it is effectively zero.",
        "no admissible real value for y."},
       {&weight, Impossible{-1.0, 400.2, "W"},
-       "with these inputs, weight (W) would come out at about -1e400 N, which is impossible: it must be greater "
+       "with these inputs, weight (W) would come out at about -1e400 N, which is impossible: it "
+       "must be greater "
        "than zero. These inputs cannot all hold at once: check each value and its unit.",
        "no admissible real value for W."},
       {&growth, Unreliable{"y"},
-       "with these inputs growth factor (y) cannot be computed reliably: nearly equal quantities cancel in the "
-       "formula and no digit of the result survives in double precision. Check each value and its unit.",
+       "with these inputs growth factor (y) cannot be computed reliably: nearly equal quantities "
+       "cancel in the "
+       "formula and no digit of the result survives in double precision. Check each value and its "
+       "unit.",
        "y cannot be computed reliably."},
       // A quantity without a description is named by its kind.
       {&squares, NoCandidate{"y"},
-       "with these inputs, no real value of area (y) satisfies the formula (it would need, for example, the "
-       "square root or logarithm of a negative number, or a division by zero). These inputs cannot all hold at "
+       "with these inputs, no real value of area (y) satisfies the formula (it would need, for "
+       "example, the "
+       "square root or logarithm of a negative number, or a division by zero). These inputs cannot "
+       "all hold at "
        "once: check each value and its unit.",
        "no admissible real value for y."},
       // Unknown quantities and empty lists have no explanation.
       {&squares, NoCandidate{"q"}, "", "no admissible real value for q."},
-      {&squares, Several{"x", {}}, "", "0 admissible values for x (); the branch is not determined."},
+      {&squares, Several{"x", {}}, "",
+       "0 admissible values for x (); the branch is not determined."},
       {&squares, InputViolation{"q", 1.5}, "", "q = 1.5 violates ''."},
   };
   for (const Case& c : cases) {
@@ -204,7 +217,8 @@ TEST(FailureTextTest, NumberTexts) {
   EXPECT_EQ(format_number_4(-3.14159, "m"), "-3.142 m");
   EXPECT_EQ(format_number_4(2.0, "1"), "2");
   EXPECT_EQ(format_number_4(1234567.0, ""), "1.235e+06");
-  EXPECT_EQ(format_number_list({2.0, -2.0, 0.1234567}), (std::vector<std::string>{"2", "-2", "0.123457"}));
+  EXPECT_EQ(format_number_list({2.0, -2.0, 0.1234567}),
+            (std::vector<std::string>{"2", "-2", "0.123457"}));
 }
 
 }  // namespace
