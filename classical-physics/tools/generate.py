@@ -14,6 +14,9 @@ import argparse
 import sys
 from pathlib import Path
 
+# The generator writes nothing but its output folder: no bytecode caches either.
+sys.dont_write_bytecode = True
+
 TOOLS = Path(__file__).resolve().parent
 sys.path.insert(0, str(TOOLS))
 

@@ -93,8 +93,15 @@ def form_item(item: FormItem, model: Model, relations: dict, procedures: dict) -
         fail(where, f"no capability has the key '{item.key}'")
 
     for q, inputs in [(item.q, item.inputs)] + item.checks:
+        numbers = [number.lstrip("-") for number, _, source in inputs.values() if source == "given"]
+        words = [w.rstrip(".,;:?!") for w in q.split()]
+        for number in numbers:
+            if words.count(number) > 1:
+                fail(where, f"\"{q}\" writes {number} twice, so the reader cannot tell where the value "
+                            f"stands; choose distinct numbers")
         for name, (number, unit, source) in inputs.items():
-            if source == "given" and not states_value(q, number, unit):
+            # A negative value may be written as its size ("decelerates at 4 m/s^2").
+            if source == "given" and not states_value(q, number.lstrip("-"), unit):
                 fail(where, f"\"{q}\" does not state {name} as '{number} {unit}'")
     words = item.q.split()
     checks = []

@@ -4,9 +4,10 @@ engine), the display data (read by the window) and the catalogue."""
 from __future__ import annotations
 
 import ast
+import re
 
 from .checks import (admitted_values, close, fill_template, passes_sign, relative_residual,
-                     rewritings_agree, significant_match, states_value, template_names,
+                     rewritings_agree, significant_match, template_names,
                      ROUND_TRIP_TOLERANCE)
 from .display import MathWriter, OPERATORS, PieceWriter, default_display, merge_pieces
 from .errors import SourceError, fail
@@ -14,17 +15,72 @@ from .formula import author_node, names_in, parse_comparison
 from .nodes import NodeError, dimensions, evaluate, real_value
 from .solving import SolveError, residual_terms, solved_forms, sympy_symbols
 from .source import Model, Procedure, Relation, slug, unit_of
-from .units import dims_text, same_dims_ignoring_angle
+from .units import DIMENSIONLESS, UnitError, dims_text, parse_unit, same_dims_ignoring_angle
 
 
-def check_example_texts(example, where: str) -> None:
+def stated_quantities(question: str) -> list:
+    """(SI value, dimension) of every number the question writes, read with the unit
+    word after it when there is one."""
+    words = [w.rstrip(".,;:?!") for w in question.split()]
+    found = []
+    for i, word in enumerate(words):
+        try:
+            number = float(word)
+        except ValueError:
+            continue
+        found.append((number, DIMENSIONLESS))
+        if i + 1 < len(words):
+            try:
+                unit = parse_unit(words[i + 1])
+            except UnitError:
+                continue
+            found.append((number * unit.factor + unit.offset, unit.dims))
+    return found
+
+
+def check_example_texts(example, kinds_of: dict, kinds: dict, where: str) -> None:
     """The page shows the example's values: none negative, and the question (when
-    there is one) states each of them as given."""
+    there is one) states each of them, in any unit of its kind ("100 uF" for C given
+    as 0.0001 F)."""
+    stated = stated_quantities(example.question) if example.question else []
     for name, (number, unit) in example.given.items():
         if number.startswith("-"):
             fail(where, f"the value of '{name}' is negative; choose an example with non-negative values")
-        if example.question and not states_value(example.question, number, unit):
-            fail(where, f"the question does not state {name} as '{number} {unit}'")
+        if not example.question:
+            continue
+        kind = kinds[kinds_of[name]]
+        value = si_value(number, unit, kind, where)
+        if kind.difference:
+            value = float(number) * unit_of(unit or kind.unit, where).factor
+        if not any(d == kind.dims and close(v, value, 1e-9) for v, d in stated):
+            fail(where, f"the question does not state {name} = {number} {unit}".rstrip())
+
+
+def asked_label(question: str, labels: dict):
+    """The (kind, role) of the longest label phrase in the question's last sentence,
+    roughly as the question reader names the asked quantity; None when no label or two
+    equally long ones with different meanings are found."""
+    sentences = [x for x in re.split(r"(?<=[.!?])\s+", question.strip()) if x]
+    words = re.findall(r"[a-z0-9]+", sentences[-1].lower().replace("'", "")) if sentences else []
+    best, best_len, conflict = None, 0, False
+    for phrase, (meaning, _) in sorted(labels.items()):
+        target = re.findall(r"[a-z0-9]+", phrase.replace("'", ""))
+        n = len(target)
+        if n < best_len or not any(words[i:i + n] == target for i in range(len(words) - n + 1)):
+            continue
+        if n > best_len:
+            best, best_len, conflict = meaning, n, False
+        elif meaning != best:
+            conflict = True
+    return None if conflict else best
+
+
+def check_question_asks(question: str, target, labels: dict, where: str) -> None:
+    """A worked-example question names its target with a label, or no reader finds it."""
+    meaning = asked_label(question, labels)
+    if meaning is None or meaning[0] != target.kind or meaning[1] not in ("plain", target.role):
+        fail(where, f"the question does not ask for '{target.name}' with a label of kind '{target.kind}' "
+                    f"and role '{target.role}' (or 'plain') in its last sentence")
 
 
 def si_value(number: str, unit_text: str, kind, where: str) -> float:
@@ -100,7 +156,9 @@ class RelationBuilder:
         """The worked example in SI, with its computed target."""
         ex, rel = self.rel.example, self.rel
         where = f"{rel.where} example"
-        check_example_texts(ex, where)
+        check_example_texts(ex, {s.name: s.kind for s in rel.symbols}, self.kinds, where)
+        if ex.question:
+            check_question_asks(ex.question, rel.symbol(ex.target), self.model.labels, where)
         if ex.target in ex.given:
             fail(where, f"the target '{ex.target}' is also given")
         known = {}
@@ -214,6 +272,8 @@ def check_explain(explain: dict | None, inputs: dict, outputs: dict, where: str)
     if explain is None:
         return None
     for key, template in explain.items():
+        if re.search(r"\{(?:in|out|val):(\w+)\}\s*\{unit:\1\}", template):
+            fail(where, f"{key} writes a unit twice: a value placeholder already carries its unit")
         for kind, name in template_names(template):
             pool = {"in": inputs, "out": outputs}.get(kind, {**inputs, **outputs})
             if name not in pool:
@@ -255,7 +315,7 @@ class ProcedureBuilder:
             self._consistent(sides, f"condition '{text}'")
         known = {}
         where = f"{proc.where} example"
-        check_example_texts(proc.example, where)
+        check_example_texts(proc.example, {i.symbol: i.kind for i in proc.inputs}, self.kinds, where)
         for i in proc.inputs:
             if i.symbol in proc.example.given:
                 number, unit = proc.example.given[i.symbol]

@@ -171,7 +171,11 @@ class PieceWriter:
             return (self.wrapped(t.left, _is_sum(t.left)) + [(" ", 0)]
                     + self.wrapped(t.right, _is_sum(t.right)))
         if isinstance(t.op, ast.Div):
-            num = self.wrapped(t.left, not _is_atom(t.left))
+            # A compound numerator is bracketed, unless it already opens with a bracket:
+            # "(C V²)/2", but "(u + v) t/2" rather than "((u + v) t)/2".
+            num = self.pieces(t.left)
+            if not _is_atom(t.left) and not num[0][0].startswith("("):
+                num = [("(", 0)] + num + [(")", 0)]
             den = self.wrapped(t.right, not _is_atom(t.right) and not self._is_power_of_atom(t.right))
             return num + [("/", 0)] + den
         base = self.wrapped(t.left, not _is_atom(t.left))

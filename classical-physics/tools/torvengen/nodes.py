@@ -77,9 +77,8 @@ def _pow(base: complex, exponent: complex) -> complex:
         if a > 0 or (math.isfinite(c) and c == math.trunc(c)):
             try:
                 return complex(math.pow(a, c), 0.0)
-            except ZeroDivisionError:
-                return complex(math.inf, 0.0)
-            except OverflowError:
+            except (ValueError, ZeroDivisionError, OverflowError):
+                # 0 to a negative power, or an overflow: C's pow gives infinity.
                 return complex(math.inf, 0.0)
         if a == 0:
             return complex(0.0, 0.0) if c > 0 else complex(math.inf, 0.0)

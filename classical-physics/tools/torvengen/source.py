@@ -8,13 +8,15 @@ would otherwise be silently lost.
 from __future__ import annotations
 
 import ast
+import keyword
 import re
 import tomllib
 from dataclasses import dataclass, field
 from pathlib import Path
 
 from .errors import SourceError, fail
-from .formula import FormulaError, parse_comparison, parse_equation, parse_expression, names_in
+from .formula import (CONSTANTS, FUNCTIONS, FormulaError, parse_comparison, parse_equation,
+                      parse_expression, names_in)
 from .units import DIMENSIONLESS, Unit, UnitError, parse_unit
 from .display import default_display
 
@@ -157,14 +159,22 @@ class Model:
 
 # ---- Field readers ---------------------------------------------------------------------
 
+def shown(path: Path) -> str:
+    """A source path as messages show it: from the repository top when it is inside."""
+    try:
+        return str(path.resolve().relative_to(Path(__file__).resolve().parents[3]))
+    except ValueError:
+        return str(path)
+
+
 def load_toml(path: Path) -> dict:
     try:
         with path.open("rb") as f:
             return tomllib.load(f)
     except tomllib.TOMLDecodeError as e:
-        raise SourceError(str(path), f"not valid TOML: {e}") from None
+        raise SourceError(shown(path), f"not valid TOML: {e}") from None
     except OSError as e:
-        raise SourceError(str(path), f"cannot read: {e.strerror}") from None
+        raise SourceError(shown(path), f"cannot read: {e.strerror}") from None
 
 
 def check_keys(table, where: str, required: tuple, optional: tuple = ()) -> None:
@@ -239,7 +249,7 @@ def formula(text_value: str, where: str, reader=parse_expression):
 
 def read_model(path: Path) -> Model:
     data = load_toml(path)
-    where = str(path)
+    where = shown(path)
     check_keys(data, where, ("id", "display", "version", "distribution", "field", "summary", "topics"))
     topics = text_list(data, "topics", where)
     return Model(id=text(data, "id", where), display=text(data, "display", where),
@@ -249,10 +259,10 @@ def read_model(path: Path) -> Model:
 
 def read_kinds(path: Path) -> dict:
     data = load_toml(path)
-    check_keys(data, str(path), ("kinds",))
+    check_keys(data, shown(path), ("kinds",))
     kinds = {}
     for name, entry in data["kinds"].items():
-        where = f"{path}: kind '{name}'"
+        where = f"{shown(path)}: kind '{name}'"
         if not KEY_RE.match(name):
             fail(where, "a kind name is lower case with underscores")
         check_keys(entry, where, ("unit",), ("difference",))
@@ -349,8 +359,10 @@ def read_symbols(table, where: str, kinds: dict) -> list:
     symbols = []
     for name, entry in table.items():
         here = f"{where}: symbol '{name}'"
-        if not SYMBOL_RE.match(name) or name in ("pi", "e"):
-            fail(here, "a symbol name is letters and digits, starting with a letter (not pi or e)")
+        if not SYMBOL_RE.match(name) or name in CONSTANTS or name in FUNCTIONS or name == "e" \
+                or keyword.iskeyword(name):
+            fail(here, "a symbol name is letters and digits, starting with a letter, and not a constant, "
+                       "a function or a Python word (write lam for a wavelength λ)")
         check_keys(entry, here, ("kind", "desc"), ("role", "sign", "default", "display"))
         kind = text(entry, "kind", here)
         if kind not in kinds:
@@ -535,24 +547,24 @@ def read_source(root: Path) -> Model:
     model.terms["kind_tags"] = {}
 
     terms = load_toml(root / "terms.toml")
-    check_keys(terms, str(root / "terms.toml"), ("terms",))
-    add_terms(model, terms["terms"], str(root / "terms.toml"), base=True)
+    check_keys(terms, shown(root / "terms.toml"), ("terms",))
+    add_terms(model, terms["terms"], shown(root / "terms.toml"), base=True)
     labels = load_toml(root / "labels.toml")
-    check_keys(labels, str(root / "labels.toml"), ("labels",))
-    add_labels(model, labels["labels"], str(root / "labels.toml"))
+    check_keys(labels, shown(root / "labels.toml"), ("labels",))
+    add_labels(model, labels["labels"], shown(root / "labels.toml"))
 
     topic_dir = root / "topics"
     known_files = {slug(t) + ".toml" for t in model.topics}
     for path in sorted(topic_dir.glob("*.toml")):
         if path.name not in known_files:
-            fail(str(path), "no topic of model.toml has this file name (the file is the topic's name in "
+            fail(shown(path), "no topic of model.toml has this file name (the file is the topic's name in "
                             "lower case with underscores, e.g. energy_and_work.toml)")
     for topic in model.topics:
         path = topic_dir / (slug(topic) + ".toml")
         if not path.exists():
             continue
         data = load_toml(path)
-        where = str(path)
+        where = shown(path)
         check_keys(data, where, ("topic",), ("labels", "terms", "relation", "forms"))
         if data["topic"] != topic:
             fail(where, f"topic is '{data['topic']}' but the file belongs to '{topic}'")
@@ -565,9 +577,10 @@ def read_source(root: Path) -> Model:
 
     path = root / "procedures.toml"
     data = load_toml(path)
-    check_keys(data, str(path), ("procedure",), ("forms",))
+    check_keys(data, shown(path), ("procedure",), ("forms",))
     for i, entry in enumerate(data["procedure"]):
-        model.procedures.append(read_procedure(entry, f"{path}: procedure #{i + 1}", model.kinds, model.topics))
+        model.procedures.append(read_procedure(entry, f"{shown(path)}: procedure #{i + 1}", model.kinds,
+                                               model.topics))
     for i, entry in enumerate(data.get("forms", [])):
-        model.forms.append(read_form(entry, f"{path}: forms #{i + 1}"))
+        model.forms.append(read_form(entry, f"{shown(path)}: forms #{i + 1}"))
     return model

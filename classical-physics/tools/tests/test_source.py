@@ -1,0 +1,68 @@
+import copy
+import unittest
+
+from torvengen.errors import SourceError
+from torvengen.source import Kind, read_relation, slug
+from torvengen.units import parse_unit
+
+KINDS = {name: Kind(name, unit, parse_unit(unit).dims, False)
+         for name, unit in [("length", "m"), ("speed", "m/s"), ("time", "s")]}
+
+RELATION = {
+    "key": "uniform_motion", "name": "Motion at constant velocity", "equation": "d = v*t",
+    "assumptions": ["constant velocity"],
+    "symbols": {"d": {"kind": "length", "role": "distance", "desc": "distance travelled"},
+                "v": {"kind": "speed", "desc": "constant speed"},
+                "t": {"kind": "time", "desc": "elapsed time"}},
+    "example": {"target": "d", "given": {"v": "18 km/h", "t": "20 min"}, "answer": {"d": "6 km"}},
+}
+
+
+def changed(path, value):
+    entry = copy.deepcopy(RELATION)
+    target = entry
+    for key in path[:-1]:
+        target = target[key]
+    if value is None:
+        del target[path[-1]]
+    else:
+        target[path[-1]] = value
+    return entry
+
+
+class RelationSource(unittest.TestCase):
+    def test_reads(self):
+        rel = read_relation(RELATION, "kinematics.toml: relation #1", "Kinematics", KINDS)
+        self.assertEqual([s.name for s in rel.symbols], ["d", "v", "t"])
+        self.assertEqual(rel.symbols[1].role, "plain")
+        self.assertEqual(rel.symbols[1].sign, "any")
+        self.assertEqual(rel.example.given["v"], ("18", "km/h"))
+
+    def test_faults_name_the_relation(self):
+        cases = [
+            (("colour",), "red", "unknown key 'colour'"),
+            (("name",), None, "missing key 'name'"),
+            (("equation",), "d = v*t*x", "the equation uses"),
+            (("equation",), "d = v*", "cannot read"),
+            (("symbols", "v", "kind"), "velocity", "unknown kind 'velocity'"),
+            (("symbols", "v", "sign"), "negative", "sign must be one of"),
+            (("symbols", "t", "desc"), "constant speed", "two symbols are described as 'constant speed'"),
+            (("symbols", "t", "kind"), "speed", "two symbols have kind 'speed' and role 'plain'"),
+            (("symbols", "v", "default"), {"value": 3, "unit": "s", "assumption": "x"}, "not a unit of speed"),
+            (("example", "target"), "x", "target 'x' is not a symbol"),
+            (("example", "given", "v"), "fast", "is not a number followed by a unit"),
+        ]
+        for path, value, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(SourceError) as caught:
+                    read_relation(changed(path, value), "kinematics.toml: relation #1", "Kinematics", KINDS)
+                self.assertIn("kinematics.toml: relation #1", str(caught.exception))
+                self.assertIn(message, str(caught.exception))
+
+    def test_topic_file_names(self):
+        self.assertEqual(slug("Energy and work"), "energy_and_work")
+        self.assertEqual(slug("AC circuits"), "ac_circuits")
+
+
+if __name__ == "__main__":
+    unittest.main()
