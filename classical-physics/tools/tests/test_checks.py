@@ -47,3 +47,20 @@ class NumericSolving(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class AskedLabels(unittest.TestCase):
+    LABELS = {"energy": (("energy", "plain"), ""), "kinetic energy": (("energy", "kinetic"), ""),
+              "how far": (("length", "distance"), ""), "speed": (("speed", "plain"), ""),
+              "velocity": (("speed", "final"), "")}
+
+    def test_longest_label_of_the_last_sentence(self):
+        from torvengen.build import asked_label
+        cases = [("A 3 kg object moves at 4 m/s. What is its kinetic energy?", ("energy", "kinetic")),
+                 ("How far does it go?", ("length", "distance")),
+                 ("Its kinetic energy is 5 J. How far does it go?", ("length", "distance")),
+                 ("What is the speed or velocity?", None),
+                 ("What is it?", None)]
+        for question, expected in cases:
+            with self.subTest(question):
+                self.assertEqual(asked_label(question, self.LABELS), expected)

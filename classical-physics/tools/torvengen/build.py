@@ -4,6 +4,7 @@ engine), the display data (read by the window) and the catalogue."""
 from __future__ import annotations
 
 import ast
+import re
 
 from .checks import (admitted_values, close, fill_template, passes_sign, relative_residual,
                      rewritings_agree, significant_match, template_names,
@@ -53,6 +54,33 @@ def check_example_texts(example, kinds_of: dict, kinds: dict, where: str) -> Non
             value = float(number) * unit_of(unit or kind.unit, where).factor
         if not any(d == kind.dims and close(v, value, 1e-9) for v, d in stated):
             fail(where, f"the question does not state {name} = {number} {unit}".rstrip())
+
+
+def asked_label(question: str, labels: dict):
+    """The (kind, role) of the longest label phrase in the question's last sentence,
+    roughly as the question reader names the asked quantity; None when no label or two
+    equally long ones with different meanings are found."""
+    sentences = [x for x in re.split(r"(?<=[.!?])\s+", question.strip()) if x]
+    words = re.findall(r"[a-z0-9]+", sentences[-1].lower().replace("'", "")) if sentences else []
+    best, best_len, conflict = None, 0, False
+    for phrase, (meaning, _) in sorted(labels.items()):
+        target = re.findall(r"[a-z0-9]+", phrase.replace("'", ""))
+        n = len(target)
+        if n < best_len or not any(words[i:i + n] == target for i in range(len(words) - n + 1)):
+            continue
+        if n > best_len:
+            best, best_len, conflict = meaning, n, False
+        elif meaning != best:
+            conflict = True
+    return None if conflict else best
+
+
+def check_question_asks(question: str, target, labels: dict, where: str) -> None:
+    """A worked-example question names its target with a label, or no reader finds it."""
+    meaning = asked_label(question, labels)
+    if meaning is None or meaning[0] != target.kind or meaning[1] not in ("plain", target.role):
+        fail(where, f"the question does not ask for '{target.name}' with a label of kind '{target.kind}' "
+                    f"and role '{target.role}' (or 'plain') in its last sentence")
 
 
 def si_value(number: str, unit_text: str, kind, where: str) -> float:
@@ -129,6 +157,8 @@ class RelationBuilder:
         ex, rel = self.rel.example, self.rel
         where = f"{rel.where} example"
         check_example_texts(ex, {s.name: s.kind for s in rel.symbols}, self.kinds, where)
+        if ex.question:
+            check_question_asks(ex.question, rel.symbol(ex.target), self.model.labels, where)
         if ex.target in ex.given:
             fail(where, f"the target '{ex.target}' is also given")
         known = {}
@@ -242,6 +272,8 @@ def check_explain(explain: dict | None, inputs: dict, outputs: dict, where: str)
     if explain is None:
         return None
     for key, template in explain.items():
+        if re.search(r"\{(?:in|out|val):(\w+)\}\s*\{unit:\1\}", template):
+            fail(where, f"{key} writes a unit twice: a value placeholder already carries its unit")
         for kind, name in template_names(template):
             pool = {"in": inputs, "out": outputs}.get(kind, {**inputs, **outputs})
             if name not in pool:

@@ -8,13 +8,15 @@ would otherwise be silently lost.
 from __future__ import annotations
 
 import ast
+import keyword
 import re
 import tomllib
 from dataclasses import dataclass, field
 from pathlib import Path
 
 from .errors import SourceError, fail
-from .formula import FormulaError, parse_comparison, parse_equation, parse_expression, names_in
+from .formula import (CONSTANTS, FUNCTIONS, FormulaError, parse_comparison, parse_equation,
+                      parse_expression, names_in)
 from .units import DIMENSIONLESS, Unit, UnitError, parse_unit
 from .display import default_display
 
@@ -357,8 +359,10 @@ def read_symbols(table, where: str, kinds: dict) -> list:
     symbols = []
     for name, entry in table.items():
         here = f"{where}: symbol '{name}'"
-        if not SYMBOL_RE.match(name) or name in ("pi", "e"):
-            fail(here, "a symbol name is letters and digits, starting with a letter (not pi or e)")
+        if not SYMBOL_RE.match(name) or name in CONSTANTS or name in FUNCTIONS or name == "e" \
+                or keyword.iskeyword(name):
+            fail(here, "a symbol name is letters and digits, starting with a letter, and not a constant, "
+                       "a function or a Python word (write lam for a wavelength λ)")
         check_keys(entry, here, ("kind", "desc"), ("role", "sign", "default", "display"))
         kind = text(entry, "kind", here)
         if kind not in kinds:
