@@ -71,10 +71,24 @@ bool is_json_number(std::string_view s) {
 
 }  // namespace
 
+// How many ~Json calls are running on this thread.
+thread_local int destroy_depth = 0;
+
 Json::~Json() {
   if (!has_children(*this)) return;
-  // Flatten the tree onto a heap-allocated list instead of letting the
-  // member destructors recurse once per level.
+  // Shallow values are destroyed by plain recursion, which is fast; below a
+  // fixed depth the rest of the tree is flattened onto a heap-allocated list,
+  // so no document can overflow the stack.
+  constexpr int recursion_limit = 64;
+  if (destroy_depth < recursion_limit) {
+    ++destroy_depth;
+    if (is_array())
+      as_array().clear();
+    else
+      as_object().clear();
+    --destroy_depth;
+    return;
+  }
   std::vector<Json> pending;
   detach_children(*this, pending);
   while (!pending.empty()) {
@@ -315,9 +329,10 @@ namespace {
 
 using NJson = nlohmann::json;
 
-// An iterator over the text that records how far the lexer has read, so the
-// handler can find the source text of integers and the place of its own
-// errors (the SAX callbacks carry no position).
+// An iterator over the text that records how far the lexer has read. The
+// SAX callbacks carry no position, so the parser runs with it only when it
+// needs one: to place its own errors and to take number texts from the
+// original after out-of-range numbers were replaced (it costs about 15%).
 struct TrackingIterator {
   using iterator_category = std::input_iterator_tag;
   using value_type = char;
@@ -359,44 +374,93 @@ std::string position_text(std::string_view text, std::size_t offset) {
   return " at line " + std::to_string(line) + " column " + std::to_string(column);
 }
 
+std::string integer_text(std::int64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string integer_text(std::uint64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
 class Builder {
  public:
-  Builder(std::string_view original, const char* lexed_begin, const JsonParseOptions& options)
-      : original_(original), lexed_begin_(lexed_begin), cursor_(lexed_begin), options_(options) {}
+  // `lexed_begin` is the start of the text the lexer reads (the original or
+  // a same-length copy with out-of-range numbers replaced); `tracking` says
+  // whether the lexer reports its position through cursor_slot().
+  Builder(std::string_view original, const char* lexed_begin, bool tracking, const JsonParseOptions& options)
+      : original_(original), lexed_begin_(lexed_begin), cursor_(lexed_begin), tracking_(tracking),
+        options_(options) {}
 
   const char** cursor_slot() { return &cursor_; }
 
-  bool null() { return add(Json()); }
-  bool boolean(bool b) { return add(Json(b)); }
-  bool number_integer(NJson::number_integer_t) { return add_number(); }
-  bool number_unsigned(NJson::number_unsigned_t) { return add_number(); }
-  bool number_float(NJson::number_float_t, const NJson::string_t&) { return add_number(); }
-  bool string(NJson::string_t& s) { return add(Json(std::move(s))); }
+  bool null() { return add(nullptr); }
+  bool boolean(bool b) { return add(b); }
+  // JSON integers are written canonically, so reprinting the value gives the
+  // source text; the one exception, "-0", is the only text nlohmann reports
+  // as a negative integer of value 0.
+  bool number_integer(NJson::number_integer_t v) {
+    if (tracking_) return add_number_from_source();
+    return add(JsonNumber{v == 0 ? std::string("-0") : integer_text(static_cast<std::int64_t>(v))});
+  }
+  bool number_unsigned(NJson::number_unsigned_t v) {
+    if (tracking_) return add_number_from_source();
+    return add(JsonNumber{integer_text(static_cast<std::uint64_t>(v))});
+  }
+  // nlohmann hands over the token as written, except that it spells the
+  // point as the C locale's decimal point (for its strtod).
+  bool number_float(NJson::number_float_t, const NJson::string_t& text) {
+    if (tracking_) return add_number_from_source();
+    JsonNumber n{text};
+    for (char& c : n.text)
+      if (!is_digit(c) && c != 'e' && c != 'E' && c != '+' && c != '-') c = '.';
+    return add(std::move(n));
+  }
+  // Copied, not moved: the lexer keeps its buffer's capacity for the next
+  // token instead of growing a fresh one byte by byte.
+  bool string(NJson::string_t& s) { return add(std::string_view(s)); }
   bool binary(NJson::binary_t&) { return false; }  // not produced by JSON text
 
   bool start_object(std::size_t) {
     if (!enter()) return false;
-    stack_.push_back(Frame{Json::object(), {}, {}});
+    frames_.push_back(Frame{members_.size(), true, {}, {}});
     return true;
   }
   bool key(NJson::string_t& k) {
-    Frame& f = stack_.back();
+    Frame& f = frames_.back();
     if (options_.reject_duplicate_keys && is_duplicate(f, k)) {
       std::string quoted;
       write_string(k, quoted);
-      fail("duplicate key " + quoted, key_start());
+      fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
       return false;
     }
-    f.key = std::move(k);
+    f.key.assign(k);
     return true;
   }
-  bool end_object() { return leave(); }
+  bool end_object() {
+    const std::size_t start = frames_.back().start;
+    frames_.pop_back();
+    JsonObject o(std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(start)),
+                 std::make_move_iterator(members_.end()));
+    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(start), members_.end());
+    return add(std::move(o));
+  }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    stack_.push_back(Frame{Json::array(), {}, {}});
+    frames_.push_back(Frame{values_.size(), false, {}, {}});
     return true;
   }
-  bool end_array() { return leave(); }
+  bool end_array() {
+    const std::size_t start = frames_.back().start;
+    frames_.pop_back();
+    JsonArray a(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(start)),
+                std::make_move_iterator(values_.end()));
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(start), values_.end());
+    return add(std::move(a));
+  }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
     if (ex.id == 406) {
@@ -406,26 +470,36 @@ class Builder {
       return false;
     }
     // nlohmann counts the offending byte as read.
-    fail(describe(ex.what()), position > 0 ? position - 1 : 0);
+    error_ = describe(ex.what()) + position_text(original_, position > 0 ? position - 1 : 0);
     return false;
   }
 
+  // The run stopped on an error of this builder's own that needs a position
+  // the untracked run does not have.
+  bool needs_position() const { return needs_position_; }
   bool overflow() const { return overflow_; }
-  std::size_t consumed() const { return offset(); }
   const std::string& error() const { return error_; }
   Json take_root() { return std::move(root_); }
 
  private:
+  // An open container. Its finished children wait on one of the two
+  // scratch stacks from `start` on, so each container is allocated once at
+  // its final size when it closes.
   struct Frame {
-    Json value;
-    std::string key;
+    std::size_t start;
+    bool object;
     std::unique_ptr<std::unordered_set<std::string>> keys;  // for large objects
+    std::string key;  // of the member being read
   };
 
   std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
 
-  void fail(std::string description, std::size_t at) {
-    if (error_.empty()) error_ = std::move(description) + position_text(original_, at);
+  void fail_here(std::string description, std::size_t at) {
+    if (!tracking_) {
+      needs_position_ = true;
+      return;
+    }
+    error_ = std::move(description) + position_text(original_, at);
   }
 
   static std::string describe(const char* what) {
@@ -440,37 +514,33 @@ class Builder {
   }
 
   bool enter() {
-    if (stack_.size() >= options_.max_depth) {
-      fail("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
-           offset() > 0 ? offset() - 1 : 0);
+    if (frames_.size() >= options_.max_depth) {
+      fail_here("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
+                tracking_ && offset() > 0 ? offset() - 1 : 0);
       return false;
     }
     return true;
   }
 
-  bool leave() {
-    Json v = std::move(stack_.back().value);
-    stack_.pop_back();
-    return add(std::move(v));
-  }
-
-  bool add(Json v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return true;
+  // Builds the finished value in place where it belongs.
+  template <class T>
+  bool add(T&& x) {
+    if (frames_.empty()) {
+      root_ = Json(std::forward<T>(x));
+    } else {
+      Frame& f = frames_.back();
+      if (f.object)
+        members_.emplace_back(std::move(f.key), std::forward<T>(x));
+      else
+        values_.emplace_back(std::forward<T>(x));
     }
-    Frame& f = stack_.back();
-    if (f.value.is_array())
-      f.value.as_array().push_back(std::move(v));
-    else
-      f.value.as_object().emplace_back(std::move(f.key), std::move(v));
     return true;
   }
 
-  // The number just lexed, as written. The lexer has read one character past
-  // it unless the text ended; a number always ends in a digit and the
-  // character after it never is one.
-  bool add_number() {
+  // The number just lexed, as written in the original. The lexer has read
+  // one character past it unless the text ended; a number always ends in a
+  // digit and the character after it never is one.
+  bool add_number_from_source() {
     std::size_t end = offset();
     if (end > 0 && !is_digit(original_[end - 1])) --end;
     std::size_t start = end;
@@ -481,7 +551,7 @@ class Builder {
       else
         break;
     }
-    return add(Json::number_from_text(std::string(original_.substr(start, end - start))));
+    return add(JsonNumber{std::string(original_.substr(start, end - start))});
   }
 
   // Offset of the opening quote of the key just lexed (the lexer stopped
@@ -499,16 +569,16 @@ class Builder {
     return 0;
   }
 
-  static bool is_duplicate(Frame& f, const std::string& k) {
-    const auto& members = f.value.as_object();
+  bool is_duplicate(Frame& f, const std::string& k) {
     constexpr std::size_t linear_limit = 16;
+    const std::size_t count = members_.size() - f.start;
     if (!f.keys) {
-      for (const auto& m : members)
-        if (m.first == k) return true;
-      if (members.size() < linear_limit) return false;
+      for (std::size_t i = f.start; i < members_.size(); ++i)
+        if (members_[i].first == k) return true;
+      if (count < linear_limit) return false;
       // Large object: keep a set from now on so the check stays linear overall.
       f.keys = std::make_unique<std::unordered_set<std::string>>();
-      for (const auto& m : members) f.keys->insert(m.first);
+      for (std::size_t i = f.start; i < members_.size(); ++i) f.keys->insert(members_[i].first);
       f.keys->insert(k);
       return false;
     }
@@ -518,11 +588,15 @@ class Builder {
   std::string_view original_;
   const char* lexed_begin_;
   const char* cursor_;
+  bool tracking_;
   const JsonParseOptions& options_;
-  std::vector<Frame> stack_;
+  std::vector<Frame> frames_;
+  std::vector<Json> values_;
+  std::vector<JsonMember> members_;
   Json root_;
   std::string error_;
   bool overflow_ = false;
+  bool needs_position_ = false;
 };
 
 // Replaces every number token that overflows a double by a zero of the same
@@ -574,29 +648,42 @@ std::string neutralise_overflowing_numbers(std::string_view text) {
 }  // namespace
 
 std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options) {
+  // First a plain run. It is repeated with position tracking only when it
+  // stopped on an error it cannot place, or on an out-of-range number (then
+  // on a copy where such numbers are zeros of the same length).
   std::string patched;
   std::string_view lexed = text;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    Builder builder(text, lexed.data(), options);
-    TrackingIterator first{lexed.data(), builder.cursor_slot()};
-    TrackingIterator last{lexed.data() + lexed.size(), builder.cursor_slot()};
-    const bool ok = NJson::sax_parse(first, last, &builder);
-    if (ok && builder.error().empty()) {
-      // nlohmann ends the input at a NUL byte; whatever follows is still
-      // content after the value.
-      const std::size_t consumed = builder.consumed();
-      if (consumed < text.size() || (consumed > 0 && text[consumed - 1] == '\0'))
+  bool tracking = false;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Builder builder(text, lexed.data(), tracking, options);
+    bool ok;
+    if (tracking) {
+      TrackingIterator first{lexed.data(), builder.cursor_slot()};
+      TrackingIterator last{lexed.data() + lexed.size(), builder.cursor_slot()};
+      ok = NJson::sax_parse(first, last, &builder);
+    } else {
+      ok = NJson::sax_parse(lexed.data(), lexed.data() + lexed.size(), &builder);
+    }
+    if (ok) {
+      // nlohmann ends the input at a NUL byte. A NUL cannot stand inside a
+      // string of a valid document, so any NUL is content after the value.
+      if (const auto nul = text.find('\0'); nul != std::string_view::npos)
         return std::unexpected("syntax error while parsing value - unexpected NUL byte; expected end of input" +
-                               position_text(text, consumed - 1));
+                               position_text(text, nul));
       return builder.take_root();
     }
-    if (builder.overflow() && attempt == 0) {
+    if (!builder.error().empty()) return std::unexpected(builder.error());
+    if (builder.overflow() && patched.empty()) {
       patched = neutralise_overflowing_numbers(text);
       lexed = patched;
+      tracking = true;
       continue;
     }
-    if (!builder.error().empty()) return std::unexpected(builder.error());
-    return std::unexpected("invalid JSON" + position_text(text, 0));
+    if (builder.needs_position() && !tracking) {
+      tracking = true;
+      continue;
+    }
+    break;
   }
   return std::unexpected("invalid JSON" + position_text(text, 0));
 }

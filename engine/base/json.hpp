@@ -45,8 +45,8 @@ class Json {
   Json(double v);
   Json(JsonNumber n) : v_(std::move(n)) {}
   Json(std::string s) : v_(std::move(s)) {}
-  Json(std::string_view s) : v_(std::string(s)) {}
-  Json(const char* s) : v_(std::string(s)) {}
+  Json(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
+  Json(const char* s) : v_(std::in_place_type<std::string>, s) {}
   Json(JsonArray a) : v_(std::move(a)) {}
   Json(JsonObject o) : v_(std::move(o)) {}
 

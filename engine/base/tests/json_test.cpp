@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -66,6 +67,33 @@ TEST(JsonRoundTrip, OverflowingNumbersInsideStringsAreLeftAlone) {
   // The retry for out-of-range numbers must not touch string contents.
   Json v = parse_ok(R"({"1e999":"1e999","n":[1e999,"-2e999",-2e999]})");
   EXPECT_EQ(write_json(v), R"({"1e999":"1e999","n":[1e999,"-2e999",-2e999]})");
+}
+
+TEST(JsonRoundTrip, OutOfRangeNumbersBesideOtherNumbers) {
+  // The document is read a second time with positions; every number keeps
+  // its own text either way.
+  const char* text = R"([-1e400,-0,12,3.50,18446744073709551615,-9223372036854775808,{"a":1E+999}])";
+  EXPECT_EQ(write_json(parse_ok(text)), text);
+  // Errors after such a number are still placed right.
+  JsonParseOptions strict;
+  strict.reject_duplicate_keys = true;
+  auto r = parse_json("[1e999,\n {\"k\":1,\"k\":2}]", strict);
+  ASSERT_FALSE(r.has_value());
+  EXPECT_EQ(r.error(), "duplicate key \"k\" at line 2 column 9");
+  auto e = parse_json("[1e999, 2e999 x]");
+  ASSERT_FALSE(e.has_value());
+  EXPECT_TRUE(e.error().ends_with(" at line 1 column 15")) << e.error();
+}
+
+TEST(JsonRoundTrip, NumberTextsDoNotFollowTheLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  auto v = parse_json("[2.50,1e3,-0.5e-3]");
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(write_json(*v), "[2.50,1e3,-0.5e-3]");
 }
 
 TEST(JsonValue, DoubleTexts) {
