@@ -15,9 +15,7 @@ bool starts_with_bytes(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// The number of characters of a vocabulary word and whether it is plain
-// ASCII (then its bytes are its characters). Only ASCII words are counted
-// here; others are decoded by the caller.
+// A plain ASCII word's bytes are its characters, so it needs no decoding.
 bool is_ascii(std::string_view s) {
   for (unsigned char c : s)
     if (c >= 0x80) return false;
