@@ -41,24 +41,22 @@ struct QueryCase {
   const char* key;
 };
 
-// Searches a user would type, over the capabilities the model has now.
+// Searches a user would type, over every topic the model has now.
 const QueryCase current_queries[] = {
+    // Kinematics, projectiles, dynamics, friction, circular motion.
     {"kinetic energy", "kinetic_energy"},
     {"kinetc energy", "kinetic_energy"},
     {"KINETIC ENERGY", "kinetic_energy"},
-    {"gravitational potential", "gravitational_potential_energy"},
-    {"spring energy", "elastic_potential_energy"},
-    {"potential energy of a spring", "elastic_potential_energy"},
-    {"work done", "work_done"},
-    {"work at an angle", "work_done_at_angle"},
-    {"work energy theorem", "net_work_kinetic_energy"},
-    {"frictionless drop", "energy_conservation_speed"},
     {"average speed", "average_speed"},
     {"constant velocity", "uniform_motion"},
     {"velocity under constant acceleration", "constant_acceleration_velocity"},
     {"displacement acceleration", "constant_acceleration_displacement"},
     {"free fall distance", "free_fall_distance"},
     {"speed after falling", "free_fall_speed"},
+    {"motion under constant acceleration", "uniform_acceleration_state"},
+    {"projectile range", "projectile_range"},
+    {"time of flight", "projectile_time_of_flight"},
+    {"maximum height", "projectile_max_height"},
     {"newton's second law", "newton_second_law"},
     {"newton second law", "newton_second_law"},
     {"weight", "weight"},
@@ -66,50 +64,75 @@ const QueryCase current_queries[] = {
     {"weight in a lift", "apparent_weight_lift"},
     {"atwood", "atwood_machine_acceleration"},
     {"string tension", "atwood_machine_tension"},
-    {"resistors in parallel", "two_resistors_series_parallel"},
-    {"series and parallel", "two_resistors_series_parallel"},
-    {"motion under constant acceleration", "uniform_acceleration_state"},
-};
-
-// FOR THE COORDINATOR: searches over capabilities that other branches are
-// still writing. A row runs as soon as the pack holds its key; until then it
-// is listed as pending. Keys marked "?" are guesses to confirm; the others
-// found their capability first in packs generated from those branches.
-const QueryCase pending_queries[] = {
-    {"capacitor", "capacitor_energy"},  // ?
-    {"ohm", "ohms_law"},                // ?
-    {"ohms law", "ohms_law"},           // ?
-    {"coulomb force", "coulomb_law"},   // ?
-    {"specific heat", "specific_heat"}, // ?
-    {"ideal gas", "ideal_gas_law"},     // ?
-    {"projectile range", "projectile_range"},
-    {"time of flight", "projectile_time_of_flight"},
-    {"maximum height", "projectile_max_height"},
     {"friction force", "friction_force"},
     {"banked curve", "banked_curve_angle"},
     {"centripetal force", "centripetal_force"},
+    // Energy, power, momentum, rotation.
+    {"gravitational potential", "gravitational_potential_energy"},
+    {"spring energy", "elastic_potential_energy"},
+    {"potential energy of a spring", "elastic_potential_energy"},
+    {"work done", "work_done"},
+    {"work at an angle", "work_done_at_angle"},
+    {"work energy theorem", "net_work_kinetic_energy"},
+    {"frictionless drop", "energy_conservation_speed"},
     {"momentum", "momentum"},
     {"impulse", "impulse"},
     {"torque", "torque"},
     {"moment of inertia", "moment_of_inertia"},
     {"angular momentum", "angular_momentum"},
+    // Gravitation, oscillations, elasticity, fluids.
+    {"escape speed", "escape_speed"},
+    {"orbital speed", "orbital_speed"},
+    {"kepler", "kepler_third_law"},
     {"pendulum period", "pendulum_period"},
     {"period of a mass on a spring", "mass_spring_period"},
+    {"hookes law", "hookes_law"},
+    {"young's modulus", "youngs_modulus"},
     {"buoyancy", "buoyant_force"},
     {"buoyant force", "buoyant_force"},
     {"pressure at depth", "hydrostatic_pressure"},
     {"bernoulli", "bernoulli_equation"},
     {"density", "density"},
-    {"escape speed", "escape_speed"},
-    {"orbital speed", "orbital_speed"},
-    {"kepler", "kepler_third_law"},
-    {"hookes law", "hookes_law"},
-    {"young's modulus", "youngs_modulus"},
+    // Waves and sound.
     {"wave speed", "wave_speed"},
     {"doppler", "doppler_effect"},
     {"decibels", "sound_intensity_level"},
     {"speed of sound", "speed_of_sound_gas"},
     {"beat frequency", "beat_frequency"},
+    // Electricity and magnetism.
+    {"ohm", "ohms_law"},
+    {"ohm's law", "ohms_law"},
+    {"resistors in parallel", "two_resistors_series_parallel"},
+    {"series and parallel", "two_resistors_series_parallel"},
+    {"resistivity", "resistance_from_resistivity"},
+    {"electrical power", "electrical_power"},
+    {"capacitance", "capacitance_definition"},
+    {"capacitor energy", "capacitor_energy"},
+    {"rc time constant", "rc_time_constant"},
+    {"point charge field", "point_charge_field"},
+    {"magnetic force", "magnetic_force_on_charge"},
+    {"solenoid", "solenoid_field"},
+    {"faraday", "faraday_law"},
+    {"transformer", "transformer_turns_ratio"},
+    {"resonant frequency", "resonant_frequency"},
+    {"rms voltage", "rms_voltage"},
+};
+
+// FOR THE COORDINATOR: searches over capabilities whose source is written
+// but that the generated pack does not hold yet. A row runs as soon as the
+// pack holds its key; until then it is listed as pending.
+const QueryCase pending_queries[] = {
+    {"coulomb's law", "coulomb_law"},
+    {"specific heat", "heat_temperature_change"},
+    {"latent heat", "latent_heat"},
+    {"thermal expansion", "linear_thermal_expansion"},
+    {"ideal gas", "ideal_gas_law"},
+    {"boyle's law", "boyles_law"},
+    {"first law of thermodynamics", "first_law_thermodynamics"},
+    {"carnot efficiency", "carnot_efficiency"},
+    {"snell's law", "snell_law"},
+    {"critical angle", "critical_angle"},
+    {"thin lens", "thin_lens_equation"},
 };
 
 TEST(BundledSearch, CommonSearchesFindTheirCapabilityFirst) {
@@ -159,8 +182,10 @@ TEST(BundledSearch, ThreadsSearchingWhileTheIndexIsFirstBuiltAgree) {
 }
 
 TEST(BundledSearch, DocumentedQuestionsOfTheModel) {
-  // Every documented question that reads is kept; none beyond the pack's.
-  EXPECT_LE(shared_index()->documented.size(), model::bundled_pack().forms.size());
+  // The documented questions that read are kept, none beyond the pack's.
+  const auto index = shared_index();
+  EXPECT_GT(index->documented.size(), 0u);
+  EXPECT_LE(index->documented.size(), model::bundled_pack().forms.size());
 }
 
 // The index of the compiled-in model may be asked for before anything else

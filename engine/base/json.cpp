@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <iterator>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -316,8 +315,43 @@ void write_json(const Json& value, std::string& out) {
   }
 }
 
+namespace {
+
+// The length of the compact text when nothing needs escaping; reserving it
+// up front saves the repeated growth of a large output, which costs more
+// than this walk.
+std::size_t estimated_size(const Json& value) {
+  std::size_t size = 0;
+  std::vector<const Json*> pending{&value};
+  while (!pending.empty()) {
+    const Json* v = pending.back();
+    pending.pop_back();
+    switch (v->type()) {
+      case Json::Type::Null: size += 4; break;
+      case Json::Type::Bool: size += 5; break;
+      case Json::Type::Number: size += v->number_text().size(); break;
+      case Json::Type::String: size += v->as_string().size() + 2; break;
+      case Json::Type::Array:
+        size += 1 + v->as_array().size();
+        for (const auto& c : v->as_array()) pending.push_back(&c);
+        break;
+      case Json::Type::Object:
+        size += 1 + v->as_object().size();
+        for (const auto& m : v->as_object()) {
+          size += m.first.size() + 3;
+          pending.push_back(&m.second);
+        }
+        break;
+    }
+  }
+  return size;
+}
+
+}  // namespace
+
 std::string write_json(const Json& value) {
   std::string out;
+  if (has_children(value)) out.reserve(estimated_size(value));
   write_json(value, out);
   return out;
 }
@@ -426,7 +460,7 @@ class Builder {
 
   bool start_object(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{members_.size(), true, {}, {}});
+    frames_.push_back(Frame{members_.size(), true, ++objects_});
     return true;
   }
   bool key(NJson::string_t& k) {
@@ -437,7 +471,7 @@ class Builder {
       fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
       return false;
     }
-    f.key.assign(k);
+    pending_key(frames_.size()).assign(k);
     return true;
   }
   bool end_object() {
@@ -450,7 +484,7 @@ class Builder {
   }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{values_.size(), false, {}, {}});
+    frames_.push_back(Frame{values_.size(), false, 0});
     return true;
   }
   bool end_array() {
@@ -488,9 +522,15 @@ class Builder {
   struct Frame {
     std::size_t start;
     bool object;
-    std::unique_ptr<std::unordered_set<std::string>> keys;  // for large objects
-    std::string key;  // of the member being read
+    std::uint64_t id;  // of an object, counting from 1
   };
+
+  // The key of the member being read at a depth; kept per depth so its
+  // buffer is reused by the next member.
+  std::string& pending_key(std::size_t depth) {
+    if (keys_.size() < depth) keys_.resize(depth);
+    return keys_[depth - 1];
+  }
 
   std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
 
@@ -530,7 +570,7 @@ class Builder {
     } else {
       Frame& f = frames_.back();
       if (f.object)
-        members_.emplace_back(std::move(f.key), std::forward<T>(x));
+        members_.emplace_back(keys_[frames_.size() - 1], std::forward<T>(x));
       else
         values_.emplace_back(std::forward<T>(x));
     }
@@ -569,20 +609,25 @@ class Builder {
     return 0;
   }
 
-  bool is_duplicate(Frame& f, const std::string& k) {
+  bool is_duplicate(const Frame& f, const std::string& k) {
     constexpr std::size_t linear_limit = 16;
-    const std::size_t count = members_.size() - f.start;
-    if (!f.keys) {
+    if (members_.size() - f.start < linear_limit) {
       for (std::size_t i = f.start; i < members_.size(); ++i)
         if (members_[i].first == k) return true;
-      if (count < linear_limit) return false;
-      // Large object: keep a set from now on so the check stays linear overall.
-      f.keys = std::make_unique<std::unordered_set<std::string>>();
-      for (std::size_t i = f.start; i < members_.size(); ++i) f.keys->insert(members_[i].first);
-      f.keys->insert(k);
       return false;
     }
-    return !f.keys->insert(k).second;
+    // Large object: a set of its keys (one per depth, taken over by the
+    // next large object there), so the check stays linear overall. It holds
+    // every earlier key of the object once it is built.
+    const std::size_t depth = frames_.size();
+    if (key_sets_.size() < depth) key_sets_.resize(depth);
+    KeySet& set = key_sets_[depth - 1];
+    if (set.owner != f.id) {
+      set.owner = f.id;
+      set.keys.clear();
+      for (std::size_t i = f.start; i < members_.size(); ++i) set.keys.insert(members_[i].first);
+    }
+    return !set.keys.insert(k).second;
   }
 
   std::string_view original_;
@@ -590,11 +635,18 @@ class Builder {
   const char* cursor_;
   bool tracking_;
   const JsonParseOptions& options_;
+  struct KeySet {
+    std::uint64_t owner = 0;
+    std::unordered_set<std::string> keys;
+  };
   std::vector<Frame> frames_;
+  std::vector<std::string> keys_;
+  std::vector<KeySet> key_sets_;
   std::vector<Json> values_;
   std::vector<JsonMember> members_;
   Json root_;
   std::string error_;
+  std::uint64_t objects_ = 0;
   bool overflow_ = false;
   bool needs_position_ = false;
 };

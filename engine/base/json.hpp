@@ -105,8 +105,8 @@ struct JsonParseOptions {
 };
 
 // Parses exactly one JSON value followed only by white space. Errors read
-// "{description} at line {L} column {C}". Invalid UTF-8 and lone surrogates
-// are errors.
+// "{description} at line {L} column {C}" (lines and columns from 1, columns
+// counting characters). Invalid UTF-8 and lone surrogates are errors.
 std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options = {});
 
 // Compact text: standard escapes, non-ASCII as is, numbers from their text.

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace torven::base {
@@ -206,10 +207,14 @@ TEST(JsonParse, DuplicateKeysOnRequest) {
   // Large objects switch to a set; duplicates are still found.
   std::string big = "{";
   for (int i = 0; i < 100; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-  parse_ok(big.substr(0, big.size() - 1) + "}", strict);
-  auto dup = parse_json(big + "\"k57\":0}", strict);
+  const std::string whole = big.substr(0, big.size() - 1) + "}";
+  parse_ok(whole, strict);
+  // Sibling large objects with the same keys are each fine.
+  parse_ok("[" + whole + "," + whole + ",{\"x\":" + whole + "}]", strict);
+  auto dup = parse_json("[" + whole + "," + big + "\"k57\":0}]", strict);
   ASSERT_FALSE(dup.has_value());
   EXPECT_TRUE(dup.error().starts_with("duplicate key \"k57\"")) << dup.error();
+  EXPECT_FALSE(parse_json(big + "\"k99\":0}", strict).has_value());
 }
 
 TEST(JsonParse, DepthLimit) {
@@ -254,6 +259,43 @@ TEST(JsonParse, TrailingContentAndOddInputs) {
   EXPECT_FALSE(parse_json(std::string_view("\0", 1)).has_value());
   EXPECT_FALSE(parse_json(std::string_view("\"a\0b\"", 5)).has_value());
   EXPECT_EQ(parse_ok(R"("a\u0000b")").as_string(), std::string("a\0b", 3));
+}
+
+}  // namespace
+}  // namespace torven::base
+
+namespace torven::base {
+namespace {
+
+TEST(JsonParse, MutatedDocumentsFailCleanlyOrRoundTrip) {
+  // Random byte edits of a small document: every outcome is either an error
+  // with a position or a value whose text reads back to the same value.
+  const std::string seed =
+      R"({"key":"a_b","n":[1,-0,2.50,1e400,{"x":null,"y":[true,false]}],"s":"\u00e9\"\\\n","t":"Σ😀"})";
+  std::mt19937 rng(12345);
+  const char alphabet[] = "{}[]\",:0123456789-+.eE \\tnulfrsa\x80\xc3\xa9\xff\0";
+  for (int i = 0; i < 4000; ++i) {
+    std::string text = seed;
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = rng() % (text.size() + 1);
+      const char c = alphabet[rng() % (sizeof alphabet - 1)];
+      switch (rng() % 3) {
+        case 0: if (at < text.size()) text[at] = c; break;
+        case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+        default: if (at < text.size()) text.erase(at, 1);
+      }
+    }
+    auto r = parse_json(text);
+    if (!r) {
+      EXPECT_NE(r.error().find(" at line "), std::string::npos) << r.error();
+      continue;
+    }
+    const std::string written = write_json(*r);
+    auto again = parse_json(written);
+    ASSERT_TRUE(again.has_value()) << written;
+    EXPECT_EQ(*again, *r) << text;
+  }
 }
 
 }  // namespace
