@@ -11,8 +11,12 @@
 namespace torven::index {
 namespace {
 
+// Tests the first byte inline before comparing the rest: most vocabulary
+// words differ from the query there.
 bool starts_with_bytes(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+  if (text.size() < prefix.size()) return false;
+  if (prefix.empty()) return true;
+  return text[0] == prefix[0] && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // A plain ASCII word's bytes are its characters, so it needs no decoding.
@@ -26,17 +30,19 @@ bool is_ascii(std::string_view s) {
 // or bound + 1 as soon as a whole row exceeds the bound.
 template <class Chars>
 std::size_t bounded_distance(std::u32string_view q, const Chars& v, std::size_t bound) {
-  std::array<std::size_t, max_distance_chars + 1> prev{}, cur{};
+  std::array<std::uint8_t, max_distance_chars + 1> row_a, row_b;
+  std::uint8_t* prev = row_a.data();
+  std::uint8_t* cur = row_b.data();
   const std::size_t m = v.size();
-  for (std::size_t j = 0; j <= m; ++j) prev[j] = j;
+  for (std::size_t j = 0; j <= m; ++j) prev[j] = static_cast<std::uint8_t>(j);
   for (std::size_t i = 1; i <= q.size(); ++i) {
-    cur[0] = i;
-    std::size_t row_min = cur[0];
+    cur[0] = static_cast<std::uint8_t>(i);
+    std::uint8_t row_min = cur[0];
     const char32_t qc = q[i - 1];
     for (std::size_t j = 1; j <= m; ++j) {
-      const std::size_t substitute = prev[j - 1] + (qc == static_cast<char32_t>(v[j - 1]) ? 0 : 1);
-      const std::size_t remove = prev[j] + 1;
-      const std::size_t insert = cur[j - 1] + 1;
+      const std::uint8_t substitute = prev[j - 1] + (qc == static_cast<char32_t>(v[j - 1]) ? 0 : 1);
+      const std::uint8_t remove = prev[j] + 1;
+      const std::uint8_t insert = cur[j - 1] + 1;
       cur[j] = std::min({substitute, remove, insert});
       row_min = std::min(row_min, cur[j]);
     }
@@ -69,7 +75,7 @@ std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& voca
   std::u32string v_chars;
 
   for (const std::string& v : vocabulary) {
-    if (v.size() == q.size() && v == q) {
+    if (v.size() == q.size() && starts_with_bytes(v, q)) {
       out.push_back({v, exact_weight});
       continue;
     }
