@@ -89,9 +89,9 @@ compute::Answer documented_answer(const model::ModelPack& pack, const base::Json
     }
   }
   const base::Json* target = item.find("target");
-  return compute::compute(pack, key_of(item), inputs,
-                          target && target->is_string() ? std::optional(target->as_string())
-                                                        : std::nullopt);
+  return compute::compute(
+      pack, key_of(item), inputs,
+      target && target->is_string() ? std::optional(target->as_string()) : std::nullopt);
 }
 
 TEST(DocumentedData, EveryItemWithAKeyReads) {
@@ -120,8 +120,8 @@ TEST(DocumentedData, EveryCheckedInputIsLocated) {
       bool changed = false;
       for (const base::Json& check : checks ? checks->as_array() : base::JsonArray{}) {
         const base::Json* other = check.find("inputs")->find(slot.name);
-        changed = changed || other == nullptr ||
-                  !values_agree(*inputs.find(slot.name), *other, formula);
+        changed =
+            changed || other == nullptr || !values_agree(*inputs.find(slot.name), *other, formula);
       }
       if (!changed) continue;
       EXPECT_TRUE(std::holds_alternative<ValueSlot::Located>(slot.value))
@@ -154,7 +154,8 @@ TEST(DocumentedData, ReadValuesComputeToTheDocumentedAnswer) {
     const auto values = match_documented_question(*question, question->tokens);
     ASSERT_TRUE(values.has_value()) << text_of(item);
     compute::InputList inputs;
-    for (const auto& [name, value] : *values) inputs.emplace_back(name, reader::to_input_value(value));
+    for (const auto& [name, value] : *values)
+      inputs.emplace_back(name, reader::to_input_value(value));
     const compute::Answer got = compute::compute(pack, question->key, inputs, question->target);
     const compute::Answer want = documented_answer(pack, item, formula);
     EXPECT_EQ(got.outcome, "SOLVED") << text_of(item) << ": " << got.message;
@@ -172,6 +173,60 @@ TEST(DocumentedData, ReadValuesComputeToTheDocumentedAnswer) {
         EXPECT_EQ(got.values[i].name, want.values[i].name);
         EXPECT_TRUE(values_agree(got.values[i].value, want.values[i].value, false))
             << text_of(item) << ": " << got.values[i].name;
+      }
+    }
+  }
+}
+
+// Hostile texts against every documented question: no crash, no hang, and
+// a match only where the token counts agree.
+TEST(DocumentedData, HostileTextsAgainstEveryDocumentedQuestion) {
+  const model::ModelPack& pack = model::bundled_pack();
+  std::vector<DocumentedQuestion> documented;
+  for (const base::Json& item : pack.forms) {
+    if (auto d = read_documented_question(item, pack)) documented.push_back(std::move(*d));
+  }
+  const auto repeat = [](std::string_view s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  std::vector<std::string> texts = {repeat("x", 3000),
+                                    repeat("7 kg ", 900),
+                                    "\xff\xfe 3 kg \xc0\x80 \xed\xa0\x80",
+                                    repeat("?!.", 700),
+                                    repeat("[", 1500) + repeat("]", 1500),
+                                    repeat("(", 2500),
+                                    repeat("1e999 ", 500),
+                                    ""};
+  // Each documented question with its numbers made odd, token for token.
+  for (const DocumentedQuestion& d : documented) {
+    std::string text;
+    for (const Token& t : d.tokens) {
+      text += t.kind == TokenKind::number  ? "1e400"
+              : t.kind == TokenKind::group ? "[[[[1]]]]"
+                                           : t.text;
+      text += ' ';
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const auto all = normalize_question(text);
+    const auto [start, end] = strip_request_phrases(all);
+    const std::span<const Token> tokens = std::span<const Token>(all).subspan(start, end - start);
+    for (const DocumentedQuestion& d : documented) {
+      const auto values = match_documented_question(d, tokens);
+      if (!values) continue;
+      EXPECT_EQ(d.tokens.size(), tokens.size());
+      EXPECT_EQ(values->size(), d.slots.size());
+      // What the template reads goes to the engine as it stands.
+      compute::InputList inputs;
+      for (const auto& [name, value] : *values)
+        inputs.emplace_back(name, reader::to_input_value(value));
+      compute::Answer answer;
+      EXPECT_NO_THROW(answer = compute::compute(pack, d.key, inputs, d.target)) << text;
+      if (answer.outcome == "SOLVED" && answer.value) {
+        EXPECT_TRUE(std::isfinite(*answer.value)) << text;
       }
     }
   }

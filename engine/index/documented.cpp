@@ -2,6 +2,8 @@
 // input (a value slot), and the checks that prove every slot moves with its
 // input. Unusable items and parts of items are dropped without a word.
 
+#include "engine/index/documented.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "engine/base/unicode.hpp"
-#include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 
 namespace torven::index {
@@ -49,7 +50,8 @@ std::optional<double> si_value(const base::Json& value) {
 bool is_whole_text(const base::Json& number) {
   if (number.to_int64()) return true;
   const std::string& text = number.number_text();
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return false;
   }
   std::uint64_t v = 0;
@@ -58,7 +60,8 @@ bool is_whole_text(const base::Json& number) {
 }
 
 bool dimensionless(const model::Dimension& dims) {
-  return std::all_of(dims.begin(), dims.end(), [](const model::Rational& r) { return r.is_zero(); });
+  return std::all_of(dims.begin(), dims.end(),
+                     [](const model::Rational& r) { return r.is_zero(); });
 }
 
 const model::SymbolSpec* symbol_named(const model::Relation& relation, std::string_view name) {
@@ -167,7 +170,8 @@ void procedure_group_candidates(std::vector<Candidate>& out, const Token& t, std
     const auto& elements = written->as_array();
     for (std::size_t i = 0; i < elements.size(); ++i) {
       const auto e = elements[i].is_number() ? elements[i].to_double() : std::nullopt;
-      if (e && numbers_close(*e, *x)) out.push_back({name, p, i, SlotForm{SlotForm::ListItem{i, whole}}});
+      if (e && numbers_close(*e, *x))
+        out.push_back({name, p, i, SlotForm{SlotForm::ListItem{i, whole}}});
     }
   }
 }
@@ -185,7 +189,8 @@ bool token_is_unique(std::span<const Token> tokens, std::size_t p) {
   return true;
 }
 
-bool accepted(const Candidate& c, const std::vector<Candidate>& all, std::span<const Token> tokens) {
+bool accepted(const Candidate& c, const std::vector<Candidate>& all,
+              std::span<const Token> tokens) {
   std::size_t at_position = 0;
   std::size_t with_name = 0;
   for (const Candidate& o : all) {
@@ -269,7 +274,8 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
   if (out.outcome != "SOLVED") return out;
 
   const base::Json* key = item.find("key");
-  const std::string key_text = key != nullptr && key->is_string() ? key->as_string() : std::string();
+  const std::string key_text =
+      key != nullptr && key->is_string() ? key->as_string() : std::string();
   const base::Json* inputs_json = item.find("inputs");
   if (key_text.empty() || inputs_json == nullptr || !inputs_json->is_object()) return std::nullopt;
   const base::JsonObject& inputs = inputs_json->as_object();
@@ -329,7 +335,8 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
       if (hits.empty()) continue;
       const auto changed = changed_inputs(inputs, check_inputs->as_object(), formula);
       const CheckContext context{check_tokens, *check_inputs, changed, key_text, relation, pack};
-      const bool proven = hits.size() == changed.size() && verify_documented_question(hits, context);
+      const bool proven =
+          hits.size() == changed.size() && verify_documented_question(hits, context);
       for (const SlotHit& h : hits) (proven ? confirmed : refuted).push_back(h.name);
     }
     std::erase_if(slots, [&](const SlotHit& s) {
@@ -338,8 +345,8 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
   }
 
   for (const auto& [name, v] : inputs) {
-    const auto slot = std::find_if(slots.begin(), slots.end(),
-                                   [&](const SlotHit& s) { return s.name == name; });
+    const auto slot =
+        std::find_if(slots.begin(), slots.end(), [&](const SlotHit& s) { return s.name == name; });
     if (slot != slots.end()) {
       const SlotForm& form = slot->form;
       const std::string* unit = nullptr;

@@ -112,11 +112,11 @@ struct RequestPhrase {
 
 // The lead-ins cut from the front of a question, tried in this order.
 inline constexpr std::array<RequestPhrase, 19> RequestPhrases = {{
-    {{"please", ""}, 1},   {{"can", "you"}, 2},  {{"could", "you"}, 2}, {{"what", "is"}, 2},
-    {{"what", "are"}, 2},  {{"what's", ""}, 1},  {{"whats", ""}, 1},    {{"find", ""}, 1},
-    {{"compute", ""}, 1},  {{"calculate", ""}, 1}, {{"determine", ""}, 1}, {{"evaluate", ""}, 1},
-    {{"give", ""}, 1},     {{"get", ""}, 1},     {{"obtain", ""}, 1},   {{"tell", "me"}, 2},
-    {{"work", "out"}, 2},  {{"me", ""}, 1},      {{"the", ""}, 1},
+    {{"please", ""}, 1},  {{"can", "you"}, 2},    {{"could", "you"}, 2},  {{"what", "is"}, 2},
+    {{"what", "are"}, 2}, {{"what's", ""}, 1},    {{"whats", ""}, 1},     {{"find", ""}, 1},
+    {{"compute", ""}, 1}, {{"calculate", ""}, 1}, {{"determine", ""}, 1}, {{"evaluate", ""}, 1},
+    {{"give", ""}, 1},    {{"get", ""}, 1},       {{"obtain", ""}, 1},    {{"tell", "me"}, 2},
+    {{"work", "out"}, 2}, {{"me", ""}, 1},        {{"the", ""}, 1},
 }};
 
 // The unit written after a number token: the texts of its tokens glued
@@ -161,11 +161,11 @@ struct SlotHit {
 
 // One check of a documented question, as its slots are verified against it.
 struct CheckContext {
-  std::span<const Token> tokens;         // the check's stripped tokens
-  const base::Json& inputs;              // the check's "inputs" object
+  std::span<const Token> tokens;            // the check's stripped tokens
+  const base::Json& inputs;                 // the check's "inputs" object
   const std::vector<std::string>& changed;  // inputs whose value the check changes
-  std::string_view key;                  // the capability
-  const model::Relation* relation;       // the formula; nullptr for a procedure
+  std::string_view key;                     // the capability
+  const model::Relation* relation;          // the formula; nullptr for a procedure
   const model::ModelPack& pack;
 };
 

@@ -206,10 +206,18 @@ std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,
     if (i >= 2 && t.spaced) break;
     bool qualifies = false;
     switch (t.kind) {
-      case TokenKind::group: qualifies = false; break;
-      case TokenKind::mark: qualifies = unit_mark(t.text, i == 1); break;
-      case TokenKind::number: qualifies = i >= 2; break;
-      case TokenKind::word: qualifies = true; break;
+      case TokenKind::group:
+        qualifies = false;
+        break;
+      case TokenKind::mark:
+        qualifies = unit_mark(t.text, i == 1);
+        break;
+      case TokenKind::number:
+        qualifies = i >= 2;
+        break;
+      case TokenKind::word:
+        qualifies = true;
+        break;
     }
     if (!qualifies) break;
     c += t.text;

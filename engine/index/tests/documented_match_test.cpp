@@ -76,7 +76,7 @@ TEST(ReadUnitAfterNumber, LongestGluedPrefixThatParses) {
       {"2 (m)", 0, "", 0, 0.0},
       {"72 km/h", 0, "km/h", 3, 1.0 / 3.6},
       {"25 %", 0, "%", 1, 0.01},
-      {"3 kg/ m", 0, "kg", 1, 1.0},  // a spaced token ends the unit; "kg/" is incomplete
+      {"3 kg/ m", 0, "kg", 1, 1.0},             // a spaced token ends the unit; "kg/" is incomplete
       {"1 kg*m^2/s^2", 0, "kg*m^2/s", 7, 1.0},  // at most seven tokens
       {"a 4", 1, "", 0, 0.0},
       {"4 / s", 0, "", 0, 0.0},  // only "%" or "°" may be the first mark
@@ -105,8 +105,8 @@ TEST(ReadUnitAfterNumber, LongestGluedPrefixThatParses) {
 // A template over the stripped tokens of `text` with the given slots.
 DocumentedQuestion templ(std::string_view text, std::vector<ValueSlot> slots,
                          std::vector<std::size_t> fixed = {}) {
-  DocumentedQuestion d{stripped(text), {}, std::string("SOLVED"), std::string("k"), std::move(slots),
-                       std::nullopt};
+  DocumentedQuestion d{stripped(text),   {},          std::string("SOLVED"), std::string("k"),
+                       std::move(slots), std::nullopt};
   d.fixed.assign(d.tokens.size(), false);
   for (std::size_t i : fixed) d.fixed.at(i) = true;
   return d;
@@ -199,8 +199,8 @@ TEST(MatchDocumentedQuestion, ListSlots) {
   const auto list = templ("matrix [[1, 2], [3, 4]]", {at("m", 1, SlotForm::List{})});
   const auto m = read_one(list, "matrix [[5, 6]]");
   ASSERT_TRUE(m && m->is_json());
-  EXPECT_TRUE(json_equal(std::get<StatedValue::Json>(m->value).value,
-                         *parse_value_text("[[5, 6]]")));
+  EXPECT_TRUE(
+      json_equal(std::get<StatedValue::Json>(m->value).value, *parse_value_text("[[5, 6]]")));
   EXPECT_FALSE(read_one(list, "matrix [5, 6]"));  // one level less
   EXPECT_FALSE(read_one(list, "matrix [[[5]]]"));
 

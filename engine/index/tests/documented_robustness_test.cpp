@@ -47,8 +47,8 @@ std::vector<std::string> hostile_texts() {
 
 model::ModelPack small_pack() {
   model::ModelPack pack;
-  for (const auto& [name, unit] : std::vector<std::pair<std::string, std::string>>{
-           {"mass", "kg"}, {"ratio", "1"}}) {
+  for (const auto& [name, unit] :
+       std::vector<std::pair<std::string, std::string>>{{"mass", "kg"}, {"ratio", "1"}}) {
     model::QuantityKind k;
     k.name = name;
     k.unit = unit;
@@ -57,8 +57,8 @@ model::ModelPack small_pack() {
   }
   model::Relation r;
   r.key = "f";
-  for (const auto& [name, kind] : std::vector<std::pair<std::string, std::string>>{
-           {"m", "mass"}, {"n", "ratio"}}) {
+  for (const auto& [name, kind] :
+       std::vector<std::pair<std::string, std::string>>{{"m", "mass"}, {"n", "ratio"}}) {
     model::SymbolSpec s;
     s.name = name;
     s.kind = kind;
@@ -76,9 +76,11 @@ DocumentedQuestion every_slot(const std::vector<Token>& tokens) {
   d.fixed.assign(tokens.size(), false);
   d.outcome = std::string("SOLVED");
   const std::vector<SlotForm::Variant> forms = {
-      SlotForm::Number{true},       SlotForm::Number{false},        SlotForm::Percent{},
-      SlotForm::Quantity{"kg", true}, SlotForm::NumberUnit{"m/s^2"}, SlotForm::ListItem{0, true},
-      SlotForm::ListItem{5, false}, SlotForm::List{},               SlotForm::ListText{true}};
+      SlotForm::Number{true},        SlotForm::Number{false},
+      SlotForm::Percent{},           SlotForm::Quantity{"kg", true},
+      SlotForm::NumberUnit{"m/s^2"}, SlotForm::ListItem{0, true},
+      SlotForm::ListItem{5, false},  SlotForm::List{},
+      SlotForm::ListText{true}};
   for (std::size_t p = 0; p < tokens.size() && d.slots.size() < 200; ++p) {
     if (tokens[p].kind != TokenKind::number && tokens[p].kind != TokenKind::group) continue;
     const SlotForm::Variant& form = forms[p % forms.size()];

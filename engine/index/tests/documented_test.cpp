@@ -1,6 +1,8 @@
 // Reading documented questions into templates, on a small hand-made pack:
 // where each input is written, how, and which checks prove it.
 
+#include "engine/index/documented.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "engine/base/json.hpp"
-#include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/model/units.hpp"
 
@@ -26,7 +27,8 @@ model::QuantityKind kind(std::string name, std::string unit, bool difference = f
   return k;
 }
 
-model::Relation relation(std::string key, std::vector<std::pair<std::string, std::string>> symbols) {
+model::Relation relation(std::string key,
+                         std::vector<std::pair<std::string, std::string>> symbols) {
   model::Relation r;
   r.key = std::move(key);
   for (auto& [name, k] : symbols) {
@@ -43,10 +45,10 @@ model::Relation relation(std::string key, std::vector<std::pair<std::string, std
 const model::ModelPack& test_pack() {
   static const model::ModelPack pack = [] {
     model::ModelPack p;
-    for (auto k : {kind("length", "m"), kind("time", "s"), kind("speed", "m/s"),
-                   kind("acceleration", "m/s^2"), kind("mass", "kg"), kind("temperature", "K"),
-                   kind("temperature_difference", "K", true), kind("ratio", "1"),
-                   kind("angle", "rad")}) {
+    for (auto k :
+         {kind("length", "m"), kind("time", "s"), kind("speed", "m/s"),
+          kind("acceleration", "m/s^2"), kind("mass", "kg"), kind("temperature", "K"),
+          kind("temperature_difference", "K", true), kind("ratio", "1"), kind("angle", "rad")}) {
       p.kinds.emplace(k.name, k);
     }
     p.relations.push_back(relation("motion", {{"v", "speed"},
@@ -55,7 +57,8 @@ const model::ModelPack& test_pack() {
                                               {"t", "time"},
                                               {"s", "length"},
                                               {"m", "mass"}}));
-    p.relations.push_back(relation("heating", {{"dT", "temperature_difference"}, {"T", "temperature"}}));
+    p.relations.push_back(
+        relation("heating", {{"dT", "temperature_difference"}, {"T", "temperature"}}));
     p.relations.push_back(relation("optics", {{"n", "ratio"}, {"theta", "angle"}}));
     p.relations.push_back(relation("broken", {{"x", "nope"}}));
     return p;
@@ -63,7 +66,9 @@ const model::ModelPack& test_pack() {
   return pack;
 }
 
-base::Json json(std::string_view text) { return base::parse_json(text).value(); }
+base::Json json(std::string_view text) {
+  return base::parse_json(text).value();
+}
 
 std::optional<DocumentedQuestion> read(std::string_view item) {
   return read_documented_question(json(item), test_pack());
@@ -173,9 +178,11 @@ TEST(ReadDocumentedQuestion, ResistorsLocateBothInputsWithTheirUnits) {
   EXPECT_EQ(d->key, "pair");
   EXPECT_FALSE(d->target.has_value());
 
-  const auto values = match(*d, "Please, the series and parallel equivalents of 10 ohm and 2.5 ohm resistors");
+  const auto values =
+      match(*d, "Please, the series and parallel equivalents of 10 ohm and 2.5 ohm resistors");
   EXPECT_FALSE(values.has_value());  // the comma stops the cutting
-  const auto typed = match(*d, "Find the series and parallel equivalents of 10 ohm and 2.5 ohm resistors.");
+  const auto typed =
+      match(*d, "Find the series and parallel equivalents of 10 ohm and 2.5 ohm resistors.");
   ASSERT_TRUE(typed.has_value());
   EXPECT_EQ((*typed)[0].second, StatedValue::text("10 ohm"));
   EXPECT_EQ((*typed)[1].second, StatedValue::text("2.5 ohm"));
@@ -195,14 +202,16 @@ TEST(ReadDocumentedQuestion, RepeatedValuesStayFixed) {
   EXPECT_FALSE(match(*d, "series and parallel equivalents of 4 ohm and 3 ohm resistors"));
 
   // A number written again elsewhere (not as a value) is as ambiguous.
-  const auto box = read(R"({"q": "A 4 kg box and 4 more boxes", "key": "motion", "outcome": "SOLVED",
+  const auto box =
+      read(R"({"q": "A 4 kg box and 4 more boxes", "key": "motion", "outcome": "SOLVED",
                             "inputs": {"m": {"si": 4}}})");
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(slots_text(*box), "m=4.0");
 }
 
 TEST(ReadDocumentedQuestion, EmptyChecksFixEveryFormulaInput) {
-  const auto d = read(R"({"q": "A car drives at 25 m/s for 8 s.", "key": "motion", "outcome": "SOLVED",
+  const auto d =
+      read(R"({"q": "A car drives at 25 m/s for 8 s.", "key": "motion", "outcome": "SOLVED",
                           "target": "s", "checks": [],
                           "inputs": {"v": {"si": 25, "source": "given", "unit": "m/s"},
                                      "t": {"si": 8.0}}})");
@@ -267,8 +276,8 @@ TEST(ReadDocumentedQuestion, ChecksProveSlots) {
       {"the check lacks the input",
        R"({"q": "A car accelerates at 4 m/s^2 for 2 s from rest.", "inputs": {"t": {"si": 2.0}, "u": {"si": 0.0}}})",
        "a=3.0; t=2.0; u=0.0"},
-      {"malformed checks are skipped",
-       R"({"q": 1, "inputs": {}}, {"q": "x"}, 5, )" + check_t5, "a=3.0; t@11 Quantity(s); u=0.0"},
+      {"malformed checks are skipped", R"({"q": 1, "inputs": {}}, {"q": "x"}, 5, )" + check_t5,
+       "a=3.0; t@11 Quantity(s); u=0.0"},
   };
   for (const Case& c : cases) {
     const auto d = accelerating(c.checks);
@@ -285,7 +294,8 @@ TEST(ReadDocumentedQuestion, OnlyTheFirst32ChecksCount) {
 }
 
 TEST(ReadDocumentedQuestion, NegatedAndTemperatureAndDimensionlessValues) {
-  const auto slowing = read(R"({"q": "A car decelerates at 4 m/s^2.", "key": "motion", "outcome": "SOLVED",
+  const auto slowing =
+      read(R"({"q": "A car decelerates at 4 m/s^2.", "key": "motion", "outcome": "SOLVED",
       "inputs": {"a": {"si": -4.0}},
       "checks": [{"q": "A car decelerates at 5 m/s^2.", "inputs": {"a": {"si": -5.0}}}]})");
   ASSERT_TRUE(slowing.has_value());
@@ -309,13 +319,15 @@ TEST(ReadDocumentedQuestion, NegatedAndTemperatureAndDimensionlessValues) {
   ASSERT_TRUE(optics.has_value());
   EXPECT_EQ(slots_text(*optics), "n@3 Quantity()");
   EXPECT_EQ(tokens_text(*optics), "Glass of index 1.5");
-  const auto broken = read(R"({"q": "x is 4", "key": "broken", "outcome": "SOLVED", "inputs": {"x": {"si": 4}}})");
+  const auto broken =
+      read(R"({"q": "x is 4", "key": "broken", "outcome": "SOLVED", "inputs": {"x": {"si": 4}}})");
   ASSERT_TRUE(broken.has_value());
   EXPECT_EQ(slots_text(*broken), "x=4.0");
 }
 
 TEST(ReadDocumentedQuestion, ProcedureForms) {
-  const auto d = read(R"({"q": "Run 3 steps at 25 % with 72 km/h over [1, 7, 8] and [[1, 2], [5, 6]], edges [8, 9] and (4, 5), then 2 m/s^2", "key": "proc", "outcome": "SOLVED",
+  const auto d = read(
+      R"({"q": "Run 3 steps at 25 % with 72 km/h over [1, 7, 8] and [[1, 2], [5, 6]], edges [8, 9] and (4, 5), then 2 m/s^2", "key": "proc", "outcome": "SOLVED",
       "inputs": {"n": 3, "p": 0.25, "u": 20, "k": 7, "m": [[1, 2], [5, 6]], "e": "8, 9",
                  "f": "[4, 5]", "a": "2 m/s^2"}})");
   ASSERT_TRUE(d.has_value());
@@ -326,22 +338,26 @@ TEST(ReadDocumentedQuestion, ProcedureForms) {
             "Run 3 steps at 25 % with 72 km* /* h* over [1, 7, 8] and [[1, 2], [5, 6]] , edges "
             "[8, 9] and (4, 5) , then 2 m* /* s* ^* 2*");
 
-  const auto values =
-      match(*d, "Run 4 steps at 50 % with 36 km/h over [1, 9, 8] and [[0, 1]], edges [1,2,3] and (6, 7), then 3 m/s^2");
+  const auto values = match(*d,
+                            "Run 4 steps at 50 % with 36 km/h over [1, 9, 8] and [[0, 1]], edges "
+                            "[1,2,3] and (6, 7), then 3 m/s^2");
   ASSERT_TRUE(values.has_value());
   std::vector<std::string> got;
-  for (const auto& [name, v] : *values) got.push_back(name + ":" + base::write_json(stated_value_json(v)));
+  for (const auto& [name, v] : *values)
+    got.push_back(name + ":" + base::write_json(stated_value_json(v)));
   EXPECT_EQ(got, (std::vector<std::string>{"n:4", "p:0.5", "u:10.0", "k:9", "m:[[0,1]]",
                                            R"(e:"1,2,3")", R"(f:"[6, 7]")", R"(a:"3 m/s^2")"}));
 }
 
 TEST(ReadDocumentedQuestion, ProcedureNumbersThatAreNotWhole) {
   // A list element equal to the value twice: two candidates for one name.
-  const auto twice = read(R"({"q": "values [7, 7.0]", "key": "proc", "outcome": "SOLVED", "inputs": {"k": 7}})");
+  const auto twice =
+      read(R"({"q": "values [7, 7.0]", "key": "proc", "outcome": "SOLVED", "inputs": {"k": 7}})");
   ASSERT_TRUE(twice.has_value());
   EXPECT_EQ(slots_text(*twice), "k=7");
 
-  const auto real = read(R"({"q": "rate 2.5 and 18446744073709551615", "key": "proc", "outcome": "SOLVED",
+  const auto real =
+      read(R"({"q": "rate 2.5 and 18446744073709551615", "key": "proc", "outcome": "SOLVED",
       "inputs": {"r": 2.5, "big": 18446744073709551615, "text": "2.5 parsecs"}})");
   ASSERT_TRUE(real.has_value());
   EXPECT_EQ(slots_text(*real), R"(r@1 Number; big@3 Number(whole); text="2.5 parsecs")");
