@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/compute/py.hpp"
 #include "engine/compute/pyre.hpp"
@@ -53,15 +54,6 @@ std::string remove_chars(std::string_view s, std::string_view drop) {
 }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out.append(sep);
-    out.append(parts[i]);
-  }
-  return out;
-}
 
 // Trimmed, then lower-cased by the full Unicode mapping.
 std::string folded(std::string_view s) { return base::to_lower(base::trim(s)); }
@@ -126,7 +118,7 @@ CoercedValue coerce_choice(const ProcedureInput& input, const InputValue& value)
   const std::string s = folded(input_text(value));
   for (const auto& choice : input.choices)
     if (base::to_lower(choice) == s) return CoercedValue{CoercedValue::Text{choice}};
-  return failed(input.symbol + ": one of " + join(input.choices, ", ") + "; got " + repr_input_value(value));
+  return failed(input.symbol + ": one of " + base::join(input.choices, ", ") + "; got " + repr_input_value(value));
 }
 
 CoercedValue coerce_boolean(const ProcedureInput& input, const InputValue& value) {

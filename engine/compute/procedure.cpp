@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/compute/coerce.hpp"
 #include "engine/model/expr.hpp"
@@ -30,15 +31,6 @@ constexpr double kResidualLimit = 1e-9;
 constexpr double kImaginaryTolerance = 1e-12;
 // log10 of the largest finite double.
 constexpr double kLog10LargestDouble = 308.25471555991675;
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
 
 const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
   auto it = pack.kinds.find(kind);
@@ -341,7 +333,7 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
       for (const model::ProcedureInput& in : procedure.inputs)
         takes.push_back(in.symbol + " (" + in.meaning + ")");
       return error_answer(kInvalidInput, "'" + name + "' is not an input of " + std::string(key) +
-                                             ". It takes: " + join(takes, ", ") + ".");
+                                             ". It takes: " + base::join(takes, ", ") + ".");
     }
     const std::string& symbol = input->symbol;
 
@@ -377,8 +369,8 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
     }
   }
   if (!missing.empty())
-    return error_answer(kNeedsInput, std::string(key) + " needs " + join(missing, ", ") + " (" +
-                                         join(meanings, "; ") +
+    return error_answer(kNeedsInput, std::string(key) + " needs " + base::join(missing, ", ") + " (" +
+                                         base::join(meanings, "; ") +
                                          "). Example: " + procedure.structured_example + ".");
 
   SiList si = known_values_list(number_names, known);
