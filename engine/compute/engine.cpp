@@ -16,11 +16,6 @@ namespace {
 
 using EchoMap = std::unordered_map<std::string, std::string>;
 
-const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
-  auto it = pack.kinds.find(kind);
-  return it == pack.kinds.end() ? nullptr : &it->second;
-}
-
 // The relation's quantities for messages: "d (length/distance, m), v (speed, m/s)".
 std::string relation_input_list(const model::Relation& relation, const model::ModelPack& pack) {
   std::vector<std::string> items;
@@ -95,6 +90,11 @@ const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbo
   for (const model::SymbolSpec& s : symbols)
     if (s.name == name) return &s;
   return nullptr;
+}
+
+const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
+  auto it = pack.kinds.find(kind);
+  return it == pack.kinds.end() ? nullptr : &it->second;
 }
 
 std::string kind_unit(const model::ModelPack& pack, std::string_view kind) {

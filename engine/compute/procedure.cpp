@@ -10,6 +10,7 @@
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/compute/coerce.hpp"
+#include "engine/compute/solver.hpp"
 #include "engine/model/expr.hpp"
 #include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
@@ -31,11 +32,6 @@ constexpr double kResidualLimit = 1e-9;
 constexpr double kImaginaryTolerance = 1e-12;
 // log10 of the largest finite double.
 constexpr double kLog10LargestDouble = 308.25471555991675;
-
-const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
-  auto it = pack.kinds.find(kind);
-  return it == pack.kinds.end() ? nullptr : &it->second;
-}
 
 const model::ProcedureInput* find_input(const model::Procedure& p, std::string_view symbol) {
   for (const model::ProcedureInput& in : p.inputs)
@@ -127,10 +123,6 @@ Answer wrapped_outcome(std::string_view code, const model::Procedure& procedure,
   a.si = si;
   a.solved_for = procedure.primary;
   return a;
-}
-
-std::string magnitude_text(double log10) {
-  return std::to_string(static_cast<long long>(std::floor(log10)));
 }
 
 template <class T>

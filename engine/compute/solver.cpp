@@ -1,6 +1,7 @@
 #include "engine/compute/solver.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/base/text.hpp"
@@ -344,14 +345,6 @@ std::string sign_word(std::string_view sign) {
   return "valid";
 }
 
-std::string magnitude_text(double magnitude) {
-  const double f = std::floor(magnitude);
-  if (!std::isfinite(f)) return model::format_significant(f, 6);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", f);
-  return buf;
-}
-
 // What the messages say about the quantity a failure concerns.
 struct Quantity {
   const model::SymbolSpec* spec = nullptr;
@@ -372,6 +365,15 @@ Quantity quantity_of(const std::vector<model::SymbolSpec>& symbols, const model:
 }
 
 }  // namespace
+
+std::string magnitude_text(double magnitude) {
+  const double f = std::floor(magnitude);
+  if (!std::isfinite(f)) return model::format_significant(f, 6);
+  // Every digit of the whole part: an exponent can be far beyond any integer type.
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.0f", f);
+  return buf;
+}
 
 std::string format_number_4(double value, std::string_view unit) {
   std::string out = model::format_significant(value, 4);

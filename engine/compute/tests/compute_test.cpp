@@ -441,6 +441,21 @@ TEST(ComputeTest, SolverFailureAnswers) {
   }
 }
 
+// The exponent of the message is written in full, however many digits it has.
+TEST(ComputeTest, ExponentOfAHugeResultIsWrittenInFull) {
+  Answer a = run("growth", {{"x", str("1e40")}});
+  EXPECT_EQ(a.outcome, "OUT_OF_SCOPE");
+  const std::string before = "comes out at about 1e";
+  const auto at = a.message.find(before);
+  ASSERT_NE(at, std::string::npos) << a.message;
+  const auto end = a.message.find(", larger than", at);
+  ASSERT_NE(end, std::string::npos) << a.message;
+  const std::string exponent = a.message.substr(at + before.size(), end - at - before.size());
+  EXPECT_EQ(exponent.size(), 40u) << a.message;
+  EXPECT_EQ(exponent.rfind("43429448190325", 0), 0u) << a.message;
+  EXPECT_EQ(exponent.find_first_not_of("0123456789"), std::string::npos) << a.message;
+}
+
 TEST(ComputeTest, SolverOutcomesThatSolve) {
   Answer pos = run("squares_positive", {{"y", str("4")}}, "x");
   EXPECT_EQ(pos.outcome, "SOLVED");
