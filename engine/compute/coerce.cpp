@@ -93,6 +93,34 @@ std::vector<InputValue> as_str_items(const std::vector<std::string>& texts) {
   return out;
 }
 
+// The rows of a matrix or edges value given as a list; nullopt (wrong kind)
+// when it is no list or an item is no row.
+std::optional<std::vector<std::vector<InputValue>>> list_rows(const InputValue& value) {
+  auto list = json_list_items(value);
+  if (!list) return std::nullopt;
+  std::vector<std::vector<InputValue>> rows;
+  rows.reserve(list->size());
+  for (const auto& item : *list) {
+    auto row = row_items(item);
+    if (!row) return std::nullopt;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+// Each item read as a number; the first that is none gives the error.
+std::expected<std::vector<double>, std::string> read_numbers(const ProcedureInput& input,
+                                                             const std::vector<InputValue>& items) {
+  std::vector<double> numbers;
+  numbers.reserve(items.size());
+  for (const auto& item : items) {
+    auto x = read_number_input(input.symbol, item);
+    if (!x) return std::unexpected(std::move(x.error()));
+    numbers.push_back(*x);
+  }
+  return numbers;
+}
+
 // Signed 64-bit decimal: optional sign, digits only.
 std::optional<std::int64_t> parse_i64(std::string_view t) {
   if (!t.empty() && t.front() == '+') {
@@ -167,15 +195,10 @@ CoercedValue coerce_vector(const ProcedureInput& input, const InputValue& value)
   } else {
     return wrong_kind();
   }
-  std::vector<double> numbers;
-  numbers.reserve(items.size());
-  for (const auto& item : items) {
-    auto x = read_number_input(input.symbol, item);
-    if (!x) return failed(x.error());
-    numbers.push_back(*x);
-  }
-  if (auto f = count_limit_failure(input, numbers.size())) return failed(*f);
-  return CoercedValue{CoercedValue::Vector{std::move(numbers)}};
+  auto numbers = read_numbers(input, items);
+  if (!numbers) return failed(std::move(numbers.error()));
+  if (auto f = count_limit_failure(input, numbers->size())) return failed(*f);
+  return CoercedValue{CoercedValue::Vector{std::move(*numbers)}};
 }
 
 CoercedValue coerce_matrix(const ProcedureInput& input, const InputValue& value) {
@@ -200,27 +223,18 @@ CoercedValue coerce_matrix(const ProcedureInput& input, const InputValue& value)
       if (base::trim(r).empty()) continue;
       rows.push_back(as_str_items(parse_vector_text(r)));
     }
+  } else if (auto list = list_rows(value)) {
+    rows = std::move(*list);
   } else {
-    auto list = json_list_items(value);
-    if (!list) return wrong_kind();
-    for (const auto& item : *list) {
-      auto row = row_items(item);
-      if (!row) return wrong_kind();
-      rows.push_back(std::move(*row));
-    }
+    return wrong_kind();
   }
 
   std::vector<std::vector<double>> matrix;
   matrix.reserve(rows.size());
   for (const auto& row : rows) {
-    std::vector<double> numbers;
-    numbers.reserve(row.size());
-    for (const auto& item : row) {
-      auto x = read_number_input(input.symbol, item);
-      if (!x) return failed(x.error());
-      numbers.push_back(*x);
-    }
-    matrix.push_back(std::move(numbers));
+    auto numbers = read_numbers(input, row);
+    if (!numbers) return failed(std::move(numbers.error()));
+    matrix.push_back(std::move(*numbers));
   }
   bool rectangular = !matrix.empty() && !matrix.front().empty();
   for (const auto& r : matrix)
@@ -276,14 +290,10 @@ CoercedValue coerce_edges(const ProcedureInput& input, const InputValue& value) 
     auto read = read_edge_text(input, value.as_str());
     if (!read) return read.error() ? failed(*read.error()) : wrong_kind();
     rows = std::move(*read);
+  } else if (auto list = list_rows(value)) {
+    rows = std::move(*list);
   } else {
-    auto list = json_list_items(value);
-    if (!list) return wrong_kind();
-    for (const auto& item : *list) {
-      auto row = row_items(item);
-      if (!row) return wrong_kind();
-      rows.push_back(std::move(*row));
-    }
+    return wrong_kind();
   }
 
   std::vector<Edge> edges;

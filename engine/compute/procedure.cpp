@@ -139,9 +139,7 @@ void set_in_order(std::vector<std::pair<std::string, T>>& list, const std::strin
 }  // namespace
 
 std::string output_unit_text(const model::ModelPack& pack, std::string_view kind) {
-  if (kind == "number") return {};
-  const model::QuantityKind* k = find_kind(pack, kind);
-  return k ? k->unit : std::string();
+  return kind == "number" ? std::string() : kind_unit(pack, kind);
 }
 
 std::optional<double> read_plain_number(const InputValue& value) {
