@@ -368,19 +368,7 @@ std::expected<double, std::string> read_number_input(std::string_view symbol, co
 
 std::optional<double> parse_number_text(std::string_view text) {
   std::string_view t = base::trim(text);
-  if (t.empty()) return std::nullopt;
-  double sign = 1.0;
-  if (t.front() == '+' || t.front() == '-') {
-    if (t.front() == '-') sign = -1.0;
-    t.remove_prefix(1);
-    if (t.empty()) return std::nullopt;
-  }
-  std::string lower(t);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (lower == "infinity" || lower == "inf") return sign * std::numeric_limits<double>::infinity();
-  if (lower == "nan") return std::numeric_limits<double>::quiet_NaN();
-
+  // An underscore may stand between two digits only.
   std::string rest;
   rest.reserve(t.size());
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -390,20 +378,7 @@ std::optional<double> parse_number_text(std::string_view text) {
     }
     rest += t[i];
   }
-  bool digit = false;
-  for (char c : rest) {
-    if (is_ascii_digit(c)) {
-      digit = true;
-    } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  char first = rest.front();
-  if (first == 'e' || first == 'E' || first == '+' || first == '-') return std::nullopt;
-  auto v = base::parse_decimal(rest);
-  if (!v) return std::nullopt;
-  return sign * *v;
+  return base::parse_float_text(rest);
 }
 
 std::optional<std::vector<InputValue>> json_list_items(const InputValue& value) {

@@ -45,32 +45,6 @@ const model::ProcedureOutput* find_output(const model::Procedure& p, std::string
   return nullptr;
 }
 
-// A floating-point text: an optional sign, then "inf", "infinity" or "nan"
-// in any case, or decimal digits with an optional point and exponent.
-std::optional<double> read_float_text(std::string_view text) {
-  bool negative = false;
-  std::string_view body = text;
-  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-    negative = body.front() == '-';
-    body.remove_prefix(1);
-  }
-  if (body.empty() || body.front() == '+' || body.front() == '-') return std::nullopt;
-  std::string lower(body);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  double value;
-  if (lower == "inf" || lower == "infinity") {
-    value = std::numeric_limits<double>::infinity();
-  } else if (lower == "nan") {
-    return std::numeric_limits<double>::quiet_NaN();
-  } else {
-    auto d = base::parse_decimal(body);
-    if (!d) return std::nullopt;
-    value = *d;
-  }
-  return negative ? -value : value;
-}
-
 // A letter other than the exponent's "e": ASCII letters and alphabetic
 // characters beyond ASCII.
 bool is_refused_letter(char32_t c) {
@@ -171,14 +145,14 @@ std::optional<double> read_plain_number(const InputValue& value) {
         // A fraction such as "3/4". Each side must be a finite number: the
         // words for infinity and not-a-number are refused here as they are in
         // a plain number text.
-        auto num = read_float_text(std::string_view(compact).substr(0, slash));
-        auto den = read_float_text(std::string_view(compact).substr(slash + 1));
+        auto num = base::parse_float_text(std::string_view(compact).substr(0, slash));
+        auto den = base::parse_float_text(std::string_view(compact).substr(slash + 1));
         if (!num || !den || !std::isfinite(*num) || !std::isfinite(*den) || *den == 0)
           return std::nullopt;
         number = *num / *den;
       } else {
         if (compact.empty() || letter) return std::nullopt;
-        auto d = read_float_text(compact);
+        auto d = base::parse_float_text(compact);
         if (!d) return std::nullopt;
         number = *d;
       }
