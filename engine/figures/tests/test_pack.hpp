@@ -1,0 +1,22 @@
+#pragma once
+// A small model for the figure tests: one formula (d = v*t) and procedures
+// computed by a handler in the test, with integer, vector, text and object
+// inputs and results.
+
+#include "engine/model/pack.hpp"
+
+namespace torven::figures::testing {
+
+// Relations: "uniform_motion" (d = v*t; v any sign, t nonnegative).
+// Procedures (native):
+//   "scaled": n (integer, min 0), x (number, length) -> y = n*x (length),
+//             parity ("even" or "odd"); primary y.
+//   "flat":   x (number) -> c = 5 (length), whatever x is.
+//   "vec":    v (vector, length) -> total (length), doubled (list of 2v).
+//   "obj":    x (number) -> parts {"a": x, "b": 2x, "s": "text"}.
+//   "positive_only": x (number) -> y = x, refused below 1 ("INVALID_INPUT").
+//   "route":  route (text) -> len = the first whole number in it (length).
+//   "triple": a, b, c (number, length) -> a m, b m, c s and a text.
+const model::ModelPack& figure_test_pack();
+
+}  // namespace torven::figures::testing
