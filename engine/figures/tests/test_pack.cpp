@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/compute/coerce.hpp"
+#include "engine/figures/budget.hpp"
 
 namespace torven::figures::testing {
 
@@ -41,6 +42,9 @@ const char* const kDocument = R"({
               {"symbol": "x", "kind": "length", "type": "number", "meaning": "Step length"}],
    "outputs": [{"symbol": "y", "kind": "length", "meaning": "total length"},
                {"symbol": "parity", "kind": "number", "meaning": "parity of the count"}]},
+  {"key": "flat_int", "name": "Flat integer", "native": true, "primary": "c",
+   "inputs": [{"symbol": "k", "kind": "number", "type": "integer", "meaning": "whole count"}],
+   "outputs": [{"symbol": "c", "kind": "length", "meaning": "constant"}]},
   {"key": "flat", "name": "Flat", "native": true, "primary": "c",
    "inputs": [{"symbol": "x", "kind": "length", "type": "number", "meaning": ""}],
    "outputs": [{"symbol": "c", "kind": "length", "meaning": "constant"}]},
@@ -81,7 +85,13 @@ double real(const model::NativeInputs& in, std::string_view name) {
 model::NativeResult handle(std::string_view key, const model::NativeInputs& in) {
   using base::Json;
   model::NativeValues out;
-  if (key == "scaled") {
+  if (!in.empty()) {
+    const double first = real(in, in.front().first);
+    calls().push_back({std::string(key), first});
+  }
+  if (key == "flat_int") {
+    out.values = {{"c", Json(5.0)}};
+  } else if (key == "scaled") {
     const double n = real(in, "n"), x = real(in, "x");
     out.values = {{"y", Json(n * x)},
                   {"parity", Json(std::fmod(n, 2) == 0 ? "even" : "odd")}};
@@ -106,6 +116,7 @@ model::NativeResult handle(std::string_view key, const model::NativeInputs& in) 
   } else if (key == "positive_only") {
     const double x = real(in, "x");
     if (x < 1) return model::NativeFailure{"x must be at least 1"};
+    if (x > 100) cut_off_flag() = true;  // stands for a computation cut short
     out.values = {{"y", Json(x)}};
   } else if (key == "route") {
     const auto* t = in.at(0).second.get_if<compute::CoercedValue::Text>();
@@ -127,6 +138,18 @@ model::NativeResult handle(std::string_view key, const model::NativeInputs& in) 
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, double>>& calls() {
+  static std::vector<std::pair<std::string, double>> log;
+  return log;
+}
+
+std::vector<double> calls_of(std::string_view key) {
+  std::vector<double> out;
+  for (const auto& [k, x] : calls())
+    if (k == key) out.push_back(x);
+  return out;
+}
 
 const model::ModelPack& figure_test_pack() {
   static const model::ModelPack pack = [] {
