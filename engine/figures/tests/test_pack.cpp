@@ -116,7 +116,7 @@ model::NativeResult handle(std::string_view key, const model::NativeInputs& in) 
   } else if (key == "positive_only") {
     const double x = real(in, "x");
     if (x < 1) return model::NativeFailure{"x must be at least 1"};
-    if (x > 100) cut_off_flag() = true;  // stands for a computation cut short
+    if (x > 80 && x < 85) cut_off_flag() = true;  // stands for a computation cut short
     out.values = {{"y", Json(x)}};
   } else if (key == "route") {
     const auto* t = in.at(0).second.get_if<compute::CoercedValue::Text>();

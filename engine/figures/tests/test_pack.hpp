@@ -21,7 +21,7 @@ namespace torven::figures::testing {
 //   "vec":    v (vector, length) -> total (length), doubled (list of 2v).
 //   "obj":    x (number) -> parts {"a": x, "b": 2x, "s": "text"}.
 //   "positive_only": x (number) -> y = x, refused below 1 ("INVALID_INPUT");
-//             above 100 the computation reports itself cut short.
+//             between 80 and 85 the computation reports itself cut short.
 //   "route":  route (text) -> len = the first whole number in it (length).
 //   "triple": a, b, c (number, length) -> a m, b m, c s and a text.
 const model::ModelPack& figure_test_pack();
