@@ -129,34 +129,57 @@ TEST(FiguresData, XmlCheckerCatchesFaults) {
   EXPECT_NE(xml_fault("<svg><text>a > b</text></svg>"), "");
 }
 
+void expect_well_formed(const std::vector<Figure>& figures, const std::string& what) {
+  EXPECT_LE(figures.size(), 4u) << what;
+  for (const Figure& f : figures) {
+    EXPECT_FALSE(f.title.empty()) << what;
+    EXPECT_FALSE(f.caption.empty()) << what;
+    EXPECT_EQ(xml_fault(f.svg), "") << what << " " << f.slug;
+    EXPECT_TRUE(f.svg.starts_with("<svg class=\"vqp\" viewBox=\"0 0 520 340\"")) << what;
+    EXPECT_NE(f.svg.find(" width=\"520\" height=\"340\">"), std::string::npos) << what;
+    EXPECT_FALSE(has_non_finite(f.svg)) << what << " " << f.slug;
+  }
+}
+
 TEST(FiguresData, EveryWorkedExampleGetsWellFormedFigures) {
   const model::ModelPack& pack = model::bundled_pack();
-  int solved = 0, with_figures = 0;
+  int solved = 0, with_figures = 0, n = 0;
   for (const WorkedExample& ex : worked_examples()) {
-    if (ex.kind != "formula") continue;
     const compute::Answer answer = compute::compute(pack, ex.key, ex.inputs, ex.target);
     if (answer.outcome != "SOLVED") continue;
     ++solved;
+    // Every other example starts from the cached answer, as the window does;
+    // the others make their first evaluation themselves. The budget keeps
+    // each call short.
+    std::optional<CachedAnswer> cached;
+    if (n++ % 2 == 0) cached = CachedAnswer{answer, 0};
     std::vector<Figure> figures;
-    // A small evaluation budget keeps the whole run short; the cached answer
-    // stands for the first evaluation as it does in the window.
-    ASSERT_NO_THROW(figures = figures_for_answer(pack, ex.key, ex.inputs, ex.target, std::nullopt,
-                                                 std::nullopt, CachedAnswer{answer, 0}))
+    ASSERT_NO_THROW(figures = figures_for_answer(pack, ex.key, ex.inputs, ex.target, 150,
+                                                 std::nullopt, std::move(cached)))
         << ex.key;
-    EXPECT_LE(figures.size(), 4u) << ex.key;
+    expect_well_formed(figures, ex.key);
     with_figures += figures.empty() ? 0 : 1;
-    for (const Figure& f : figures) {
-      EXPECT_FALSE(f.title.empty()) << ex.key;
-      EXPECT_FALSE(f.caption.empty()) << ex.key;
-      EXPECT_EQ(xml_fault(f.svg), "") << ex.key << " " << f.slug;
-      EXPECT_TRUE(f.svg.starts_with("<svg class=\"vqp\" viewBox=\"0 0 520 340\"")) << ex.key;
-      EXPECT_NE(f.svg.find(" width=\"520\" height=\"340\">"), std::string::npos) << ex.key;
-      EXPECT_FALSE(has_non_finite(f.svg)) << ex.key << " " << f.slug;
-    }
   }
   EXPECT_GT(solved, 100);
-  // A solved formula always has at least its answer to show.
+  // A solved capability always has at least its answer to show.
   EXPECT_EQ(with_figures, solved);
+}
+
+TEST(FiguresData, ExtremeValuesNeverBreakADocument) {
+  const model::ModelPack& pack = model::bundled_pack();
+  const char* const values[] = {"0", "-0", "1e308", "-1e308", "1e-320", "-7"};
+  for (const WorkedExample& ex : worked_examples()) {
+    if (ex.inputs.empty()) continue;
+    for (const char* v : values) {
+      compute::InputList inputs = ex.inputs;
+      inputs.front().second = compute::InputValue::str(v);
+      std::vector<Figure> figures;
+      ASSERT_NO_THROW(figures = figures_for_answer(pack, ex.key, inputs, ex.target, 40,
+                                                   std::nullopt, std::nullopt))
+          << ex.key << " " << v;
+      expect_well_formed(figures, ex.key + " with " + v);
+    }
+  }
 }
 
 }  // namespace

@@ -110,6 +110,47 @@ TEST(Dispatcher, GridOverTwoInputsForATextResult) {
   EXPECT_LE(t.size(), 4u);
 }
 
+TEST(Kinds, GridSizeFollowsTheBudget) {
+  const compute::InputList inputs = {{"x", InputValue::str("1.5")}, {"n", InputValue::integer(3)}};
+  const compute::Answer a = compute::compute(figure_test_pack(), "scaled", inputs, std::nullopt);
+  FigureContext ctx = make_context(figure_test_pack(), "scaled", a,
+                                   answer_results(figure_test_pack(), "scaled", a), inputs);
+  SweepVariable n;
+  n.input = "n";
+  n.label = "count";
+  n.value = 3;
+  n.integer = true;
+  n.min = 0.0;
+  n.text_result = "parity";
+  SweepVariable x;
+  x.input = "x";
+  x.label = "step length";
+  x.value = 1.5;
+  x.unit = "m";
+  for (std::uint64_t cap : {24u, 25u}) {
+    FigureBudget b(figure_test_pack(), "scaled", std::nullopt, cap, std::nullopt);
+    b.take_cached(0);
+    auto d = grid_figure(b, ctx, n, x);
+    EXPECT_EQ(d.has_value(), cap == 25) << cap;
+    if (!d) continue;
+    EXPECT_EQ(d->title, "Parity of the count over n and x");
+    EXPECT_EQ(d->description,
+              "Parity of the count for 25 5 x 5 combinations of n and x around your inputs (the "
+              "other inputs as entered); the ring marks your inputs, which give odd. Blank cells "
+              "admit no answer.");
+    EXPECT_NE(d->body.find("<circle class=\"vqp-k\""), std::string::npos);
+  }
+  // A result that is the same everywhere gives no grid.
+  ctx.results.back().value = Json("same");
+  FigureBudget b(figure_test_pack(), "scaled", std::nullopt, std::nullopt, std::nullopt);
+  b.take_cached(0);
+  SweepVariable x_first = x;
+  x_first.text_result = "parity";
+  SweepVariable n_odd = n;
+  n_odd.preset_samples = std::vector<double>{1, 3, 5, 7};  // parity odd everywhere
+  EXPECT_FALSE(grid_figure(b, ctx, n_odd, x_first));
+}
+
 TEST(Dispatcher, EveryFigureIsAComplete520By340Document) {
   for (const auto& [key, inputs] : std::vector<std::pair<std::string, compute::InputList>>{
            {"uniform_motion", kMotion},
