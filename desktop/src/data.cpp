@@ -184,7 +184,7 @@ bool read_record(Reader& r, Json& v, std::string_view name, std::span<const Fiel
                  F&& read_field) {
   if (v.is_object()) {
     JsonObject& o = v.as_object();
-    std::array<bool, 16> seen{};
+    std::array<bool, 16> seen{};  // records have at most 11 fields
     for (std::size_t m = 0; m < o.size(); ++m) {
       std::size_t f = 0;
       while (f < fields.size() && fields[f].name != o[m].first) ++f;
