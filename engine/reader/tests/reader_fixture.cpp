@@ -2,8 +2,8 @@
 // that it goes through the same reader as the compiled-in one: seven
 // formulas (kinetic and potential energy, uniform motion, weight, a force
 // that needs an incline, final speed, an energy balance), two procedures
-// (constant acceleration, two resistors), labels, reader rules and three
-// documented questions.
+// (constant acceleration, two resistors), labels, reader rules and
+// documented questions (answered, refused, repeated and contradicting).
 
 #include "reader_fixture.hpp"
 
@@ -133,16 +133,40 @@ constexpr std::string_view document = R"json(
 "plain"],"velocity":["speed","plain"],"mass":["mass","plain"],"how far":["length","distance"],"distance":["length",
 "distance"],"weight":["force","weight"],"time":["time","plain"],"potential energy":["energy","potential"],
 "height":["length","height"],"net force":["force","net"],"force":["force","net"],"final speed":["speed",
-"final"],"initial speed":["speed","initial"]},"terms":{"unsupported":["twice","total","and back",
-5],"sign":["decelerat"],"refine":["climb","period"],"context":[{"phrase":"moon","tag":"non_earth"},
-{"phrase":"incline","tag":"on_incline"},{"phrase":"on a ramp","tag":"on_incline"}],"kind_tags":{"force":"force_stated",
-"ratio":"pure"},"role_default_tags":["on_incline","force_stated"],"implied":[{"kind":"speed","phrase":"from rest",
-"role":"initial","unit":"m/s","value":0}]},"forms":[{"q":"A car drives at a constant 90 km/h for 2 h. How far does it go?",
+"final"],"final velocity":["speed","final"],"initial speed":["speed","initial"]},"terms":{"unsupported":["twice",
+"total","and back",5],"sign":["decelerat"],"refine":["climb","period"],"context":[{"phrase":"moon",
+"tag":"non_earth"},{"phrase":"incline","tag":"on_incline"},{"phrase":"on a ramp","tag":"on_incline"}],
+"kind_tags":{"force":"force_stated","ratio":"pure"},"role_default_tags":["on_incline","force_stated"],
+"implied":[{"kind":"speed","phrase":"from rest","role":"initial","unit":"m/s","value":0}]},"forms":[{"q":"A car drives at a constant 90 km/h for 2 h. How far does it go?",
 "key":"uniform_motion","outcome":"SOLVED","target":"d","inputs":{"v":{"si":25.0,"unit":"m/s"},"t":{"si":7200.0,
 "unit":"s"}},"checks":[{"q":"A car drives at a constant 60 km/h for 2 h. How far does it go?","inputs":{"v":{"si":16.666666666666668,
 "unit":"m/s"},"t":{"si":7200.0,"unit":"s"}}},{"q":"A car drives at a constant 90 km/h for 3 h. How far does it go?",
 "inputs":{"v":{"si":25.0,"unit":"m/s"},"t":{"si":10800.0,"unit":"s"}}}]},{"q":"What is the speed of light in a vacuum?",
-"outcome":"OUT_OF_SCOPE"},{"q":"What is the meaning of life?","outcome":"UNRECOGNIZED_FORMAT"}]}
+"outcome":"OUT_OF_SCOPE"},{"q":"What is the meaning of life?","outcome":"UNRECOGNIZED_FORMAT"},{"q":"What is the meaning of life?",
+"outcome":"OUT_OF_SCOPE"},{"q":"A cart rolls at 3 m/s for 4 s. How far does it go?","key":"uniform_motion",
+"outcome":"SOLVED","target":"d","inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":4.0,"unit":"s"}},
+"checks":[{"q":"A cart rolls at 5 m/s for 4 s. How far does it go?","inputs":{"v":{"si":5.0,"unit":"m/s"},
+"t":{"si":4.0,"unit":"s"}}},{"q":"A cart rolls at 3 m/s for 7 s. How far does it go?","inputs":{"v":{"si":3.0,
+"unit":"m/s"},"t":{"si":7.0,"unit":"s"}}}]},{"q":"A cart rolls at 3 m/s for 4 s. How far does it go?",
+"key":"uniform_motion","outcome":"SOLVED","target":"d","inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":4.0,
+"unit":"s"}},"checks":[{"q":"A cart rolls at 5 m/s for 4 s. How far does it go?","inputs":{"v":{"si":5.0,
+"unit":"m/s"},"t":{"si":4.0,"unit":"s"}}},{"q":"A cart rolls at 3 m/s for 7 s. How far does it go?",
+"inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":7.0,"unit":"s"}}}]},{"q":"A sled slides at 3 m/s for 4 s. How far does it go?",
+"key":"uniform_motion","outcome":"SOLVED","target":"d","inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":4.0,
+"unit":"s"}},"checks":[{"q":"A sled slides at 5 m/s for 4 s. How far does it go?","inputs":{"v":{"si":5.0,
+"unit":"m/s"},"t":{"si":4.0,"unit":"s"}}},{"q":"A sled slides at 3 m/s for 7 s. How far does it go?",
+"inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":7.0,"unit":"s"}}}]},{"q":"A sled slides at 3 m/s for 4 s. How far does it go?",
+"key":"uniform_motion","outcome":"SOLVED","target":"t","inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":4.0,
+"unit":"s"}},"checks":[{"q":"A sled slides at 5 m/s for 4 s. How far does it go?","inputs":{"v":{"si":5.0,
+"unit":"m/s"},"t":{"si":4.0,"unit":"s"}}},{"q":"A sled slides at 3 m/s for 7 s. How far does it go?",
+"inputs":{"v":{"si":3.0,"unit":"m/s"},"t":{"si":7.0,"unit":"s"}}}]},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},
+{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?",
+"outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},
+{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?",
+"outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},
+{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?",
+"outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},
+{"q":"What is zorp?","outcome":"OUT_OF_SCOPE"},{"q":"What is zorp?","outcome":"NEEDS_INPUT"}]}
 )json";
 
 }  // namespace
