@@ -55,7 +55,8 @@ std::vector<std::size_t> outputs_named_by(const std::vector<model::ProcedureOutp
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     bool hit = last_head_word(outputs[i].meaning) == key && !key.empty();
     if (!hit) {
-      for (std::string_view piece : split(base::to_lower(outputs[i].symbol), '_')) {
+      const std::string symbol = base::to_lower(outputs[i].symbol);
+      for (std::string_view piece : split(symbol, '_')) {
         if (index::normalize_word(piece) == key) {
           hit = true;
           break;

@@ -210,7 +210,8 @@ std::vector<const model::ProcedureInput*> choice_inputs(
 
 WordSet input_name_words(const model::ProcedureInput& input) {
   WordSet set = collect_word_set(index::text_words(input.meaning));
-  for (std::string_view piece : split_all(base::to_lower(input.symbol), '_'))
+  const std::string symbol = base::to_lower(input.symbol);
+  for (std::string_view piece : split_all(symbol, '_'))
     if (!piece.empty()) index::insert_word(set, index::normalize_word(piece));
   return set;
 }
