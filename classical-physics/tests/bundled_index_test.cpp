@@ -41,8 +41,8 @@ struct QueryCase {
   const char* key;
 };
 
-// Searches a user would type, over every topic the model has now.
-const QueryCase current_queries[] = {
+// Searches a user would type, over every topic of the model.
+const QueryCase queries[] = {
     // Kinematics, projectiles, dynamics, friction, circular motion.
     {"kinetic energy", "kinetic_energy"},
     {"kinetc energy", "kinetic_energy"},
@@ -116,13 +116,8 @@ const QueryCase current_queries[] = {
     {"transformer", "transformer_turns_ratio"},
     {"resonant frequency", "resonant_frequency"},
     {"rms voltage", "rms_voltage"},
-};
-
-// FOR THE COORDINATOR: searches over capabilities whose source is written
-// but that the generated pack does not hold yet. A row runs as soon as the
-// pack holds its key; until then it is listed as pending.
-const QueryCase pending_queries[] = {
     {"coulomb's law", "coulomb_law"},
+    // Heat, gases, thermodynamics, optics.
     {"specific heat", "heat_temperature_change"},
     {"latent heat", "latent_heat"},
     {"thermal expansion", "linear_thermal_expansion"},
@@ -135,23 +130,12 @@ const QueryCase pending_queries[] = {
     {"thin lens", "thin_lens_equation"},
 };
 
+
 TEST(BundledSearch, CommonSearchesFindTheirCapabilityFirst) {
-  for (const QueryCase& c : current_queries) {
+  for (const QueryCase& c : queries) {
     ASSERT_TRUE(pack_has(c.key)) << c.key;
     EXPECT_EQ(first_key(c.query), c.key) << c.query;
   }
-}
-
-TEST(BundledSearch, SearchesOverCapabilitiesStillBeingWritten) {
-  std::string pending;
-  for (const QueryCase& c : pending_queries) {
-    if (!pack_has(c.key)) {
-      pending += std::string(" ") + c.key;
-      continue;
-    }
-    EXPECT_EQ(first_key(c.query), c.key) << c.query;
-  }
-  if (!pending.empty()) std::cout << "[ PENDING  ] capabilities not in the pack yet:" << pending << "\n";
 }
 
 TEST(BundledSearch, WarmUpSearchAndLimits) {
@@ -164,16 +148,16 @@ TEST(BundledSearch, WarmUpSearchAndLimits) {
 
 TEST(BundledSearch, ThreadsSearchingWhileTheIndexIsFirstBuiltAgree) {
   clear_index_cache();
-  const char* const queries[] = {"kinetic energy", "kinetc energy", "work", "resistors"};
+  const char* const typed[] = {"kinetic energy", "kinetc energy", "work", "resistors"};
   std::vector<std::string> expected;
-  for (const char* q : queries) expected.push_back(search(q, 60));
+  for (const char* q : typed) expected.push_back(search(q, 60));
   clear_index_cache();
 
   std::vector<std::vector<std::string>> found(8);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < found.size(); ++i)
     threads.emplace_back([&, i] {
-      for (const char* q : queries) found[i].push_back(search(q, 60));
+      for (const char* q : typed) found[i].push_back(search(q, 60));
     });
   for (auto& t : threads) t.join();
   for (const auto& f : found) EXPECT_EQ(f, expected);

@@ -134,10 +134,10 @@ QuestionIndex build_index(const model::ModelPack& pack) {
 
   index.title_words.reserve(index.entries.size());
   for (const IndexEntry& e : index.entries) {
+    // The name field holds exactly the distinct words of the name.
     TitleWords title;
-    title.words = text_words(e.name);
+    title.words.assign(e.fields.front().words.begin(), e.fields.front().words.end());
     std::sort(title.words.begin(), title.words.end());
-    title.words.erase(std::unique(title.words.begin(), title.words.end()), title.words.end());
     for (const std::string& w : title.words) {
       auto it = index.idf.find(w);
       if (it != index.idf.end()) title.idf_sum += it->second;

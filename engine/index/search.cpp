@@ -31,9 +31,29 @@ std::string without_apostrophes(std::string_view word) {
   return out;
 }
 
+// Whether the text may hold one of the words among its index words. An
+// index word of an ASCII text is one of its lower-case words without
+// apostrophes, a hyphen piece of one, or such a word with a plural ending
+// taken off ("forces" -> "force", "energies" -> "energy"): all but its last
+// character then stand in the folded text. Only a text that passes this
+// cheap test is tokenised.
+bool may_hold_word(std::string_view text, const std::unordered_set<std::string_view>& words) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    if (c == '\'') continue;
+    folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  for (std::string_view w : words)
+    if (folded.find(w.substr(0, w.size() - 1)) != std::string::npos) return true;
+  return false;
+}
+
 std::string snippet_for(const IndexEntry& entry, const std::unordered_set<std::string_view>& words) {
   if (!words.empty()) {
     for (const std::string& example : entry.examples) {
+      if (!may_hold_word(example, words)) continue;
       for (const std::string& w : text_words(example))
         if (words.contains(w)) return cut_snippet(example);
     }

@@ -61,6 +61,7 @@ const model::ModelPack& test_pack() {
         relation("speed_record", "Speed record", "", "s = s", {symbol("s", "speed", "top speed")},
                  {exact_example}),
         relation("beta_twin", "Twin thing", "", "b = 1", {}),
+        relation("cradle", "Cradle", "", "c = 1", {}, {"c = 1 + 1", "Energies of NEWTON'S cradle", "σ of a cradle"}),
         relation("alpha_twin", "Twin thing", "", "a = 1", {}),
     };
     model::Procedure proc;
@@ -185,6 +186,11 @@ TEST(Search, Snippets) {
   EXPECT_EQ(results("kinetic", 1).at(0).snippet, "E = m*v^2/2");
   EXPECT_EQ(results("resistors", 1).at(0).snippet,
             "What are the series and parallel equivalents of {r1} and {r2} resistors?");
+  // Index words, not raw text: folded, singular, without apostrophes.
+  for (const char* query : {"cradle energy", "cradle newton", "cradle newtons", "cradle ENERGIES"})
+    EXPECT_EQ(results(query, 1).at(0).snippet, "Energies of NEWTON'S cradle") << query;
+  EXPECT_EQ(results("sigma", 1).at(0).snippet, "σ of a cradle");
+  EXPECT_EQ(results("cradle", 1).at(0).snippet, "Energies of NEWTON'S cradle");
   // Cut after 160 characters, and 160 stay whole.
   EXPECT_EQ(results("acceleration example", 1).at(0).snippet, long_example.substr(0, 160) + "\u2026");
   EXPECT_EQ(results("speed record example", 1).at(0).snippet, exact_example);
