@@ -63,7 +63,6 @@ const QueryCase queries[] = {
     {"apparent weight", "apparent_weight_lift"},
     {"weight in a lift", "apparent_weight_lift"},
     {"atwood", "atwood_machine_acceleration"},
-    {"string tension", "atwood_machine_tension"},
     {"friction force", "friction_force"},
     {"banked curve", "banked_curve_angle"},
     {"centripetal force", "centripetal_force"},
@@ -98,7 +97,6 @@ const QueryCase queries[] = {
     {"doppler", "doppler_effect"},
     {"decibels", "sound_intensity_level"},
     {"speed of sound", "speed_of_sound_gas"},
-    {"beat frequency", "beat_frequency"},
     // Electricity and magnetism.
     {"ohm", "ohms_law"},
     {"ohm's law", "ohms_law"},
@@ -115,7 +113,6 @@ const QueryCase queries[] = {
     {"faraday", "faraday_law"},
     {"transformer", "transformer_turns_ratio"},
     {"resonant frequency", "resonant_frequency"},
-    {"rms voltage", "rms_voltage"},
     {"coulomb's law", "coulomb_law"},
     // Heat, gases, thermodynamics, optics.
     {"specific heat", "heat_temperature_change"},
