@@ -34,38 +34,15 @@ namespace {
 // Example questions of the display data known to read wrongly, by
 // capability, with the reason found in the model data.
 const std::set<std::string> known_example_failures = {
-    // No word of the question ("cyclist", "ride", "steady", "far") is an
-    // index word of the capability, so it is not ranked; average_speed reads
-    // it instead (d from vavg and t).
-    "uniform_motion",
-    // energy_conservation_speed also reads it completely (0.6 m/s^2 as g,
-    // 30 m as h) with a near score: ambiguous.
-    "constant_acceleration_speed_distance",
-    // Not ranked: no word of the question is an index word of the capability.
+    // Not ranked: no word of the question ("marble", "roll", "edge", "high",
+    // "table", "far", "land") is an index word of the capability, whose
+    // "examples" list is empty; uniform_acceleration_state reads it instead,
+    // incompletely.
     "horizontal_launch_range",
-    // average_speed also reads it completely (15 cm as d, 1.8 s as t) with a
-    // near score: ambiguous.
-    "circular_speed_period",
-    // The asked phrase is "gain" (the head stops at "in"), which no label
-    // names.
-    "gravitational_potential_energy",
-    // "30 kJ" has the dimension of the kind "torque", whose kind tag
-    // "rotating" the capability excludes.
-    "net_work_kinetic_energy",
-    // "collision" sets a role-default tag, so every reading stays incomplete;
-    // elastic_collision_first_velocity then ranks first.
-    "elastic_collision_second_velocity",
-    // The words after "2 L" ("shows a decrease") make it fit dV almost as
-    // well as V: the value stays open.
-    "bulk_modulus",
-    // vo and vs have descriptions with the same words ("observer", "source",
-    // "towards"): neither speed can be placed.
-    "doppler_effect",
 };
 
 // Documented questions of the pack known to read wrongly, by question text.
-const std::set<std::string> known_documented_failures = {
-};
+const std::set<std::string> known_documented_failures = {};
 
 bool strict() {
   const char* v = std::getenv("TORVEN_STRICT_QUESTIONS");
@@ -96,7 +73,8 @@ std::optional<double> example_value(const std::string& key, const base::Json& ca
       if (!pair.is_array() || pair.as_array().size() != 2) continue;
       const std::string value = pair.as_array()[0].as_string();
       const std::string unit = pair.as_array()[1].as_string();
-      inputs.emplace_back(symbol, compute::InputValue::str(unit.empty() ? value : value + " " + unit));
+      inputs.emplace_back(symbol,
+                          compute::InputValue::str(unit.empty() ? value : value + " " + unit));
     }
   }
   std::optional<std::string> target;
@@ -160,7 +138,8 @@ TEST(AskData, FormulaReaderReadsTheKineticEnergyExample) {
   const auto [start, end] = index::strip_request_phrases(tokens);
   std::vector<std::vector<index::WordCandidate>> query;
   for (std::string& w : content_words(tokens, start, end)) query.push_back({{std::move(w), 1.0f}});
-  const FormulaReadings r = read_formulas(pack, *shared, tokens, index::rank_entries(*shared, query));
+  const FormulaReadings r =
+      read_formulas(pack, *shared, tokens, index::rank_entries(*shared, query));
   const Reading* k = nullptr;
   for (const Reading& reading : r.readings) {
     EXPECT_NE(reading.capability, "net_work_kinetic_energy");
@@ -168,7 +147,8 @@ TEST(AskData, FormulaReaderReadsTheKineticEnergyExample) {
     if (reading.capability == "kinetic_energy") k = &reading;
   }
   ASSERT_NE(k, nullptr);
-  EXPECT_EQ(k->values, (StatedValues{{"m", StatedValue::text("3 kg")}, {"v", StatedValue::text("4 m/s")}}));
+  EXPECT_EQ(k->values,
+            (StatedValues{{"m", StatedValue::text("3 kg")}, {"v", StatedValue::text("4 m/s")}}));
   EXPECT_EQ(k->target, "K");
   EXPECT_TRUE(k->complete());
   const base::Json o = write_reading_outcome(pack, *k, "reader", {});
@@ -200,7 +180,8 @@ TEST(AskData, EveryExampleQuestionReadsAsItsCapability) {
   std::cout << asked << " example questions, " << compared_values << " computed as the example\n";
   for (const std::string& line : listed) std::cout << "[known] " << line << "\n";
   for (const std::string& line : unexpected) ADD_FAILURE() << line;
-  for (const std::string& key : mended) ADD_FAILURE() << key << " reads right now: take it off the list";
+  for (const std::string& key : mended)
+    ADD_FAILURE() << key << " reads right now: take it off the list";
 }
 
 TEST(AskData, EveryDocumentedQuestionReadsAsItsKey) {
@@ -233,7 +214,8 @@ TEST(AskData, EveryDocumentedQuestionReadsAsItsKey) {
   }
   for (const std::string& line : listed) std::cout << "[known] " << line << "\n";
   for (const std::string& line : unexpected) ADD_FAILURE() << line;
-  for (const std::string& q : mended) ADD_FAILURE() << "\"" << q << "\" reads right now: take it off the list";
+  for (const std::string& q : mended)
+    ADD_FAILURE() << "\"" << q << "\" reads right now: take it off the list";
 }
 
 }  // namespace

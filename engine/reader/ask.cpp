@@ -94,7 +94,8 @@ std::optional<base::Json> documented_outcome(const model::ModelPack& pack,
   }
   if (agree) {
     base::Json o = failure_outcome(
-        first.outcome.empty() ? std::string_view("UNRECOGNIZED_FORMAT") : std::string_view(first.outcome),
+        first.outcome.empty() ? std::string_view("UNRECOGNIZED_FORMAT")
+                              : std::string_view(first.outcome),
         "This documented question is not answered by the package: see the capability's guide for "
         "what it computes.");
     o.set("reading", "form");
@@ -124,11 +125,21 @@ std::string quoted(std::string_view text) {
   std::string out = "\"";
   for (char32_t c : base::decode_utf8(text)) {
     switch (c) {
-      case U'"': out += "\\\""; break;
-      case U'\\': out += "\\\\"; break;
-      case U'\n': out += "\\n"; break;
-      case U'\r': out += "\\r"; break;
-      case U'\t': out += "\\t"; break;
+      case U'"':
+        out += "\\\"";
+        break;
+      case U'\\':
+        out += "\\\\";
+        break;
+      case U'\n':
+        out += "\\n";
+        break;
+      case U'\r':
+        out += "\\r";
+        break;
+      case U'\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
           char buf[16];
@@ -217,7 +228,8 @@ std::string debug_line(const Reading& r) {
          debug_list(r.doubts) + " target " + debug_option(r.target) + "\n";
 }
 
-std::vector<Reading> read_procedures(const model::ModelPack& pack, const index::QuestionIndex& index,
+std::vector<Reading> read_procedures(const model::ModelPack& pack,
+                                     const index::QuestionIndex& index,
                                      std::span<const Token> tokens,
                                      const std::vector<index::RankedEntry>& ranked,
                                      const std::vector<std::string>& notes) {
@@ -243,7 +255,8 @@ void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings
   for (const std::string& w : question_words(tokens)) {
     if (!in_table(NegationWords, w)) continue;
     for (Reading& r : readings)
-      r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+      r.doubts.push_back("the word '" + w +
+                         "' changes the meaning in a way this reader does not read");
     return;
   }
 }
@@ -256,14 +269,15 @@ std::string debug_listing(const std::vector<Reading>& readings) {
 }
 
 base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& readings,
-                  const std::vector<std::string>& notes, const std::vector<std::string>& ranked_keys) {
+                  const std::vector<std::string>& notes,
+                  const std::vector<std::string>& ranked_keys) {
   if (readings.empty()) {
     base::Json o = failure_outcome(
         "OUT_OF_SCOPE", "No capability of this model reads this question" +
                             (notes.empty() ? std::string() : " (" + join(notes, "; ") + ")") +
                             ". Search the capabilities, or use a documented example.");
-    std::vector<std::string> keys(ranked_keys.begin(),
-                                  ranked_keys.begin() + std::min(ranked_keys.size(), max_alternatives));
+    std::vector<std::string> keys(
+        ranked_keys.begin(), ranked_keys.begin() + std::min(ranked_keys.size(), max_alternatives));
     o.set("alternatives", base::Json(base::JsonArray(alternatives_list(pack, keys))));
     return o;
   }
@@ -347,7 +361,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     readings = std::move(f.readings);
     notes = std::move(f.notes);
   }
-  for (Reading& r : read_procedures(pack, index, tokens, ranked, notes)) readings.push_back(std::move(r));
+  for (Reading& r : read_procedures(pack, index, tokens, ranked, notes))
+    readings.push_back(std::move(r));
   if (readings.size() >= 2) order_readings(readings);
   mark_negation(tokens, readings);
   if (!pack.relations.empty() &&
@@ -359,7 +374,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
 
   std::vector<std::string> ranked_keys;
   for (std::size_t i = 0; i < ranked.size() && i < max_alternatives; ++i)
-    if (ranked[i].entry < index.entries.size()) ranked_keys.push_back(index.entries[ranked[i].entry].key);
+    if (ranked[i].entry < index.entries.size())
+      ranked_keys.push_back(index.entries[ranked[i].entry].key);
   return decide(pack, readings, notes, ranked_keys);
 }
 

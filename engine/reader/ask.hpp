@@ -33,10 +33,15 @@ inline constexpr std::size_t max_debug_readings = 8;
 
 // Words that change the meaning of a question in a way no reader handles.
 inline constexpr std::array<std::string_view, 27> NegationWords = {
-    "no",        "not",      "nor",       "cant",      "dont",       "isnt",     "wont",
-    "omit",      "never",    "arent",     "except",    "ignore",     "rather",   "cannot",
-    "doesnt",    "without",  "neither",   "instead",   "neglect",    "ignoring", "shouldnt",
-    "omitting",  "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise",
+    "no",         "not",           "nor",
+    "cant",       "dont",          "isnt",
+    "wont",       "omit",          "never",
+    "arent",      "except",        "ignore",
+    "rather",     "cannot",        "doesnt",
+    "without",    "neither",       "instead",
+    "neglect",    "ignoring",      "shouldnt",
+    "omitting",   "excluding",     "clockwise",
+    "neglecting", "anticlockwise", "counterclockwise",
 };
 
 // Reads the question against the pack and its index. Writes the debug
@@ -64,7 +69,8 @@ std::vector<const Reading*> near_best_readings(const model::ModelPack& pack, con
 // The procedure readings of the ranked entries: at most the first 12, down
 // to 0.3 times the best score; each scored by rank plus its own score, with
 // the formula reader's notes on wording added to its doubts.
-std::vector<Reading> read_procedures(const model::ModelPack& pack, const index::QuestionIndex& index,
+std::vector<Reading> read_procedures(const model::ModelPack& pack,
+                                     const index::QuestionIndex& index,
                                      std::span<const Token> tokens,
                                      const std::vector<index::RankedEntry>& ranked,
                                      const std::vector<std::string>& notes);
@@ -76,7 +82,8 @@ void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings
 // report competing ones, or show the best incomplete one. `notes` are the
 // formula reader's; `ranked_keys` the keys of the best ranked entries.
 base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& readings,
-                  const std::vector<std::string>& notes, const std::vector<std::string>& ranked_keys);
+                  const std::vector<std::string>& notes,
+                  const std::vector<std::string>& ranked_keys);
 
 // ["a", "b \"c\""] and None / Some("t").
 std::string debug_list(const std::vector<std::string>& texts);

@@ -29,7 +29,9 @@ std::string last_head_word(std::string_view text) {
   return head.empty() ? std::string() : index::normalize_word(head.back());
 }
 
-bool droppable(std::string_view word) { return index::is_stop_word(word) || is_list_noun(word); }
+bool droppable(std::string_view word) {
+  return index::is_stop_word(word) || is_list_noun(word);
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ float cell(const ScoreMatrix& m, std::size_t r, std::size_t c) {
 }
 
 // max(0, x) that leaves a NaN cell out.
-float rival(float current, float x) { return x > current ? x : current; }
+float rival(float current, float x) {
+  return x > current ? x : current;
+}
 
 }  // namespace
 

@@ -45,7 +45,8 @@ struct AskedLabel {
 std::vector<Label> sorted_labels(const model::ModelPack& pack) {
   std::vector<Label> labels;
   labels.reserve(pack.labels.size());
-  for (const auto& [phrase, label] : pack.labels) labels.push_back({phrase, label.kind, label.role});
+  for (const auto& [phrase, label] : pack.labels)
+    labels.push_back({phrase, label.kind, label.role});
   std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
     return std::tie(a.phrase, a.kind, a.role) < std::tie(b.phrase, b.kind, b.role);
   });
@@ -91,7 +92,8 @@ std::optional<std::size_t> choose_target(const model::Relation& formula, const A
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
     counted.emplace_back(
-        common_word_count(asked_set, collect_word_set(index::text_words(formula.symbols[i].desc))), i);
+        common_word_count(asked_set, collect_word_set(index::text_words(formula.symbols[i].desc))),
+        i);
   std::stable_sort(counted.begin(), counted.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counted[0].first > 0 && counted[0].first > counted[1].first) return counted[0].second;
@@ -268,7 +270,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   for (const std::string& tag : terms.role_default_tags)
-    if (tags.contains(tag)) notes.emplace_back("the wording sets which state a stated quantity belongs to");
+    if (tags.contains(tag))
+      notes.emplace_back("the wording sets which state a stated quantity belongs to");
 
   // The asked words, and "how" first when the request opens with it, for
   // labels such as "how far".
@@ -298,13 +301,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
 
   WordSet label_set;
-  for (const std::string& w : asked_label->words) index::insert_word(label_set, index::normalize_word(w));
+  for (const std::string& w : asked_label->words)
+    index::insert_word(label_set, index::normalize_word(w));
   WordList extra;
   for (const std::string& w : asked_set)
     if (!label_set.contains(w) && w != "how") extra.push_back(w);
   std::sort(extra.begin(), extra.end());
 
-  const CallState st{pack, index, terms, words, tags, stated, notes, labels, *asked_label, asked_set, extra};
+  const CallState st{pack,  index,  terms,        words,     tags, stated,
+                     notes, labels, *asked_label, asked_set, extra};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;

@@ -7,7 +7,9 @@
 namespace torven::reader {
 namespace {
 
-bool droppable(std::string_view word) { return index::is_stop_word(word) || is_list_noun(word); }
+bool droppable(std::string_view word) {
+  return index::is_stop_word(word) || is_list_noun(word);
+}
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -28,7 +30,8 @@ void add_text_words(WordSet& set, std::string_view text) {
 }
 
 std::string mentions_note(std::string_view word) {
-  return "the question asks about '" + std::string(word) + "', which this capability does not mention";
+  return "the question asks about '" + std::string(word) +
+         "', which this capability does not mention";
 }
 
 bool has_letter(std::string_view text) {

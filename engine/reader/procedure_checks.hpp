@@ -19,11 +19,11 @@ namespace torven::reader {
 
 // Words that name an arithmetic operation or a share.
 inline constexpr std::array<std::string_view, 30> OperationWords = {
-    "divided",  "divide",     "ratio",    "times",      "plus",     "minus",
-    "multiplied", "multiply", "product",  "squared",    "square",   "root",
-    "twice",    "double",     "triple",   "half",       "adding",   "add",
-    "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
-    "percent",  "percentage", "fraction", "proportion", "total",    "combined",
+    "divided",    "divide",      "ratio",      "times",      "plus",       "minus",
+    "multiplied", "multiply",    "product",    "squared",    "square",     "root",
+    "twice",      "double",      "triple",     "half",       "adding",     "add",
+    "subtract",   "subtracting", "difference", "quotient",   "reciprocal", "inverse",
+    "percent",    "percentage",  "fraction",   "proportion", "total",      "combined",
 };
 
 // A word token of at least two characters, each an upper-case letter or an

@@ -32,7 +32,9 @@ std::int64_t truncate_saturating(double x) {
   return static_cast<std::int64_t>(x);
 }
 
-bool is_whole(double x) { return x - std::trunc(x) == 0.0; }
+bool is_whole(double x) {
+  return x - std::trunc(x) == 0.0;
+}
 
 // A JSON number for a number token: its text when that is JSON's own
 // spelling, otherwise the value ("+5" and ".5" are not JSON).
@@ -100,14 +102,16 @@ void read_written_values(State& st) {
     switch (v.kind) {
       case TokenKind::word: {
         if (input->type != "choice" && input->type != "text") break;
-        const bool alone = i + 3 >= tokens.size() ||
-                           (tokens[i + 3].text.size() == 1 &&
-                            std::string_view("!,.;?").find(tokens[i + 3].text) != std::string_view::npos) ||
-                           tokens[i + 3].folded == "and";
+        const bool alone =
+            i + 3 >= tokens.size() ||
+            (tokens[i + 3].text.size() == 1 &&
+             std::string_view("!,.;?").find(tokens[i + 3].text) != std::string_view::npos) ||
+            tokens[i + 3].folded == "and";
         if (alone) {
           value = StatedValue::text(v.text);
         } else {
-          st.notes.push_back(input->symbol + " is written as an expression this reader does not read");
+          st.notes.push_back(input->symbol +
+                             " is written as an expression this reader does not read");
         }
         break;
       }
@@ -134,7 +138,8 @@ void read_written_values(State& st) {
       }
       case TokenKind::group: {
         if (is_number_type(input->type)) break;
-        if (auto json = index::parse_value_text(v.text)) value = StatedValue::json(std::move(*json));
+        if (auto json = index::parse_value_text(v.text))
+          value = StatedValue::json(std::move(*json));
         break;
       }
       case TokenKind::mark:
@@ -409,8 +414,7 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
 
   Reading reading;
   reading.capability = procedure.key;
-  const float threshold =
-      std::log(static_cast<float>(index.entries.size()) / 15.0f + 1.0f);
+  const float threshold = std::log(static_cast<float>(index.entries.size()) / 15.0f + 1.0f);
   WordSet question;
   for (const std::string& w : words) index::insert_word(question, index::normalize_word(w));
   for (const model::ProcedureInput& input : procedure.inputs) {
@@ -451,7 +455,8 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
                                : 0;
   QuantityPhrase asked;
   if (!asked_phrase(tokens).empty()) asked = quantity_phrase_words(tokens, start + skip, end);
-  if (asked.head.empty()) st.notes.emplace_back("the question does not say which quantity it asks for");
+  if (asked.head.empty())
+    st.notes.emplace_back("the question does not say which quantity it asks for");
   WordSet asked_words;
   for (const std::string& w : asked.head) add_content_word(asked_words, w);
   for (const std::string& w : asked.complement) add_content_word(asked_words, w);
@@ -465,7 +470,8 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
     }
     index::insert_word(target_words, index::normalize_word(base::to_lower(*reading.target)));
     const std::size_t c = common_word_count(asked_words, target_words);
-    reading.own_score = static_cast<float>(c) + (*reading.target == procedure.primary ? 1.5f : 0.0f);
+    reading.own_score =
+        static_cast<float>(c) + (*reading.target == procedure.primary ? 1.5f : 0.0f);
     for (const model::ProcedureInput& input : procedure.inputs) {
       if (common_word_count(asked_words, input_name_words(input)) > c) {
         st.notes.push_back("the asked quantity is the input " + input.symbol);

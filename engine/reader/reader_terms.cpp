@@ -30,10 +30,12 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       t.context.push_back({text_or_empty(item.find("phrase")), text_or_empty(item.find("tag"))});
   }
   if (const base::Json* map = terms.find("kind_tags"); map && map->is_object()) {
-    for (const auto& [kind, tag] : map->as_object()) t.kind_tags.emplace_back(kind, text_or_empty(&tag));
+    for (const auto& [kind, tag] : map->as_object())
+      t.kind_tags.emplace_back(kind, text_or_empty(&tag));
   }
   if (const base::Json* list = terms.find("role_default_tags"); list && list->is_array()) {
-    for (const base::Json& item : list->as_array()) t.role_default_tags.push_back(text_or_empty(&item));
+    for (const base::Json& item : list->as_array())
+      t.role_default_tags.push_back(text_or_empty(&item));
   }
   if (const base::Json* list = terms.find("implied"); list && list->is_array()) {
     for (const base::Json& item : list->as_array()) {

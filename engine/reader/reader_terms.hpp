@@ -22,7 +22,7 @@ struct ImpliedValue {
   std::string phrase;
   std::string role;  // "plain" when absent
   std::string unit;
-  double value;      // NaN when absent or not a number
+  double value;  // NaN when absent or not a number
 };
 
 struct ReaderTerms {

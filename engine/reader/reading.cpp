@@ -56,12 +56,13 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
   const auto [name, kind] = capability_display_name(pack, reading.capability);
 
   base::Json inputs = base::Json::object();
-  for (const auto& [input, value] : reading.values) inputs.set(input, index::stated_value_json(value));
+  for (const auto& [input, value] : reading.values)
+    inputs.set(input, index::stated_value_json(value));
   base::Json request = base::Json::object();
   request.set("key", json_string(reading.capability));
   request.set("inputs", inputs);
-  request.set("target", kind == "formula" && reading.target ? json_string(*reading.target)
-                                                            : base::Json());
+  request.set("target",
+              kind == "formula" && reading.target ? json_string(*reading.target) : base::Json());
 
   base::Json o = base::Json::object();
   o.set("capability", json_string(reading.capability));
@@ -81,16 +82,17 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
     reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
     o.set("outcome", json_string(compute::kNeedsInput));
     o.set("needs", write_needs(reading.needs));
-    o.set("message", json_string("This looks like " + name +
-                                 ", but the question could not be read completely (" +
-                                 join(reasons, "; ") +
-                                 "). Check the inputs and solve it from the form."));
+    o.set("message",
+          json_string("This looks like " + name +
+                      ", but the question could not be read completely (" + join(reasons, "; ") +
+                      "). Check the inputs and solve it from the form."));
     return o;
   }
 
   compute::InputList given;
   given.reserve(reading.values.size());
-  for (const auto& [input, value] : reading.values) given.emplace_back(input, to_input_value(value));
+  for (const auto& [input, value] : reading.values)
+    given.emplace_back(input, to_input_value(value));
   const std::optional<std::string> target =
       kind == "formula" ? reading.target : std::optional<std::string>();
   const compute::Answer answer = compute::compute(pack, reading.capability, given, target);
@@ -113,7 +115,9 @@ base::Json take_answer(base::Json& outcome) {
   return base::Json();
 }
 
-base::Json json_string(std::string_view text) { return base::Json(text); }
+base::Json json_string(std::string_view text) {
+  return base::Json(text);
+}
 
 base::Json write_needs(const std::vector<std::string>& needs) {
   base::JsonArray list;
@@ -122,7 +126,9 @@ base::Json write_needs(const std::vector<std::string>& needs) {
   return base::Json(std::move(list));
 }
 
-base::Json write_answer_fields(const compute::Answer& answer) { return compute::answer_json(answer); }
+base::Json write_answer_fields(const compute::Answer& answer) {
+  return compute::answer_json(answer);
+}
 
 StatedValues clone_stated_values(const StatedValues& values) {
   StatedValues out;
@@ -131,6 +137,8 @@ StatedValues clone_stated_values(const StatedValues& values) {
   return out;
 }
 
-StatedValue stated_value_to_input(const StatedValue& value) { return value; }
+StatedValue stated_value_to_input(const StatedValue& value) {
+  return value;
+}
 
 }  // namespace torven::reader

@@ -21,13 +21,13 @@ using StatedValues = std::vector<std::pair<std::string, StatedValue>>;
 
 struct Reading {
   std::string capability;
-  StatedValues values;               // in placing order
-  std::vector<std::string> needs;    // required inputs without a value
-  std::vector<std::string> doubts;   // wording not read, situations not stated
-  std::optional<std::string> target; // the quantity asked for
-  std::uint64_t unread = 0;          // stated values not placed on an input
-  float score = 0.0f;                // rank score plus own score
-  float own_score = 0.0f;            // how well the asked quantity matched
+  StatedValues values;                // in placing order
+  std::vector<std::string> needs;     // required inputs without a value
+  std::vector<std::string> doubts;    // wording not read, situations not stated
+  std::optional<std::string> target;  // the quantity asked for
+  std::uint64_t unread = 0;           // stated values not placed on an input
+  float score = 0.0f;                 // rank score plus own score
+  float own_score = 0.0f;             // how well the asked quantity matched
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
@@ -40,7 +40,8 @@ base::Json failure_outcome(std::string_view code, std::string_view message);
 // The reading shape; computes the capability when the reading is complete.
 // `label` is "form" for a documented question, "reader" otherwise.
 base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& reading,
-                                 std::string_view label, const std::vector<base::Json>& alternatives);
+                                 std::string_view label,
+                                 const std::vector<base::Json>& alternatives);
 
 // One {"capability", "name"} object per key, in order, repeats kept.
 std::vector<base::Json> alternatives_list(const model::ModelPack& pack,

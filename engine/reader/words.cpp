@@ -7,14 +7,18 @@
 namespace torven::reader {
 namespace {
 
-bool is_word(const Token& t) { return t.kind == TokenKind::word; }
+bool is_word(const Token& t) {
+  return t.kind == TokenKind::word;
+}
 
 // A mark that ends a clause (".", "?", "!", ";", ",") or only a sentence.
 bool occurs_in(std::string_view text, std::string_view marks) {
   return !text.empty() && marks.find(text) != std::string_view::npos;
 }
 
-bool ends_sentence(const Token& t) { return t.kind == TokenKind::mark && occurs_in(t.text, ".?!;"); }
+bool ends_sentence(const Token& t) {
+  return t.kind == TokenKind::mark && occurs_in(t.text, ".?!;");
+}
 
 // Whether the walk of clause_words stops at this token.
 bool ends_clause(const Token& t) {
@@ -61,7 +65,9 @@ std::vector<const model::ProcedureInput*> inputs_of_types(
 
 }  // namespace
 
-bool is_list_noun(std::string_view word) { return in_table(ListNouns, word); }
+bool is_list_noun(std::string_view word) {
+  return in_table(ListNouns, word);
+}
 
 std::string without_apostrophes(std::string_view text) {
   std::string out;

@@ -43,33 +43,33 @@ using ValueMap = std::unordered_map<std::string, StatedValue>;
 
 // Words that open the request of a question.
 inline constexpr std::array<std::string_view, 14> RequestWords = {
-    "how",     "what",    "find",     "give",     "which",    "state",     "obtain",
-    "compute", "express", "predict",  "estimate", "evaluate", "calculate", "determine",
+    "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
+    "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
 };
 
 // Words passed over before the first word of a quantity phrase.
 inline constexpr std::array<std::string_view, 29> HeadFillers = {
-    "a",        "is",         "an",        "be",          "are",          "was",
-    "the",      "its",        "new",       "were",        "this",         "that",
-    "will",     "much",       "many",      "their",       "these",        "would",
-    "value",    "exact",      "total",     "values",      "needed",       "required",
-    "expected", "resulting",  "numerical", "approximate", "corresponding",
+    "a",        "is",        "an",        "be",          "are",           "was",
+    "the",      "its",       "new",       "were",        "this",          "that",
+    "will",     "much",      "many",      "their",       "these",         "would",
+    "value",    "exact",     "total",     "values",      "needed",        "required",
+    "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
 // Words that end a quantity phrase once it has a word.
 inline constexpr std::array<std::string_view, 55> PhraseEnd = {
-    "given",  "with",   "when",   "if",     "where",   "using",  "that",  "which", "whose",
-    "assuming", "for",  "from",   "of",     "in",      "at",     "to",    "by",    "on",
-    "after",  "before", "under",  "between", "while",  "as",     "than",  "and",   "or",
-    "is",     "are",    "was",    "were",   "be",      "will",   "does",  "do",    "would",
-    "should", "can",    "could",  "must",   "has",     "have",   "had",   "about", "around",
-    "over",   "across", "among",  "within", "per",     "versus", "vs",    "into",  "onto",
-    "through",
+    "given",  "with",     "when",   "if",     "where",  "using",   "that",    "which",
+    "whose",  "assuming", "for",    "from",   "of",     "in",      "at",      "to",
+    "by",     "on",       "after",  "before", "under",  "between", "while",   "as",
+    "than",   "and",      "or",     "is",     "are",    "was",     "were",    "be",
+    "will",   "does",     "do",     "would",  "should", "can",     "could",   "must",
+    "has",    "have",     "had",    "about",  "around", "over",    "across",  "among",
+    "within", "per",      "versus", "vs",     "into",   "onto",    "through",
 };
 
 // Words after which a quantity phrase says what the quantity is of.
 inline constexpr std::array<std::string_view, 5> ComplementLinks = {"of", "in", "for", "about",
-                                                                     "around"};
+                                                                    "around"};
 
 // Words passed over inside a complement.
 inline constexpr std::array<std::string_view, 10> ComplementFillers = {
@@ -79,20 +79,20 @@ inline constexpr std::array<std::string_view, 10> ComplementFillers = {
 // First words that keep a question without a request word from being read
 // as a quantity phrase from its start.
 inline constexpr std::array<std::string_view, 50> NoPhraseStart = {
-    "verify",  "check", "show",   "prove",  "decide",  "test",  "confirm", "is",    "are",
-    "does",    "do",    "can",    "will",   "would",   "should", "could",  "if",    "given",
-    "suppose", "assume", "consider", "let", "use",     "using", "with",    "for",   "in",
-    "a",       "an",    "there",  "we",     "i",       "you",   "they",    "it",    "here",
-    "this",    "that",  "these",  "those",  "imagine", "assess", "tell",   "say",   "on",
-    "at",      "after", "when",   "two",    "three",
+    "verify",  "check",  "show",     "prove", "decide",  "test",   "confirm", "is",  "are",
+    "does",    "do",     "can",      "will",  "would",   "should", "could",   "if",  "given",
+    "suppose", "assume", "consider", "let",   "use",     "using",  "with",    "for", "in",
+    "a",       "an",     "there",    "we",    "i",       "you",    "they",    "it",  "here",
+    "this",    "that",   "these",    "those", "imagine", "assess", "tell",    "say", "on",
+    "at",      "after",  "when",     "two",   "three",
 };
 
 // Words that name a list or its members rather than what it holds.
 inline constexpr std::array<std::string_view, 26> ListNouns = {
-    "set",    "data",   "list",   "item",    "value",  "given",   "score",      "point",
-    "these",  "those",  "above",  "below",   "entry",  "group",   "sample",     "number",
-    "series", "result", "figure", "record",  "dataset", "reading", "following", "collection",
-    "observation", "measurement",
+    "set",     "data",      "list",       "item",        "value",       "given",  "score",
+    "point",   "these",     "those",      "above",       "below",       "entry",  "group",
+    "sample",  "number",    "series",     "result",      "figure",      "record", "dataset",
+    "reading", "following", "collection", "observation", "measurement",
 };
 
 // Exact, case-sensitive membership in one of the tables above.

@@ -113,7 +113,8 @@ TEST(AskReader, KineticEnergyIsComputed) {
 }
 
 TEST(AskReader, NegationMakesEveryReadingIncomplete) {
-  base::Json o = ask("A 3 kg object moves at 4 m/s. What is its kinetic energy, not never momentum?");
+  base::Json o =
+      ask("A 3 kg object moves at 4 m/s. What is its kinetic energy, not never momentum?");
   EXPECT_EQ(text(o, "outcome"), "NEEDS_INPUT");
   EXPECT_NE(text(o, "message").find("the word 'not' changes the meaning"), std::string::npos);
   EXPECT_EQ(text(o, "message").find("'never'"), std::string::npos);
@@ -152,10 +153,12 @@ TEST(AskDecision, NearAndLead) {
   base::Json o = decide_on({reading("weight", 10.0f), reading("kinetic_energy", 8.4f)});
   EXPECT_EQ(text(o, "outcome"), "AMBIGUOUS");
   EXPECT_EQ(text(o, "capability"), "weight");
-  EXPECT_EQ(text(o, "message"),
-            "This question can be read by several capabilities (weight, kinetic_energy): choose one.");
+  EXPECT_EQ(
+      text(o, "message"),
+      "This question can be read by several capabilities (weight, kinetic_energy): choose one.");
   EXPECT_EQ(o.find("answer"), nullptr);
-  EXPECT_EQ(text(o, "alternatives"), R"([{"capability":"kinetic_energy","name":"Kinetic energy"}])");
+  EXPECT_EQ(text(o, "alternatives"),
+            R"([{"capability":"kinetic_energy","name":"Kinetic energy"}])");
   // 8.2 does not, unless both ask for the same target (then 5 and up compete).
   o = decide_on({reading("weight", 10.0f), reading("kinetic_energy", 8.2f)});
   EXPECT_EQ(text(o, "capability"), "weight");
@@ -169,7 +172,8 @@ TEST(AskDecision, NearAndLead) {
   EXPECT_EQ(text(o, "outcome"), "AMBIGUOUS");
   EXPECT_EQ(text(o, "capability"), "weight");
   EXPECT_EQ(text(o, "message"), "This could be Weight or Kinetic energy: choose one.");
-  EXPECT_EQ(text(o, "alternatives"), R"([{"capability":"kinetic_energy","name":"Kinetic energy"}])");
+  EXPECT_EQ(text(o, "alternatives"),
+            R"([{"capability":"kinetic_energy","name":"Kinetic energy"}])");
   o = decide_on({reading("weight", 16.0f, false), reading("kinetic_energy", 11.0f)});
   EXPECT_EQ(text(o, "capability"), "kinetic_energy");
   // Only incomplete readings: the first, with up to four other keys.
@@ -192,13 +196,15 @@ TEST(AskDecision, Ordering) {
   EXPECT_EQ(keys, (Texts{"c", "a", "a?", "ab", "b"}));
   // More than 20 readings: the same order by the merge sort.
   std::vector<Reading> large;
-  for (int i = 0; i < 30; ++i) large.push_back(reading(std::string(1, char('a' + i % 7)), float(i % 3)));
+  for (int i = 0; i < 30; ++i)
+    large.push_back(reading(std::string(1, char('a' + i % 7)), float(i % 3)));
   std::vector<Reading> by_insertion = large;
   order_readings(large);
   for (std::size_t i = 1; i < by_insertion.size(); ++i)
-    for (std::size_t j = i; j > 0 && (by_insertion[j].score > by_insertion[j - 1].score ||
-                                      (by_insertion[j].score == by_insertion[j - 1].score &&
-                                       by_insertion[j].capability < by_insertion[j - 1].capability));
+    for (std::size_t j = i;
+         j > 0 && (by_insertion[j].score > by_insertion[j - 1].score ||
+                   (by_insertion[j].score == by_insertion[j - 1].score &&
+                    by_insertion[j].capability < by_insertion[j - 1].capability));
          --j)
       std::swap(by_insertion[j], by_insertion[j - 1]);
   for (std::size_t i = 0; i < large.size(); ++i) {

@@ -88,7 +88,8 @@ TEST(FormulaReader, WordingNotesReachEveryReading) {
 
 TEST(FormulaReader, StatedQuantities) {
   Texts notes;
-  auto q = stated_quantities(index::normalize_question("a = 2 m/s^2, x = 10^3, [1, 2] and 5"), notes);
+  auto q =
+      stated_quantities(index::normalize_question("a = 2 m/s^2, x = 10^3, [1, 2] and 5"), notes);
   ASSERT_EQ(q.size(), 3u);
   EXPECT_EQ(q[0].text, "2 m/s^2");
   EXPECT_EQ(q[1].text, "10");
@@ -124,7 +125,8 @@ TEST(FormulaReader, PlacementByDimension) {
 }
 
 TEST(FormulaReader, ImpliedValuesAndDefaults) {
-  auto r = read("A cart starts from rest and accelerates at 2 m/s^2 for 3 s. What is its final speed?");
+  auto r =
+      read("A cart starts from rest and accelerates at 2 m/s^2 for 3 s. What is its final speed?");
   const Reading* v = find(r, "final_speed");
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(values_text(*v), "u=0.0 m/s; a=2 m/s^2; t=3 s");
@@ -151,7 +153,8 @@ TEST(FormulaReader, SituationsRequiredExcludedAndRoleDefaults) {
   r = read("A 2 kg box on the moon accelerates at 3 m/s^2. What is the net force?");
   EXPECT_EQ(find(r, "incline_force"), nullptr);
   // Two role-default tags set: the note stands twice.
-  r = read("A 2 kg box on an incline pushed with 5 N accelerates at 3 m/s^2. What is the net force?");
+  r = read(
+      "A 2 kg box on an incline pushed with 5 N accelerates at 3 m/s^2. What is the net force?");
   const Texts twice = {"the wording sets which state a stated quantity belongs to",
                        "the wording sets which state a stated quantity belongs to"};
   EXPECT_EQ(r.notes, twice);

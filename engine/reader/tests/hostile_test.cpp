@@ -51,7 +51,8 @@ std::vector<std::string> hostile_texts() {
       "^ 2 ^ ^ 3 % % kg^ m/s^",
       "\t\n\r\v\f",
       "\xe2\x80\x8b\xe2\x80\x8b",  // zero-width spaces
-      "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xb5\xd1\x82\xd0\xb8\xd1\x87\xd0\xb5\xd1\x81\xd0\xba\xd0\xb0\xd1\x8f energy 3 kg 4 m/s?",
+      "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xb5\xd1\x82\xd0\xb8\xd1\x87\xd0\xb5\xd1\x81\xd0\xba\xd0\xb0\xd1"
+      "\x8f energy 3 kg 4 m/s?",
   };
   // Every prefix of a working question.
   const std::string q = "u = 4 m/s, a = 2 m/s^2, t = 5 s. What is the final velocity?";

@@ -18,8 +18,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-model::ProcedureInput in(std::string symbol, std::string kind, std::string type, std::string meaning,
-                         bool required = true, Texts choices = {}) {
+model::ProcedureInput in(std::string symbol, std::string kind, std::string type,
+                         std::string meaning, bool required = true, Texts choices = {}) {
   model::ProcedureInput i;
   i.symbol = std::move(symbol);
   i.kind = std::move(kind);
@@ -74,21 +74,22 @@ const Fixture& fixture() {
                       {in("r1", "resistance", "number", "first resistance"),
                        in("r2", "resistance", "number", "second resistance")},
                       {out("rs", "series equivalent"), out("rp", "parallel equivalent")}));
-    ps.push_back(proc("shares", "Shares of a count",
-                      {in("n", "count", "integer", "number of trials"),
-                       in("p", "ratio", "number", "percentage of successes"),
-                       in("q", "ratio", "number", "loss share", false),
-                       in("mode", "", "choice", "mode", false, {"fast", "slow exact"}),
-                       in("label", "", "text", "label", false),
-                       in("flag", "", "boolean", "flag", true)},
-                      {out("k", "expected successes")}));
-    ps.push_back(proc("series_stats", "Statistics of a data series",
-                      {in("x", "", "vector", "data values"),
-                       in("w", "", "vector", "weights", false)},
-                      {out("mean", "mean value")}));
-    ps.push_back(proc("grid", "Grid sums",
-                      {in("m", "", "matrix", "grid of values"), in("x", "", "vector", "row weights")},
-                      {out("total_sum", "total sum")}));
+    ps.push_back(
+        proc("shares", "Shares of a count",
+             {in("n", "count", "integer", "number of trials"),
+              in("p", "ratio", "number", "percentage of successes"),
+              in("q", "ratio", "number", "loss share", false),
+              in("mode", "", "choice", "mode", false, {"fast", "slow exact"}),
+              in("label", "", "text", "label", false), in("flag", "", "boolean", "flag", true)},
+             {out("k", "expected successes")}));
+    ps.push_back(
+        proc("series_stats", "Statistics of a data series",
+             {in("x", "", "vector", "data values"), in("w", "", "vector", "weights", false)},
+             {out("mean", "mean value")}));
+    ps.push_back(
+        proc("grid", "Grid sums",
+             {in("m", "", "matrix", "grid of values"), in("x", "", "vector", "row weights")},
+             {out("total_sum", "total sum")}));
     ps.push_back(proc("lone", "Lone count",
                       {in("n", "", "integer", "n"), in("a", "", "number", "angle", false)},
                       {out("y", "doubled")}));
@@ -126,7 +127,9 @@ const StatedValue* value(const Reading& r, std::string_view symbol) {
   return nullptr;
 }
 
-base::Json json(std::string_view text) { return base::parse_json(text).value(); }
+base::Json json(std::string_view text) {
+  return base::parse_json(text).value();
+}
 
 TEST(ProcedureReader, ConstantAccelerationExample) {
   const model::ModelPack& pack = testing::fixture_pack();
@@ -188,7 +191,8 @@ TEST(ProcedureReader, ListsAndRuns) {
   EXPECT_EQ(value(r, "x"), nullptr);
   EXPECT_EQ(r.unread, 4u);
   r = read("series_stats", "the values 1.50, 2e0, .5");
-  EXPECT_EQ(base::write_json(std::get<StatedValue::Json>(value(r, "x")->value).value), "[1.50,2e0,0.5]");
+  EXPECT_EQ(base::write_json(std::get<StatedValue::Json>(value(r, "x")->value).value),
+            "[1.50,2e0,0.5]");
   r = read("series_stats", "(1, 2) and (3, 4)");
   EXPECT_EQ(std::count(r.doubts.begin(), r.doubts.end(),
                        "points written as pairs are read only by a documented form"),
@@ -245,7 +249,8 @@ TEST(ProcedureReader, ChoicesAndOptionalInputs) {
   r = read("shares", "fast or slow exact");
   EXPECT_TRUE(has_doubt(r, "several values of mode are written"));
   r = read("shares", "what about the loss?");
-  EXPECT_TRUE(has_doubt(r, "the question mentions 'loss' of the optional input q, which is not read"));
+  EXPECT_TRUE(
+      has_doubt(r, "the question mentions 'loss' of the optional input q, which is not read"));
 }
 
 TEST(ProcedureReader, TargetAndOwnScore) {
@@ -308,14 +313,17 @@ TEST(WordingChecks, ResultWordingAndSymbols) {
 }
 
 TEST(WordingChecks, RequestWordsAndAcronyms) {
-  Reading r = read("resistors", "For an RC pair, r1 = 6 ohm, r2 = 3 ohm. What is the series equivalent?");
+  Reading r =
+      read("resistors", "For an RC pair, r1 = 6 ohm, r2 = 3 ohm. What is the series equivalent?");
   EXPECT_TRUE(has_doubt(r, "the question asks about 'rc', which this capability does not mention"));
   r = read("resistors", "For an rc pair, r1 = 6 ohm, r2 = 3 ohm. What is the series equivalent?");
-  EXPECT_FALSE(has_doubt(r, "the question asks about 'rc', which this capability does not mention"));
+  EXPECT_FALSE(
+      has_doubt(r, "the question asks about 'rc', which this capability does not mention"));
   r = read("resistors", "r1 = 6 ohm, r2 = 3 ohm. What is the rc series equivalent?");
   EXPECT_TRUE(has_doubt(r, "the question asks about 'rc', which this capability does not mention"));
   r = read("resistors", "r1 = 6 ohm, r2 = 3 ohm. What is twice the series equivalent?");
-  EXPECT_TRUE(has_doubt(r, "the question asks about 'twice', which this capability does not mention"));
+  EXPECT_TRUE(
+      has_doubt(r, "the question asks about 'twice', which this capability does not mention"));
   EXPECT_TRUE(is_acronym(index::normalize_question("LC2")[0]));
   EXPECT_FALSE(is_acronym(index::normalize_question("Lc")[0]));
   EXPECT_FALSE(is_acronym(index::normalize_question("L")[0]));
@@ -326,25 +334,31 @@ TEST(WordingChecks, Siblings) {
   EXPECT_TRUE(has_doubt(
       r, "the question does not say 'kinetic', which tells this capability from Potential energy"));
   r = read("ke", "m = 2 kg, v = 3 m/s. What is the kinetic energy?");
-  EXPECT_FALSE(std::any_of(r.doubts.begin(), r.doubts.end(),
-                           [](const std::string& d) { return d.find("tells this") != std::string::npos; }));
+  EXPECT_FALSE(std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) {
+    return d.find("tells this") != std::string::npos;
+  }));
   // "data" is a list noun and never tells procedures apart; "sum" does.
   r = read("pe", "m = 2 kg, v = 3 m/s. What is the potential energy?");
-  EXPECT_FALSE(std::any_of(r.doubts.begin(), r.doubts.end(),
-                           [](const std::string& d) { return d.find("tells this") != std::string::npos; }));
+  EXPECT_FALSE(std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) {
+    return d.find("tells this") != std::string::npos;
+  }));
   r = read("data_sum", "m = 2 kg, v = 3 m/s. What is the energy?");
-  EXPECT_TRUE(has_doubt(r, "the question does not say 'sum', which tells this capability from Kinetic energy"))
+  EXPECT_TRUE(has_doubt(
+      r, "the question does not say 'sum', which tells this capability from Kinetic energy"))
       << ::testing::PrintToString(r.doubts);
 }
 
 TEST(WordingChecks, AskedAndComplementWords) {
   Reading r = read("resistors", "r1 = 6 ohm, r2 = 3 ohm. What is the series voltage?");
   EXPECT_TRUE(has_doubt(r, "the asked 'voltage' is not a word of this capability"));
-  r = read("resistors", "r1 = 6 ohm, r2 = 3 ohm. What is the series equivalent of the set of circuit?");
-  EXPECT_TRUE(has_doubt(r, "the question asks about a result of 'circuit', which this capability does not name"));
+  r = read("resistors",
+           "r1 = 6 ohm, r2 = 3 ohm. What is the series equivalent of the set of circuit?");
+  EXPECT_TRUE(has_doubt(
+      r, "the question asks about a result of 'circuit', which this capability does not name"));
   r = read("resistors", "r1 = 6 ohm, r2 = 3 ohm. What is the series equivalent of the data?");
-  EXPECT_FALSE(std::any_of(r.doubts.begin(), r.doubts.end(),
-                           [](const std::string& d) { return d.find("a result of") != std::string::npos; }));
+  EXPECT_FALSE(std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) {
+    return d.find("a result of") != std::string::npos;
+  }));
 }
 
 TEST(ProcedureReader, ListDepth) {

@@ -34,8 +34,9 @@ Reading kinetic(StatedValues values) {
 
 TEST(FailureOutcome, Shape) {
   const base::Json o = failure_outcome("OUT_OF_SCOPE", "No.");
-  EXPECT_EQ(base::write_json(o),
-            R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"No."})");
+  EXPECT_EQ(
+      base::write_json(o),
+      R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"No."})");
 }
 
 TEST(ReadingOutcome, IncompleteReadingGivesReasonsInOrder) {
@@ -44,8 +45,9 @@ TEST(ReadingOutcome, IncompleteReadingGivesReasonsInOrder) {
   r.unread = 1;
   r.doubts = {"the wording 'twice' is not read by this reader"};
   const base::Json o = write_reading_outcome(fixture_pack(), r, "reader", {});
-  EXPECT_EQ(keys(o), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target",
-                                               "request", "reading", "outcome", "needs", "message"}));
+  EXPECT_EQ(keys(o),
+            (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
+                                      "reading", "outcome", "needs", "message"}));
   EXPECT_EQ(text(o, "outcome"), "NEEDS_INPUT");
   EXPECT_EQ(base::write_json(*o.find("needs")), R"(["v","m"])");
   EXPECT_EQ(text(o, "message"),
@@ -61,8 +63,7 @@ TEST(ReadingOutcome, IncompleteReadingGivesReasonsInOrder) {
 }
 
 TEST(ReadingOutcome, CompleteFormulaReadingIsComputed) {
-  const Reading r =
-      kinetic({{"m", StatedValue::text("3 kg")}, {"v", StatedValue::text("4 m/s")}});
+  const Reading r = kinetic({{"m", StatedValue::text("3 kg")}, {"v", StatedValue::text("4 m/s")}});
   const base::Json o = write_reading_outcome(fixture_pack(), r, "reader", {});
   EXPECT_EQ(text(o, "outcome"), "SOLVED");
   EXPECT_EQ(text(o, "message"), "Kinetic energy.");
@@ -77,8 +78,7 @@ TEST(ReadingOutcome, CompleteFormulaReadingIsComputed) {
 }
 
 TEST(ReadingOutcome, FailedComputationKeepsTheAnswer) {
-  const Reading r =
-      kinetic({{"m", StatedValue::text("3 s")}, {"v", StatedValue::text("4 m/s")}});
+  const Reading r = kinetic({{"m", StatedValue::text("3 s")}, {"v", StatedValue::text("4 m/s")}});
   const base::Json o = write_reading_outcome(fixture_pack(), r, "form", {});
   EXPECT_NE(text(o, "outcome"), "SOLVED");
   ASSERT_NE(o.find("answer"), nullptr);
@@ -135,14 +135,16 @@ TEST(ReadingOutcome, DisplayNames) {
   EXPECT_EQ(capability_display_name(fixture_pack(), "weight"),
             std::make_pair(std::string("Weight"), std::string("formula")));
   EXPECT_EQ(capability_display_name(fixture_pack(), "resistor_pair").second, "procedure");
-  EXPECT_EQ(capability_display_name(fixture_pack(), ""), std::make_pair(std::string(), std::string()));
+  EXPECT_EQ(capability_display_name(fixture_pack(), ""),
+            std::make_pair(std::string(), std::string()));
 }
 
 TEST(StatedValues, CloneKeepsVariantsAndBits) {
-  const StatedValues values = {{"a", StatedValue::text("6 ohm")},
-                               {"b", StatedValue::integer(-3)},
-                               {"c", StatedValue::number(-0.0)},
-                               {"d", StatedValue::json(base::parse_json("[1.50, {\"k\": 2}]").value())}};
+  const StatedValues values = {
+      {"a", StatedValue::text("6 ohm")},
+      {"b", StatedValue::integer(-3)},
+      {"c", StatedValue::number(-0.0)},
+      {"d", StatedValue::json(base::parse_json("[1.50, {\"k\": 2}]").value())}};
   const StatedValues copy = clone_stated_values(values);
   EXPECT_EQ(copy, values);
   EXPECT_TRUE(std::signbit(std::get<StatedValue::Number>(copy[2].second.value).value));

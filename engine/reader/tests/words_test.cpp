@@ -9,7 +9,9 @@
 namespace torven::reader {
 namespace {
 
-std::vector<Token> tok(std::string_view text) { return index::normalize_question(text); }
+std::vector<Token> tok(std::string_view text) {
+  return index::normalize_question(text);
+}
 
 std::string join(const WordList& words) {
   std::string out;
@@ -67,9 +69,9 @@ TEST(QuantityPhrase, HeadAndComplement) {
   EXPECT_EQ(head("the kinetic energy of the ball"), "kinetic energy");
   EXPECT_EQ(complement("the kinetic energy of the ball"), "ball");
   EXPECT_EQ(head("the speed the"), "speed the");  // fillers only before the head
-  EXPECT_EQ(head("3 % ' the speed"), "speed");     // numbers, "%" and "'" passed over
-  EXPECT_EQ(head(", the speed"), "");              // a comma ends it before the head
-  EXPECT_EQ(head("the speed, of it"), "speed");    // any mark ends it after the head
+  EXPECT_EQ(head("3 % ' the speed"), "speed");    // numbers, "%" and "'" passed over
+  EXPECT_EQ(head(", the speed"), "");             // a comma ends it before the head
+  EXPECT_EQ(head("the speed, of it"), "speed");   // any mark ends it after the head
   EXPECT_EQ(complement("the speed, of it"), "");
   EXPECT_EQ(head("a b c d e f g h i j"), "b c d e f g h i");  // "a" is a filler; 8 words
   EXPECT_EQ(head("the time for the trip"), "time");
@@ -108,8 +110,7 @@ TEST(ClauseWords, WeightsAndStops) {
             (std::vector<WeightedWord>{{"heavy", 1.5f}, {"car", 0.5f}, {"truck", 0.5f}}));
   // Hyphenated token: one word per piece with the token's weight.
   const auto w = tok("long-range ( = 5");
-  EXPECT_EQ(clause_words(w, 3, 0),
-            (std::vector<WeightedWord>{{"long", 1.0f}, {"range", 1.0f}}));
+  EXPECT_EQ(clause_words(w, 3, 0), (std::vector<WeightedWord>{{"long", 1.0f}, {"range", 1.0f}}));
   // Numbers and lists stop the walk; "," too.
   EXPECT_TRUE(clause_words(tok("4 5"), 1, 0).empty());
   EXPECT_TRUE(clause_words(tok("[1, 2] 5"), 1, 0).empty());
@@ -132,8 +133,8 @@ TEST(PhraseWords, MadeLikeQuestionWords) {
 
 TEST(InputFilters, ByTypeWithoutValue) {
   const std::vector<model::ProcedureInput> inputs = {
-      input("a", "number"), input("b", ""),      input("c", "integer"), input("d", "vector"),
-      input("e", "choice"), input("f", "matrix"), input("g", "edges"),  input("h", "text"),
+      input("a", "number"), input("b", ""),       input("c", "integer"), input("d", "vector"),
+      input("e", "choice"), input("f", "matrix"), input("g", "edges"),   input("h", "text"),
   };
   auto symbols = [](const std::vector<const model::ProcedureInput*>& v) {
     WordList out;
