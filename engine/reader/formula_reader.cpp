@@ -109,6 +109,7 @@ struct CallState {
   const std::vector<StatedQuantity>& stated;
   const std::vector<std::string>& notes;
   const std::vector<Label>& labels;
+  const std::vector<const ImpliedValue*>& implied;  // those whose phrase the question holds
   const AskedLabel& asked_label;
   const WordSet& asked_set;
   const WordList& extra_asked;
@@ -163,8 +164,8 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   for (const auto& [row, column] : assignment.pairs)
     values[inputs[column]->name] = st.stated[row].text;
 
-  for (const ImpliedValue& implied : st.terms.implied) {
-    if (!phrase_matches(st.words, implied.phrase)) continue;
+  for (const ImpliedValue* found : st.implied) {
+    const ImpliedValue& implied = *found;
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != implied.kind || s->role != implied.role || values.contains(s->name)) continue;
       values[s->name] = model::repr_float(implied.value) + " " + implied.unit;
@@ -308,8 +309,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (!label_set.contains(w) && w != "how") extra.push_back(w);
   std::sort(extra.begin(), extra.end());
 
-  const CallState st{pack,  index,  terms,        words,     tags, stated,
-                     notes, labels, *asked_label, asked_set, extra};
+  std::vector<const ImpliedValue*> implied;
+  for (const ImpliedValue& v : terms.implied)
+    if (phrase_matches(words, v.phrase)) implied.push_back(&v);
+
+  const CallState st{pack,  index,  terms,   words,        tags,      stated,
+                     notes, labels, implied, *asked_label, asked_set, extra};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;
