@@ -11,6 +11,17 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether s is `lower` in any ASCII letter case.
+bool equals_in_any_case(std::string_view s, std::string_view lower) {
+  if (s.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 // Checks the text against digits [ "." digits ] [ ("e" | "E") [sign] digits ]
 // with at least one mantissa digit, and tells whether the value is at least
 // 1 in magnitude (used only when from_chars reports the value out of range,
@@ -99,6 +110,27 @@ std::optional<double> parse_decimal(std::string_view s) {
     value = shape.large ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (ec != std::errc() || end != body.data() + body.size()) {
     return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+std::optional<double> parse_float_text(std::string_view s) {
+  bool negative = false;
+  std::string_view body = s;
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+    negative = body.front() == '-';
+    body.remove_prefix(1);
+  }
+  double value;
+  if (equals_in_any_case(body, "inf") || equals_in_any_case(body, "infinity")) {
+    value = std::numeric_limits<double>::infinity();
+  } else if (equals_in_any_case(body, "nan")) {
+    value = std::numeric_limits<double>::quiet_NaN();
+  } else {
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) return std::nullopt;
+    const auto d = parse_decimal(body);
+    if (!d) return std::nullopt;
+    value = *d;
   }
   return negative ? -value : value;
 }

@@ -12,4 +12,11 @@ namespace torven::base {
 // nullopt when the text is not such a number.
 std::optional<double> parse_decimal(std::string_view s);
 
+// A number as Python's float() spells it, without white space or
+// underscores: an optional sign, then "inf", "infinity" or "nan" in any
+// letter case, or a decimal number as parse_decimal reads it (no second
+// sign). The sign applies to infinities and NaN too. nullopt for anything
+// else.
+std::optional<double> parse_float_text(std::string_view s);
+
 }  // namespace torven::base

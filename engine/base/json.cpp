@@ -270,50 +270,21 @@ void write_leaf(const Json& v, std::string& out) {
   }
 }
 
+// Compact JSON: no white space between items.
+struct CompactWriter {
+  static constexpr std::string_view item_separator = ",";
+  static constexpr std::string_view key_separator = ":";
+  static bool opens(const Json& v) { return has_children(v); }
+  static bool leaf(const Json& v, std::string& out) {
+    write_leaf(v, out);
+    return true;
+  }
+  static void key(std::string_view k, std::string& out) { write_string(k, out); }
+};
+
 }  // namespace
 
-void write_json(const Json& value, std::string& out) {
-  // Iterative walk: the depth of the document never reaches the call stack.
-  struct Frame {
-    const Json* node;
-    std::size_t next;
-  };
-  std::vector<Frame> stack;
-  const Json* cur = &value;
-  for (;;) {
-    if (has_children(*cur)) {
-      out.push_back(cur->is_array() ? '[' : '{');
-      stack.push_back({cur, 0});
-    } else {
-      write_leaf(*cur, out);
-    }
-    cur = nullptr;
-    while (!stack.empty()) {
-      Frame& f = stack.back();
-      if (f.node->is_array()) {
-        const auto& a = f.node->as_array();
-        if (f.next < a.size()) {
-          if (f.next > 0) out.push_back(',');
-          cur = &a[f.next++];
-          break;
-        }
-        out.push_back(']');
-      } else {
-        const auto& o = f.node->as_object();
-        if (f.next < o.size()) {
-          if (f.next > 0) out.push_back(',');
-          write_string(o[f.next].first, out);
-          out.push_back(':');
-          cur = &o[f.next++].second;
-          break;
-        }
-        out.push_back('}');
-      }
-      stack.pop_back();
-    }
-    if (!cur) return;
-  }
-}
+void write_json(const Json& value, std::string& out) { walk_json_text(value, out, CompactWriter{}); }
 
 namespace {
 

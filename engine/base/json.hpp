@@ -113,6 +113,66 @@ std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOpti
 std::string write_json(const Json& value);
 void write_json(const Json& value, std::string& out);
 
+// The walk behind the program's writers of a value as text (JSON, Python's
+// repr, explanations): brackets, separators and the order of items are the
+// walk's; how values and keys are spelt is the writer's. The walk keeps its
+// own stack, so the depth of a value never reaches the call stack.
+//   w.opens(v)       whether v is written as a list or object of items
+//   w.leaf(v, out)   writes any other value; false ends the walk
+//   w.key(k, out)    writes an object member's key
+//   w.item_separator, w.key_separator
+// Returns false when a leaf ended the walk (out then holds a partial text).
+template <class Writer>
+bool walk_json_text(const Json& value, std::string& out, const Writer& w) {
+  // One character goes in by push_back: appending a view of one costs the
+  // compact writer a tenth of its speed.
+  const auto put = [&out](std::string_view sep) {
+    if (sep.size() == 1)
+      out.push_back(sep.front());
+    else
+      out += sep;
+  };
+  struct Frame {
+    const Json* node;
+    std::size_t next;
+  };
+  std::vector<Frame> stack;
+  const Json* cur = &value;
+  for (;;) {
+    if (w.opens(*cur)) {
+      out.push_back(cur->is_array() ? '[' : '{');
+      stack.push_back({cur, 0});
+    } else if (!w.leaf(*cur, out)) {
+      return false;
+    }
+    cur = nullptr;
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.node->is_array()) {
+        const auto& a = f.node->as_array();
+        if (f.next < a.size()) {
+          if (f.next > 0) put(w.item_separator);
+          cur = &a[f.next++];
+          break;
+        }
+        out.push_back(']');
+      } else {
+        const auto& o = f.node->as_object();
+        if (f.next < o.size()) {
+          if (f.next > 0) put(w.item_separator);
+          w.key(o[f.next].first, out);
+          put(w.key_separator);
+          cur = &o[f.next++].second;
+          break;
+        }
+        out.push_back('}');
+      }
+      stack.pop_back();
+    }
+    if (!cur) return true;
+  }
+}
+
 // The text of a double as the writer puts it: "12.0", "1e-07", "5.97e+24";
 // "null" when not finite.
 std::string json_double_text(double v);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/compute/py.hpp"
 #include "engine/compute/pyre.hpp"
@@ -54,15 +55,6 @@ std::string remove_chars(std::string_view s, std::string_view drop) {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out.append(sep);
-    out.append(parts[i]);
-  }
-  return out;
-}
-
 // Trimmed, then lower-cased by the full Unicode mapping.
 std::string folded(std::string_view s) { return base::to_lower(base::trim(s)); }
 
@@ -101,6 +93,34 @@ std::vector<InputValue> as_str_items(const std::vector<std::string>& texts) {
   return out;
 }
 
+// The rows of a matrix or edges value given as a list; nullopt (wrong kind)
+// when it is no list or an item is no row.
+std::optional<std::vector<std::vector<InputValue>>> list_rows(const InputValue& value) {
+  auto list = json_list_items(value);
+  if (!list) return std::nullopt;
+  std::vector<std::vector<InputValue>> rows;
+  rows.reserve(list->size());
+  for (const auto& item : *list) {
+    auto row = row_items(item);
+    if (!row) return std::nullopt;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+// Each item read as a number; the first that is none gives the error.
+std::expected<std::vector<double>, std::string> read_numbers(const ProcedureInput& input,
+                                                             const std::vector<InputValue>& items) {
+  std::vector<double> numbers;
+  numbers.reserve(items.size());
+  for (const auto& item : items) {
+    auto x = read_number_input(input.symbol, item);
+    if (!x) return std::unexpected(std::move(x.error()));
+    numbers.push_back(*x);
+  }
+  return numbers;
+}
+
 // Signed 64-bit decimal: optional sign, digits only.
 std::optional<std::int64_t> parse_i64(std::string_view t) {
   if (!t.empty() && t.front() == '+') {
@@ -126,7 +146,7 @@ CoercedValue coerce_choice(const ProcedureInput& input, const InputValue& value)
   const std::string s = folded(input_text(value));
   for (const auto& choice : input.choices)
     if (base::to_lower(choice) == s) return CoercedValue{CoercedValue::Text{choice}};
-  return failed(input.symbol + ": one of " + join(input.choices, ", ") + "; got " + repr_input_value(value));
+  return failed(input.symbol + ": one of " + base::join(input.choices, ", ") + "; got " + repr_input_value(value));
 }
 
 CoercedValue coerce_boolean(const ProcedureInput& input, const InputValue& value) {
@@ -175,15 +195,10 @@ CoercedValue coerce_vector(const ProcedureInput& input, const InputValue& value)
   } else {
     return wrong_kind();
   }
-  std::vector<double> numbers;
-  numbers.reserve(items.size());
-  for (const auto& item : items) {
-    auto x = read_number_input(input.symbol, item);
-    if (!x) return failed(x.error());
-    numbers.push_back(*x);
-  }
-  if (auto f = count_limit_failure(input, numbers.size())) return failed(*f);
-  return CoercedValue{CoercedValue::Vector{std::move(numbers)}};
+  auto numbers = read_numbers(input, items);
+  if (!numbers) return failed(std::move(numbers.error()));
+  if (auto f = count_limit_failure(input, numbers->size())) return failed(*f);
+  return CoercedValue{CoercedValue::Vector{std::move(*numbers)}};
 }
 
 CoercedValue coerce_matrix(const ProcedureInput& input, const InputValue& value) {
@@ -208,27 +223,18 @@ CoercedValue coerce_matrix(const ProcedureInput& input, const InputValue& value)
       if (base::trim(r).empty()) continue;
       rows.push_back(as_str_items(parse_vector_text(r)));
     }
+  } else if (auto list = list_rows(value)) {
+    rows = std::move(*list);
   } else {
-    auto list = json_list_items(value);
-    if (!list) return wrong_kind();
-    for (const auto& item : *list) {
-      auto row = row_items(item);
-      if (!row) return wrong_kind();
-      rows.push_back(std::move(*row));
-    }
+    return wrong_kind();
   }
 
   std::vector<std::vector<double>> matrix;
   matrix.reserve(rows.size());
   for (const auto& row : rows) {
-    std::vector<double> numbers;
-    numbers.reserve(row.size());
-    for (const auto& item : row) {
-      auto x = read_number_input(input.symbol, item);
-      if (!x) return failed(x.error());
-      numbers.push_back(*x);
-    }
-    matrix.push_back(std::move(numbers));
+    auto numbers = read_numbers(input, row);
+    if (!numbers) return failed(std::move(numbers.error()));
+    matrix.push_back(std::move(*numbers));
   }
   bool rectangular = !matrix.empty() && !matrix.front().empty();
   for (const auto& r : matrix)
@@ -284,14 +290,10 @@ CoercedValue coerce_edges(const ProcedureInput& input, const InputValue& value) 
     auto read = read_edge_text(input, value.as_str());
     if (!read) return read.error() ? failed(*read.error()) : wrong_kind();
     rows = std::move(*read);
+  } else if (auto list = list_rows(value)) {
+    rows = std::move(*list);
   } else {
-    auto list = json_list_items(value);
-    if (!list) return wrong_kind();
-    for (const auto& item : *list) {
-      auto row = row_items(item);
-      if (!row) return wrong_kind();
-      rows.push_back(std::move(*row));
-    }
+    return wrong_kind();
   }
 
   std::vector<Edge> edges;
@@ -366,19 +368,7 @@ std::expected<double, std::string> read_number_input(std::string_view symbol, co
 
 std::optional<double> parse_number_text(std::string_view text) {
   std::string_view t = base::trim(text);
-  if (t.empty()) return std::nullopt;
-  double sign = 1.0;
-  if (t.front() == '+' || t.front() == '-') {
-    if (t.front() == '-') sign = -1.0;
-    t.remove_prefix(1);
-    if (t.empty()) return std::nullopt;
-  }
-  std::string lower(t);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (lower == "infinity" || lower == "inf") return sign * std::numeric_limits<double>::infinity();
-  if (lower == "nan") return std::numeric_limits<double>::quiet_NaN();
-
+  // An underscore may stand between two digits only.
   std::string rest;
   rest.reserve(t.size());
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -388,20 +378,7 @@ std::optional<double> parse_number_text(std::string_view text) {
     }
     rest += t[i];
   }
-  bool digit = false;
-  for (char c : rest) {
-    if (is_ascii_digit(c)) {
-      digit = true;
-    } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  char first = rest.front();
-  if (first == 'e' || first == 'E' || first == '+' || first == '-') return std::nullopt;
-  auto v = base::parse_decimal(rest);
-  if (!v) return std::nullopt;
-  return sign * *v;
+  return base::parse_float_text(rest);
 }
 
 std::optional<std::vector<InputValue>> json_list_items(const InputValue& value) {

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/compute/solver.hpp"
 #include "engine/model/num.hpp"
@@ -15,20 +16,6 @@ namespace {
 
 using EchoMap = std::unordered_map<std::string, std::string>;
 
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
-
-const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
-  auto it = pack.kinds.find(kind);
-  return it == pack.kinds.end() ? nullptr : &it->second;
-}
-
 // The relation's quantities for messages: "d (length/distance, m), v (speed, m/s)".
 std::string relation_input_list(const model::Relation& relation, const model::ModelPack& pack) {
   std::vector<std::string> items;
@@ -39,7 +26,7 @@ std::string relation_input_list(const model::Relation& relation, const model::Mo
     item += ", " + kind_unit(pack, s.kind) + ")";
     items.push_back(std::move(item));
   }
-  return join(items, ", ");
+  return base::join(items, ", ");
 }
 
 // The phrase that names a quantity: its description, or its kind in words.
@@ -103,6 +90,11 @@ const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbo
   for (const model::SymbolSpec& s : symbols)
     if (s.name == name) return &s;
   return nullptr;
+}
+
+const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
+  auto it = pack.kinds.find(kind);
+  return it == pack.kinds.end() ? nullptr : &it->second;
 }
 
 std::string kind_unit(const model::ModelPack& pack, std::string_view kind) {
@@ -404,9 +396,9 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   }
   auto needs = [&](const std::vector<std::string>& needed, std::string_view excluded) {
     return error_answer(kNeedsInput,
-                        key_text + " needs " + join(input_list_text(needed, relation, pack), ", ") +
+                        key_text + " needs " + base::join(input_list_text(needed, relation, pack), ", ") +
                             ". Example: solve(" + model::repr_str(key_text) + ", " +
-                            join(example_arguments(relation.symbols, excluded, pack), ", ") + ").");
+                            base::join(example_arguments(relation.symbols, excluded, pack), ", ") + ").");
   };
   const std::vector<std::string> missing = other_quantity_names(unknown, target);
   if (!target) return needs(unknown, relation.lhs);
@@ -461,7 +453,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   const bool ok = residual_ok && relation.dimensions_consistent;
 
   if (!relation.requires_.empty())
-    assumptions.push_back("the situation is: " + join(humanize_tags(relation.requires_), ", "));
+    assumptions.push_back("the situation is: " + base::join(humanize_tags(relation.requires_), ", "));
   Answer a;
   a.outcome = std::string(ok ? kSolved : kInternalError);
   if (ok) a.value = v;

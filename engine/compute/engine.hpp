@@ -40,6 +40,9 @@ std::optional<std::pair<double, std::string>> split_number_unit(const InputValue
 const model::SymbolSpec* find_symbol(const std::vector<model::SymbolSpec>& symbols,
                                      std::string_view name);
 
+// The pack's kind of that name; nullptr when it has none.
+const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind);
+
 // The SI unit text of a kind; empty when the pack has no such kind.
 std::string kind_unit(const model::ModelPack& pack, std::string_view kind);
 

@@ -105,22 +105,23 @@ std::optional<Placeholder> parse_placeholder(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string> format_value(const Json& value) {
-  // Lists and objects are walked with an explicit stack: a value may be
-  // nested far deeper than the call stack allows.
-  struct Frame {
-    const Json* container;
-    std::size_t next;
-  };
-  std::vector<Frame> stack;
-  std::string out;
+namespace {
 
-  // Writes a scalar (or a complex number) or opens a container; false when
-  // the value has no text.
-  auto visit = [&](const Json& v) -> bool {
+// Values as explanations show them: yes/no, numbers at 6 significant
+// digits, texts and keys bare, {"re", "im"} pairs as complex numbers; null
+// has no text.
+struct ExplanationWriter {
+  static constexpr std::string_view item_separator = ", ";
+  static constexpr std::string_view key_separator = ": ";
+
+  static const Json* complex_part(const Json& v, std::string_view part) {
+    return v.is_object() && v.as_object().size() == 2 ? find_member(v.as_object(), part) : nullptr;
+  }
+  static bool is_complex(const Json& v) { return complex_part(v, "re") && complex_part(v, "im"); }
+
+  static bool opens(const Json& v) { return v.is_array() || (v.is_object() && !is_complex(v)); }
+  static bool leaf(const Json& v, std::string& out) {
     switch (v.type()) {
-      case Json::Type::Null:
-        return false;
       case Json::Type::Bool:
         out += v.as_bool() ? "yes" : "no";
         return true;
@@ -130,54 +131,26 @@ std::optional<std::string> format_value(const Json& value) {
       case Json::Type::String:
         out += v.as_string();
         return true;
-      case Json::Type::Array:
-        out += '[';
-        stack.push_back({&v, 0});
-        return true;
       case Json::Type::Object: {
-        const JsonObject& members = v.as_object();
-        if (members.size() == 2) {
-          const Json* re = find_member(members, "re");
-          const Json* im = find_member(members, "im");
-          if (re != nullptr && im != nullptr) {
-            std::optional<std::string> text = format_complex(*re, *im);
-            if (!text) return false;
-            out += *text;
-            return true;
-          }
-        }
-        out += '{';
-        stack.push_back({&v, 0});
+        std::optional<std::string> text = format_complex(*complex_part(v, "re"), *complex_part(v, "im"));
+        if (!text) return false;
+        out += *text;
         return true;
       }
+      case Json::Type::Null:
+      case Json::Type::Array:
+        break;
     }
     return false;
-  };
-
-  if (!visit(value)) return std::nullopt;
-  while (!stack.empty()) {
-    const Json& container = *stack.back().container;
-    const bool is_array = container.is_array();
-    const std::size_t count = is_array ? container.as_array().size() : container.as_object().size();
-    const std::size_t i = stack.back().next;
-    if (i == count) {
-      out += is_array ? ']' : '}';
-      stack.pop_back();
-      continue;
-    }
-    ++stack.back().next;
-    if (i > 0) out += ", ";
-    const Json* item;
-    if (is_array) {
-      item = &container.as_array()[i];
-    } else {
-      const auto& [key, member] = container.as_object()[i];
-      out += key;
-      out += ": ";
-      item = &member;
-    }
-    if (!visit(*item)) return std::nullopt;
   }
+  static void key(std::string_view k, std::string& out) { out += k; }
+};
+
+}  // namespace
+
+std::optional<std::string> format_value(const Json& value) {
+  std::string out;
+  if (!base::walk_json_text(value, out, ExplanationWriter{})) return std::nullopt;
   return out;
 }
 

@@ -7,8 +7,10 @@
 #include <variant>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/compute/coerce.hpp"
+#include "engine/compute/solver.hpp"
 #include "engine/model/expr.hpp"
 #include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
@@ -31,20 +33,6 @@ constexpr double kImaginaryTolerance = 1e-12;
 // log10 of the largest finite double.
 constexpr double kLog10LargestDouble = 308.25471555991675;
 
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
-
-const model::QuantityKind* find_kind(const model::ModelPack& pack, std::string_view kind) {
-  auto it = pack.kinds.find(kind);
-  return it == pack.kinds.end() ? nullptr : &it->second;
-}
-
 const model::ProcedureInput* find_input(const model::Procedure& p, std::string_view symbol) {
   for (const model::ProcedureInput& in : p.inputs)
     if (in.symbol == symbol) return &in;
@@ -55,32 +43,6 @@ const model::ProcedureOutput* find_output(const model::Procedure& p, std::string
   for (const model::ProcedureOutput& out : p.outputs)
     if (out.symbol == symbol) return &out;
   return nullptr;
-}
-
-// A floating-point text: an optional sign, then "inf", "infinity" or "nan"
-// in any case, or decimal digits with an optional point and exponent.
-std::optional<double> read_float_text(std::string_view text) {
-  bool negative = false;
-  std::string_view body = text;
-  if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-    negative = body.front() == '-';
-    body.remove_prefix(1);
-  }
-  if (body.empty() || body.front() == '+' || body.front() == '-') return std::nullopt;
-  std::string lower(body);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  double value;
-  if (lower == "inf" || lower == "infinity") {
-    value = std::numeric_limits<double>::infinity();
-  } else if (lower == "nan") {
-    return std::numeric_limits<double>::quiet_NaN();
-  } else {
-    auto d = base::parse_decimal(body);
-    if (!d) return std::nullopt;
-    value = *d;
-  }
-  return negative ? -value : value;
 }
 
 // A letter other than the exponent's "e": ASCII letters and alphabetic
@@ -137,10 +99,6 @@ Answer wrapped_outcome(std::string_view code, const model::Procedure& procedure,
   return a;
 }
 
-std::string magnitude_text(double log10) {
-  return std::to_string(static_cast<long long>(std::floor(log10)));
-}
-
 template <class T>
 void set_in_order(std::vector<std::pair<std::string, T>>& list, const std::string& key, T value) {
   for (auto& [k, v] : list) {
@@ -155,9 +113,7 @@ void set_in_order(std::vector<std::pair<std::string, T>>& list, const std::strin
 }  // namespace
 
 std::string output_unit_text(const model::ModelPack& pack, std::string_view kind) {
-  if (kind == "number") return {};
-  const model::QuantityKind* k = find_kind(pack, kind);
-  return k ? k->unit : std::string();
+  return kind == "number" ? std::string() : kind_unit(pack, kind);
 }
 
 std::optional<double> read_plain_number(const InputValue& value) {
@@ -189,14 +145,14 @@ std::optional<double> read_plain_number(const InputValue& value) {
         // A fraction such as "3/4". Each side must be a finite number: the
         // words for infinity and not-a-number are refused here as they are in
         // a plain number text.
-        auto num = read_float_text(std::string_view(compact).substr(0, slash));
-        auto den = read_float_text(std::string_view(compact).substr(slash + 1));
+        auto num = base::parse_float_text(std::string_view(compact).substr(0, slash));
+        auto den = base::parse_float_text(std::string_view(compact).substr(slash + 1));
         if (!num || !den || !std::isfinite(*num) || !std::isfinite(*den) || *den == 0)
           return std::nullopt;
         number = *num / *den;
       } else {
         if (compact.empty() || letter) return std::nullopt;
-        auto d = read_float_text(compact);
+        auto d = base::parse_float_text(compact);
         if (!d) return std::nullopt;
         number = *d;
       }
@@ -341,7 +297,7 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
       for (const model::ProcedureInput& in : procedure.inputs)
         takes.push_back(in.symbol + " (" + in.meaning + ")");
       return error_answer(kInvalidInput, "'" + name + "' is not an input of " + std::string(key) +
-                                             ". It takes: " + join(takes, ", ") + ".");
+                                             ". It takes: " + base::join(takes, ", ") + ".");
     }
     const std::string& symbol = input->symbol;
 
@@ -377,8 +333,8 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
     }
   }
   if (!missing.empty())
-    return error_answer(kNeedsInput, std::string(key) + " needs " + join(missing, ", ") + " (" +
-                                         join(meanings, "; ") +
+    return error_answer(kNeedsInput, std::string(key) + " needs " + base::join(missing, ", ") + " (" +
+                                         base::join(meanings, "; ") +
                                          "). Example: " + procedure.structured_example + ".");
 
   SiList si = known_values_list(number_names, known);

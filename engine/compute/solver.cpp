@@ -1,8 +1,10 @@
 #include "engine/compute/solver.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
+#include "engine/base/text.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/model/expr.hpp"
 #include "engine/model/num.hpp"
@@ -343,14 +345,6 @@ std::string sign_word(std::string_view sign) {
   return "valid";
 }
 
-std::string magnitude_text(double magnitude) {
-  const double f = std::floor(magnitude);
-  if (!std::isfinite(f)) return model::format_significant(f, 6);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", f);
-  return buf;
-}
-
 // What the messages say about the quantity a failure concerns.
 struct Quantity {
   const model::SymbolSpec* spec = nullptr;
@@ -370,16 +364,16 @@ Quantity quantity_of(const std::vector<model::SymbolSpec>& symbols, const model:
   return q;
 }
 
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
-
 }  // namespace
+
+std::string magnitude_text(double magnitude) {
+  const double f = std::floor(magnitude);
+  if (!std::isfinite(f)) return model::format_significant(f, 6);
+  // Every digit of the whole part: an exponent can be far beyond any integer type.
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.0f", f);
+  return buf;
+}
 
 std::string format_number_4(double value, std::string_view unit) {
   std::string out = model::format_significant(value, 4);
@@ -440,7 +434,7 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
       std::vector<std::string> texts;
       for (double v : f.values) texts.push_back(format_number_4(v, q.unit));
       return "these inputs allow " + std::to_string(f.values.size()) + " values of " + q.phrase +
-             " (" + f.target + "): " + join(texts, ", ") +
+             " (" + f.target + "): " + base::join(texts, ", ") +
              ". The formula alone cannot choose between them; use a capability or a condition that "
              "tells them "
              "apart.";
@@ -492,7 +486,7 @@ std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols,
     }
     std::string operator()(const Several& f) const {
       return std::to_string(f.values.size()) + " admissible values for " + f.target + " (" +
-             join(format_number_list(f.values), ", ") + "); the branch is not determined.";
+             base::join(format_number_list(f.values), ", ") + "); the branch is not determined.";
     }
     std::string operator()(const Unreliable& f) const {
       return f.target + " cannot be computed reliably.";

@@ -93,6 +93,10 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
 std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols,
                                const SolveOutcome& failure);
 
+// The whole part of a decimal logarithm, as messages write the exponent of
+// "about 1e...".
+std::string magnitude_text(double magnitude);
+
 // The value at 4 significant digits, with " {unit}" after it unless the unit
 // is empty or "1".
 std::string format_number_4(double value, std::string_view unit);

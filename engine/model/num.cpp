@@ -57,10 +57,6 @@ void repr_number(const base::Json& v, std::string& out) {
   out += d && std::isfinite(*d) ? repr_float(*d) : std::string("nan");
 }
 
-bool has_children(const base::Json& v) {
-  return (v.is_array() && !v.as_array().empty()) || (v.is_object() && !v.as_object().empty());
-}
-
 void repr_leaf(const base::Json& v, std::string& out) {
   using T = base::Json::Type;
   switch (v.type()) {
@@ -73,49 +69,21 @@ void repr_leaf(const base::Json& v, std::string& out) {
   }
 }
 
-// Iterative, like the JSON writer: a deep value sent by a user must not
-// reach the call stack.
-void repr_into(const base::Json& value, std::string& out) {
-  struct Frame {
-    const base::Json* node;
-    std::size_t next;
-  };
-  std::vector<Frame> stack;
-  const base::Json* cur = &value;
-  for (;;) {
-    if (has_children(*cur)) {
-      out.push_back(cur->is_array() ? '[' : '{');
-      stack.push_back({cur, 0});
-    } else {
-      repr_leaf(*cur, out);
-    }
-    cur = nullptr;
-    while (!stack.empty()) {
-      Frame& f = stack.back();
-      if (f.node->is_array()) {
-        const auto& a = f.node->as_array();
-        if (f.next < a.size()) {
-          if (f.next > 0) out += ", ";
-          cur = &a[f.next++];
-          break;
-        }
-        out.push_back(']');
-      } else {
-        const auto& o = f.node->as_object();
-        if (f.next < o.size()) {
-          if (f.next > 0) out += ", ";
-          out += repr_str(o[f.next].first);
-          out += ": ";
-          cur = &o[f.next++].second;
-          break;
-        }
-        out.push_back('}');
-      }
-      stack.pop_back();
-    }
-    if (!cur) return;
+// Python's repr: ", " between items and ": " after keys.
+struct ReprWriter {
+  static constexpr std::string_view item_separator = ", ";
+  static constexpr std::string_view key_separator = ": ";
+  static bool opens(const base::Json& v) { return v.is_array() || v.is_object(); }
+  static bool leaf(const base::Json& v, std::string& out) {
+    repr_leaf(v, out);
+    return true;
   }
-}
+  static void key(std::string_view k, std::string& out) { out += repr_str(k); }
+};
+
+// The walk is iterative: a deep value sent by a user must not reach the
+// call stack.
+void repr_into(const base::Json& value, std::string& out) { base::walk_json_text(value, out, ReprWriter{}); }
 
 }  // namespace
 

@@ -39,39 +39,7 @@ std::optional<std::string> read_optional_text(const Json& value, std::string_vie
   return std::nullopt;
 }
 
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether `s` is a decimal number without sign: digits with an optional
-// point (at least one digit on either side) and an optional exponent.
-bool is_unsigned_decimal(std::string_view s) {
-  std::size_t i = 0, n = s.size();
-  std::size_t digits = 0;
-  while (i < n && is_digit(s[i])) ++i, ++digits;
-  if (i < n && s[i] == '.') {
-    ++i;
-    while (i < n && is_digit(s[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < n && is_digit(s[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return false;
-  }
-  return i == n;
-}
 
 // A default value written as text: trimmed, then a decimal number with an
 // optional sign, or inf, infinity or nan in any letter case. No finiteness
@@ -79,21 +47,7 @@ bool is_unsigned_decimal(std::string_view s) {
 std::expected<double, std::string> parse_default_text(std::string_view text) {
   std::string_view t = base::trim(text);
   if (t.empty()) return std::unexpected("cannot parse float from empty string");
-  bool negative = false;
-  std::string_view rest = t;
-  if (rest.front() == '+' || rest.front() == '-') {
-    negative = rest.front() == '-';
-    rest.remove_prefix(1);
-  }
-  if (equals_ignoring_ascii_case(rest, "inf") || equals_ignoring_ascii_case(rest, "infinity")) {
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  }
-  if (equals_ignoring_ascii_case(rest, "nan")) {
-    return negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
-  }
-  if (is_unsigned_decimal(rest)) {
-    if (std::optional<double> v = base::parse_decimal(rest)) return negative ? -*v : *v;
-  }
+  if (std::optional<double> v = base::parse_float_text(t)) return *v;
   return std::unexpected("invalid float literal");
 }
 

@@ -280,12 +280,6 @@ bool tokenize(std::u32string_view s, std::vector<Token>& tokens) {
   return true;
 }
 
-std::string utf8(std::u32string_view s) {
-  std::string out;
-  for (char32_t c : s) base::append_utf8(out, c);
-  return out;
-}
-
 struct Parser {
   const std::vector<Token>& tokens;
   std::string_view original;
@@ -367,7 +361,7 @@ struct Parser {
   }
 
   std::expected<UnitSpec, std::string> symbol(std::u32string_view word) {
-    std::string text = utf8(word);
+    std::string text = base::encode_utf8(word);
     if (const BaseUnit* b = base_unit(text))
       return UnitSpec{dimension_of(b->exponents), b->factor, 0.0};
     if (word == U"\u00B0" || word == U"deg") {
@@ -425,7 +419,7 @@ struct Parser {
           break;
       }
       if (prefix != 0.0) {
-        const BaseUnit* b = base_unit(utf8(word.substr(1)));
+        const BaseUnit* b = base_unit(base::encode_utf8(word.substr(1)));
         if (b && b->takes_prefix)
           return UnitSpec{dimension_of(b->exponents), prefix * b->factor, 0.0};
       }

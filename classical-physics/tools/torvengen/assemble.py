@@ -5,7 +5,7 @@ from __future__ import annotations
 
 import json
 
-from .build import ProcedureBuilder, RelationBuilder, si_value, default_si, sorted_object
+from .build import ProcedureBuilder, RelationBuilder, si_value, sorted_object
 from .checks import states_value
 from .errors import fail
 from .source import FormItem, Model
@@ -66,11 +66,7 @@ def form_item(item: FormItem, model: Model, relations: dict, procedures: dict) -
                 kind = model.kinds[symbol.kind]
                 known[name] = si_value(number, unit, kind, f"{here} {name}")
                 out[name] = {"si": known[name], "source": source, "unit": kind.unit}
-            for s in rel.symbols:
-                if s.name not in known and s.name != item.target:
-                    if s.default is None:
-                        fail(here, f"states no value for '{s.name}'")
-                    known[s.name] = default_si(s.default, model.kinds[s.kind], here)
+            builder.fill_defaults(known, item.target, here, "states no value for '{name}'")
             found = builder.solve_numeric(item.target, known)
             if len(found) != 1:
                 fail(here, f"'{item.target}' computes to {len(found)} values {found}")

@@ -148,6 +148,15 @@ class RelationBuilder:
                                   f"not that of {s.kind}")
             self.forms[s.name] = forms
 
+    def fill_defaults(self, known: dict, target: str, where: str, missing: str) -> None:
+        """Gives each symbol but the target that `known` lacks its default in SI; one
+        without a default fails with `missing`, where {name} stands for its name."""
+        for s in self.rel.symbols:
+            if s.name not in known and s.name != target:
+                if s.default is None:
+                    fail(where, missing.format(name=s.name))
+                known[s.name] = default_si(s.default, self.kinds[s.kind], where)
+
     def solve_numeric(self, target: str, known: dict) -> list:
         sign = self.rel.symbol(target).sign
         return admitted_values(self.forms[target], self.residual, sign, known, target)
@@ -164,11 +173,7 @@ class RelationBuilder:
         known = {}
         for name, (number, unit) in ex.given.items():
             known[name] = si_value(number, unit, self.kinds[rel.symbol(name).kind], f"{where} {name}")
-        for s in rel.symbols:
-            if s.name not in known and s.name != ex.target:
-                if s.default is None:
-                    fail(where, f"no value given for '{s.name}'")
-                known[s.name] = default_si(s.default, self.kinds[s.kind], where)
+        self.fill_defaults(known, ex.target, where, "no value given for '{name}'")
         values = self.solve_numeric(ex.target, known)
         if len(values) != 1:
             fail(where, f"computing '{ex.target}' admits {len(values)} values {values} instead of one")

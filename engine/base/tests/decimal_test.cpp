@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace torven::base {
 namespace {
@@ -50,6 +51,27 @@ TEST(ParseDecimal, RejectedTexts) {
   for (const char* text : {"", "+", "-", ".", "e5", "1e", "1e+", " 1", "1 ", "inf", "-inf", "nan", "infinity",
                            "0x10", "0x1p3", "+-5", "--5", "1..2", "1e5.5", "1,5", "١"})
     EXPECT_FALSE(parse_decimal(text).has_value()) << text;
+}
+
+TEST(ParseFloatText, Grammar) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"12", 12},          {"+12", 12},      {"-0.5", -0.5},   {".5", 0.5},     {"1e400", inf},
+      {"inf", inf},        {"-INF", -inf},   {"+Infinity", inf}, {"iNfInItY", inf},
+      {"", {}},            {"+", {}},        {"-", {}},        {"+-1", {}},     {"--1", {}},
+      {"-+inf", {}},       {" 1", {}},       {"1 ", {}},       {"1_0", {}},     {"infinit", {}},
+      {"infinityy", {}},   {"in", {}},       {"0x10", {}},     {"e3", {}},      {"nan1", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_float_text(c.text), c.value) << '"' << c.text << '"';
+  for (const char* text : {"nan", "NaN", "+nan", "-NAN"}) {
+    const auto v = parse_float_text(text);
+    ASSERT_TRUE(v.has_value()) << text;
+    EXPECT_TRUE(std::isnan(*v)) << text;
+    EXPECT_EQ(std::signbit(*v), text[0] == '-') << text;
+  }
 }
 
 }  // namespace

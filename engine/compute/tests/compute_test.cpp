@@ -20,6 +20,15 @@ Answer run(std::string_view key, InputList inputs,
   return compute(fixture_pack(), key, inputs, target);
 }
 
+// A request and the outcome and message it is answered with.
+struct AnswerCase {
+  const char* key;
+  InputList inputs;
+  std::optional<std::string> target;
+  const char* outcome;
+  const char* message;
+};
+
 TEST(ComputeTest, UniformMotionAnswerJson) {
   Answer a = run("uniform_motion", {{"v", str("3 m/s")}, {"t", str("4")}});
   EXPECT_EQ(
@@ -60,24 +69,15 @@ TEST(ComputeTest, NeedsInputMessages) {
     std::optional<std::string> target;
     const char* message;
   };
+  const char* needs_v_and_t =
+      "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
+      "Example: solve('uniform_motion', v='... m/s', t='... s').";
   const Case cases[] = {
-      {"uniform_motion",
-       {},
-       "d",
-       "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
-       "Example: solve('uniform_motion', v='... m/s', t='... s')."},
+      {"uniform_motion", {}, "d", needs_v_and_t},
       // No target and d (the left-hand side) unknown: d becomes the target.
-      {"uniform_motion",
-       {},
-       std::nullopt,
-       "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
-       "Example: solve('uniform_motion', v='... m/s', t='... s')."},
+      {"uniform_motion", {}, std::nullopt, needs_v_and_t},
       // Two unknowns, neither the left-hand side: both listed, lhs excluded.
-      {"uniform_motion",
-       {{"d", str("5")}},
-       std::nullopt,
-       "uniform_motion needs v (constant speed, m/s), t (elapsed time, s). "
-       "Example: solve('uniform_motion', v='... m/s', t='... s')."},
+      {"uniform_motion", {{"d", str("5")}}, std::nullopt, needs_v_and_t},
       {"uniform_motion",
        {{"v", str("5")}},
        std::nullopt,
@@ -99,15 +99,7 @@ TEST(ComputeTest, NeedsInputMessages) {
 }
 
 TEST(ComputeTest, InputAndTargetErrors) {
-  struct Case {
-    const char* key;
-    InputList inputs;
-    std::optional<std::string> target;
-    const char* outcome;
-    const char* message;
-  };
-  const std::string takes = "It takes: d (length/distance, m), v (speed, m/s), t (time, s).";
-  const Case cases[] = {
+  const AnswerCase cases[] = {
       {"no_such", {}, std::nullopt, "INVALID_INPUT", "unknown capability 'no_such'"},
       {"uniform_motion",
        {{"x", str("1")}},
@@ -172,7 +164,7 @@ TEST(ComputeTest, InputAndTargetErrors) {
        "every quantity of uniform_motion is given; leave out the one to compute (or pass "
        "target=)."},
   };
-  for (const Case& c : cases) {
+  for (const AnswerCase& c : cases) {
     Answer a = run(c.key, c.inputs, c.target);
     EXPECT_EQ(a.outcome, c.outcome) << c.message;
     EXPECT_EQ(a.message, c.message);
@@ -359,14 +351,7 @@ TEST(ComputeTest, DefaultsBecomeAssumptions) {
 }
 
 TEST(ComputeTest, SolverFailureAnswers) {
-  struct Case {
-    const char* key;
-    InputList inputs;
-    std::optional<std::string> target;
-    const char* outcome;
-    const char* message;
-  };
-  const Case cases[] = {
+  const AnswerCase cases[] = {
       {"weight",
        {{"m", str("-2 kg")}},
        std::nullopt,
@@ -428,7 +413,7 @@ TEST(ComputeTest, SolverFailureAnswers) {
        "value and its "
        "unit."},
   };
-  for (const Case& c : cases) {
+  for (const AnswerCase& c : cases) {
     Answer a = run(c.key, c.inputs, c.target);
     EXPECT_EQ(a.outcome, c.outcome) << c.key;
     EXPECT_EQ(a.message, c.message) << c.key;
@@ -439,6 +424,21 @@ TEST(ComputeTest, SolverFailureAnswers) {
     EXPECT_TRUE(a.assumptions.empty());
     EXPECT_FALSE(a.si.empty());
   }
+}
+
+// The exponent of the message is written in full, however many digits it has.
+TEST(ComputeTest, ExponentOfAHugeResultIsWrittenInFull) {
+  Answer a = run("growth", {{"x", str("1e40")}});
+  EXPECT_EQ(a.outcome, "OUT_OF_SCOPE");
+  const std::string before = "comes out at about 1e";
+  const auto at = a.message.find(before);
+  ASSERT_NE(at, std::string::npos) << a.message;
+  const auto end = a.message.find(", larger than", at);
+  ASSERT_NE(end, std::string::npos) << a.message;
+  const std::string exponent = a.message.substr(at + before.size(), end - at - before.size());
+  EXPECT_EQ(exponent.size(), 40u) << a.message;
+  EXPECT_EQ(exponent.rfind("43429448190325", 0), 0u) << a.message;
+  EXPECT_EQ(exponent.find_first_not_of("0123456789"), std::string::npos) << a.message;
 }
 
 TEST(ComputeTest, SolverOutcomesThatSolve) {
@@ -457,42 +457,27 @@ TEST(ComputeTest, SolverOutcomesThatSolve) {
 TEST(ComputeTest, RefusalWhenCancellationLeavesFewDigits) {
   // d = a - b with d = 1 and a from 2.25e10 to 2.25e14:
   // the relative bound grows tenfold with each.
+  const auto digits_left = [](int n) {
+    return "Difference: with these inputs only about " + std::to_string(n) +
+           " significant digits of difference (d) are certain (nearly equal quantities cancel in "
+           "the formula): difference \u2248 1 m. Give the inputs with more significant digits, or "
+           "check that they are not almost equal by mistake.";
+  };
+  const std::string none_left =
+      "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal "
+      "quantities cancel in the formula. Give the inputs with more significant digits, or check "
+      "that they are not almost equal by mistake.";
   struct Case {
     const char* a;
     const char* b;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
-      {"22500000001", "22500000000",
-       "Difference: with these inputs only about 4 significant digits of difference (d) are "
-       "certain (nearly "
-       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more "
-       "significant "
-       "digits, or check that they are not almost equal by mistake."},
-      {"225000000001", "225000000000",
-       "Difference: with these inputs only about 3 significant digits of difference (d) are "
-       "certain (nearly "
-       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more "
-       "significant "
-       "digits, or check that they are not almost equal by mistake."},
-      {"2250000000001", "2250000000000",
-       "Difference: with these inputs only about 2 significant digits of difference (d) are "
-       "certain (nearly "
-       "equal quantities cancel in the formula): difference \u2248 1 m. Give the inputs with more "
-       "significant "
-       "digits, or check that they are not almost equal by mistake."},
-      {"22500000000001", "22500000000000",
-       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal "
-       "quantities cancel "
-       "in the formula. Give the inputs with more significant digits, or check that they are not "
-       "almost equal "
-       "by mistake."},
-      {"225000000000001", "225000000000000",
-       "Difference: with these inputs difference (d) cannot be computed reliably: nearly equal "
-       "quantities cancel "
-       "in the formula. Give the inputs with more significant digits, or check that they are not "
-       "almost equal "
-       "by mistake."},
+      {"22500000001", "22500000000", digits_left(4)},
+      {"225000000001", "225000000000", digits_left(3)},
+      {"2250000000001", "2250000000000", digits_left(2)},
+      {"22500000000001", "22500000000000", none_left},
+      {"225000000000001", "225000000000000", none_left},
   };
   for (const Case& c : cases) {
     Answer a = run("difference", {{"a", str(c.a)}, {"b", str(c.b)}});

@@ -419,6 +419,23 @@ TEST(ProcedureTest, ResultBeyondTheLargestDoubleIsNotAnEngineDefect) {
   EXPECT_EQ(run("growth", {{"x", str("709")}}).outcome, "SOLVED");
 }
 
+// The exponent of the message is written in full even where it is beyond
+// any integer type.
+TEST(ProcedureTest, ExponentBeyondAnyIntegerType) {
+  for (const char* x : {"1e20", "1e300"}) {
+    SCOPED_TRACE(x);
+    const Answer a = run("growth", {{"x", str(x)}});
+    EXPECT_EQ(a.outcome, "OUT_OF_SCOPE");
+    const auto at = a.message.find("about 1e4342944819032");
+    ASSERT_NE(at, std::string::npos) << a.message;
+    const auto end = a.message.find(", larger than", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string exponent = a.message.substr(at + 8, end - at - 8);
+    EXPECT_EQ(exponent.size(), std::string(x) == "1e20" ? 20u : 300u);
+    EXPECT_EQ(exponent.find_first_not_of("0123456789"), std::string::npos);
+  }
+}
+
 TEST(ProcedureTest, UnderflowWithoutMagnitudeIsZero) {
   // 0 * -5 is an exact zero whose magnitude has no estimate: accepted as 0.
   const Answer b = run("scaled", {{"n", str("0")}, {"x", str("-5")}});

@@ -1,0 +1,366 @@
+#include "engine/reader/ask.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/unicode.hpp"
+#include "engine/index/documented.hpp"
+#include "engine/index/written_values.hpp"
+#include "engine/reader/asked_output.hpp"
+#include "engine/reader/formula_reader.hpp"
+#include "engine/reader/procedure_reader.hpp"
+
+namespace torven::reader {
+namespace {
+
+constexpr std::size_t small_ordering = 20;
+
+std::string join(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+// Whether a goes before b: score descending, then key ascending. A NaN score
+// compares as lower than every number, so the order stays strict and weak.
+bool reading_before(const Reading& a, const Reading& b) {
+  const bool an = std::isnan(a.score), bn = std::isnan(b.score);
+  if (an != bn) return bn;
+  if (!an && a.score != b.score) return a.score > b.score;
+  return a.capability < b.capability;
+}
+
+bool is_formula(const model::ModelPack& pack, std::string_view key) {
+  return model::find_relation(pack.relations, key) != nullptr;
+}
+
+struct Hit {
+  const index::DocumentedQuestion* question;
+  index::StatedInputs values;
+};
+
+std::string hit_id(const index::DocumentedQuestion& q) {
+  return q.key.empty() ? "!" + q.outcome : q.key;
+}
+
+bool hits_agree(const Hit& a, const Hit& b) {
+  if (a.question->target != b.question->target) return false;
+  if (a.values.size() != b.values.size()) return false;
+  for (std::size_t i = 0; i < a.values.size(); ++i) {
+    if (a.values[i].first != b.values[i].first) return false;
+    if (!index::stated_values_equal(index::stated_value_json(a.values[i].second),
+                                    index::stated_value_json(b.values[i].second)))
+      return false;
+  }
+  return true;
+}
+
+std::optional<base::Json> documented_outcome(const model::ModelPack& pack,
+                                             const index::QuestionIndex& index,
+                                             std::span<const Token> tokens, std::size_t start,
+                                             std::size_t end) {
+  std::vector<Hit> hits;
+  const std::span<const Token> range = tokens.subspan(start, end - start);
+  for (const index::DocumentedQuestion& q : index.documented) {
+    if (auto values = index::match_documented_question(q, range)) {
+      hits.push_back({&q, std::move(*values)});
+      if (hits.size() == max_documented_hits) break;
+    }
+  }
+  if (hits.empty()) return std::nullopt;
+
+  std::vector<std::string> ids;
+  for (const Hit& h : hits) ids.push_back(hit_id(*h.question));
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+
+  bool agree = ids.size() == 1;
+  for (std::size_t i = 1; agree && i < hits.size(); ++i) agree = hits_agree(hits[0], hits[i]);
+
+  const index::DocumentedQuestion& first = *hits[0].question;
+  if (agree && !first.key.empty()) {
+    Reading r;
+    r.capability = first.key;
+    r.values = clone_stated_values(hits[0].values);
+    r.target = first.target;
+    if (const model::Procedure* p = model::find_relation(pack.procedures, first.key))
+      r.target = read_by_form(*p, tokens);
+    return write_reading_outcome(pack, r, "form", {});
+  }
+  if (agree) {
+    base::Json o = failure_outcome(
+        first.outcome.empty() ? std::string_view("UNRECOGNIZED_FORMAT") : std::string_view(first.outcome),
+        "This documented question is not answered by the package: see the capability's guide for "
+        "what it computes.");
+    o.set("reading", "form");
+    return o;
+  }
+  base::Json o = failure_outcome("AMBIGUOUS",
+                                 "This question matches documented questions of different "
+                                 "capabilities, or reads its values differently: choose one.");
+  std::vector<std::string> keys;
+  for (const std::string& id : ids)
+    if (!id.starts_with("!")) keys.push_back(id);
+  o.set("alternatives", base::Json(base::JsonArray(alternatives_list(pack, keys))));
+  o.set("reading", "form");
+  return o;
+}
+
+// Whether two readings ask for the same thing.
+bool same_request(const model::ModelPack& pack, const Reading& a, const Reading& b) {
+  if (a.target && b.target && *a.target == *b.target) return true;
+  const auto wa = capability_result_words(pack.procedures, a.capability, a.target);
+  if (!wa) return false;
+  const auto wb = capability_result_words(pack.procedures, b.capability, b.target);
+  return wb && *wa == *wb;
+}
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char32_t c : base::decode_utf8(text)) {
+    switch (c) {
+      case U'"': out += "\\\""; break;
+      case U'\\': out += "\\\\"; break;
+      case U'\n': out += "\\n"; break;
+      case U'\r': out += "\\r"; break;
+      case U'\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
+          out += buf;
+        } else {
+          base::append_utf8(out, c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+bool debug_enabled() {
+  const char* value = std::getenv("VQ_ASK_DEBUG");
+  return value != nullptr && std::string_view(value) == "1";
+}
+
+}  // namespace
+
+std::vector<std::string> content_words(std::span<const Token> tokens, std::size_t start,
+                                       std::size_t end) {
+  std::vector<std::string> words;
+  WordSet seen;
+  for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word) continue;
+    std::string w = index::normalize_word(without_apostrophes(tokens[i].folded));
+    if (index::is_stop_word(w) || index::insert_word(seen, w)) continue;
+    words.push_back(std::move(w));
+    if (words.size() == max_content_words) break;
+  }
+  return words;
+}
+
+void order_readings(std::vector<Reading>& readings) {
+  if (readings.size() > small_ordering) {
+    sort_readings_large(readings);
+    return;
+  }
+  for (std::size_t i = 1; i < readings.size(); ++i) {
+    for (std::size_t j = i; j > 0 && reading_before(readings[j], readings[j - 1]); --j)
+      std::swap(readings[j], readings[j - 1]);
+  }
+}
+
+void sort_readings_large(std::vector<Reading>& readings) {
+  std::stable_sort(readings.begin(), readings.end(), reading_before);
+}
+
+void keep_formula_readings(const model::ModelPack& pack, std::vector<Reading>& readings) {
+  std::erase_if(readings, [&](const Reading& r) { return !is_formula(pack, r.capability); });
+}
+
+std::vector<const Reading*> near_best_readings(const model::ModelPack& pack, const Reading& first,
+                                               const std::vector<const Reading*>& complete) {
+  std::vector<const Reading*> near;
+  for (const Reading* r : complete) {
+    if (r->score * near_factor >= first.score ||
+        (related_near_factor * r->score >= first.score && same_request(pack, *r, first)))
+      near.push_back(r);
+  }
+  return near;
+}
+
+std::string debug_list(const std::vector<std::string>& texts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += quoted(texts[i]);
+  }
+  return out + "]";
+}
+
+std::string debug_option(const std::optional<std::string>& text) {
+  return text ? "Some(" + quoted(*text) + ")" : std::string("None");
+}
+
+std::string debug_line(const Reading& r) {
+  std::string key = r.capability;
+  const std::size_t chars = base::count_chars(key);
+  if (chars < 40) key.append(40 - chars, ' ');
+  char score[64];
+  std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
+  return key + " score " + score + " complete " + (r.complete() ? "true" : "false") + " needs " +
+         debug_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " +
+         debug_list(r.doubts) + " target " + debug_option(r.target) + "\n";
+}
+
+std::vector<Reading> read_procedures(const model::ModelPack& pack, const index::QuestionIndex& index,
+                                     std::span<const Token> tokens,
+                                     const std::vector<index::RankedEntry>& ranked,
+                                     const std::vector<std::string>& notes) {
+  std::vector<Reading> readings;
+  if (ranked.empty()) return readings;
+  const float cut_off = ranked[0].score * procedure_cut_off;
+  for (std::size_t i = 0; i < ranked.size() && i < max_procedure_entries; ++i) {
+    if (ranked[i].score < cut_off) break;
+    if (ranked[i].entry >= index.entries.size()) continue;
+    const model::Procedure* p =
+        model::find_relation(pack.procedures, index.entries[ranked[i].entry].key);
+    if (p == nullptr) continue;
+    Reading r = read_as_procedure(pack, index, *p, tokens);
+    r.score = ranked[i].score + r.own_score;
+    for (const std::string& note : notes)
+      if (note.starts_with("the wording")) r.doubts.push_back(note);
+    readings.push_back(std::move(r));
+  }
+  return readings;
+}
+
+void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings) {
+  for (const std::string& w : question_words(tokens)) {
+    if (!in_table(NegationWords, w)) continue;
+    for (Reading& r : readings)
+      r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+    return;
+  }
+}
+
+std::string debug_listing(const std::vector<Reading>& readings) {
+  std::string listing;
+  for (std::size_t i = 0; i < readings.size() && i < max_debug_readings; ++i)
+    listing += debug_line(readings[i]);
+  return listing;
+}
+
+base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& readings,
+                  const std::vector<std::string>& notes, const std::vector<std::string>& ranked_keys) {
+  if (readings.empty()) {
+    base::Json o = failure_outcome(
+        "OUT_OF_SCOPE", "No capability of this model reads this question" +
+                            (notes.empty() ? std::string() : " (" + join(notes, "; ") + ")") +
+                            ". Search the capabilities, or use a documented example.");
+    std::vector<std::string> keys(ranked_keys.begin(),
+                                  ranked_keys.begin() + std::min(ranked_keys.size(), max_alternatives));
+    o.set("alternatives", base::Json(base::JsonArray(alternatives_list(pack, keys))));
+    return o;
+  }
+
+  const Reading* first_complete = nullptr;
+  std::vector<const Reading*> later_complete;
+  for (const Reading& r : readings) {
+    if (!r.complete()) continue;
+    if (first_complete == nullptr) {
+      first_complete = &r;
+    } else {
+      later_complete.push_back(&r);
+    }
+  }
+
+  if (first_complete == nullptr) {
+    std::vector<std::string> keys;
+    for (const Reading& r : readings) {
+      if (keys.size() == max_alternatives) break;
+      if (r.capability != readings[0].capability) keys.push_back(r.capability);
+    }
+    return write_reading_outcome(pack, readings[0], "reader", alternatives_list(pack, keys));
+  }
+
+  const Reading& c0 = *first_complete;
+  const std::vector<const Reading*> near = near_best_readings(pack, c0, later_complete);
+  if (!near.empty()) {
+    std::vector<std::string> keys = {c0.capability};
+    for (const Reading* r : near) keys.push_back(r->capability);
+    base::Json o = write_reading_outcome(
+        pack, c0, "reader",
+        alternatives_list(pack, std::vector<std::string>(keys.begin() + 1, keys.end())));
+    o.set("outcome", "AMBIGUOUS");
+    take_answer(o);
+    o.set("message", "This question can be read by several capabilities (" + join(keys, ", ") +
+                         "): choose one.");
+    return o;
+  }
+
+  const Reading& b = readings[0];
+  if (b.capability == c0.capability || c0.score * lead_factor > b.score)
+    return write_reading_outcome(pack, c0, "reader", {});
+
+  base::Json o = write_reading_outcome(pack, b, "reader", alternatives_list(pack, {c0.capability}));
+  o.set("outcome", "AMBIGUOUS");
+  take_answer(o);
+  o.set("message", "This could be " + capability_display_name(pack, b.capability).first + " or " +
+                       capability_display_name(pack, c0.capability).first + ": choose one.");
+  return o;
+}
+
+base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& index,
+                     std::string_view question) {
+  if (base::count_chars(question) > index::max_question_chars)
+    return failure_outcome("INVALID_INPUT", "The question is longer than " +
+                                                std::to_string(index::max_question_chars) +
+                                                " characters.");
+  const std::vector<Token> tokens = index::normalize_question(question);
+  if (tokens.size() >= index::max_question_tokens)
+    return failure_outcome("INVALID_INPUT", "The question is too long to read.");
+  if (tokens.empty())
+    return failure_outcome("UNRECOGNIZED_FORMAT",
+                           "Type a question, e.g. one of the documented examples.");
+
+  const auto [start, end] = index::strip_request_phrases(tokens);
+  if (auto documented = documented_outcome(pack, index, tokens, start, end)) return *documented;
+
+  std::vector<std::vector<index::WordCandidate>> query;
+  for (std::string& w : content_words(tokens, start, end))
+    query.push_back({index::WordCandidate{std::move(w), 1.0f}});
+  const std::vector<index::RankedEntry> ranked = index::rank_entries(index, query);
+  if (ranked.empty())
+    return failure_outcome("UNRECOGNIZED_FORMAT",
+                           "No capability of this model matches these words. Search the "
+                           "capabilities or use one of the documented examples.");
+
+  std::vector<Reading> readings;
+  std::vector<std::string> notes;
+  if (!pack.relations.empty()) {
+    FormulaReadings f = read_formulas(pack, index, tokens, ranked);
+    readings = std::move(f.readings);
+    notes = std::move(f.notes);
+  }
+  for (Reading& r : read_procedures(pack, index, tokens, ranked, notes)) readings.push_back(std::move(r));
+  if (readings.size() >= 2) order_readings(readings);
+  mark_negation(tokens, readings);
+  if (!pack.relations.empty() &&
+      std::any_of(readings.begin(), readings.end(),
+                  [&](const Reading& r) { return r.complete() && is_formula(pack, r.capability); }))
+    keep_formula_readings(pack, readings);
+
+  if (debug_enabled()) std::fputs(debug_listing(readings).c_str(), stderr);
+
+  std::vector<std::string> ranked_keys;
+  for (std::size_t i = 0; i < ranked.size() && i < max_alternatives; ++i)
+    if (ranked[i].entry < index.entries.size()) ranked_keys.push_back(index.entries[ranked[i].entry].key);
+  return decide(pack, readings, notes, ranked_keys);
+}
+
+}  // namespace torven::reader

@@ -1,0 +1,320 @@
+#include "engine/reader/formula_reader.hpp"
+
+#include <algorithm>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/index/documented.hpp"
+#include "engine/model/num.hpp"
+#include "engine/reader/assign.hpp"
+#include "engine/reader/reader_terms.hpp"
+
+namespace torven::reader {
+namespace {
+
+using TagSet = std::unordered_set<std::string>;
+
+bool is_zero(const model::Dimension& d) {
+  return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
+}
+
+// The dimension of a known kind; nullptr when the pack has no such kind.
+const model::Dimension* kind_dimension(const model::ModelPack& pack, std::string_view kind) {
+  auto it = pack.kinds.find(kind);
+  return it == pack.kinds.end() ? nullptr : &it->second.dim;
+}
+
+std::string underscores_to_spaces(std::string text) {
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
+}
+
+struct Label {
+  std::string phrase;
+  std::string kind;
+  std::string role;
+};
+
+struct AskedLabel {
+  std::string kind;
+  std::string role;
+  WordList words;
+};
+
+std::vector<Label> sorted_labels(const model::ModelPack& pack) {
+  std::vector<Label> labels;
+  labels.reserve(pack.labels.size());
+  for (const auto& [phrase, label] : pack.labels) labels.push_back({phrase, label.kind, label.role});
+  std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+    return std::tie(a.phrase, a.kind, a.role) < std::tie(b.phrase, b.kind, b.role);
+  });
+  return labels;
+}
+
+// The longest label phrase among the asked words; none when two equally
+// long ones name different quantities.
+std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
+                                           const WordList& asked) {
+  std::optional<AskedLabel> best;
+  std::size_t length = 0;
+  bool conflict = false;
+  for (const Label& label : labels) {
+    WordList words = phrase_words(label.phrase);
+    const std::size_t m = words.size();
+    if (m < length || m < 1 || m > asked.size()) continue;
+    if (!contains_phrase(asked, words)) continue;
+    if (m > length) {
+      best = AskedLabel{label.kind, label.role, std::move(words)};
+      length = m;
+      conflict = false;
+    } else if (label.kind != best->kind || label.role != best->role) {
+      conflict = true;
+    }
+  }
+  if (conflict) return std::nullopt;
+  return best;
+}
+
+// The symbol the question asks for: the one of the label's kind and role, or
+// of several the one whose description shares most asked words.
+std::optional<std::size_t> choose_target(const model::Relation& formula, const AskedLabel& label,
+                                         const WordSet& asked_set) {
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < formula.symbols.size(); ++i) {
+    const model::SymbolSpec& s = formula.symbols[i];
+    if (s.kind == label.kind && (label.role == "plain" || s.role == label.role))
+      candidates.push_back(i);
+  }
+  if (candidates.empty()) return std::nullopt;
+  if (candidates.size() == 1) return candidates[0];
+  std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
+  for (std::size_t i : candidates)
+    counted.emplace_back(
+        common_word_count(asked_set, collect_word_set(index::text_words(formula.symbols[i].desc))), i);
+  std::stable_sort(counted.begin(), counted.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (counted[0].first > 0 && counted[0].first > counted[1].first) return counted[0].second;
+  return std::nullopt;
+}
+
+struct CallState {
+  const model::ModelPack& pack;
+  const index::QuestionIndex& index;
+  const ReaderTerms& terms;
+  const WordList& words;  // question words
+  const TagSet& tags;
+  const std::vector<StatedQuantity>& stated;
+  const std::vector<std::string>& notes;
+  const std::vector<Label>& labels;
+  const AskedLabel& asked_label;
+  const WordSet& asked_set;
+  const WordList& extra_asked;
+};
+
+std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
+                                    float rank_score) {
+  const std::optional<std::size_t> target = choose_target(formula, st.asked_label, st.asked_set);
+  if (!target) return std::nullopt;
+
+  std::vector<std::string> doubts;
+  for (const std::string& tag : formula.requires_)
+    if (!st.tags.contains(tag))
+      doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
+  for (const std::string& tag : formula.excludes)
+    if (st.tags.contains(tag)) return std::nullopt;
+
+  std::vector<const model::SymbolSpec*> inputs;
+  for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+    if (i != *target) inputs.push_back(&formula.symbols[i]);
+
+  std::vector<WordSet> input_words;
+  input_words.reserve(inputs.size());
+  for (const model::SymbolSpec* s : inputs) {
+    WordSet set = collect_word_set(index::text_words(s->desc));
+    for (const Label& label : st.labels)
+      if (label.kind == s->kind && label.role == s->role)
+        index::extend_word_set(set, index::text_words(label.phrase));
+    input_words.push_back(std::move(set));
+  }
+
+  ScoreMatrix matrix(st.stated.size(), std::vector<float>(inputs.size(), 0.0f));
+  for (std::size_t r = 0; r < st.stated.size(); ++r) {
+    const StatedQuantity& q = st.stated[r];
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d != nullptr && *d == q.dims) ++same;
+    }
+    for (std::size_t j = 0; j < inputs.size(); ++j) {
+      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
+      if (d == nullptr || *d != q.dims) continue;
+      float cell = word_match_score(q.words, input_words[j], st.index.idf);
+      if (same == 1) cell += 1.0f;
+      matrix[r][j] = cell;
+    }
+  }
+  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  if (!assignment.open_rows.empty()) return std::nullopt;
+
+  std::unordered_map<std::string, std::string> values;
+  for (const auto& [row, column] : assignment.pairs)
+    values[inputs[column]->name] = st.stated[row].text;
+
+  for (const ImpliedValue& implied : st.terms.implied) {
+    if (!phrase_matches(st.words, implied.phrase)) continue;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != implied.kind || s->role != implied.role || values.contains(s->name)) continue;
+      values[s->name] = model::repr_float(implied.value) + " " + implied.unit;
+      break;
+    }
+  }
+
+  Reading reading;
+  reading.capability = formula.key;
+  for (const model::SymbolSpec* s : inputs) {
+    if (values.contains(s->name)) continue;
+    bool covered = s->default_.has_value();
+    if (covered)
+      for (const std::string& tag : s->default_->unless)
+        if (st.tags.contains(tag)) covered = false;
+    if (!covered) reading.needs.push_back(s->name);
+  }
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (auto it = values.find(s.name); it != values.end())
+      reading.values.emplace_back(s.name, StatedValue::text(it->second));
+  reading.doubts = std::move(doubts);
+  reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
+  const model::SymbolSpec& t = formula.symbols[*target];
+  reading.target = t.name;
+  reading.score = rank_score;
+
+  if (!st.extra_asked.empty()) {
+    WordSet target_words = collect_word_set(index::text_words(t.desc));
+    insert_split_words(target_words, t.kind, '_');
+    insert_split_words(target_words, t.role, '_');
+    for (const std::string& w : st.extra_asked) {
+      if (target_words.contains(w) || is_list_noun(w)) continue;
+      reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
+      break;
+    }
+  }
+  return reading;
+}
+
+}  // namespace
+
+std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
+                                              std::vector<std::string>& notes) {
+  std::vector<StatedQuantity> out;
+  std::size_t i = 0;
+  while (i < tokens.size()) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::group) {
+      notes.emplace_back("a list of values");
+      ++i;
+      continue;
+    }
+    if (t.kind != TokenKind::number || (i > 0 && tokens[i - 1].text == "^")) {
+      ++i;
+      continue;
+    }
+    StatedQuantity q;
+    std::size_t used = 0;
+    if (auto unit = index::read_unit_after_number(tokens, i)) {
+      q.text = t.text + " " + unit->text;
+      q.dims = unit->unit.dims;
+      used = unit->token_count;
+    } else {
+      q.text = t.text;
+    }
+    q.words = clause_words(tokens, i, used);
+    out.push_back(std::move(q));
+    i += used + 1;
+  }
+  return out;
+}
+
+FormulaReadings read_formulas(const model::ModelPack& pack, const index::QuestionIndex& index,
+                              std::span<const Token> tokens,
+                              const std::vector<index::RankedEntry>& ranked) {
+  FormulaReadings result;
+  std::vector<std::string>& notes = result.notes;
+  const ReaderTerms terms = read_reader_terms(pack.terms);
+  const WordList words = question_words(tokens);
+
+  for (const std::string& phrase : terms.unsupported)
+    if (phrase_matches(words, phrase))
+      notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  for (const auto* list : {&terms.sign, &terms.refine})
+    for (const std::string& phrase : *list)
+      if (phrase_matches_prefix(words, phrase))
+        notes.push_back("the wording '" + phrase + "' is not read by this reader");
+
+  TagSet tags;
+  for (const ContextRule& rule : terms.context)
+    if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, notes);
+
+  for (const auto& [kind, tag] : terms.kind_tags) {
+    const model::Dimension* d = kind_dimension(pack, kind);
+    if (d == nullptr || is_zero(*d)) continue;
+    for (const StatedQuantity& q : stated) {
+      if (q.dims == *d) {
+        tags.insert(tag);
+        break;
+      }
+    }
+  }
+  for (const std::string& tag : terms.role_default_tags)
+    if (tags.contains(tag)) notes.emplace_back("the wording sets which state a stated quantity belongs to");
+
+  // The asked words, and "how" first when the request opens with it, for
+  // labels such as "how far".
+  WordList asked;
+  const auto [start, end] = request_position(tokens);
+  (void)end;
+  if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  for (const std::string& w : asked_phrase(tokens)) {
+    std::size_t from = 0;
+    while (from <= w.size()) {
+      const std::size_t dash = std::min(w.find('-', from), w.size());
+      if (dash > from) asked.push_back(w.substr(from, dash - from));
+      from = dash + 1;
+    }
+  }
+  WordSet asked_set;
+  for (const std::string& w : asked) {
+    std::string n = index::normalize_word(w);
+    if (!index::is_stop_word(n)) index::insert_word(asked_set, std::move(n));
+  }
+
+  const std::vector<Label> labels = sorted_labels(pack);
+  const std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  if (!asked_label) {
+    notes.emplace_back("the asked quantity is not named");
+    return result;
+  }
+
+  WordSet label_set;
+  for (const std::string& w : asked_label->words) index::insert_word(label_set, index::normalize_word(w));
+  WordList extra;
+  for (const std::string& w : asked_set)
+    if (!label_set.contains(w) && w != "how") extra.push_back(w);
+  std::sort(extra.begin(), extra.end());
+
+  const CallState st{pack, index, terms, words, tags, stated, notes, labels, *asked_label, asked_set, extra};
+  const std::size_t count = std::min(ranked.size(), max_formula_candidates);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (ranked[i].entry >= index.entries.size()) continue;
+    const model::Relation* formula =
+        model::find_relation(pack.relations, index.entries[ranked[i].entry].key);
+    if (formula == nullptr) continue;
+    if (auto reading = read_formula(st, *formula, ranked[i].score))
+      result.readings.push_back(std::move(*reading));
+  }
+  return result;
+}
+
+}  // namespace torven::reader

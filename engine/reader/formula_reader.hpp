@@ -1,0 +1,44 @@
+#pragma once
+// The formula reader: reads a question as each ranked formula it can, driven
+// by the model's reader rules: which quantity is asked for, which stated
+// value goes to which input, which inputs take implied values or defaults,
+// what is still needed and what keeps the reading from being answered.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/index/question_index.hpp"
+#include "engine/index/rank.hpp"
+#include "engine/model/pack.hpp"
+#include "engine/reader/reading.hpp"
+#include "engine/reader/words.hpp"
+
+namespace torven::reader {
+
+// One number read from a question, with its unit and the words around it.
+struct StatedQuantity {
+  std::string text;  // "3 kg", or the number alone
+  std::vector<WeightedWord> words;
+  model::Dimension dims{};
+};
+
+struct FormulaReadings {
+  std::vector<Reading> readings;  // candidate order, at most one per formula
+  std::vector<std::string> notes;
+};
+
+// At most this many ranked entries are read as formulas.
+inline constexpr std::size_t max_formula_candidates = 40;
+
+// The numbers of a question in token order, with their units and clause
+// words; a list adds the note "a list of values". Exponents after "^" are
+// not values.
+std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
+                                              std::vector<std::string>& notes);
+
+FormulaReadings read_formulas(const model::ModelPack& pack, const index::QuestionIndex& index,
+                              std::span<const Token> tokens,
+                              const std::vector<index::RankedEntry>& ranked);
+
+}  // namespace torven::reader

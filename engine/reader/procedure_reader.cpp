@@ -1,0 +1,484 @@
+#include "engine/reader/procedure_reader.hpp"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/base/unicode.hpp"
+#include "engine/index/documented.hpp"
+#include "engine/index/written_values.hpp"
+#include "engine/reader/asked_output.hpp"
+#include "engine/reader/assign.hpp"
+#include "engine/reader/procedure_checks.hpp"
+
+namespace torven::reader {
+namespace {
+
+bool is_zero(const model::Dimension& d) {
+  for (const model::Rational& r : d)
+    if (!r.is_zero()) return false;
+  return true;
+}
+
+bool is_number_type(std::string_view type) {
+  return type == "number" || type == "integer" || type.empty();
+}
+
+// Whole numbers in range saturate at the ends; NaN gives 0.
+std::int64_t truncate_saturating(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (x <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(x);
+}
+
+bool is_whole(double x) { return x - std::trunc(x) == 0.0; }
+
+// A JSON number for a number token: its text when that is JSON's own
+// spelling, otherwise the value ("+5" and ".5" are not JSON).
+base::Json number_json(const Token& t) {
+  if (!std::isfinite(t.number)) return base::Json();
+  if (base::parse_json(t.text).has_value()) return base::Json::number_from_text(t.text);
+  return base::Json(t.number);
+}
+
+bool fits(const model::ProcedureInput& input, const base::Json& value) {
+  if (!value.is_array()) return false;
+  const std::size_t depth = list_depth(value);
+  if (input.type == "vector") return depth == 1;
+  return (input.type == "matrix" || input.type == "edges") && depth == 2;
+}
+
+struct State {
+  const model::ModelPack& pack;
+  const index::QuestionIndex& index;
+  const model::Procedure& procedure;
+  std::span<const Token> tokens;
+  std::vector<bool> used;
+  ValueMap given;
+  std::vector<std::pair<std::size_t, base::Json>> lists;
+  std::vector<std::string> notes;
+  std::uint64_t unread = 0;
+
+  // The dimension of an input's kind when it is dimensioned; nullptr for a
+  // pure input.
+  const model::Dimension* dimension(const model::ProcedureInput& input) const {
+    auto it = pack.kinds.find(input.kind);
+    if (it == pack.kinds.end() || is_zero(it->second.dim)) return nullptr;
+    return &it->second.dim;
+  }
+
+  void store(const model::ProcedureInput& input, StatedValue value) {
+    given.insert_or_assign(input.symbol, std::move(value));
+  }
+};
+
+// Values written right after "symbol =" or "symbol:".
+void read_written_values(State& st) {
+  const auto& tokens = st.tokens;
+  if (tokens.size() <= 2) return;
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word) continue;
+    if (tokens[i + 1].folded != "=" && tokens[i + 1].folded != ":") continue;
+    const model::ProcedureInput* input = nullptr;
+    for (const model::ProcedureInput& in : st.procedure.inputs) {
+      if (base::to_lower(in.symbol) == tokens[i].folded) {
+        input = &in;
+        break;
+      }
+    }
+    const Token& v = tokens[i + 2];
+    if (input == nullptr) {
+      if (st.index.symbol_names.contains(tokens[i].folded) &&
+          (v.kind == TokenKind::number || v.kind == TokenKind::group)) {
+        st.used[i + 2] = true;
+        ++st.unread;
+      }
+      continue;
+    }
+    std::optional<StatedValue> value;
+    switch (v.kind) {
+      case TokenKind::word: {
+        if (input->type != "choice" && input->type != "text") break;
+        const bool alone = i + 3 >= tokens.size() ||
+                           (tokens[i + 3].text.size() == 1 &&
+                            std::string_view("!,.;?").find(tokens[i + 3].text) != std::string_view::npos) ||
+                           tokens[i + 3].folded == "and";
+        if (alone) {
+          value = StatedValue::text(v.text);
+        } else {
+          st.notes.push_back(input->symbol + " is written as an expression this reader does not read");
+        }
+        break;
+      }
+      case TokenKind::number: {
+        if (!is_number_type(input->type)) break;
+        const auto unit = index::read_unit_after_number(tokens, i + 2);
+        if (const model::Dimension* dim = st.dimension(*input)) {
+          if (unit && unit->unit.dims == *dim) {
+            for (std::size_t k = i + 3; k < i + 3 + unit->token_count && k < tokens.size(); ++k)
+              st.used[k] = true;
+            value = StatedValue::text(v.text + " " + unit->text);
+          } else {
+            st.notes.push_back(input->symbol + " needs a unit of its kind");
+          }
+        } else if (unit && !is_zero(unit->unit.dims)) {
+          st.notes.push_back(input->symbol + " is a pure number, but a unit is written after it");
+        } else if (i + 3 < tokens.size() && tokens[i + 3].text == "%") {
+          st.used[i + 3] = true;
+          value = StatedValue::number(v.number / 100.0);
+        } else {
+          value = StatedValue::number(v.number);
+        }
+        break;
+      }
+      case TokenKind::group: {
+        if (is_number_type(input->type)) break;
+        if (auto json = index::parse_value_text(v.text)) value = StatedValue::json(std::move(*json));
+        break;
+      }
+      case TokenKind::mark:
+        break;
+    }
+    if (!value) continue;
+    if (st.given.contains(input->symbol)) st.notes.push_back(input->symbol + " is given twice");
+    st.store(*input, std::move(*value));
+    st.used[i] = st.used[i + 1] = st.used[i + 2] = true;
+  }
+}
+
+// The indexes of a run of numbers from `first`: "1, 2, 3", "1, 2 and 3".
+std::vector<std::size_t> number_run(const State& st, std::size_t first) {
+  const auto& tokens = st.tokens;
+  std::vector<std::size_t> run = {first};
+  std::size_t p = first;
+  while (run.size() < max_run_numbers) {
+    std::size_t q = p + 1;
+    bool passed = false, last = false;
+    if (q < tokens.size() && tokens[q].text == ",") {
+      ++q;
+      passed = true;
+    }
+    if (q < tokens.size() && tokens[q].kind == TokenKind::word && tokens[q].folded == "and") {
+      ++q;
+      passed = true;
+      last = true;
+      if (q + 1 < tokens.size() && tokens[q + 1].text == ",") break;
+    }
+    if (!passed || q >= tokens.size() || tokens[q].kind != TokenKind::number || st.used[q]) break;
+    run.push_back(q);
+    p = q;
+    if (last) break;
+  }
+  return run;
+}
+
+void read_lists(State& st) {
+  const auto& tokens = st.tokens;
+  const auto& inputs = st.procedure.inputs;
+  bool has_list_input = false;
+  for (const model::ProcedureInput& in : inputs)
+    if (in.type == "edges" || in.type == "vector" || in.type == "matrix") has_list_input = true;
+
+  std::size_t pairs = 0;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::group && t.text.starts_with("(")) ++pairs;
+
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (st.used[i]) continue;
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::group) {
+      if (t.text.starts_with("(") && pairs >= 2)
+        st.notes.emplace_back("points written as pairs are read only by a documented form");
+      if (auto json = index::parse_value_text(t.text)) {
+        st.lists.emplace_back(i, std::move(*json));
+      } else {
+        st.notes.emplace_back("a list that is not a list of numbers");
+      }
+      st.used[i] = true;
+    } else if (t.kind == TokenKind::number && has_list_input) {
+      const std::vector<std::size_t> run = number_run(st, i);
+      if (run.size() < 3) continue;
+      base::JsonArray values;
+      values.reserve(run.size());
+      for (std::size_t k : run) {
+        values.push_back(number_json(tokens[k]));
+        st.used[k] = true;
+      }
+      st.lists.emplace_back(i, base::Json(std::move(values)));
+    }
+  }
+
+  const std::vector<const model::ProcedureInput*> open = list_inputs(inputs, st.given);
+  if (st.lists.size() >= 2 && open.size() >= 2) {
+    ScoreMatrix matrix(st.lists.size(), std::vector<float>(open.size(), 0.0f));
+    bool any_positive = false;
+    for (std::size_t r = 0; r < st.lists.size(); ++r) {
+      const auto clause = clause_words(tokens, st.lists[r].first, 0);
+      for (std::size_t c = 0; c < open.size(); ++c) {
+        if (!fits(*open[c], st.lists[r].second)) continue;
+        matrix[r][c] = word_match_score(clause, input_name_words(*open[c]), st.index.idf);
+        if (matrix[r][c] > 0.0f) any_positive = true;
+      }
+    }
+    const Assignment a = assign_values_to_inputs(matrix, 1.25f);
+    if (a.open_rows.empty() && a.pairs.size() == st.lists.size()) {
+      for (const auto& [r, c] : a.pairs) st.store(*open[c], StatedValue::json(st.lists[r].second));
+      return;
+    }
+    if (any_positive)
+      st.notes.emplace_back("which list is which is not clear from the words before them");
+  }
+
+  std::size_t cursor = 0;
+  for (const auto& [index, value] : st.lists) {
+    bool placed = false;
+    while (cursor < open.size()) {
+      const model::ProcedureInput& input = *open[cursor];
+      if (fits(input, value)) {
+        st.store(input, StatedValue::json(value));
+        ++cursor;
+        placed = true;
+        break;
+      }
+      if (input.required) break;
+      ++cursor;
+    }
+    if (!placed) ++st.unread;
+  }
+}
+
+struct StatedNumber {
+  std::size_t index;
+  std::optional<index::UnitReading> unit;
+  bool percent;
+  bool pure;
+  std::vector<WeightedWord> clause;
+};
+
+void read_numbers(State& st) {
+  const auto& tokens = st.tokens;
+  const auto& procedure = st.procedure;
+  std::vector<StatedNumber> numbers;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (st.used[i] || tokens[i].kind != TokenKind::number) continue;
+    if (i > 0 && tokens[i - 1].text == "^") continue;
+    StatedNumber n{i, index::read_unit_after_number(tokens, i), false, true, {}};
+    n.percent = i + 1 < tokens.size() && tokens[i + 1].text == "%";
+    const std::size_t span = n.percent ? 1 : (n.unit ? n.unit->token_count : 0);
+    n.pure = !n.unit || is_zero(n.unit->unit.dims);
+    n.clause = clause_words(tokens, i, span);
+    numbers.push_back(std::move(n));
+  }
+  const std::vector<const model::ProcedureInput*> open = number_inputs(procedure.inputs, st.given);
+  std::vector<WordSet> open_words;
+  for (const model::ProcedureInput* in : open) open_words.push_back(input_name_words(*in));
+
+  ScoreMatrix matrix(numbers.size(), std::vector<float>(open.size(), 0.0f));
+  for (std::size_t r = 0; r < numbers.size(); ++r) {
+    const StatedNumber& n = numbers[r];
+    const double value = tokens[n.index].number;
+    for (std::size_t c = 0; c < open.size(); ++c) {
+      const model::ProcedureInput& input = *open[c];
+      const model::Dimension* dim = st.dimension(input);
+      const bool kind_fits = dim != nullptr ? (n.unit && n.unit->unit.dims == *dim) : n.pure;
+      const bool integer_fits = input.type != "integer" || (is_whole(value) && !n.percent);
+      if (kind_fits && integer_fits)
+        matrix[r][c] = word_match_score(n.clause, open_words[c], st.index.idf);
+    }
+  }
+  Assignment a = assign_values_to_inputs(matrix, 1.5f);
+
+  // A lone number left over goes to the one required plain input left, when
+  // nothing in the wording speaks against it.
+  if (a.open_rows.size() == 1) {
+    const std::size_t r = a.open_rows[0];
+    std::optional<std::size_t> required;
+    std::size_t required_count = 0;
+    for (std::size_t c : a.open_columns) {
+      if (open[c]->required) {
+        ++required_count;
+        required = c;
+      }
+    }
+    bool row_zero = true;
+    for (float x : matrix[r])
+      if (x != 0.0f) row_zero = false;
+    if (required_count == 1 && row_zero) {
+      const StatedNumber& n = numbers[r];
+      const model::ProcedureInput& input = *open[*required];
+      bool ok = st.dimension(input) == nullptr && n.pure;
+      if (ok && input.type == "integer") ok = is_whole(tokens[n.index].number);
+      if (ok) {
+        for (const std::string& w : index::text_words(input.meaning))
+          if (!is_list_noun(w) && base::count_chars(w) > 1) ok = false;
+      }
+      if (ok) {
+        for (const model::ProcedureOutput& o : procedure.outputs)
+          if (word_match_score(n.clause, collect_word_set(index::text_words(o.meaning)),
+                               st.index.idf) > 0.0f)
+            ok = false;
+      }
+      if (ok) {
+        a.pairs.emplace_back(r, *required);
+        a.open_rows.clear();
+      }
+    }
+  }
+
+  std::vector<WordSet> result_words;
+  for (const model::ProcedureOutput& o : procedure.outputs) {
+    WordSet set = collect_word_set(index::text_words(o.meaning));
+    const std::string symbol = base::to_lower(o.symbol);
+    std::size_t from = 0;
+    while (from <= symbol.size()) {
+      const std::size_t at = std::min(symbol.find('_', from), symbol.size());
+      if (at > from) index::insert_word(set, index::normalize_word(symbol.substr(from, at - from)));
+      from = at + 1;
+    }
+    result_words.push_back(std::move(set));
+  }
+  for (const auto& [r, c] : a.pairs) {
+    const StatedNumber& n = numbers[r];
+    const float s = word_match_score(n.clause, open_words[c], st.index.idf);
+    for (const WordSet& words : result_words) {
+      if (word_match_score(n.clause, words, st.index.idf) > s) {
+        st.notes.push_back("the words before " + tokens[n.index].text + " describe a result, not " +
+                           open[c]->symbol);
+        break;
+      }
+    }
+  }
+
+  for (const auto& [r, c] : a.pairs) {
+    const StatedNumber& n = numbers[r];
+    const model::ProcedureInput& input = *open[c];
+    const double value = tokens[n.index].number;
+    const bool integer = input.type == "integer";
+    if (st.dimension(input) != nullptr) {
+      st.store(input, StatedValue::text(tokens[n.index].text + " " + (n.unit ? n.unit->text : "")));
+    } else if (n.percent && base::to_lower(input.meaning).find("percent") == std::string::npos) {
+      st.store(input, StatedValue::number(value / 100.0));
+    } else if (integer) {
+      st.store(input, StatedValue::integer(truncate_saturating(value)));
+    } else {
+      st.store(input, StatedValue::number(value));
+    }
+  }
+  st.unread += a.open_rows.size();
+}
+
+void read_choices(State& st, const WordList& words) {
+  for (const model::ProcedureInput* input : choice_inputs(st.procedure.inputs, st.given)) {
+    const std::string* match = nullptr;
+    bool several = false;
+    for (const std::string& choice : input->choices) {
+      if (!contains_phrase(words, phrase_words(choice))) continue;
+      if (match != nullptr) several = true;
+      if (match == nullptr) match = &choice;
+    }
+    if (several) {
+      st.notes.push_back("several values of " + input->symbol + " are written");
+    } else if (match != nullptr) {
+      st.store(*input, StatedValue::text(*match));
+    }
+  }
+}
+
+}  // namespace
+
+std::size_t list_depth(const base::Json& value) {
+  std::size_t depth = 0;
+  const base::Json* v = &value;
+  while (v->is_array()) {
+    ++depth;
+    if (v->as_array().empty()) break;
+    v = &v->as_array().front();
+  }
+  return depth;
+}
+
+Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionIndex& index,
+                          const model::Procedure& procedure, std::span<const Token> tokens) {
+  State st{pack, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}, 0};
+  read_written_values(st);
+  read_lists(st);
+  read_numbers(st);
+  const WordList words = question_words(tokens);
+  read_choices(st, words);
+
+  Reading reading;
+  reading.capability = procedure.key;
+  const float threshold =
+      std::log(static_cast<float>(index.entries.size()) / 15.0f + 1.0f);
+  WordSet question;
+  for (const std::string& w : words) index::insert_word(question, index::normalize_word(w));
+  for (const model::ProcedureInput& input : procedure.inputs) {
+    if (auto it = st.given.find(input.symbol); it != st.given.end()) {
+      reading.values.emplace_back(input.symbol, it->second);
+    } else if (input.required) {
+      reading.needs.push_back(input.symbol);
+    } else if (input.type != "choice") {
+      for (const std::string& w : index::text_words(input.meaning)) {
+        if (is_list_noun(w) || !question.contains(w)) continue;
+        auto weight = index.idf.find(w);
+        if (weight == index.idf.end() || !(weight->second >= threshold)) continue;
+        st.notes.push_back("the question mentions '" + w + "' of the optional input " +
+                           input.symbol + ", which is not read");
+        break;
+      }
+    }
+  }
+
+  reading.target = read_by_form(procedure, tokens);
+  if (!reading.target) {
+    st.notes.emplace_back("the question does not name a result this capability gives");
+  } else {
+    check_result_wording(procedure, *reading.target, question, st.notes);
+  }
+  for (std::size_t k = 0; k < index.entries.size(); ++k) {
+    if (index.entries[k].key == procedure.key) {
+      check_request_words(index, k, tokens, threshold, st.notes);
+      break;
+    }
+  }
+  check_sibling_procedures(pack, procedure, index, question, st.notes);
+
+  const auto [start, end] = request_position(tokens);
+  const std::size_t skip = start < tokens.size() && tokens[start].kind == TokenKind::word &&
+                                   in_table(RequestWords, tokens[start].folded)
+                               ? 1
+                               : 0;
+  QuantityPhrase asked;
+  if (!asked_phrase(tokens).empty()) asked = quantity_phrase_words(tokens, start + skip, end);
+  if (asked.head.empty()) st.notes.emplace_back("the question does not say which quantity it asks for");
+  WordSet asked_words;
+  for (const std::string& w : asked.head) add_content_word(asked_words, w);
+  for (const std::string& w : asked.complement) add_content_word(asked_words, w);
+
+  if (reading.target) {
+    WordSet target_words;
+    for (const model::ProcedureOutput& o : procedure.outputs) {
+      if (o.symbol != *reading.target) continue;
+      target_words = collect_word_set(index::text_words(o.meaning));
+      break;
+    }
+    index::insert_word(target_words, index::normalize_word(base::to_lower(*reading.target)));
+    const std::size_t c = common_word_count(asked_words, target_words);
+    reading.own_score = static_cast<float>(c) + (*reading.target == procedure.primary ? 1.5f : 0.0f);
+    for (const model::ProcedureInput& input : procedure.inputs) {
+      if (common_word_count(asked_words, input_name_words(input)) > c) {
+        st.notes.push_back("the asked quantity is the input " + input.symbol);
+        break;
+      }
+    }
+  }
+  if (!asked.head.empty()) check_asked_words(procedure, reading.target, asked.head, st.notes);
+  if (!asked.complement.empty()) check_complement_words(procedure, asked.complement, st.notes);
+
+  reading.doubts = std::move(st.notes);
+  reading.unread = st.unread;
+  return reading;
+}
+
+}  // namespace torven::reader

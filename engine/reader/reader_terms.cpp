@@ -1,0 +1,68 @@
+#include "engine/reader/reader_terms.hpp"
+
+#include <limits>
+
+namespace torven::reader {
+namespace {
+
+std::string text_or_empty(const base::Json* value) {
+  return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+std::vector<std::string> phrase_list(const base::Json& terms, std::string_view key) {
+  std::vector<std::string> out;
+  const base::Json* list = terms.find(key);
+  if (list == nullptr || !list->is_array()) return out;
+  for (const base::Json& item : list->as_array())
+    if (item.is_string()) out.push_back(item.as_string());
+  return out;
+}
+
+}  // namespace
+
+ReaderTerms read_reader_terms(const base::Json& terms) {
+  ReaderTerms t;
+  t.unsupported = phrase_list(terms, "unsupported");
+  t.sign = phrase_list(terms, "sign");
+  t.refine = phrase_list(terms, "refine");
+  if (const base::Json* list = terms.find("context"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array())
+      t.context.push_back({text_or_empty(item.find("phrase")), text_or_empty(item.find("tag"))});
+  }
+  if (const base::Json* map = terms.find("kind_tags"); map && map->is_object()) {
+    for (const auto& [kind, tag] : map->as_object()) t.kind_tags.emplace_back(kind, text_or_empty(&tag));
+  }
+  if (const base::Json* list = terms.find("role_default_tags"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array()) t.role_default_tags.push_back(text_or_empty(&item));
+  }
+  if (const base::Json* list = terms.find("implied"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array()) {
+      ImpliedValue v;
+      v.kind = text_or_empty(item.find("kind"));
+      v.phrase = text_or_empty(item.find("phrase"));
+      const base::Json* role = item.find("role");
+      v.role = role != nullptr && role->is_string() ? role->as_string() : std::string("plain");
+      v.unit = text_or_empty(item.find("unit"));
+      v.value = std::numeric_limits<double>::quiet_NaN();
+      if (const base::Json* value = item.find("value"); value && value->is_number())
+        v.value = value->to_double().value_or(v.value);
+      t.implied.push_back(std::move(v));
+    }
+  }
+  return t;
+}
+
+bool phrase_matches(const WordList& words, std::string_view phrase) {
+  return contains_phrase(words, phrase_words(phrase));
+}
+
+bool phrase_matches_prefix(const WordList& words, std::string_view phrase) {
+  const WordList p = phrase_words(phrase);
+  if (contains_phrase(words, p)) return true;
+  if (p.size() != 1 || p[0].size() < 6) return false;
+  for (const std::string& w : words)
+    if (w.starts_with(p[0])) return true;
+  return false;
+}
+
+}  // namespace torven::reader

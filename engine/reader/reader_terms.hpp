@@ -1,0 +1,49 @@
+#pragma once
+// The model's reader rules (the pack's "terms"): phrases the reader does not
+// read, phrases that name a situation, unit kinds that imply one, situations
+// that make a stated value's state unclear, and phrases that imply a value.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/json.hpp"
+#include "engine/reader/words.hpp"
+
+namespace torven::reader {
+
+struct ContextRule {
+  std::string phrase;
+  std::string tag;
+};
+
+struct ImpliedValue {
+  std::string kind;
+  std::string phrase;
+  std::string role;  // "plain" when absent
+  std::string unit;
+  double value;      // NaN when absent or not a number
+};
+
+struct ReaderTerms {
+  std::vector<std::string> unsupported;
+  std::vector<std::string> sign;
+  std::vector<std::string> refine;
+  std::vector<ContextRule> context;
+  std::vector<std::pair<std::string, std::string>> kind_tags;  // kind -> tag, in object order
+  std::vector<std::string> role_default_tags;
+  std::vector<ImpliedValue> implied;
+};
+
+// Reads the rules leniently: a missing table, or one of another JSON type, is
+// empty; malformed entries read as described on the fields.
+ReaderTerms read_reader_terms(const base::Json& terms);
+
+// Whether the phrase's words occur as consecutive words of the list.
+bool phrase_matches(const WordList& words, std::string_view phrase);
+
+// As phrase_matches; a phrase of one word of at least 6 bytes also matches
+// the beginning of a word ("decelerat" in "decelerates").
+bool phrase_matches_prefix(const WordList& words, std::string_view phrase);
+
+}  // namespace torven::reader

@@ -1,0 +1,136 @@
+#include "engine/reader/reading.hpp"
+
+#include "engine/compute/engine.hpp"
+#include "engine/index/written_values.hpp"
+#include "engine/reader/stated_input.hpp"
+
+namespace torven::reader {
+namespace {
+
+std::string join(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += separator;
+    out += texts[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+base::Json failure_outcome(std::string_view code, std::string_view message) {
+  base::Json o = base::Json::object();
+  o.set("outcome", json_string(code));
+  o.set("capability", base::Json());
+  o.set("inputs", base::Json::object());
+  o.set("target", base::Json());
+  o.set("message", json_string(message));
+  return o;
+}
+
+std::pair<std::string, std::string> capability_display_name(const model::ModelPack& pack,
+                                                            std::string_view key) {
+  if (const model::Relation* r = model::find_relation(pack.relations, key))
+    return {r->name, "formula"};
+  if (const model::Procedure* p = model::find_relation(pack.procedures, key))
+    return {p->name, "procedure"};
+  return {"", ""};
+}
+
+std::vector<base::Json> alternatives_list(const model::ModelPack& pack,
+                                          const std::vector<std::string>& keys) {
+  std::vector<base::Json> out;
+  out.reserve(keys.size());
+  for (const std::string& key : keys) {
+    base::Json o = base::Json::object();
+    o.set("capability", json_string(key));
+    o.set("name", json_string(capability_display_name(pack, key).first));
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& reading,
+                                 std::string_view label,
+                                 const std::vector<base::Json>& alternatives) {
+  const auto [name, kind] = capability_display_name(pack, reading.capability);
+
+  base::Json inputs = base::Json::object();
+  for (const auto& [input, value] : reading.values) inputs.set(input, index::stated_value_json(value));
+  base::Json request = base::Json::object();
+  request.set("key", json_string(reading.capability));
+  request.set("inputs", inputs);
+  request.set("target", kind == "formula" && reading.target ? json_string(*reading.target)
+                                                            : base::Json());
+
+  base::Json o = base::Json::object();
+  o.set("capability", json_string(reading.capability));
+  o.set("name", json_string(name));
+  o.set("kind", json_string(kind));
+  o.set("inputs", std::move(inputs));
+  o.set("target", reading.target ? json_string(*reading.target) : base::Json());
+  o.set("request", std::move(request));
+  o.set("reading", json_string(label));
+  if (!alternatives.empty()) o.set("alternatives", base::Json(base::JsonArray(alternatives)));
+
+  if (!reading.complete()) {
+    std::vector<std::string> reasons;
+    if (!reading.needs.empty()) reasons.push_back("it needs: " + join(reading.needs, ", "));
+    if (reading.unread != 0)
+      reasons.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+    reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
+    o.set("outcome", json_string(compute::kNeedsInput));
+    o.set("needs", write_needs(reading.needs));
+    o.set("message", json_string("This looks like " + name +
+                                 ", but the question could not be read completely (" +
+                                 join(reasons, "; ") +
+                                 "). Check the inputs and solve it from the form."));
+    return o;
+  }
+
+  compute::InputList given;
+  given.reserve(reading.values.size());
+  for (const auto& [input, value] : reading.values) given.emplace_back(input, to_input_value(value));
+  const std::optional<std::string> target =
+      kind == "formula" ? reading.target : std::optional<std::string>();
+  const compute::Answer answer = compute::compute(pack, reading.capability, given, target);
+  o.set("outcome", json_string(answer.outcome));
+  o.set("message", json_string(answer.outcome == compute::kSolved ? name + "." : answer.message));
+  o.set("answer", write_answer_fields(answer));
+  return o;
+}
+
+base::Json take_answer(base::Json& outcome) {
+  if (!outcome.is_object()) return base::Json();
+  base::JsonObject& members = outcome.as_object();
+  for (auto it = members.begin(); it != members.end(); ++it) {
+    if (it->first == "answer") {
+      base::Json value = std::move(it->second);
+      members.erase(it);
+      return value;
+    }
+  }
+  return base::Json();
+}
+
+base::Json json_string(std::string_view text) { return base::Json(text); }
+
+base::Json write_needs(const std::vector<std::string>& needs) {
+  base::JsonArray list;
+  list.reserve(needs.size());
+  for (const std::string& n : needs) list.push_back(json_string(n));
+  return base::Json(std::move(list));
+}
+
+base::Json write_answer_fields(const compute::Answer& answer) { return compute::answer_json(answer); }
+
+StatedValues clone_stated_values(const StatedValues& values) {
+  StatedValues out;
+  out.reserve(values.size());
+  for (const auto& [name, value] : values) out.emplace_back(name, stated_value_to_input(value));
+  return out;
+}
+
+StatedValue stated_value_to_input(const StatedValue& value) { return value; }
+
+}  // namespace torven::reader

@@ -1,0 +1,64 @@
+#pragma once
+// One reading of a question as one capability, and the JSON object a question
+// yields: a refusal, or the reading with the request it makes and, when the
+// reading is complete, the computed answer.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/json.hpp"
+#include "engine/compute/request.hpp"
+#include "engine/model/pack.hpp"
+#include "engine/reader/stated_value.hpp"
+
+namespace torven::reader {
+
+using StatedValues = std::vector<std::pair<std::string, StatedValue>>;
+
+struct Reading {
+  std::string capability;
+  StatedValues values;               // in placing order
+  std::vector<std::string> needs;    // required inputs without a value
+  std::vector<std::string> doubts;   // wording not read, situations not stated
+  std::optional<std::string> target; // the quantity asked for
+  std::uint64_t unread = 0;          // stated values not placed on an input
+  float score = 0.0f;                // rank score plus own score
+  float own_score = 0.0f;            // how well the asked quantity matched
+
+  // Only a complete reading is computed.
+  bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
+};
+
+// The refusal shape: "outcome", "capability" null, "inputs" {}, "target" null,
+// "message".
+base::Json failure_outcome(std::string_view code, std::string_view message);
+
+// The reading shape; computes the capability when the reading is complete.
+// `label` is "form" for a documented question, "reader" otherwise.
+base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& reading,
+                                 std::string_view label, const std::vector<base::Json>& alternatives);
+
+// One {"capability", "name"} object per key, in order, repeats kept.
+std::vector<base::Json> alternatives_list(const model::ModelPack& pack,
+                                          const std::vector<std::string>& keys);
+
+// (display name, "formula" | "procedure"); ("", "") for an unknown key.
+std::pair<std::string, std::string> capability_display_name(const model::ModelPack& pack,
+                                                            std::string_view key);
+
+// Removes "answer" from the object and returns it (null when absent).
+base::Json take_answer(base::Json& outcome);
+
+base::Json json_string(std::string_view text);
+base::Json write_needs(const std::vector<std::string>& needs);
+// The answer as the outcome's "answer" object.
+base::Json write_answer_fields(const compute::Answer& answer);
+
+StatedValues clone_stated_values(const StatedValues& values);
+StatedValue stated_value_to_input(const StatedValue& value);
+
+}  // namespace torven::reader

@@ -1,0 +1,304 @@
+#include "engine/reader/words.hpp"
+
+#include <algorithm>
+
+#include "engine/base/unicode.hpp"
+
+namespace torven::reader {
+namespace {
+
+bool is_word(const Token& t) { return t.kind == TokenKind::word; }
+
+// A mark that ends a clause (".", "?", "!", ";", ",") or only a sentence.
+bool occurs_in(std::string_view text, std::string_view marks) {
+  return !text.empty() && marks.find(text) != std::string_view::npos;
+}
+
+bool ends_sentence(const Token& t) { return t.kind == TokenKind::mark && occurs_in(t.text, ".?!;"); }
+
+// Whether the walk of clause_words stops at this token.
+bool ends_clause(const Token& t) {
+  if (t.kind == TokenKind::word) return t.folded == "and";
+  if (t.kind != TokenKind::mark) return true;  // a number or a list
+  return occurs_in(t.text, ".?!;,");
+}
+
+// The pieces of the text split at the separator, empty pieces included.
+std::vector<std::string_view> split_all(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+// Appends the folded, non-stop-word pieces of one clause word token.
+void add_clause_token(std::vector<WeightedWord>& out, const Token& t, float weight) {
+  for (std::string_view piece : split_all(t.folded, '-')) {
+    std::string word = index::normalize_word(without_apostrophes(piece));
+    if (word.empty() || index::is_stop_word(word)) continue;
+    out.push_back({std::move(word), weight});
+  }
+}
+
+std::vector<const model::ProcedureInput*> inputs_of_types(
+    const std::vector<model::ProcedureInput>& inputs, const ValueMap& given,
+    std::initializer_list<std::string_view> types) {
+  std::vector<const model::ProcedureInput*> out;
+  for (const model::ProcedureInput& in : inputs) {
+    if (std::find(types.begin(), types.end(), in.type) == types.end()) continue;
+    if (given.contains(in.symbol)) continue;
+    out.push_back(&in);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool is_list_noun(std::string_view word) { return in_table(ListNouns, word); }
+
+std::string without_apostrophes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\'') out.push_back(c);
+  return out;
+}
+
+std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
+  if (tokens.empty()) return {0, 0};
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded)) start = i;
+  std::size_t end = tokens.size();
+  for (std::size_t i = start + 1; i < tokens.size(); ++i) {
+    if (ends_sentence(tokens[i])) {
+      end = i;
+      break;
+    }
+  }
+  return {start, end};
+}
+
+QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t from,
+                                     std::size_t to) {
+  QuantityPhrase phrase;
+  const std::size_t stop_limit = std::min(tokens.size(), to);
+  std::size_t i = from;
+  std::size_t stop = stop_limit;
+  bool started = false;
+  for (; i < stop_limit; ++i) {
+    const Token& t = tokens[i];
+    if (!started) {
+      if (!is_word(t)) {
+        if (t.kind == TokenKind::number || t.text == "'" || t.text == "%") continue;
+        stop = i;
+        break;
+      }
+      std::string word = without_apostrophes(t.folded);
+      if (in_table(HeadFillers, word)) continue;
+      phrase.head.push_back(std::move(word));
+      started = true;
+    } else {
+      if (!is_word(t)) {
+        stop = i;
+        break;
+      }
+      std::string word = without_apostrophes(t.folded);
+      if (in_table(PhraseEnd, word)) {
+        stop = i;
+        break;
+      }
+      phrase.head.push_back(std::move(word));
+    }
+    if (phrase.head.size() == 8) {
+      stop = i + 1;
+      break;
+    }
+  }
+  if (stop >= stop_limit || !in_table(ComplementLinks, tokens[stop].folded)) return phrase;
+  for (std::size_t j = stop + 1; j < stop_limit && phrase.complement.size() < 6; ++j) {
+    const Token& t = tokens[j];
+    if (!is_word(t)) break;
+    std::string word = without_apostrophes(t.folded);
+    if (in_table(ComplementFillers, word)) continue;
+    if (in_table(PhraseEnd, word)) break;
+    phrase.complement.push_back(std::move(word));
+  }
+  return phrase;
+}
+
+WordList asked_phrase(std::span<const Token> tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (start < tokens.size() && is_word(tokens[start]) &&
+      in_table(RequestWords, tokens[start].folded))
+    return quantity_phrase_words(tokens, start + 1, end).head;
+  if (tokens.empty() || !is_word(tokens[0]) || in_table(NoPhraseStart, tokens[0].folded)) return {};
+  return quantity_phrase_words(tokens, 0, end).head;
+}
+
+std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_t value_index,
+                                       std::size_t extra) {
+  std::vector<WeightedWord> out;
+  std::size_t taken = 0;
+  for (std::size_t i = std::min(value_index, tokens.size()); i-- > 0;) {
+    const Token& t = tokens[i];
+    if (ends_clause(t)) break;
+    if (!is_word(t)) continue;
+    if (taken == 6) break;
+    add_clause_token(out, t, taken < 2 ? 1.0f : 0.8f);
+    ++taken;
+  }
+  taken = 0;
+  if (value_index > tokens.size() || extra >= tokens.size() - value_index) return out;
+  for (std::size_t i = value_index + extra + 1; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (ends_clause(t)) break;
+    if (!is_word(t)) continue;
+    if (taken == 3) break;
+    add_clause_token(out, t, taken == 0 ? 1.5f : 0.5f);
+    ++taken;
+  }
+  return out;
+}
+
+WordList phrase_words(std::string_view phrase) {
+  std::string text = base::to_lower(phrase);
+  std::replace(text.begin(), text.end(), '-', ' ');
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return question_words(index::normalize_question(text));
+}
+
+WordList question_words(std::span<const Token> tokens) {
+  WordList words;
+  for (const Token& t : tokens) {
+    if (!is_word(t)) continue;
+    for (std::string_view piece : split_all(t.folded, '-')) {
+      if (piece.empty()) continue;
+      std::string word = without_apostrophes(piece);
+      if (!word.empty()) words.push_back(std::move(word));
+    }
+  }
+  return words;
+}
+
+bool contains_phrase(const WordList& words, const WordList& phrase) {
+  if (phrase.empty() || phrase.size() > words.size()) return false;
+  return std::search(words.begin(), words.end(), phrase.begin(), phrase.end()) != words.end();
+}
+
+std::vector<const model::ProcedureInput*> list_inputs(
+    const std::vector<model::ProcedureInput>& inputs, const ValueMap& given) {
+  return inputs_of_types(inputs, given, {"edges", "vector", "matrix"});
+}
+
+std::vector<const model::ProcedureInput*> number_inputs(
+    const std::vector<model::ProcedureInput>& inputs, const ValueMap& given) {
+  return inputs_of_types(inputs, given, {"number", "integer", ""});
+}
+
+std::vector<const model::ProcedureInput*> choice_inputs(
+    const std::vector<model::ProcedureInput>& inputs, const ValueMap& given) {
+  return inputs_of_types(inputs, given, {"choice"});
+}
+
+WordSet input_name_words(const model::ProcedureInput& input) {
+  WordSet set = collect_word_set(index::text_words(input.meaning));
+  const std::string symbol = base::to_lower(input.symbol);
+  for (std::string_view piece : split_all(symbol, '_'))
+    if (!piece.empty()) index::insert_word(set, index::normalize_word(piece));
+  return set;
+}
+
+std::optional<WordList> capability_result_words(const std::vector<model::Procedure>& procedures,
+                                                std::string_view key,
+                                                const std::optional<std::string>& target) {
+  const model::Procedure* p = model::find_relation(procedures, key);
+  if (p == nullptr || p->outputs.empty() || !target) return std::nullopt;
+  const model::ProcedureOutput* output = nullptr;
+  for (const model::ProcedureOutput& o : p->outputs) {
+    if (o.symbol == *target) {
+      output = &o;
+      break;
+    }
+  }
+  if (output == nullptr) return std::nullopt;
+  const std::vector<Token> tokens = index::normalize_question(output->meaning);
+  WordList head = quantity_phrase_words(tokens, 0, tokens.size()).head;
+  for (std::string& w : head) w = index::normalize_word(w);
+  if (head.empty()) return std::nullopt;
+  return head;
+}
+
+WordSet collect_word_set(WordList&& words) {
+  WordSet set;
+  index::extend_word_set(set, std::move(words));
+  return set;
+}
+
+void insert_split_words(WordSet& set, std::string_view text, char separator) {
+  for (std::string_view piece : split_all(text, separator))
+    index::insert_word(set, index::normalize_word(piece));
+}
+
+WordList hyphen_parts(std::string_view word) {
+  WordList parts;
+  for (std::string_view piece : split_all(word, '-')) parts.push_back(index::normalize_word(piece));
+  return parts;
+}
+
+void add_content_word(WordSet& set, std::string_view word) {
+  std::string w = index::normalize_word(word);
+  if (index::is_stop_word(w) || is_list_noun(w)) return;
+  index::insert_word(set, std::move(w));
+}
+
+WordSet list_meaning_words(std::string_view text) {
+  WordSet set;
+  for (std::string& w : index::text_words(text)) {
+    if (base::count_chars(w) <= 2 || w.find('-') != std::string::npos || is_list_noun(w)) continue;
+    index::insert_word(set, std::move(w));
+  }
+  return set;
+}
+
+std::optional<std::string> list_noun_phrase(const WordList& words, const WordSet& exclusion) {
+  for (const std::string& w : words) {
+    if (base::count_chars(w) <= 2 || index::is_stop_word(w) || is_list_noun(w)) continue;
+    if (!exclusion.empty() && exclusion.contains(w)) continue;
+    return w;
+  }
+  return std::nullopt;
+}
+
+WordList word_outside(const WordSet& a, const WordSet& b) {
+  WordList out;
+  for (const std::string& w : a)
+    if (w != "how" && !b.contains(w)) out.push_back(w);
+  return out;
+}
+
+bool entry_has_word(const std::vector<index::IndexEntry>& entries, std::size_t entry,
+                    std::string_view word) {
+  if (entry >= entries.size()) return false;
+  const std::string key(word);
+  for (const index::IndexField& f : entries[entry].fields)
+    if (f.words.contains(key)) return true;
+  return false;
+}
+
+std::size_t common_word_count(const WordSet& a, const WordSet& b) {
+  if (a.empty() || b.empty()) return 0;
+  std::size_t n = 0;
+  for (const std::string& w : a)
+    if (b.contains(w)) ++n;
+  return n;
+}
+
+}  // namespace torven::reader
