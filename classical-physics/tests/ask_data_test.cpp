@@ -34,33 +34,6 @@ namespace {
 // Example questions of the display data known to read wrongly, by
 // capability, with the reason found in the model data.
 const std::set<std::string> known_example_failures = {
-    // No word of the question ("cyclist", "ride", "steady", "far") is an
-    // index word of the capability, so it is not ranked; average_speed reads
-    // it instead (d from vavg and t).
-    "uniform_motion",
-    // energy_conservation_speed also reads it completely (0.6 m/s^2 as g,
-    // 30 m as h) with a near score: ambiguous.
-    "constant_acceleration_speed_distance",
-    // Not ranked: no word of the question is an index word of the capability.
-    "horizontal_launch_range",
-    // average_speed also reads it completely (15 cm as d, 1.8 s as t) with a
-    // near score: ambiguous.
-    "circular_speed_period",
-    // The asked phrase is "gain" (the head stops at "in"), which no label
-    // names.
-    "gravitational_potential_energy",
-    // "30 kJ" has the dimension of the kind "torque", whose kind tag
-    // "rotating" the capability excludes.
-    "net_work_kinetic_energy",
-    // "collision" sets a role-default tag, so every reading stays incomplete;
-    // elastic_collision_first_velocity then ranks first.
-    "elastic_collision_second_velocity",
-    // The words after "2 L" ("shows a decrease") make it fit dV almost as
-    // well as V: the value stays open.
-    "bulk_modulus",
-    // vo and vs have descriptions with the same words ("observer", "source",
-    // "towards"): neither speed can be placed.
-    "doppler_effect",
 };
 
 // Documented questions of the pack known to read wrongly, by question text.
