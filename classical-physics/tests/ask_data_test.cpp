@@ -34,15 +34,11 @@ namespace {
 // Example questions of the display data known to read wrongly, by
 // capability, with the reason found in the model data.
 const std::set<std::string> known_example_failures = {
-    // Not ranked: no word of the question ("marble", "roll", "edge", "high",
-    // "table", "far", "land") is an index word of the capability, whose
-    // "examples" list is empty; uniform_acceleration_state reads it instead,
-    // incompletely.
-    "horizontal_launch_range",
 };
 
 // Documented questions of the pack known to read wrongly, by question text.
-const std::set<std::string> known_documented_failures = {};
+const std::set<std::string> known_documented_failures = {
+};
 
 bool strict() {
   const char* v = std::getenv("TORVEN_STRICT_QUESTIONS");
@@ -73,8 +69,7 @@ std::optional<double> example_value(const std::string& key, const base::Json& ca
       if (!pair.is_array() || pair.as_array().size() != 2) continue;
       const std::string value = pair.as_array()[0].as_string();
       const std::string unit = pair.as_array()[1].as_string();
-      inputs.emplace_back(symbol,
-                          compute::InputValue::str(unit.empty() ? value : value + " " + unit));
+      inputs.emplace_back(symbol, compute::InputValue::str(unit.empty() ? value : value + " " + unit));
     }
   }
   std::optional<std::string> target;
@@ -138,8 +133,7 @@ TEST(AskData, FormulaReaderReadsTheKineticEnergyExample) {
   const auto [start, end] = index::strip_request_phrases(tokens);
   std::vector<std::vector<index::WordCandidate>> query;
   for (std::string& w : content_words(tokens, start, end)) query.push_back({{std::move(w), 1.0f}});
-  const FormulaReadings r =
-      read_formulas(pack, *shared, tokens, index::rank_entries(*shared, query));
+  const FormulaReadings r = read_formulas(pack, *shared, tokens, index::rank_entries(*shared, query));
   const Reading* k = nullptr;
   for (const Reading& reading : r.readings) {
     EXPECT_NE(reading.capability, "net_work_kinetic_energy");
@@ -147,8 +141,7 @@ TEST(AskData, FormulaReaderReadsTheKineticEnergyExample) {
     if (reading.capability == "kinetic_energy") k = &reading;
   }
   ASSERT_NE(k, nullptr);
-  EXPECT_EQ(k->values,
-            (StatedValues{{"m", StatedValue::text("3 kg")}, {"v", StatedValue::text("4 m/s")}}));
+  EXPECT_EQ(k->values, (StatedValues{{"m", StatedValue::text("3 kg")}, {"v", StatedValue::text("4 m/s")}}));
   EXPECT_EQ(k->target, "K");
   EXPECT_TRUE(k->complete());
   const base::Json o = write_reading_outcome(pack, *k, "reader", {});
@@ -180,8 +173,7 @@ TEST(AskData, EveryExampleQuestionReadsAsItsCapability) {
   std::cout << asked << " example questions, " << compared_values << " computed as the example\n";
   for (const std::string& line : listed) std::cout << "[known] " << line << "\n";
   for (const std::string& line : unexpected) ADD_FAILURE() << line;
-  for (const std::string& key : mended)
-    ADD_FAILURE() << key << " reads right now: take it off the list";
+  for (const std::string& key : mended) ADD_FAILURE() << key << " reads right now: take it off the list";
 }
 
 TEST(AskData, EveryDocumentedQuestionReadsAsItsKey) {
@@ -214,8 +206,7 @@ TEST(AskData, EveryDocumentedQuestionReadsAsItsKey) {
   }
   for (const std::string& line : listed) std::cout << "[known] " << line << "\n";
   for (const std::string& line : unexpected) ADD_FAILURE() << line;
-  for (const std::string& q : mended)
-    ADD_FAILURE() << "\"" << q << "\" reads right now: take it off the list";
+  for (const std::string& q : mended) ADD_FAILURE() << "\"" << q << "\" reads right now: take it off the list";
 }
 
 }  // namespace
