@@ -59,6 +59,8 @@ TEST(BundledPack, Contents) {
   EXPECT_EQ(pack.version, "1.0.3");
   EXPECT_EQ(pack.kinds.size(), 54u);
   EXPECT_EQ(pack.relations.size(), doc.find("relations")->as_array().size());
+  // The complete model: 132 formulas beside the two procedures.
+  EXPECT_EQ(pack.relations.size(), 132u);
   EXPECT_EQ(pack.labels.size(), doc.find("labels")->as_object().size());
   EXPECT_EQ(pack.forms.size(), doc.find("forms")->as_array().size());
   EXPECT_TRUE(pack.terms.is_object());
