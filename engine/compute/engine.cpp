@@ -323,10 +323,10 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     if (!sym)
       return error_answer(kInvalidInput, "'" + name + "' is not an input of " + key_text +
                                              ". It takes: " + list_text + ".");
-    const model::SymbolSpec& spec = *find_symbol(relation.symbols, *sym);
-    const model::QuantityKind* kind = find_kind(pack, spec.kind);
+    const model::SymbolSpec& symbol_spec = *find_symbol(relation.symbols, *sym);
+    const model::QuantityKind* kind = find_kind(pack, symbol_spec.kind);
     if (!kind)  // a fault of the pack: the symbol's kind is not defined
-      return error_answer(kInternalError, "the model does not define the kind '" + spec.kind +
+      return error_answer(kInternalError, "the model does not define the kind '" + symbol_spec.kind +
                                               "' of " + *sym + ".");
 
     auto split = split_number_unit(value, kind->unit);
@@ -338,7 +338,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     if (!unit || !std::isfinite(number))
       return error_answer(kInvalidInput, cannot_read(name, value, kind->name, kind->unit));
     if (!dims_equal(unit->dims, kind->dim))
-      return error_answer(kInvalidInput, name + " is a " + humanize(spec.kind) +
+      return error_answer(kInvalidInput, name + " is a " + humanize(symbol_spec.kind) +
                                              ": its unit must be like " + kind->unit + ", not '" +
                                              unit_text + "'.");
     const double si = number * unit->factor + (kind->difference ? 0.0 : unit->offset);

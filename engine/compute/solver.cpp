@@ -347,7 +347,7 @@ std::string sign_word(std::string_view sign) {
 
 // What the messages say about the quantity a failure concerns.
 struct Quantity {
-  const model::SymbolSpec* spec = nullptr;
+  const model::SymbolSpec* symbol = nullptr;
   std::string phrase;
   std::string unit;  // empty for "1"
   std::string suffix() const { return unit.empty() ? std::string() : " " + unit; }
@@ -356,10 +356,10 @@ struct Quantity {
 Quantity quantity_of(const std::vector<model::SymbolSpec>& symbols, const model::ModelPack& pack,
                      std::string_view name) {
   Quantity q;
-  q.spec = find_symbol(symbols, name);
-  if (!q.spec) return q;
-  q.phrase = q.spec->desc.empty() ? humanize(q.spec->kind) : q.spec->desc;
-  q.unit = kind_unit(pack, q.spec->kind);
+  q.symbol = find_symbol(symbols, name);
+  if (!q.symbol) return q;
+  q.phrase = q.symbol->desc.empty() ? humanize(q.symbol->kind) : q.symbol->desc;
+  q.unit = kind_unit(pack, q.symbol->kind);
   if (q.unit == "1") q.unit.clear();
   return q;
 }
@@ -403,24 +403,24 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
 
     std::string operator()(const InputViolation& f) const {
       Quantity q = quantity_of(symbols, pack, f.symbol);
-      if (!q.spec) return {};
+      if (!q.symbol) return {};
       auto it = echo.find(f.symbol);
       const std::string given = it != echo.end() ? it->second : format_number_4(f.value, q.unit);
-      return q.phrase + " (" + f.symbol + ") must be " + sign_word(q.spec->sign) +
+      return q.phrase + " (" + f.symbol + ") must be " + sign_word(q.symbol->sign) +
              ", but it was given as " + given + ". Check this input.";
     }
 
     std::string operator()(const NotAllowed& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
-      if (!q.spec || f.values.empty()) return {};
+      if (!q.symbol || f.values.empty()) return {};
       return "with these inputs, " + q.phrase + " (" + f.target + ") would come out as " +
              format_number_4(f.values.front(), q.unit) + ", which is impossible: it must be " +
-             sign_word(q.spec->sign) + ". " + std::string(kClosing);
+             sign_word(q.symbol->sign) + ". " + std::string(kClosing);
     }
 
     std::string operator()(const NoCandidate& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
-      if (!q.spec) return {};
+      if (!q.symbol) return {};
       return "with these inputs, no real value of " + q.phrase + " (" + f.target +
              ") satisfies the formula (it would need, for example, the square root or logarithm of "
              "a negative "
@@ -430,7 +430,7 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
 
     std::string operator()(const Several& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
-      if (!q.spec || f.values.empty()) return {};
+      if (!q.symbol || f.values.empty()) return {};
       std::vector<std::string> texts;
       for (double v : f.values) texts.push_back(format_number_4(v, q.unit));
       return "these inputs allow " + std::to_string(f.values.size()) + " values of " + q.phrase +
@@ -442,7 +442,7 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
 
     std::string operator()(const OutOfRange& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
-      if (!q.spec) return {};
+      if (!q.symbol) return {};
       const std::string head = "with these inputs, " + q.phrase + " (" + f.target +
                                ") comes out at about 1e" + magnitude_text(f.magnitude) + q.suffix();
       if (f.magnitude >= 0)
@@ -455,7 +455,7 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
 
     std::string operator()(const Unreliable& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
-      if (!q.spec) return {};
+      if (!q.symbol) return {};
       return "with these inputs " + q.phrase + " (" + f.target +
              ") cannot be computed reliably: nearly equal quantities cancel in the formula and no "
              "digit of the "
@@ -464,10 +464,10 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
 
     std::string operator()(const Impossible& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
-      if (!q.spec) return {};
+      if (!q.symbol) return {};
       return "with these inputs, " + q.phrase + " (" + f.target + ") would come out at about " +
              (f.sign < 0 ? "-" : "") + "1e" + magnitude_text(f.magnitude) + q.suffix() +
-             ", which is impossible: it must be " + sign_word(q.spec->sign) + ". " +
+             ", which is impossible: it must be " + sign_word(q.symbol->sign) + ". " +
              std::string(kClosing);
     }
   };

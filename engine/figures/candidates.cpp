@@ -218,8 +218,8 @@ std::vector<SweepVariable> collect_candidates(const FigureContext& ctx) {
       }
       a.push_back(std::move(v));
     } else if (d->type == "vector") {
-      if (!d->spec) continue;
-      const auto coerced = compute::coerce_input(*d->spec, value);
+      if (!d->input_spec) continue;
+      const auto coerced = compute::coerce_input(*d->input_spec, value);
       const auto* vec = coerced.get_if<compute::CoercedValue::Vector>();
       if (!vec || vec->values.empty() || vec->values.size() > 64) continue;
       for (std::size_t i = 0; i < std::min<std::size_t>(6, vec->values.size()); ++i) {
@@ -233,8 +233,8 @@ std::vector<SweepVariable> collect_candidates(const FigureContext& ctx) {
         b.push_back(std::move(e));
       }
     } else if (d->type == "matrix") {
-      if (!d->spec) continue;
-      const auto coerced = compute::coerce_input(*d->spec, value);
+      if (!d->input_spec) continue;
+      const auto coerced = compute::coerce_input(*d->input_spec, value);
       const auto* m = coerced.get_if<compute::CoercedValue::Matrix>();
       if (!m || m->rows.empty()) continue;
       std::vector<double> cells;
@@ -291,8 +291,8 @@ std::vector<std::string> network_nodes(const FigureContext& ctx) {
   };
   for (const auto& [name, value] : ctx.inputs) {
     const DeclaredInput* d = find_declared(ctx.declared, name);
-    if (!d || d->type != "edges" || !d->spec) continue;
-    const auto coerced = compute::coerce_input(*d->spec, value);
+    if (!d || d->type != "edges" || !d->input_spec) continue;
+    const auto coerced = compute::coerce_input(*d->input_spec, value);
     const auto* edges = coerced.get_if<compute::CoercedValue::Edges>();
     if (!edges) continue;
     for (std::size_t i = 0; i < std::min<std::size_t>(200, edges->edges.size()); ++i) {

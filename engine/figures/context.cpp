@@ -114,7 +114,7 @@ std::vector<DeclaredInput> declared_inputs(const model::ModelPack& pack, std::st
       d.type = in.type.empty() ? "number" : in.type;
       d.unit = in.kind == "number" ? std::string() : kind_unit(pack, in.kind);
       d.choices = d.type == "boolean" ? std::vector<std::string>{"true", "false"} : in.choices;
-      d.spec = &in;
+      d.input_spec = &in;
       out.push_back(std::move(d));
     }
     return out;

@@ -30,7 +30,7 @@ struct DeclaredInput {
   std::vector<std::string> choices;
   // The procedure input as the input coercion takes it; nullptr for a
   // formula quantity.
-  const model::ProcedureInput* spec = nullptr;
+  const model::ProcedureInput* input_spec = nullptr;
 };
 
 struct FigureContext {

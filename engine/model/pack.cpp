@@ -75,18 +75,18 @@ std::expected<std::optional<SymbolDefault>, std::string> read_default(const Json
 
 std::expected<SymbolSpec, std::string> read_symbol(const std::string& name, const Json& symbol,
                                                    const std::string& relation_key) {
-  SymbolSpec spec;
-  spec.name = name;
+  SymbolSpec symbol_spec;
+  symbol_spec.name = name;
   auto def = read_default(symbol, relation_key);
   if (!def) return std::unexpected(std::move(def.error()));
-  spec.default_ = std::move(*def);
-  spec.role = read_string_field(symbol, "role");
-  if (spec.role.empty()) spec.role = "plain";
-  spec.sign = read_string_field(symbol, "sign");
-  if (spec.sign.empty()) spec.sign = "any";
-  spec.kind = read_string_field(symbol, "kind");
-  spec.desc = read_string_field(symbol, "desc");
-  return spec;
+  symbol_spec.default_ = std::move(*def);
+  symbol_spec.role = read_string_field(symbol, "role");
+  if (symbol_spec.role.empty()) symbol_spec.role = "plain";
+  symbol_spec.sign = read_string_field(symbol, "sign");
+  if (symbol_spec.sign.empty()) symbol_spec.sign = "any";
+  symbol_spec.kind = read_string_field(symbol, "kind");
+  symbol_spec.desc = read_string_field(symbol, "desc");
+  return symbol_spec;
 }
 
 std::expected<SolvedForm, std::string> read_solved_form(const Json& value) {
@@ -123,9 +123,9 @@ std::expected<Relation, std::string> read_relation(const Json& value) {
   for (const std::string& name : read_string_list(value, "order")) {
     const Json* entry = symbols.find(name);
     if (!entry) return std::unexpected(key + ": no symbol " + name);
-    auto spec = read_symbol(name, *entry, key);
-    if (!spec) return std::unexpected(std::move(spec.error()));
-    rel.symbols.push_back(std::move(*spec));
+    auto symbol_spec = read_symbol(name, *entry, key);
+    if (!symbol_spec) return std::unexpected(std::move(symbol_spec.error()));
+    rel.symbols.push_back(std::move(*symbol_spec));
   }
 
   const Json& forms = member(value, "forms");

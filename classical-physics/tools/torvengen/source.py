@@ -420,15 +420,15 @@ def read_manual_forms(table, where: str, names: list) -> dict:
         if name not in names:
             fail(here, "not a symbol of this relation")
         check_keys(entry, here, (), ("forms", "variants", "alt"))
-        spec = {}
+        solving = {}
         if "forms" in entry:
             forms = text_list(entry, "forms", here)
             if not 1 <= len(forms) <= 2:
                 fail(here, "give one or two forms")
-            spec["forms"] = [formula(f, here) for f in forms]
-        spec["variants"] = [formula(v, here) for v in text_list(entry, "variants", here)]
-        spec["alt"] = formula(text(entry, "alt", here), here) if "alt" in entry else None
-        manual[name] = spec
+            solving["forms"] = [formula(f, here) for f in forms]
+        solving["variants"] = [formula(v, here) for v in text_list(entry, "variants", here)]
+        solving["alt"] = formula(text(entry, "alt", here), here) if "alt" in entry else None
+        manual[name] = solving
     return manual
 
 
