@@ -1,15 +1,24 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-// The window program; for now it answers only --version and --help.
+#include "desktop/src/app_main.hpp"
+
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-V") == 0) {
-      std::puts("TORVEN Classical Physics 1.2.0 (model classical_physics)");
+  using torven::desktop::CommandLine;
+  const std::vector<std::string> args(argv, argv + argc);
+  const CommandLine line = torven::desktop::read_command_line(args);
+  switch (line.action) {
+    case CommandLine::Action::Version:
+      std::fputs(torven::desktop::version_line().c_str(), stdout);
       return 0;
-    }
+    case CommandLine::Action::Help:
+      std::fputs(torven::desktop::usage_line().c_str(), stdout);
+      return 0;
+    default:
+      // The window and the self-test are not part of this build yet: say how
+      // the program can be used today.
+      std::fputs(torven::desktop::usage_line().c_str(), stdout);
+      return 0;
   }
-  std::puts("usage: torven-classical-physics [--open <model>/<capability>] [--theme dark|light] "
-            "[--ask \"question\"] [--selftest] [--version]");
-  return 0;
 }
