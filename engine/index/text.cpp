@@ -250,9 +250,10 @@ constexpr GreekName greek_names[] = {
 }  // namespace
 
 bool is_stop_word(std::string_view word) {
-  for (std::string_view stop : StopWords)
-    if (stop.size() == word.size() && stop == word) return true;
-  return false;
+  // Every text the index reads asks about each of its words: a scan of the
+  // list was a sixth of the index build.
+  static const std::unordered_set<std::string_view> set(StopWords.begin(), StopWords.end());
+  return set.contains(word);
 }
 
 std::vector<Token> normalize_question(std::string_view text) {
