@@ -27,9 +27,11 @@ struct Candidate {
 };
 
 std::vector<Token> stripped_tokens(std::string_view text) {
-  const std::vector<Token> all = normalize_question(text);
-  const auto [start, end] = strip_request_phrases(all);
-  return clone_tokens(std::span<const Token>(all).subspan(start, end - start));
+  std::vector<Token> tokens = normalize_question(text);
+  const auto [start, end] = strip_request_phrases(tokens);
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(end), tokens.end());
+  tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(start));
+  return tokens;
 }
 
 std::optional<double> finite_number(const base::Json& value) {

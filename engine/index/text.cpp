@@ -261,6 +261,9 @@ std::vector<Token> normalize_question(std::string_view text) {
   const std::u32string_view s = folded;
   const std::size_t n = s.size();
   std::vector<Token> tokens;
+  // Questions run at about one token for every four characters, rarely more
+  // than one for three.
+  tokens.reserve(std::min(n / 3 + 1, max_question_tokens));
   std::size_t i = 0;
   while (i < n && tokens.size() < max_question_tokens) {
     const char32_t c = s[i];
@@ -346,9 +349,13 @@ std::vector<std::string> text_words(std::string_view text) {
 bool is_symbol_like(const Token& token) {
   if (token.kind != TokenKind::word) return false;
   if (is_stop_word(token.folded)) return false;
-  const std::u32string chars = base::decode_utf8(token.text);
-  if (chars.size() < 3) return true;
-  return std::any_of(chars.begin() + 1, chars.end(), is_upper);
+  std::size_t chars = 0;
+  bool capital_inside = false;
+  for (std::size_t i = 0; i < token.text.size(); ++chars) {
+    const char32_t c = base::next_char(token.text, i);
+    if (chars > 0 && is_upper(c)) capital_inside = true;
+  }
+  return chars < 3 || capital_inside;
 }
 
 std::string strip_whitespace(std::string_view text) {
