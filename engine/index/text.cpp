@@ -39,10 +39,11 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
 
 // Odd typographic characters become the plain ASCII a question means.
 std::u32string fold_characters(std::string_view text) {
-  const std::u32string in = decode_prefix(text, max_question_chars);
   std::u32string out;
-  out.reserve(in.size() + 8);
-  for (char32_t c : in) {
+  out.reserve(std::min(text.size(), max_question_chars) + 8);
+  std::size_t i = 0;
+  for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
+    const char32_t c = base::next_char(text, i);
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
       case 0x00B7:
