@@ -288,12 +288,13 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
 
   // Every token that could write an input, with every input it could write.
   std::vector<Candidate> candidates;
+  std::vector<std::optional<UnitReading>> units(n);  // the unit after each candidate number
   for (std::size_t p = 0; p < n; ++p) {
     const Token& t = tokens[p];
     if (t.kind != TokenKind::number && t.kind != TokenKind::group) continue;
     if (after_caret(tokens, p)) continue;
-    const std::optional<UnitReading> unit =
-        t.kind == TokenKind::number ? read_unit_after_number(tokens, p) : std::nullopt;
+    if (t.kind == TokenKind::number) units[p] = read_unit_after_number(tokens, p);
+    const std::optional<UnitReading>& unit = units[p];
     for (const auto& [name, v] : inputs) {
       if (formula) {
         formula_candidate(candidates, tokens, p, unit, name, v, *relation, pack);
@@ -358,7 +359,7 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
       if (const auto* f = std::get_if<SlotForm::Quantity>(&form.value)) unit = &f->unit;
       if (const auto* f = std::get_if<SlotForm::NumberUnit>(&form.value)) unit = &f->unit;
       if (unit != nullptr && !unit->empty()) {
-        if (const auto u = read_unit_after_number(tokens, slot->position)) {
+        if (const auto& u = units[slot->position]) {
           for (std::size_t k = 1; k <= u->token_count && slot->position + k < n; ++k) {
             out.fixed[slot->position + k] = true;
           }
