@@ -455,15 +455,14 @@ class Builder {
   }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{values_.size(), false, 0});
+    frames_.push_back(Frame{0, false, 0});
+    arrays_.emplace_back();
     return true;
   }
   bool end_array() {
-    const std::size_t start = frames_.back().start;
     frames_.pop_back();
-    JsonArray a(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(start)),
-                std::make_move_iterator(values_.end()));
-    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(start), values_.end());
+    JsonArray a = std::move(arrays_.back());
+    arrays_.pop_back();
     return add(std::move(a));
   }
 
@@ -487,11 +486,14 @@ class Builder {
   Json take_root() { return std::move(root_); }
 
  private:
-  // An open container. Its finished children wait on one of the two
-  // scratch stacks from `start` on, so each container is allocated once at
-  // its final size when it closes.
+  // An open container. An array is built in place on arrays_: most arrays
+  // are short, and the first value makes room for four, so they take one
+  // allocation and no value moves again. The members of an object wait on
+  // the scratch stack members_ from `start` on, and the object is allocated
+  // once at its final size when it closes: most objects have one member,
+  // and the rest vary too much in size to guess.
   struct Frame {
-    std::size_t start;
+    std::size_t start;  // of an object's members
     bool object;
     std::uint64_t id;  // of an object, counting from 1
   };
@@ -542,8 +544,11 @@ class Builder {
       Frame& f = frames_.back();
       if (f.object)
         members_.emplace_back(keys_[frames_.size() - 1], std::forward<T>(x));
-      else
-        values_.emplace_back(std::forward<T>(x));
+      else {
+        JsonArray& a = arrays_.back();
+        if (a.empty()) a.reserve(4);
+        a.emplace_back(std::forward<T>(x));
+      }
     }
     return true;
   }
@@ -613,7 +618,7 @@ class Builder {
   std::vector<Frame> frames_;
   std::vector<std::string> keys_;
   std::vector<KeySet> key_sets_;
-  std::vector<Json> values_;
+  std::vector<JsonArray> arrays_;
   std::vector<JsonMember> members_;
   Json root_;
   std::string error_;

@@ -133,9 +133,16 @@ void append_utf8(std::string& out, char32_t c) {
 }
 
 std::string encode_utf8(std::u32string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char32_t c : s) append_utf8(out, c);
+  // ASCII, the common case, is written byte for byte without growing.
+  std::string out(s.size(), '\0');
+  std::size_t ascii = 0;
+  while (ascii < s.size() && s[ascii] < 0x80) {
+    out[ascii] = static_cast<char>(s[ascii]);
+    ++ascii;
+  }
+  if (ascii == s.size()) return out;
+  out.resize(ascii);
+  for (char32_t c : s.substr(ascii)) append_utf8(out, c);
   return out;
 }
 
@@ -203,13 +210,13 @@ bool is_numeric(char32_t c) {
 bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
 
 std::string to_lower(std::string_view s) {
-  if (is_ascii(s)) {
-    std::string out(s);
-    for (char& ch : out)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-    return out;
+  // One pass for ASCII, the common case; ICU for anything else.
+  std::string out(s);
+  for (char& ch : out) {
+    if (static_cast<unsigned char>(ch) >= 0x80) return map_case(s, u_strToLower);
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
   }
-  return map_case(s, u_strToLower);
+  return out;
 }
 
 std::string to_upper(std::string_view s) {

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <random>
 #include <unordered_map>
+
+#include "engine/base/siphash.hpp"
 
 namespace torven::compute {
 
@@ -189,58 +190,6 @@ PCRE2_SPTR subject_ptr(std::string_view s) {
   return reinterpret_cast<PCRE2_SPTR>(s.data() ? s.data() : empty);
 }
 
-// ---------------------------------------------------------------------------
-// SipHash-2-4 with a key drawn once per process, so the cache's bucket layout
-// cannot be predicted from pattern texts.
-
-struct SipKey {
-  std::uint64_t k0, k1;
-};
-
-const SipKey& sip_key() {
-  static const SipKey key = [] {
-    std::random_device rd;
-    auto word = [&] { return (static_cast<std::uint64_t>(rd()) << 32) ^ rd(); };
-    return SipKey{word(), word()};
-  }();
-  return key;
-}
-
-inline std::uint64_t rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
-
-std::uint64_t siphash(std::string_view data, std::uint64_t extra) {
-  const SipKey& k = sip_key();
-  std::uint64_t v0 = 0x736f6d6570736575ULL ^ k.k0, v1 = 0x646f72616e646f6dULL ^ k.k1;
-  std::uint64_t v2 = 0x6c7967656e657261ULL ^ k.k0, v3 = 0x7465646279746573ULL ^ k.k1;
-  auto round = [&] {
-    v0 += v1; v1 = rotl(v1, 13); v1 ^= v0; v0 = rotl(v0, 32);
-    v2 += v3; v3 = rotl(v3, 16); v3 ^= v2;
-    v0 += v3; v3 = rotl(v3, 21); v3 ^= v0;
-    v2 += v1; v1 = rotl(v1, 17); v1 ^= v2; v2 = rotl(v2, 32);
-  };
-  auto absorb = [&](std::uint64_t m) {
-    v3 ^= m;
-    round();
-    round();
-    v0 ^= m;
-  };
-  absorb(extra);
-  const std::size_t n = data.size();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t m = 0;
-    for (int b = 0; b < 8; ++b) m |= static_cast<std::uint64_t>(static_cast<unsigned char>(data[i + b])) << (8 * b);
-    absorb(m);
-  }
-  std::uint64_t last = static_cast<std::uint64_t>(n & 0xff) << 56;
-  for (std::size_t b = 0; i + b < n; ++b)
-    last |= static_cast<std::uint64_t>(static_cast<unsigned char>(data[i + b])) << (8 * b);
-  absorb(last);
-  v2 ^= 0xff;
-  for (int r = 0; r < 4; ++r) round();
-  return v0 ^ v1 ^ v2 ^ v3;
-}
-
 struct CacheKey {
   std::string pattern;
   std::int64_t flags;
@@ -253,8 +202,13 @@ struct CacheKeyView {
 struct CacheKeyHash {
   using is_transparent = void;
   std::size_t operator()(const CacheKey& k) const { return (*this)(CacheKeyView{k.pattern, k.flags}); }
+  // Keyed with the process's random key, so the cache's bucket layout cannot
+  // be predicted from pattern texts.
   std::size_t operator()(const CacheKeyView& k) const {
-    return static_cast<std::size_t>(siphash(k.pattern, static_cast<std::uint64_t>(k.flags)));
+    base::SipHasher13 h(base::process_sip_key());
+    h.write_u64(static_cast<std::uint64_t>(k.flags));
+    h.write(k.pattern);
+    return static_cast<std::size_t>(h.finish());
   }
 };
 struct CacheKeyEq {

@@ -27,9 +27,11 @@ struct Candidate {
 };
 
 std::vector<Token> stripped_tokens(std::string_view text) {
-  const std::vector<Token> all = normalize_question(text);
-  const auto [start, end] = strip_request_phrases(all);
-  return clone_tokens(std::span<const Token>(all).subspan(start, end - start));
+  std::vector<Token> tokens = normalize_question(text);
+  const auto [start, end] = strip_request_phrases(tokens);
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(end), tokens.end());
+  tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(start));
+  return tokens;
 }
 
 std::optional<double> finite_number(const base::Json& value) {
@@ -84,34 +86,37 @@ double in_si(double x, const UnitReading& u, const model::QuantityKind& kind) {
   return x * u.unit.factor + (kind.difference ? 0.0 : u.unit.offset);
 }
 
+// `unit` is the unit written after the number at p (read once per token,
+// not once per input).
 void formula_candidate(std::vector<Candidate>& out, std::span<const Token> tokens, std::size_t p,
-                       const std::string& name, const base::Json& v,
-                       const model::Relation& relation, const model::ModelPack& pack) {
+                       const std::optional<UnitReading>& unit, const std::string& name,
+                       const base::Json& v, const model::Relation& relation,
+                       const model::ModelPack& pack) {
   const Token& t = tokens[p];
   if (t.kind != TokenKind::number) return;
   const model::QuantityKind* kind = kind_of(pack, relation, name);
   const auto s = si_value(v);
   if (kind == nullptr || !s) return;
   double expected = 0.0;
-  std::string unit;
-  const auto u = read_unit_after_number(tokens, p);
-  if (u && u->unit.dims == kind->dim) {
-    expected = in_si(t.number, *u, *kind);
-    unit = u->text;
+  std::string unit_text;
+  if (unit && unit->unit.dims == kind->dim) {
+    expected = in_si(t.number, *unit, *kind);
+    unit_text = unit->text;
   } else if (dimensionless(kind->dim)) {
     expected = t.number;
   } else {
     return;
   }
   if (numbers_close(expected, *s)) {
-    out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Quantity{unit, false}}});
+    out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Quantity{unit_text, false}}});
   } else if (numbers_close(-expected, *s)) {
-    out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Quantity{unit, true}}});
+    out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Quantity{unit_text, true}}});
   }
 }
 
 void procedure_number_candidate(std::vector<Candidate>& out, std::span<const Token> tokens,
-                                std::size_t p, const std::string& name, const base::Json& v) {
+                                std::size_t p, const std::optional<UnitReading>& unit,
+                                const std::string& name, const base::Json& v) {
   const Token& t = tokens[p];
   if (v.is_number()) {
     const auto x = finite_number(v);
@@ -124,9 +129,8 @@ void procedure_number_candidate(std::vector<Candidate>& out, std::span<const Tok
       out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Percent{}}});
       return;
     }
-    const auto u = read_unit_after_number(tokens, p);
-    if (u && numbers_close(*x, t.number * u->unit.factor + u->unit.offset)) {
-      out.push_back({name, p, std::nullopt, SlotForm{SlotForm::NumberUnit{u->text}}});
+    if (unit && numbers_close(*x, t.number * unit->unit.factor + unit->unit.offset)) {
+      out.push_back({name, p, std::nullopt, SlotForm{SlotForm::NumberUnit{unit->text}}});
     }
     return;
   }
@@ -145,11 +149,10 @@ void procedure_number_candidate(std::vector<Candidate>& out, std::span<const Tok
     (void)base::next_char(rest, i);
     --chars;
   }
-  const std::string unit(base::trim(rest.substr(i)));
-  if (unit.empty()) return;
-  const auto u = read_unit_after_number(tokens, p);
-  if (!u || u->text != unit) return;
-  out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Quantity{unit, false}}});
+  const std::string written_unit(base::trim(rest.substr(i)));
+  if (written_unit.empty()) return;
+  if (!unit || unit->text != written_unit) return;
+  out.push_back({name, p, std::nullopt, SlotForm{SlotForm::Quantity{written_unit, false}}});
 }
 
 void procedure_group_candidates(std::vector<Candidate>& out, const Token& t, std::size_t p,
@@ -285,15 +288,18 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
 
   // Every token that could write an input, with every input it could write.
   std::vector<Candidate> candidates;
+  std::vector<std::optional<UnitReading>> units(n);  // the unit after each candidate number
   for (std::size_t p = 0; p < n; ++p) {
     const Token& t = tokens[p];
     if (t.kind != TokenKind::number && t.kind != TokenKind::group) continue;
     if (after_caret(tokens, p)) continue;
+    if (t.kind == TokenKind::number) units[p] = read_unit_after_number(tokens, p);
+    const std::optional<UnitReading>& unit = units[p];
     for (const auto& [name, v] : inputs) {
       if (formula) {
-        formula_candidate(candidates, tokens, p, name, v, *relation, pack);
+        formula_candidate(candidates, tokens, p, unit, name, v, *relation, pack);
       } else if (t.kind == TokenKind::number) {
-        procedure_number_candidate(candidates, tokens, p, name, v);
+        procedure_number_candidate(candidates, tokens, p, unit, name, v);
       } else {
         procedure_group_candidates(candidates, t, p, name, v);
       }
@@ -353,7 +359,7 @@ std::optional<DocumentedQuestion> read_documented_question(const base::Json& ite
       if (const auto* f = std::get_if<SlotForm::Quantity>(&form.value)) unit = &f->unit;
       if (const auto* f = std::get_if<SlotForm::NumberUnit>(&form.value)) unit = &f->unit;
       if (unit != nullptr && !unit->empty()) {
-        if (const auto u = read_unit_after_number(tokens, slot->position)) {
+        if (const auto& u = units[slot->position]) {
           for (std::size_t k = 1; k <= u->token_count && slot->position + k < n; ++k) {
             out.fixed[slot->position + k] = true;
           }

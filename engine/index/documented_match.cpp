@@ -79,6 +79,8 @@ std::string remove_double_minus(const std::string& s) {
 }
 
 bool tokens_agree(const Token& d, const Token& t, bool as_written) {
+  // Identical tokens agree by either comparison below; most do.
+  if (d.kind == t.kind && d.text == t.text && d.folded == t.folded) return true;
   bool same;
   if (as_written || is_symbol_like(d) || is_symbol_like(t)) {
     same = d.text == t.text;

@@ -39,10 +39,11 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
 
 // Odd typographic characters become the plain ASCII a question means.
 std::u32string fold_characters(std::string_view text) {
-  const std::u32string in = decode_prefix(text, max_question_chars);
   std::u32string out;
-  out.reserve(in.size() + 8);
-  for (char32_t c : in) {
+  out.reserve(std::min(text.size(), max_question_chars) + 8);
+  std::size_t i = 0;
+  for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
+    const char32_t c = base::next_char(text, i);
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
       case 0x00B7:
@@ -250,9 +251,10 @@ constexpr GreekName greek_names[] = {
 }  // namespace
 
 bool is_stop_word(std::string_view word) {
-  for (std::string_view stop : StopWords)
-    if (stop.size() == word.size() && stop == word) return true;
-  return false;
+  // Every text the index reads asks about each of its words: a scan of the
+  // list was a sixth of the index build.
+  static const std::unordered_set<std::string_view> set(StopWords.begin(), StopWords.end());
+  return set.contains(word);
 }
 
 std::vector<Token> normalize_question(std::string_view text) {
@@ -260,6 +262,9 @@ std::vector<Token> normalize_question(std::string_view text) {
   const std::u32string_view s = folded;
   const std::size_t n = s.size();
   std::vector<Token> tokens;
+  // Questions run at about one token for every four characters, rarely more
+  // than one for three.
+  tokens.reserve(std::min(n / 3 + 1, max_question_tokens));
   std::size_t i = 0;
   while (i < n && tokens.size() < max_question_tokens) {
     const char32_t c = s[i];
@@ -345,9 +350,13 @@ std::vector<std::string> text_words(std::string_view text) {
 bool is_symbol_like(const Token& token) {
   if (token.kind != TokenKind::word) return false;
   if (is_stop_word(token.folded)) return false;
-  const std::u32string chars = base::decode_utf8(token.text);
-  if (chars.size() < 3) return true;
-  return std::any_of(chars.begin() + 1, chars.end(), is_upper);
+  std::size_t chars = 0;
+  bool capital_inside = false;
+  for (std::size_t i = 0; i < token.text.size(); ++chars) {
+    const char32_t c = base::next_char(token.text, i);
+    if (chars > 0 && is_upper(c)) capital_inside = true;
+  }
+  return chars < 3 || capital_inside;
 }
 
 std::string strip_whitespace(std::string_view text) {
