@@ -542,9 +542,9 @@ class Builder {
       root_ = Json(std::forward<T>(x));
     } else {
       Frame& f = frames_.back();
-      if (f.object)
+      if (f.object) {
         members_.emplace_back(keys_[frames_.size() - 1], std::forward<T>(x));
-      else {
+      } else {
         JsonArray& a = arrays_.back();
         if (a.empty()) a.reserve(4);
         a.emplace_back(std::forward<T>(x));

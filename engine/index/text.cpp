@@ -222,15 +222,16 @@ std::size_t word_end(std::u32string_view s, std::size_t i) {
   return j;
 }
 
-Token make_token(std::u32string_view chars, bool spaced, TokenKind kind) {
-  Token t;
+// Appends the token in place: moving finished tokens into the list was a
+// tenth of tokenising.
+void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool spaced, TokenKind kind) {
+  Token& t = tokens.emplace_back();
   t.text = base::encode_utf8(chars);
   t.folded = base::to_lower(t.text);
   t.number = nan_value;
   if (kind == TokenKind::number) t.number = base::parse_decimal(t.text).value_or(nan_value);
   t.spaced = spaced;
   t.kind = kind;
-  return t;
 }
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -283,7 +284,7 @@ std::vector<Token> normalize_question(std::string_view text) {
     } else if (c == U'[') {
       const std::size_t end = find_group_end(s, i);
       if (end != std::u32string_view::npos) {
-        tokens.push_back(make_token(s.substr(i, end - i), spaced, TokenKind::group));
+        add_token(tokens, s.substr(i, end - i), spaced, TokenKind::group);
         i = end;
         continue;
       }
@@ -297,7 +298,7 @@ std::vector<Token> normalize_question(std::string_view text) {
       end = word_end(s, i);
       kind = TokenKind::word;
     }
-    tokens.push_back(make_token(s.substr(i, end - i), spaced, kind));
+    add_token(tokens, s.substr(i, end - i), spaced, kind);
     i = end;
   }
   return tokens;
