@@ -61,13 +61,13 @@ std::string model_pack_text() {
     Json symbols = Json::object();
     Json order = Json::array();
     for (int s = 0; s < 4; ++s) {
-      Json spec = Json::object();
-      spec.set("kind", "kind_" + std::to_string((r + s) % 54));
-      spec.set("role", s == 3 ? "result" : "input");
-      spec.set("sign", "positive");
-      spec.set("description", "the quantity " + names[s] + " of the moving body");
-      if (s == 2) spec.set("default", Json(9.80665));
-      symbols.set(names[s], std::move(spec));
+      Json symbol = Json::object();
+      symbol.set("kind", "kind_" + std::to_string((r + s) % 54));
+      symbol.set("role", s == 3 ? "result" : "input");
+      symbol.set("sign", "positive");
+      symbol.set("description", "the quantity " + names[s] + " of the moving body");
+      if (s == 2) symbol.set("default", Json(9.80665));
+      symbols.set(names[s], std::move(symbol));
       order.push_back(Json(names[s]));
     }
     rel.set("symbols", std::move(symbols));

@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
+using base::split;
 
 // The last word of the head of a text's quantity phrase, folded; empty when
 // the phrase has no head.

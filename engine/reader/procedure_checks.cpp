@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 
 namespace torven::reader {
@@ -11,19 +12,7 @@ bool droppable(std::string_view word) {
   return index::is_stop_word(word) || is_list_noun(word);
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
+using base::split;
 
 void add_text_words(WordSet& set, std::string_view text) {
   index::extend_word_set(set, index::text_words(text));
