@@ -6,12 +6,8 @@
 #include <utility>
 
 #include "classical-physics/src/bundled_pack.hpp"
+#include "desktop/src/embedded.hpp"
 #include "engine/base/siphash.hpp"
-
-namespace torven::embedded {
-std::string_view classical_physics_display() noexcept;
-std::string_view model_catalogue() noexcept;
-}  // namespace torven::embedded
 
 namespace torven::desktop {
 
