@@ -1,0 +1,59 @@
+#pragma once
+// Questions and search from the window: the engine's question outcome turned
+// into a reading (or a miss), and the engine's search results turned into
+// rows with titles and topics from the catalogue.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+namespace torven::desktop {
+
+struct App;
+
+struct SearchHit {
+  std::string key;
+  std::string title;
+  std::string topic;
+  std::string model_display;
+  std::string_view model = "classical_physics";
+  float score = 0;
+};
+
+struct ReadInput {
+  std::string name;
+  std::string value;
+  std::string unit;
+};
+
+struct AskReading {
+  SearchHit hit;
+  std::vector<ReadInput> inputs;
+  std::vector<SearchHit> alternatives;  // at most 6
+  std::string outcome;
+  std::string message;
+  std::vector<std::string> needs;
+  std::optional<std::string> target;
+  bool answered = false;
+};
+
+struct AskMiss {
+  std::string message;
+  std::vector<SearchHit> closest;  // at most 6
+};
+
+using AskResult = std::variant<AskReading, AskMiss>;
+
+AskResult ask_question(std::string_view question);
+void ask_and_open(App& app);
+
+std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t limit);
+SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,
+                          float score, std::string_view topic_fallback);
+void sort_search_hits(std::vector<SearchHit>& hits);
+
+}  // namespace torven::desktop
