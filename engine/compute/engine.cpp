@@ -311,7 +311,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   if (!rel) return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
   const model::Relation& relation = *rel;
   const std::string key_text(key);
-  const std::string list_text = relation_input_list(relation, pack);
+  // Only the two messages below quote the inputs: build the list when one is written.
+  const auto list_text = [&] { return relation_input_list(relation, pack); };
 
   KnownValues known;
   std::vector<std::string> names;  // in the order they became known
@@ -322,7 +323,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     std::optional<std::string> sym = resolve_input_name(relation.symbols, pack, name);
     if (!sym)
       return error_answer(kInvalidInput, "'" + name + "' is not an input of " + key_text +
-                                             ". It takes: " + list_text + ".");
+                                             ". It takes: " + list_text() + ".");
     const model::SymbolSpec& symbol_spec = *find_symbol(relation.symbols, *sym);
     const model::QuantityKind* kind = find_kind(pack, symbol_spec.kind);
     if (!kind)  // a fault of the pack: the symbol's kind is not defined
@@ -355,7 +356,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     target = resolve_input_name(relation.symbols, pack, *target_text);
     if (!target)
       return error_answer(kInvalidInput, "target '" + *target_text + "' is not a quantity of " +
-                                             key_text + ". It has: " + list_text + ".");
+                                             key_text + ". It has: " + list_text() + ".");
     if (known.contains(*target))
       return error_answer(kInvalidInput,
                           *target + " is given as an input and asked for as the target.");

@@ -145,6 +145,15 @@ QuestionIndex build_index(const model::ModelPack& pack) {
     index.title_words.push_back(std::move(title));
   }
 
+  index.vocabulary_shapes.reserve(index.vocabulary.size());
+  for (const std::string& w : index.vocabulary) index.vocabulary_shapes.push_back(word_shape(w));
+  index.postings.reserve(df.size());
+  for (std::size_t e = 0; e < index.entries.size(); ++e)
+    for (const IndexField& f : index.entries[e].fields)
+      for (const std::string& w : f.words)
+        index.postings[w].push_back({static_cast<std::uint32_t>(e), f.weight});
+  index.derived_tables = true;
+
   for (const base::Json& item : pack.forms) {
     if (auto question = read_documented_question(item, pack)) index.documented.push_back(std::move(*question));
   }
