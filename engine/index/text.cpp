@@ -23,7 +23,10 @@ bool is_numeric_char(char32_t c) { return is_ascii_digit(c) || (c >= 0x80 && bas
 
 bool is_upper(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0x80 && base::is_uppercase(c)); }
 
-bool is_space(char32_t c) { return base::is_white_space(c); }
+bool is_space(char32_t c) {
+  if (c < 0x80) return c == U' ' || (c >= 0x09 && c <= 0x0D);
+  return base::is_white_space(c);
+}
 
 // Decodes no more than the first `limit` characters. Each character takes at
 // most four bytes and its decoding looks at no byte beyond those four, so
@@ -43,6 +46,12 @@ std::u32string fold_characters(std::string_view text) {
   out.reserve(std::min(text.size(), max_question_chars) + 8);
   std::size_t i = 0;
   for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
+    // ASCII, nearly every character, folds to itself.
+    if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
+      out.push_back(byte);
+      ++i;
+      continue;
+    }
     const char32_t c = base::next_char(text, i);
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
@@ -226,8 +235,19 @@ std::size_t word_end(std::u32string_view s, std::size_t i) {
 // tenth of tokenising.
 void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool spaced, TokenKind kind) {
   Token& t = tokens.emplace_back();
-  t.text = base::encode_utf8(chars);
-  t.folded = base::to_lower(t.text);
+  // An ASCII token, nearly every one, is written and lowered in place.
+  if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
+    t.text.resize(chars.size());
+    t.folded.resize(chars.size());
+    for (std::size_t k = 0; k < chars.size(); ++k) {
+      const char c = static_cast<char>(chars[k]);
+      t.text[k] = c;
+      t.folded[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    }
+  } else {
+    t.text = base::encode_utf8(chars);
+    t.folded = base::to_lower(t.text);
+  }
   t.number = nan_value;
   if (kind == TokenKind::number) t.number = base::parse_decimal(t.text).value_or(nan_value);
   t.spaced = spaced;
