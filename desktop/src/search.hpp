@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/json.hpp"
+
 namespace torven::desktop {
 
 struct App;
@@ -55,5 +57,12 @@ std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t l
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,
                           float score, std::string_view topic_fallback);
 void sort_search_hits(std::vector<SearchHit>& hits);
+
+// A value the reader read, split for an input field: a number followed by
+// white space and a unit gives (number, unit); lists are joined with ", ".
+std::pair<std::string, std::string> split_read_value(const base::Json& value);
+
+// How many times search_capabilities has run the engine (its cache missed).
+std::size_t search_engine_runs();
 
 }  // namespace torven::desktop
