@@ -29,12 +29,82 @@ ImVec4 colour4(Rgba c) { return ImGui::ColorConvertU32ToFloat4(c.packed()); }
 // ---------------------------------------------------------------------------
 // Fonts
 
+// Text faces of the page, at any size.
+enum class Face { Proportional, Monospace, Bold, Italic };
+
 ImFont* face_font(Face face) {
   (void)face;
   return ImGui::GetIO().Fonts->Fonts.empty() ? ImGui::GetFont() : ImGui::GetIO().Fonts->Fonts[0];
 }
 
 float face_size(ImFont* font) { return font->FontSize > 0.0f ? font->FontSize : 13.0f; }
+
+// ---------------------------------------------------------------------------
+// Layout
+
+// A frame around what is drawn between construction and destruction: fill,
+// optional 1-point border, corner radius and inner margins, `width` wide.
+// Inside, the column is the frame's inner width.
+class FrameScope {
+ public:
+  struct Style {
+    Rgba fill;
+    std::optional<Rgba> border;
+    float radius = 10.0f;
+    float margin_left = 16.0f, margin_right = 16.0f, margin_top = 16.0f, margin_bottom = 16.0f;
+  };
+  FrameScope(const Style& style, float width);
+  ~FrameScope();
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+ private:
+  Style style_;
+  ImDrawListSplitter splitter_;
+  ImDrawList* list_ = nullptr;
+  ImVec2 start_;
+  float width_ = 0.0f;
+  float saved_work_max_ = 0.0f;
+  float saved_content_max_ = 0.0f;
+};
+
+// A card of the page: fill card_fill, border, radius 10, margin 16.
+FrameScope::Style card_style(const Palette& palette) {
+  return {palette.card_fill, palette.border, 10.0f, 16.0f, 16.0f, 16.0f, 16.0f};
+}
+
+// The current column narrowed to [x_min, x_max] in screen coordinates for
+// the lifetime of the scope; lines start at x_min.
+class ColumnScope {
+ public:
+  ColumnScope(float x_min, float x_max);
+  ~ColumnScope();
+  ColumnScope(const ColumnScope&) = delete;
+  ColumnScope& operator=(const ColumnScope&) = delete;
+
+ private:
+  float saved_work_max_ = 0.0f;
+  float saved_content_max_ = 0.0f;
+};
+
+// Extra vertical space of exactly `height` points after the item spacing.
+void space(float height) {
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+  ImGui::Dummy(ImVec2(0.0f, height));
+  ImGui::PopStyleVar();
+}
+
+// The font and size for the scope's text widgets.
+class FaceScope {
+ public:
+  FaceScope(Face face, float size);
+  ~FaceScope();
+  FaceScope(const FaceScope&) = delete;
+  FaceScope& operator=(const FaceScope&) = delete;
+
+ private:
+  float saved_scale_ = 1.0f;
+};
 
 // ---------------------------------------------------------------------------
 // Small widgets
@@ -62,7 +132,7 @@ void wrapped_coloured_text(Rgba colour, std::string_view s) {
 
 void styled_text(Face face, float size, std::optional<Rgba> colour, std::string_view s,
                  bool wrap = true) {
-  FontScope font(face, size);
+  FaceScope font(face, size);
   if (colour) ImGui::PushStyleColor(ImGuiCol_Text, colour4(*colour));
   if (wrap)
     wrapped_text(s);
@@ -108,7 +178,7 @@ class WrapRow {
 };
 
 float text_width(Face face, float size, std::string_view s) {
-  FontScope font(face, size);
+  FaceScope font(face, size);
   return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
 }
 
@@ -121,7 +191,7 @@ void row_text(WrapRow& row, Face face, float size, std::optional<Rgba> colour, s
 bool link(WrapRow& row, Rgba colour, std::string_view s) {
   row.next(text_width(Face::Proportional, kBodySize, s));
   {
-    FontScope font(Face::Proportional, kBodySize);
+    FaceScope font(Face::Proportional, kBodySize);
     coloured_text(colour, s);
   }
   if (ImGui::IsItemHovered()) {
@@ -328,17 +398,17 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
   const CapData* cap = page.cap_data;
   if (!cap) return;
   if (!cap->eq.empty() || cap->math) {
-    add_space(4.0f);
+    space(4.0f);
     FrameScope box({p.box_fill, p.border, 8.0f, 14.0f, 14.0f, 10.0f, 10.0f}, column_width());
     formula_block(*cap, p.strong_text);
   }
   if (!cap->purpose.empty()) {
-    add_space(4.0f);
-    FontScope font(Face::Proportional, kBodySize);
+    space(4.0f);
+    FaceScope font(Face::Proportional, kBodySize);
     wrapped_text(cap->purpose);
   }
   if (!cap->conditions.empty()) {
-    add_space(4.0f);
+    space(4.0f);
     section_heading(p.weak_text, "Holds when");
     for (std::size_t i = 0; i < cap->conditions.size(); ++i) {
       const MathNode* math = cap->condition_math(i);
@@ -386,7 +456,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
   const bool has_unit = !f.kind_unit.empty() && f.kind_unit != "1";
   const float unit_width = has_unit ? 96.0f : 0.0f;
   const float value_width = std::max(column_width() - unit_width - 8.0f, 60.0f);
-  FontScope font(Face::Proportional, kBodySize);
+  FaceScope font(Face::Proportional, kBodySize);
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(f.symbol.c_str());
   if (f.type == "boolean" || f.type == "choice") {
@@ -445,7 +515,7 @@ void target_selector(CapForm& form) {
 void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClicks& clicks) {
   WrapRow row;
   {
-    FontScope font(Face::Bold, 14.0f);
+    FaceScope font(Face::Bold, 14.0f);
     const float w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
     row.next(w);
     const ImVec4 fill = colour4(rgb(0xe0306f));
@@ -460,7 +530,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) show_tooltip("Enter");
   }
   {
-    FontScope font(Face::Proportional, 14.0f);
+    FaceScope font(Face::Proportional, 14.0f);
     const float w = std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f);
     row.next(w);
     if (ImGui::Button("Reset", ImVec2(w, 30.0f))) clicks.reset = true;
@@ -486,13 +556,13 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
                                 "right kind), then press Compute."
                               : "Fill in the inputs (prefilled with a worked example), then press "
                                 "Compute.");
-  add_space(6.0f);
+  space(6.0f);
   if (form.is_formula) {
     WrapRow row;
     row_text(row, Face::Bold, kBodySize, std::nullopt, "Find");
     row.next(std::min(column_width() - 8.0f, 460.0f));
     target_selector(form);
-    add_space(4.0f);
+    space(4.0f);
   }
 
   const std::vector<std::size_t> visible = visible_fields(form);
@@ -516,9 +586,9 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
     }
     ImGui::SetCursorScreenPos(row_top);
     ImGui::Dummy(ImVec2(avail, bottom - row_top.y));
-    add_space(4.0f);
+    space(4.0f);
   }
-  add_space(6.0f);
+  space(6.0f);
   compute_buttons(app, page, p, clicks);
   return clicks;
 }
@@ -538,7 +608,7 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
   if (ImGui::IsItemHovered()) show_tooltip(line.exact);
   const ImVec2 after = ImGui::GetCursorScreenPos();
   {
-    FontScope font(Face::Proportional, 14.0f);
+    FaceScope font(Face::Proportional, 14.0f);
     const float w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SetCursorScreenPos(ImVec2(top.x + avail - w, top.y));
     if (ImGui::Button("Copy")) ImGui::SetClipboardText(copy_text(line).c_str());
@@ -553,7 +623,7 @@ void show_answer(const AnswerView& answer, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
   styled_text(Face::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
   if (!answer.solved) {
-    FontScope font(Face::Proportional, kBodySize);
+    FaceScope font(Face::Proportional, kBodySize);
     wrapped_text(answer.message);
     return;
   }
@@ -564,7 +634,7 @@ void show_answer(const AnswerView& answer, const Palette& p, float width) {
       answer_value_line(answer.values[i], p);
     }
     ImGui::PopID();
-    add_space(2.0f);
+    space(2.0f);
   }
   if (!answer.headline.empty()) small_text(p.weak_text, answer.headline);
   if (!answer.assumptions.empty())
@@ -575,7 +645,7 @@ void show_answer(const AnswerView& answer, const Palette& p, float width) {
 void show_explanation(const std::string& explanation, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
   styled_text(Face::Bold, 17.0f, std::nullopt, "What this means");
-  FontScope font(Face::Proportional, kBodySize);
+  FaceScope font(Face::Proportional, kBodySize);
   wrapped_text(explanation);
 }
 
@@ -609,18 +679,18 @@ void show_capability(App& app, CapPage& page, const Palette& p, float width) {
   bool primary = false;
   if (reading && reading_matches_page(app, page, primary)) {
     switch_to = show_read_values(app, page, *reading, primary, p, width);
-    add_space(kCardGap);
+    space(kCardGap);
   }
   show_capability_header(page, p, width);
-  add_space(kCardGap);
+  space(kCardGap);
   const InputClicks clicks = show_inputs_block(app, page, focus, p, width);
-  add_space(kCardGap);
+  space(kCardGap);
   if (page.answer) {
     show_answer(*page.answer, p, width);
-    add_space(kCardGap);
+    space(kCardGap);
     if (page.answer->solved && page.answer->explanation) {
       show_explanation(*page.answer->explanation, p, width);
-      add_space(kCardGap);
+      space(kCardGap);
     }
   }
   show_figures(page, p);
@@ -640,9 +710,7 @@ void show_capability(App& app, CapPage& page, const Palette& p, float width) {
 // ---------------------------------------------------------------------------
 // Layout helpers
 
-FrameScope::Style card_style(const Palette& palette) {
-  return {palette.card_fill, palette.border, 10.0f, 16.0f, 16.0f, 16.0f, 16.0f};
-}
+namespace {
 
 FrameScope::FrameScope(const Style& style, float width) : style_(style), width_(width) {
   list_ = ImGui::GetWindowDrawList();
@@ -697,28 +765,19 @@ ColumnScope::~ColumnScope() {
   window->ContentRegionRect.Max.x = saved_content_max_;
 }
 
-void add_space(float height) {
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
-  ImGui::Dummy(ImVec2(0.0f, height));
-  ImGui::PopStyleVar();
-}
-
-namespace {
-thread_local std::vector<float> font_scale_stack;
-}
-
-FontScope::FontScope(Face face, float size) {
+FaceScope::FaceScope(Face face, float size) {
   ImFont* font = face_font(face);
   ImGui::PushFont(font);
-  font_scale_stack.push_back(ImGui::GetCurrentWindow()->FontWindowScale);
+  saved_scale_ = ImGui::GetCurrentWindow()->FontWindowScale;
   ImGui::SetWindowFontScale(size / face_size(font));
 }
 
-FontScope::~FontScope() {
-  ImGui::SetWindowFontScale(font_scale_stack.back());
-  font_scale_stack.pop_back();
+FaceScope::~FaceScope() {
+  ImGui::SetWindowFontScale(saved_scale_);
   ImGui::PopFont();
 }
+
+}  // namespace
 
 void section_heading(Rgba colour, std::string_view s) { styled_text(Face::Bold, 11.5f, colour, s); }
 
@@ -819,14 +878,14 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
   if (app.ask_miss) {
     const AskMiss miss = *app.ask_miss;
     Clicked clicked = show_not_read(app, miss, palette, width);
-    add_space(kCardGap);
+    space(kCardGap);
     if (clicked) {
       app.ask_miss.reset();
       open_capability(app, clicked->first, clicked->second, true);
     }
   }
   if (CapPage* page = capability_page(app)) show_capability(app, *page, palette, width);
-  add_space(24.0f);
+  space(24.0f);
 }
 
 }  // namespace torven::desktop

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include <imgui.h>
-
 #include "desktop/src/cap_page.hpp"
 #include "desktop/src/compute.hpp"
 #include "desktop/src/palette.hpp"
@@ -52,68 +50,6 @@ std::vector<const SearchHit*> other_readings(const AskReading& reading, std::str
                                              std::string_view key);
 // Back to the worked example: every value and unit, and the first target.
 void reset_form(CapForm& form);
-
-// ---------------------------------------------------------------------------
-// Layout helpers shared with the figure grid.
-
-inline ImU32 gui_colour(Rgba c) { return c.packed(); }
-
-// A frame around what is drawn between construction and destruction: fill,
-// optional 1-point border, corner radius and inner margins, as wide as the
-// current column. Inside, the column is the frame's inner width.
-class FrameScope {
- public:
-  struct Style {
-    Rgba fill;
-    std::optional<Rgba> border;
-    float radius = 10.0f;
-    float margin_left = 16.0f, margin_right = 16.0f, margin_top = 16.0f, margin_bottom = 16.0f;
-  };
-  FrameScope(const Style& style, float width);
-  ~FrameScope();
-  FrameScope(const FrameScope&) = delete;
-  FrameScope& operator=(const FrameScope&) = delete;
-
- private:
-  Style style_;
-  ImDrawListSplitter splitter_;
-  ImDrawList* list_ = nullptr;
-  ImVec2 start_;
-  float width_ = 0.0f;
-  float saved_work_max_ = 0.0f;
-  float saved_content_max_ = 0.0f;
-};
-
-// A card of the page: fill card_fill, border, radius 10, margin 16.
-FrameScope::Style card_style(const Palette& palette);
-
-// The current column narrowed to [x_min, x_max] in screen coordinates for
-// the lifetime of the scope; lines start at x_min.
-class ColumnScope {
- public:
-  ColumnScope(float x_min, float x_max);
-  ~ColumnScope();
-  ColumnScope(const ColumnScope&) = delete;
-  ColumnScope& operator=(const ColumnScope&) = delete;
-
- private:
-  float saved_work_max_ = 0.0f;
-  float saved_content_max_ = 0.0f;
-};
-
-// Extra vertical space of exactly `height` points.
-void add_space(float height);
-
-// Text faces of the page, at any size.
-enum class Face { Proportional, Monospace, Bold, Italic };
-// The font and size for the scope's text widgets.
-class FontScope {
- public:
-  FontScope(Face face, float size);
-  ~FontScope();
-  FontScope(const FontScope&) = delete;
-  FontScope& operator=(const FontScope&) = delete;
-};
 
 // A label in the bold family at 11.5 in the colour.
 void section_heading(Rgba colour, std::string_view text);
