@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -105,6 +106,28 @@ class FaceScope {
  private:
   float saved_scale_ = 1.0f;
 };
+
+// ---------------------------------------------------------------------------
+// The window tests' view of the page: where the editors, the Compute button
+// and the answer title are, printed as one line per frame on standard error
+// while TORVEN_WINDOW_PROBE is set. Nothing is kept or printed otherwise.
+
+bool probing() {
+  static const bool on = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
+  return on;
+}
+
+std::string probe_line;
+
+void probe_mark(std::string_view name) {
+  if (!probing()) return;
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " %.*s=%d,%d", static_cast<int>(name.size()), name.data(),
+                static_cast<int>((min.x + max.x) / 2.0f), static_cast<int>((min.y + max.y) / 2.0f));
+  probe_line += buf;
+}
 
 // ---------------------------------------------------------------------------
 // Small widgets
@@ -477,6 +500,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     ImGui::SetNextItemWidth(value_width);
     if (focus && *focus == f.symbol) ImGui::SetKeyboardFocusHere();
     ImGui::InputTextWithHint("##value", hint, &f.value);
+    probe_mark("value_" + f.symbol);
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
     ImGui::PopStyleVar();
   }
@@ -485,6 +509,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
     ImGui::SetNextItemWidth(unit_width - 12.0f);
     ImGui::InputText("##unit", &f.unit);
+    probe_mark("unit_" + f.symbol);
     if (ImGui::IsItemHovered())
       show_tooltip("Unit (any unit of the same kind, e.g. " + f.kind_unit + ")");
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
@@ -525,6 +550,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     ImGui::PushStyleColor(ImGuiCol_Text, colour4(rgb(0xffffff)));
     ImGui::BeginDisabled(page.busy);
     if (ImGui::Button("Compute", ImVec2(w, 30.0f))) clicks.compute = true;
+    probe_mark("compute");
     ImGui::EndDisabled();
     ImGui::PopStyleColor(4);
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) show_tooltip("Enter");
@@ -622,6 +648,7 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
 void show_answer(const AnswerView& answer, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
   styled_text(Face::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
+  probe_mark("answer_title");
   if (!answer.solved) {
     FaceScope font(Face::Proportional, kBodySize);
     wrapped_text(answer.message);
@@ -871,6 +898,7 @@ void reset_form(CapForm& form) {
 // The page
 
 void draw_capability_page(App& app, const Palette& palette, float margin, float width) {
+  probe_line.clear();
   const float column_left = ImGui::GetCursorScreenPos().x + std::round(margin * 32.0f) / 32.0f;
   ImGui::SetCursorScreenPos(ImVec2(column_left, ImGui::GetCursorScreenPos().y));
   ColumnScope column(column_left, column_left + width);
@@ -886,6 +914,17 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
   }
   if (CapPage* page = capability_page(app)) show_capability(app, *page, palette, width);
   space(24.0f);
+  if (probing()) {
+    const CapPage* page = capability_page(app);
+    std::string line = "cap: key=" + (page ? page->key : std::string("-"));
+    line += " busy=" + std::to_string(page && page->busy ? 1 : 0);
+    line += " request=" + std::to_string(app.request_counter);
+    line += " outcome=" + (page && page->answer ? page->answer->outcome : std::string("-"));
+    line += " values=" + std::to_string(page && page->answer ? page->answer->values.size() : 0);
+    if (page && page->answer && !page->answer->values.empty())
+      line += " first=" + page->answer->values.front().exact;
+    std::fprintf(stderr, "%s%s\n", line.c_str(), probe_line.c_str());
+  }
 }
 
 }  // namespace torven::desktop
