@@ -921,6 +921,8 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
     line += " request=" + std::to_string(app.request_counter);
     line += " outcome=" + (page && page->answer ? page->answer->outcome : std::string("-"));
     line += " values=" + std::to_string(page && page->answer ? page->answer->values.size() : 0);
+    line += " message_bytes=" +
+            std::to_string(page && page->answer ? page->answer->message.size() : 0);
     if (page && page->answer && !page->answer->values.empty())
       line += " first=" + page->answer->values.front().exact;
     std::fprintf(stderr, "%s%s\n", line.c_str(), probe_line.c_str());
