@@ -875,17 +875,6 @@ std::string read_values_text(const std::vector<ReadInput>& inputs) {
   return "Read from the question: " + base::join(parts, ", ") + ".";
 }
 
-std::vector<const SearchHit*> other_readings(const AskReading& reading, std::string_view model,
-                                             std::string_view key) {
-  std::vector<const SearchHit*> out;
-  auto consider = [&](const SearchHit& h) {
-    if (!(h.model == model && h.key == key)) out.push_back(&h);
-  };
-  consider(reading.hit);
-  for (const SearchHit& h : reading.alternatives) consider(h);
-  return out;
-}
-
 void reset_form(CapForm& form) {
   for (InputField& f : form.inputs) {
     f.value = f.example_value;

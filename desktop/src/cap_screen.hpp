@@ -45,9 +45,6 @@ std::vector<std::size_t> visible_fields(const CapForm& form);
 std::string target_preview(const CapForm& form);
 // "Read from the question: m = 3 kg, n = 2."; empty when nothing was read.
 std::string read_values_text(const std::vector<ReadInput>& inputs);
-// The reading's own capability and its alternatives, without this page's.
-std::vector<const SearchHit*> other_readings(const AskReading& reading, std::string_view model,
-                                             std::string_view key);
 // Back to the worked example: every value and unit, and the first target.
 void reset_form(CapForm& form);
 
