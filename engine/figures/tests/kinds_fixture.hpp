@@ -53,3 +53,11 @@ inline std::size_t count_of(const std::string& text, const std::string& piece) {
 inline compute::InputValue text(std::string s) { return compute::InputValue::str(std::move(s)); }
 
 }  // namespace torven::figures::testing
+
+namespace torven::figures::testing {
+inline std::string join_texts(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : " ") + p;
+  return out;
+}
+}  // namespace torven::figures::testing
