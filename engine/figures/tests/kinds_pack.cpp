@@ -83,6 +83,13 @@ const char* const kDocument = R"({
               {"symbol": "b", "kind": "number", "type": "number", "meaning": "offset", "required": false}],
    "outputs": [{"symbol": "labels", "kind": "number", "meaning": "class of each point"},
                {"symbol": "centres", "kind": "number", "meaning": "class centres"}]},
+  {"key": "combo", "name": "Combination", "native": true, "primary": "total",
+   "inputs": [{"symbol": "material", "kind": "number", "type": "choice", "meaning": "material", "choices": ["copper", "steel"]},
+              {"symbol": "bits", "kind": "number", "type": "text", "meaning": "assignments"},
+              {"symbol": "p1", "kind": "number", "type": "text", "meaning": "first parent"},
+              {"symbol": "p2", "kind": "number", "type": "text", "meaning": "second parent"}],
+   "outputs": [{"symbol": "total", "kind": "number", "meaning": "Total"},
+               {"symbol": "scores", "kind": "number", "meaning": "scores"}]},
   {"key": "vectors", "name": "Vectors", "native": true, "primary": "sum",
    "inputs": [{"symbol": "u", "kind": "length", "type": "vector", "meaning": "first vector"},
               {"symbol": "v", "kind": "length", "type": "vector", "meaning": "second vector"}],
@@ -251,9 +258,7 @@ model::NativeResult sat(const model::NativeInputs& in) {
   return out;
 }
 
-model::NativeResult assign(const model::NativeInputs& in) {
-  const std::string text = text_of(in, "bits");
-  logic_texts().push_back(text);
+double assignment_code(const std::string& text) {
   double code = 0;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -267,8 +272,14 @@ model::NativeResult assign(const model::NativeInputs& in) {
     code = 2 * code + ((value == "1" || value == "t" || value == "true") ? 1 : 0);
     i = e;
   }
+  return code;
+}
+
+model::NativeResult assign(const model::NativeInputs& in) {
+  const std::string text = text_of(in, "bits");
+  logic_texts().push_back(text);
   model::NativeValues out;
-  out.values = {{"code", Json(code)}};
+  out.values = {{"code", Json(assignment_code(text))}};
   return out;
 }
 
@@ -396,6 +407,14 @@ model::NativeResult handle(std::string_view key, const model::NativeInputs& in) 
       labels.emplace_back(w.size() >= 2 && w[0] * r[0] + w[1] * r[1] + b > 0 ? 1.0 : 0.0);
     out.values = {{"labels", Json(std::move(labels))},
                   {"centres", matrix_json({{0, 0}, {1, 1}})}};
+  } else if (key == "combo") {
+    double capitals = 0;
+    for (const char* name : {"p1", "p2"})
+      for (char c : text_of(in, name)) capitals += (c >= 'A' && c <= 'Z') ? 1 : 0;
+    const double total = (text_of(in, "material") == "copper" ? 100 : 200) +
+                         10 * assignment_code(text_of(in, "bits")) + capitals;
+    out.values = {{"total", Json(total)},
+                  {"scores", Json(base::JsonArray{Json(1.0), Json(2.0), Json(3.0)})}};
   } else if (key == "vectors") {
     const auto& u = find(in, "u")->get_if<CoercedValue::Vector>()->values;
     const auto& v = find(in, "v")->get_if<CoercedValue::Vector>()->values;

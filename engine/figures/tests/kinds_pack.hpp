@@ -34,6 +34,9 @@ namespace torven::figures::testing {
 //               share of capital letters over all of them).
 //   "classify": pts (matrix), w (vector, optional), b (number, optional)
 //               -> labels (1 where w.x + b > 0, else 0), centres (2 x 2).
+//   "combo":    material (choice copper/steel), bits (assignments), p1, p2
+//               (genotypes) -> total (100 or 200, plus 10 x the bits'
+//               code, plus the capitals of p1 and p2), scores [1, 2, 3].
 //   "vectors":  u, v (vector, length) -> sum (length), zero (length),
 //               other (time).
 const model::ModelPack& kinds_test_pack();
