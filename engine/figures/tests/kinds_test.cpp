@@ -397,6 +397,19 @@ TEST(Network, LimitsOfAnInput) {
   finished(odd);
 }
 
+TEST(KindParts, NamesAndUnits) {
+  EXPECT_EQ(split_names("a, b;  c d"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(split_names("\tx\t,y"), (std::vector<std::string>{"x", "y"}));
+  EXPECT_TRUE(split_names(" ,; ; ").empty());
+  const FigureContext ctx = solved_context("vectors", {{"u", text("1, 0")}, {"v", text("0, 2")}});
+  EXPECT_TRUE(same_unit(ctx.results, ctx.declared, "m", {"sum", true}));
+  EXPECT_TRUE(same_unit(ctx.results, ctx.declared, "m", {"u", false}));
+  EXPECT_FALSE(same_unit(ctx.results, ctx.declared, "m", {"other", true}));
+  EXPECT_FALSE(same_unit(ctx.results, ctx.declared, "m", {"u", true}));  // no result u
+  EXPECT_TRUE(same_unit(ctx.results, ctx.declared, "", {"nothing", false}));
+  EXPECT_FALSE(same_unit(ctx.results, ctx.declared, "s", {"nothing", true}));
+}
+
 TEST(Network, CoordinatesAndRings) {
   const auto at = network_figure(solved_context(
       "graph", {{"edges", text("0-1; 1-2")}, {"xy", text("0 0; 1 0; 0 1")}}));
@@ -692,7 +705,7 @@ TEST(KindsInDispatcher, AtMostTwoOfTheGroup) {
 
 TEST(KindsInDispatcher, EveryKindDrawsWellFormedDocuments) {
   const std::vector<std::pair<std::string, compute::InputList>> requests = {
-      {"sat", {{"f", text("(a -> b) and not c")}, {"g", text("a xor d")}}},
+      {"sat", {{"f", text("(a or not b) and not c")}, {"g", text("a xor d")}}},
       {"assign", {{"bits", text("a=1,b=0,c=1,d=1,e=0,f=1")}}},
       {"heat", kHeat},
       {"roots", {{"a", text("2")}, {"b", text("5")}}},
@@ -700,6 +713,9 @@ TEST(KindsInDispatcher, EveryKindDrawsWellFormedDocuments) {
       {"matrix", {{"m", text("1 -2; 3 4; -5 6")}}},
       {"cipher", {{"msg", text("<Hello & \"you\">")}, {"shift", text("25")}}},
       {"graph", {{"edges", text("A-B 4; B-C 2; C-A 1e300; A-A 0")}, {"start", text("<C>")}}},
+      {"graph", {{"edges", text("<a>-&b; &b-\"c\"; <a>-<a>")}, {"start", text("<a>")}}},
+      {"graph", {{"edges", text("0-1; 1-2")}, {"xy", text("0 0; 1e-300 0; 0 1e-300")}}},
+      {"graph", {{"edges", text("0-1; 1-2")}, {"xy", text("0 0; 1.7e308 0; 0 -1.7e308")}}},
       {"word", {{"w", text("banana split")}}},
       {"pair", {{"a", text("abcd")}, {"b", text("efghijklmnopqrstuvwxyz")}}},
       {"cross", {{"p1", text("AaBbCcDdEeFfGgHh")}, {"p2", text("aaBBccDDeeFFggHH")}}},
@@ -710,7 +726,11 @@ TEST(KindsInDispatcher, EveryKindDrawsWellFormedDocuments) {
     const auto figures = figures_for_answer(kinds_test_pack(), key, inputs, std::nullopt,
                                             std::nullopt, std::nullopt, std::nullopt);
     EXPECT_LE(figures.size(), 4u) << key;
-    for (const Figure& f : figures) EXPECT_EQ(testing::xml_fault(f.svg), "") << key << ": " << f.title;
+    EXPECT_FALSE(figures.empty()) << key;
+    for (const Figure& f : figures) {
+      EXPECT_EQ(testing::xml_fault(f.svg), "") << key << ": " << f.title;
+      if (getenv("SHOW")) std::printf("%s: %s\n", key.c_str(), f.title.c_str());
+    }
   }
 }
 

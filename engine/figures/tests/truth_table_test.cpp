@@ -211,6 +211,29 @@ TEST(TruthTableFigure, OneRelevantFormulaIsItsOwnColumn) {
             (std::vector<std::string>{"a", "b", "f", "0", "1", "1", "1"}));
 }
 
+TEST(TruthTableFigure, FormulaAtTheLimits) {
+  std::string formula = "a and b or c and d or e and f";
+  while (formula.size() + 5 <= 400) formula += " or a";
+  formula += std::string(400 - formula.size(), ' ');
+  ASSERT_EQ(formula.size(), 400u);
+  {
+    const FigureContext ctx = solved_context("sat", {{"f", text(formula)}});
+    FigureBudget budget = budget_of("sat", 400);
+    const auto d = truth_table_figure(budget, ctx);
+    ASSERT_TRUE(d);
+    // Six variables: a Karnaugh map of 64 cells, one column.
+    EXPECT_EQ(count_of(d->body, "<rect class=\"vqp-b"), 64u);
+    EXPECT_NE(d->description.find("(64 cells, ordered as a Karnaugh map)"), std::string::npos);
+    finished(d);
+  }
+  {
+    const FigureContext ctx = solved_context("sat", {{"f", text(formula + " ")}});
+    FigureBudget budget = budget_of("sat", 400);
+    EXPECT_FALSE(truth_table_figure(budget, ctx));
+    EXPECT_EQ(budget.evaluations, 0u);
+  }
+}
+
 TEST(TruthTableFigure, RingFromAnObjectResult) {
   FigureContext ctx = solved_context("sat", {{"f", text("a and b")}, {"g", text("c or a")}});
   auto ringed = [&](base::JsonObject o) {
