@@ -111,7 +111,9 @@ TEST(ChoiceBars, Gates) {
     const auto d = choice_bars_figure(budget, many);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->title.ends_with("material of the bar"), n == 12) << n;
-    if (n == 12) EXPECT_NE(d->description.find("alloy11: no answer."), std::string::npos);
+    if (n == 12) {
+      EXPECT_NE(d->description.find("alloy11: no answer."), std::string::npos);
+    }
   }
 }
 
@@ -517,7 +519,8 @@ TEST(Plane, Vectors) {
   FigureContext seven = ctx;
   seven.results.clear();
   for (int i = 1; i <= 5; ++i)
-    seven.results.push_back({"s" + std::to_string(i), "m", "", list({Json(double(i)), Json(1.0)})});
+    seven.results.push_back({std::string(1, 's') += std::to_string(i), "m", "",
+                             list({Json(double(i)), Json(1.0)})});
   const auto s = plane_figure(seven);
   ASSERT_TRUE(s);
   EXPECT_EQ(count_of(s->body, "<circle "), 5u);

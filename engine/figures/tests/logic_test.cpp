@@ -58,10 +58,19 @@ std::string formula(std::string_view text) {
   auto f = parse_logic_formula(text);
   if (!f) return "-";
   std::string out;
-  for (const std::string& v : f->variables) out += (out.empty() ? "" : ",") + v;
+  for (const std::string& v : f->variables) {
+    if (!out.empty()) out += ",";
+    out += v;
+  }
   out += " |";
-  for (const VariableOccurrence& o : f->occurrences)
-    out += " " + std::to_string(o.start) + "-" + std::to_string(o.end) + ":" + o.name;
+  for (const VariableOccurrence& o : f->occurrences) {
+    out += ' ';
+    out += std::to_string(o.start);
+    out += '-';
+    out += std::to_string(o.end);
+    out += ':';
+    out += o.name;
+  }
   return out;
 }
 
