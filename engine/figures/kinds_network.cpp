@@ -43,8 +43,8 @@ std::optional<std::string> item_text(const base::Json& item) {
   return std::nullopt;
 }
 
-bool node_word(std::string_view s, std::string_view name) {
-  return s.find(name) != std::string_view::npos;
+bool name_has(std::string_view name, std::string_view piece) {
+  return name.find(piece) != std::string_view::npos;
 }
 
 }  // namespace
@@ -138,8 +138,8 @@ std::optional<FigureDraft> network_figure(const FigureContext& ctx) {
     if (r.value.is_string() || r.value.to_int64()) {
       const std::string t = *item_text(r.value);
       if (contains(nodes, t) &&
-          (node_word(r.name, "best") || node_word(r.name, "most") || node_word(r.name, "node") ||
-           node_word(r.name, "nearest") || node_word(r.name, "farthest")))
+          (name_has(r.name, "best") || name_has(r.name, "most") || name_has(r.name, "node") ||
+           name_has(r.name, "nearest") || name_has(r.name, "farthest")))
         filled.push_back(t);
     }
   }
