@@ -86,6 +86,19 @@ TEST(ChoiceBars, BooleanAndBudget) {
             "your choice). true: 1540; false: 770.");
 }
 
+TEST(ChoiceBars, ValueOfNoChoiceHighlightsNothing) {
+  for (const InputValue& own : {text("wood"), InputValue::json(list({Json("copper")}))}) {
+    FigureContext ctx = solved_context("heat", kHeat);
+    ctx.inputs[1].second = own;
+    FigureBudget budget = budget_of("heat", 400);
+    const auto d = choice_bars_figure(budget, ctx);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(budget.evaluations, 1u + 3u);
+    EXPECT_EQ(count_of(d->body, "<rect class=\"vqp-b\""), 3u);
+    EXPECT_EQ(count_of(d->body, "vqp-b4"), 0u);
+  }
+}
+
 TEST(ChoiceBars, Gates) {
   FigureContext ctx = solved_context("heat", kHeat);
   {
