@@ -11,7 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/json.hpp"
+namespace torven::base {
+class Json;
+}
 
 namespace torven::desktop {
 
@@ -58,11 +60,18 @@ SearchHit make_search_hit(std::string_view model, std::string_view key, std::str
                           float score, std::string_view topic_fallback);
 void sort_search_hits(std::vector<SearchHit>& hits);
 
-// A value the reader read, split for an input field: a number followed by
-// white space and a unit gives (number, unit); lists are joined with ", ".
-std::pair<std::string, std::string> split_read_value(const base::Json& value);
+// One value the question reader read, as the page shows it: a text that is a
+// number, white space and a unit splits into the two; a list of plain values
+// is joined with ", "; anything else is its JSON text.
+ReadInput read_input(std::string_view name, const base::Json& value);
 
-// How many times search_capabilities has run the engine (its cache missed).
-std::size_t search_engine_runs();
+// The reading's own capability and then its alternatives, without the one
+// shown (`model`, `key`).
+std::vector<const SearchHit*> other_readings(const AskReading& reading, std::string_view model,
+                                             std::string_view key);
+
+// How many times the engine's search has run for the window (the search
+// box's cache keeps it from running on every frame).
+std::size_t engine_search_count();
 
 }  // namespace torven::desktop
