@@ -1,6 +1,8 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,6 +36,8 @@ struct Label {
   std::string phrase;
   std::string kind;
   std::string role;
+  WordList words;                        // phrase_words(phrase)
+  std::vector<std::string> index_words;  // index::text_words(phrase)
 };
 
 struct AskedLabel {
@@ -46,7 +50,7 @@ std::vector<Label> sorted_labels(const model::ModelPack& pack) {
   std::vector<Label> labels;
   labels.reserve(pack.labels.size());
   for (const auto& [phrase, label] : pack.labels)
-    labels.push_back({phrase, label.kind, label.role});
+    labels.push_back({phrase, label.kind, label.role, phrase_words(phrase), index::text_words(phrase)});
   std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
     return std::tie(a.phrase, a.kind, a.role) < std::tie(b.phrase, b.kind, b.role);
   });
@@ -61,12 +65,12 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
   std::size_t length = 0;
   bool conflict = false;
   for (const Label& label : labels) {
-    WordList words = phrase_words(label.phrase);
+    const WordList& words = label.words;
     const std::size_t m = words.size();
     if (m < length || m < 1 || m > asked.size()) continue;
     if (!contains_phrase(asked, words)) continue;
     if (m > length) {
-      best = AskedLabel{label.kind, label.role, std::move(words)};
+      best = AskedLabel{label.kind, label.role, words};
       length = m;
       conflict = false;
     } else if (label.kind != best->kind || label.role != best->role) {
@@ -137,7 +141,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     WordSet set = collect_word_set(index::text_words(s->desc));
     for (const Label& label : st.labels)
       if (label.kind == s->kind && label.role == s->role)
-        index::extend_word_set(set, index::text_words(label.phrase));
+        for (const std::string& w : label.index_words) index::insert_word(set, w);
     input_words.push_back(std::move(set));
   }
 
@@ -207,6 +211,34 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
 
 }  // namespace
 
+// What the reader needs of a pack whatever the question: its rules read and
+// its labels sorted, with their words.
+struct FormulaTables {
+  const model::ModelPack* pack = nullptr;
+  ReaderTerms terms;
+  std::vector<Label> labels;
+};
+
+namespace {
+
+std::shared_ptr<const FormulaTables> formula_tables(const model::ModelPack& pack,
+                                                    const index::QuestionIndex& index) {
+  index::ReaderTablesSlot& slot = index.reader_tables;
+  {
+    const std::lock_guard lock(slot.mutex);
+    if (slot.tables && slot.tables->pack == &pack) return slot.tables;
+  }
+  auto made = std::make_shared<FormulaTables>();
+  made->pack = &pack;
+  made->terms = read_reader_terms(pack.terms);
+  made->labels = sorted_labels(pack);
+  const std::lock_guard lock(slot.mutex);
+  slot.tables = made;
+  return made;
+}
+
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -243,7 +275,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               const std::vector<index::RankedEntry>& ranked) {
   FormulaReadings result;
   std::vector<std::string>& notes = result.notes;
-  const ReaderTerms terms = read_reader_terms(pack.terms);
+  const std::shared_ptr<const FormulaTables> tables = formula_tables(pack, index);
+  const ReaderTerms& terms = tables->terms;
   const WordList words = question_words(tokens);
 
   for (const std::string& phrase : terms.unsupported)
@@ -294,7 +327,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (!index::is_stop_word(n)) index::insert_word(asked_set, std::move(n));
   }
 
-  const std::vector<Label> labels = sorted_labels(pack);
+  const std::vector<Label>& labels = tables->labels;
   const std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
   if (!asked_label) {
     notes.emplace_back("the asked quantity is not named");

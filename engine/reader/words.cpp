@@ -1,6 +1,7 @@
 #include "engine/reader/words.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/unicode.hpp"
 
@@ -172,6 +173,18 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
     ++taken;
   }
   return out;
+}
+
+const WordList& remembered_phrase_words(std::string_view phrase) {
+  // Every question is held against the same few hundred rule phrases: each
+  // thread keeps the words of those it has read.
+  constexpr std::size_t max_remembered = 4096;
+  thread_local std::unordered_map<std::string, WordList> seen;
+  thread_local std::string key;
+  key.assign(phrase);
+  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  if (seen.size() >= max_remembered) seen.clear();
+  return seen.emplace(key, phrase_words(phrase)).first->second;
 }
 
 WordList phrase_words(std::string_view phrase) {

@@ -128,6 +128,9 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
 // The words of a pack phrase, made like the question words, for matching
 // phrases word by word.
 WordList phrase_words(std::string_view phrase);
+// The same, remembered per thread for texts asked about again (rule and
+// label phrases); the reference stays valid until the thread's next call.
+const WordList& remembered_phrase_words(std::string_view phrase);
 
 // The question's words for phrase matching: every word token's lower-case
 // text, split at "-", apostrophes removed, empty pieces dropped.
