@@ -275,7 +275,12 @@ bool is_stop_word(std::string_view word) {
   // Every text the index reads asks about each of its words: a scan of the
   // list was a sixth of the index build.
   static const std::unordered_set<std::string_view> set(StopWords.begin(), StopWords.end());
-  return set.contains(word);
+  // No stop word is longer than this: longer words need no lookup.
+  static const std::size_t longest =
+      std::max_element(StopWords.begin(), StopWords.end(),
+                       [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
+          ->size();
+  return word.size() <= longest && set.contains(word);
 }
 
 std::vector<Token> normalize_question(std::string_view text) {
@@ -333,7 +338,8 @@ std::string normalize_word(std::string_view word) {
     }
   }
   if (w == "times") return w;
-  const std::size_t n = base::count_chars(w);
+  const bool ascii = std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::size_t n = ascii ? w.size() : base::count_chars(w);
   if (n <= 3) return w;
   if (n >= 5 && ends_with(w, "ies")) {
     w.resize(w.size() - 3);
@@ -347,7 +353,9 @@ std::string normalize_word(std::string_view word) {
 
 std::vector<std::string> text_words(std::string_view text) {
   std::vector<std::string> words;
-  for (const Token& t : normalize_question(text)) {
+  const std::vector<Token> tokens = normalize_question(text);
+  words.reserve(tokens.size());
+  for (const Token& t : tokens) {
     if (t.kind != TokenKind::word) continue;
     std::string w;
     w.reserve(t.folded.size());
