@@ -41,8 +41,9 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
 }
 
 // Odd typographic characters become the plain ASCII a question means.
-std::u32string fold_characters(std::string_view text) {
-  std::u32string out;
+// Writes into `out` (emptied first), so that a caller can keep one buffer.
+void fold_characters(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(std::min(text.size(), max_question_chars) + 8);
   std::size_t i = 0;
   for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
@@ -70,7 +71,6 @@ std::u32string fold_characters(std::string_view text) {
       default: out.push_back(c); break;
     }
   }
-  return out;
 }
 
 std::u32string_view trim_chars(std::u32string_view s) {
@@ -275,16 +275,28 @@ bool is_stop_word(std::string_view word) {
   // Every text the index reads asks about each of its words: a scan of the
   // list was a sixth of the index build.
   static const std::unordered_set<std::string_view> set(StopWords.begin(), StopWords.end());
-  // No stop word is longer than this: longer words need no lookup.
-  static const std::size_t longest =
-      std::max_element(StopWords.begin(), StopWords.end(),
-                       [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
-          ->size();
-  return word.size() <= longest && set.contains(word);
+  // The (length, first byte, last byte) triples of the stop words: most
+  // other words differ there and need no lookup.
+  constexpr std::size_t longest = 16;
+  static_assert(std::all_of(StopWords.begin(), StopWords.end(),
+                            [](std::string_view w) { return !w.empty() && w.size() < longest; }));
+  static const std::vector<bool> shapes = [] {
+    std::vector<bool> bits(longest * 256 * 256, false);
+    for (std::string_view w : StopWords)
+      bits[(w.size() * 256 + static_cast<unsigned char>(w.front())) * 256 +
+           static_cast<unsigned char>(w.back())] = true;
+    return bits;
+  }();
+  if (word.empty() || word.size() >= longest) return false;
+  return shapes[(word.size() * 256 + static_cast<unsigned char>(word.front())) * 256 +
+                static_cast<unsigned char>(word.back())] &&
+         set.contains(word);
 }
 
 std::vector<Token> normalize_question(std::string_view text) {
-  const std::u32string folded = fold_characters(text);
+  // Each thread folds into one buffer: the text is only read while tokenising.
+  thread_local std::u32string folded;
+  fold_characters(text, folded);
   const std::u32string_view s = folded;
   const std::size_t n = s.size();
   std::vector<Token> tokens;
