@@ -343,11 +343,6 @@ TEST(Units, BaseUnitTableAndFolding) {
   EXPECT_EQ(fold_unit_text(U'\u03A9'), "\u03A9");
 }
 
-}  // namespace
-}  // namespace torven::model
-
-namespace torven::model {
-namespace {
 
 // Readings are remembered per thread: asking again, after many other texts
 // have pushed the first out, or on another thread gives the same reading.

@@ -283,11 +283,6 @@ TEST(AskWords, ContentWords) {
   EXPECT_EQ(content_words(t, 0, t.size()).size(), 60u);
 }
 
-}  // namespace
-}  // namespace torven::reader
-
-namespace torven::reader {
-namespace {
 
 // The reader's tables of a pack are kept with the index: the same index asked
 // with another pack reads that pack's labels, the first pack reads as before
