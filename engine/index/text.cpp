@@ -274,17 +274,20 @@ constexpr GreekName greek_names[] = {
 bool is_stop_word(std::string_view word) {
   // Every text the index reads asks about each of its words: a scan of the
   // list was a sixth of the index build.
-  static const std::unordered_set<std::string_view> set(StopWords.begin(), StopWords.end());
+  // Never destroyed: detached compute threads may still read words while
+  // the process ends.
+  static const auto& set =
+      *new const std::unordered_set<std::string_view>(StopWords.begin(), StopWords.end());
   // The (length, first byte, last byte) triples of the stop words: most
   // other words differ there and need no lookup.
   constexpr std::size_t longest = 16;
   static_assert(std::all_of(StopWords.begin(), StopWords.end(),
                             [](std::string_view w) { return !w.empty() && w.size() < longest; }));
-  static const std::vector<bool> shapes = [] {
-    std::vector<bool> bits(longest * 256 * 256, false);
+  static const auto& shapes = *[] {
+    auto* bits = new std::vector<bool>(longest * 256 * 256, false);
     for (std::string_view w : StopWords)
-      bits[(w.size() * 256 + static_cast<unsigned char>(w.front())) * 256 +
-           static_cast<unsigned char>(w.back())] = true;
+      (*bits)[(w.size() * 256 + static_cast<unsigned char>(w.front())) * 256 +
+              static_cast<unsigned char>(w.back())] = true;
     return bits;
   }();
   if (word.empty() || word.size() >= longest) return false;
