@@ -14,6 +14,8 @@
 
 #include "desktop/src/app.hpp"
 #include "desktop/src/data.hpp"
+#include "desktop/src/fonts.hpp"
+#include "desktop/src/math.hpp"
 #include "desktop/src/math_tree.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/text.hpp"
@@ -33,9 +35,57 @@ ImVec4 colour4(Rgba c) { return ImGui::ColorConvertU32ToFloat4(c.packed()); }
 // Text faces of the page, at any size.
 enum class Face { Proportional, Monospace, Bold, Italic };
 
-ImFont* face_font(Face face) {
-  (void)face;
-  return ImGui::GetIO().Fonts->Fonts.empty() ? ImGui::GetFont() : ImGui::GetIO().Fonts->Fonts[0];
+// The program's fonts, resolved once per atlas (the atlas lives as long as
+// the GUI context).
+const FontSet* installed_fonts() {
+  if (ImGui::GetCurrentContext() == nullptr) return nullptr;
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  thread_local const ImFontAtlas* resolved_for = nullptr;
+  thread_local FontSet fonts;
+  if (atlas != resolved_for) {
+    fonts = FontSet(*atlas);
+    resolved_for = atlas;
+  }
+  return fonts.valid() ? &fonts : nullptr;
+}
+
+// The font to draw a face at a size with: of the fonts rasterised for the
+// face, the smallest that is not much smaller than the size (scaling down
+// stays sharper than scaling up), else the largest. Without the program's
+// fonts (a bare GUI context), the GUI layer's default.
+ImFont* face_font(Face face, float size) {
+  const FontSet* fonts = installed_fonts();
+  if (!fonts) return ImGui::GetFont();
+  ImFont* candidates[6] = {};
+  std::size_t n = 0;
+  auto add = [&](ImFont* f) {
+    if (f && n < 6) candidates[n++] = f;
+  };
+  switch (face) {
+    case Face::Proportional:
+      add(fonts->text_style(TextStyle::Small));
+      add(fonts->text_style(TextStyle::Body));
+      for (const FontSet::Raster& r : fonts->rasters(FontFamily::Proportional)) add(r.font);
+      break;
+    case Face::Monospace:
+      add(fonts->text_style(TextStyle::Monospace));
+      break;
+    case Face::Bold:
+      add(fonts->text_style(TextStyle::Heading));
+      break;
+    case Face::Italic:
+      for (const FontSet::Raster& r : fonts->rasters(FontFamily::MathItalic)) add(r.font);
+      break;
+  }
+  if (n == 0) return ImGui::GetFont();
+  ImFont* best = nullptr;
+  ImFont* largest = candidates[0];
+  for (std::size_t i = 0; i < n; ++i) {
+    ImFont* f = candidates[i];
+    if (f->FontSize > largest->FontSize) largest = f;
+    if (f->FontSize >= size * 0.95f && (!best || f->FontSize < best->FontSize)) best = f;
+  }
+  return best ? best : largest;
 }
 
 float face_size(ImFont* font) { return font->FontSize > 0.0f ? font->FontSize : 13.0f; }
@@ -273,7 +323,7 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
     x = 0.0f;
   };
   for (std::size_t r = 0; r < runs.size(); ++r) {
-    ImFont* font = face_font(runs[r].face);
+    ImFont* font = face_font(runs[r].face, runs[r].size);
     const float scale = runs[r].size / face_size(font);
     const char* s = runs[r].text.data();
     const char* end = s + runs[r].text.size();
@@ -319,7 +369,7 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
   for (const Line& line : lines) {
     for (const Piece& p : line.pieces) {
       const RichRun& run = runs[p.run];
-      ImFont* font = face_font(run.face);
+      ImFont* font = face_font(run.face, run.size);
       const float scale = run.size / face_size(font);
       const float top = y + line.ascent - font->Ascent * scale;
       list->AddText(font, run.size, ImVec2(origin.x + p.x, top), run.colour.packed(), p.begin,
@@ -329,23 +379,6 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
     width = std::max(width, line.width);
   }
   ImGui::Dummy(ImVec2(width, y - origin.y));
-}
-
-// ---------------------------------------------------------------------------
-// The equation and conditions (drawn by the typesetter once it is there).
-
-void formula_block(const CapData& cap, Rgba colour) {
-  std::string eq;
-  for (const EqPiece& piece : cap.eq) eq += piece.text;
-  styled_text(Face::Proportional, 21.0f, colour, eq);
-}
-
-void condition_row(Rgba formula, Rgba bullet, const MathNode* math, const base::Json& condition) {
-  (void)math;
-  coloured_text(bullet, "•");
-  ImGui::SameLine();
-  const std::string t = condition.is_string() ? condition.as_string() : base::write_json(condition);
-  wrapped_coloured_text(formula, t);
 }
 
 void figure_grid(const std::vector<FigureView>& views, const Palette& palette) {
@@ -423,7 +456,7 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
   if (!cap->eq.empty() || cap->math) {
     space(4.0f);
     FrameScope box({p.box_fill, p.border, 8.0f, 14.0f, 14.0f, 10.0f, 10.0f}, column_width());
-    formula_block(*cap, p.strong_text);
+    typeset_formula_block(*cap, p.strong_text.packed());
   }
   if (!cap->purpose.empty()) {
     space(4.0f);
@@ -437,7 +470,7 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
       const MathNode* math = cap->condition_math(i);
       if (math && (math->is_null() || !validate_formula(*math))) math = nullptr;
       ImGui::PushID(static_cast<int>(i));
-      condition_row(p.strong_text, p.accent, math, cap->conditions[i]);
+      typeset_formula(p.strong_text.packed(), p.accent.packed(), math, cap->conditions[i]);
       ImGui::PopID();
     }
   }
@@ -501,6 +534,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     if (focus && *focus == f.symbol) ImGui::SetKeyboardFocusHere();
     ImGui::InputTextWithHint("##value", hint, &f.value);
     probe_mark("value_" + f.symbol);
+    if (probing() && ImGui::IsItemActive()) probe_line += " active=value_" + f.symbol;
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
     ImGui::PopStyleVar();
   }
@@ -510,6 +544,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     ImGui::SetNextItemWidth(unit_width - 12.0f);
     ImGui::InputText("##unit", &f.unit);
     probe_mark("unit_" + f.symbol);
+    if (probing() && ImGui::IsItemActive()) probe_line += " active=unit_" + f.symbol;
     if (ImGui::IsItemHovered())
       show_tooltip("Unit (any unit of the same kind, e.g. " + f.kind_unit + ")");
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
@@ -549,7 +584,11 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, fill);
     ImGui::PushStyleColor(ImGuiCol_Text, colour4(rgb(0xffffff)));
     ImGui::BeginDisabled(page.busy);
+    // A label taller than the inner height would sit on the top padding.
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(10.0f, std::max(0.0f, (30.0f - ImGui::GetFontSize()) / 2.0f)));
     if (ImGui::Button("Compute", ImVec2(w, 30.0f))) clicks.compute = true;
+    ImGui::PopStyleVar();
     probe_mark("compute");
     ImGui::EndDisabled();
     ImGui::PopStyleColor(4);
@@ -559,7 +598,10 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     FaceScope font(Face::Proportional, 14.0f);
     const float w = std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f);
     row.next(w);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(10.0f, std::max(0.0f, (30.0f - ImGui::GetFontSize()) / 2.0f)));
     if (ImGui::Button("Reset", ImVec2(w, 30.0f))) clicks.reset = true;
+    ImGui::PopStyleVar();
     if (ImGui::IsItemHovered()) show_tooltip("Back to the worked example");
   }
   if (page.busy) {
@@ -585,6 +627,7 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
   space(6.0f);
   if (form.is_formula) {
     WrapRow row;
+    ImGui::AlignTextToFramePadding();
     row_text(row, Face::Bold, kBodySize, std::nullopt, "Find");
     row.next(std::min(column_width() - 8.0f, 460.0f));
     target_selector(form);
@@ -793,7 +836,7 @@ ColumnScope::~ColumnScope() {
 }
 
 FaceScope::FaceScope(Face face, float size) {
-  ImFont* font = face_font(face);
+  ImFont* font = face_font(face, size);
   ImGui::PushFont(font);
   saved_scale_ = ImGui::GetCurrentWindow()->FontWindowScale;
   ImGui::SetWindowFontScale(size / face_size(font));
