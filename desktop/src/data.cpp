@@ -614,7 +614,9 @@ const ModelData* model_data(std::string_view model_id) {
   const auto registry = model_registry();
   for (std::size_t i = 0; i < registry.size(); ++i) {
     if (registry[i].id != model_id) continue;
-    static std::vector<ModelSlot> slots = make_model_slots();
+    // Never destroyed: detached compute threads may still read the record
+    // while the process runs its exit-time destructors.
+    static std::vector<ModelSlot>& slots = *new std::vector<ModelSlot>(make_model_slots());
     return &slots[i].get(registry[i].display_json);
   }
   return nullptr;
