@@ -11,4 +11,9 @@ namespace torven::desktop {
   return views;
 }
 
+[[gnu::weak]] std::vector<FigureItem> draw_figures(const model::ModelPack&, std::string_view, bool,
+                                                   float) {
+  return {};
+}
+
 }  // namespace torven::desktop
