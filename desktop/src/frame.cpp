@@ -169,6 +169,12 @@ void update(App& app, const FrameKeys& keys) {
       about_window(palette.weak_text, palette.accent);
       ImGui::PopTextWrapPos();
     }
+    ImGuiWindow* about = ImGui::GetCurrentWindow();
+    const ImRect bar = about->TitleBarRect();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button = ImGui::GetFontSize();
+    probe_marks().about_close = ImVec2(bar.Max.x - style.FramePadding.x - button * 0.5f,
+                                       bar.Min.y + style.FramePadding.y + button * 0.5f);
     ImGui::End();
     ImGui::PopStyleVar();
     app.about_open = open;
@@ -233,19 +239,32 @@ FontScope::~FontScope() {
   if (pushed_) ImGui::PopFont();
 }
 
+ProbeMarks& probe_marks() {
+  static ProbeMarks marks;
+  return marks;
+}
+
 std::string probe_state(const App& app) {
   std::string page = "home";
   if (std::holds_alternative<ModelHomePage>(app.page))
     page = "model:" + std::string(std::get<ModelHomePage>(app.page).model);
   else if (const auto* cap = std::get_if<std::unique_ptr<CapPage>>(&app.page))
     page = "cap:" + (*cap ? (*cap)->key : std::string());
+  const ProbeMarks& m = probe_marks();
+  const auto at = [](ImVec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };
   char line[256];
-  std::snprintf(line, sizeof line, "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu",
+  std::snprintf(line, sizeof line,
+                "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
+                "closest=%zu reading=%d",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
-                int(search_box_active()),
-                app.search_query.size());
-  return line;
+                int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
+                app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
+                int(app.reading.has_value()));
+  return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
+         " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
+         " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +
+         " question_box=" + at(m.question_box);
 }
 
 }  // namespace torven::desktop

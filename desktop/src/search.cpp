@@ -205,8 +205,12 @@ AskResult ask_question(std::string_view question) {
   const std::string_view text = base::trim(question);
   if (text.empty()) return AskMiss{"Type a question, e.g. one of the worked examples.", {}};
   model::pack_init();
-  const base::Json o = reader::ask_model(text);
-  const std::string* capability = string_member(o, "capability");
+  return read_outcome(reader::ask_model(text), text);
+}
+
+AskResult read_outcome(const base::Json& o, std::string_view question) {
+  const std::string_view text = base::trim(question);
+  const std::string* capability = o.is_object() ? string_member(o, "capability") : nullptr;
 
   if (capability == nullptr) {
     AskMiss miss;

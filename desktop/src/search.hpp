@@ -53,6 +53,9 @@ struct AskMiss {
 using AskResult = std::variant<AskReading, AskMiss>;
 
 AskResult ask_question(std::string_view question);
+// The window's reading of the question reader's outcome object for the
+// question (which also scores the capability and, for a miss, searches).
+AskResult read_outcome(const base::Json& outcome, std::string_view question);
 void ask_and_open(App& app);
 
 std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t limit);
