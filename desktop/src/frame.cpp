@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
 
 #if __has_include("desktop/src/cap_screen.hpp")
@@ -234,7 +235,72 @@ bool link(std::string_view text, Rgba colour) {
   return clicked;
 }
 
-FontScope::FontScope(Family, float) {}
+namespace {
+
+// The installed fonts of the current context's atlas, found once per atlas.
+const FontSet* installed_fonts() {
+  static const ImFontAtlas* atlas = nullptr;
+  static const ImFont* first = nullptr;
+  static int count = -1;
+  static FontSet fonts;
+  const ImFontAtlas* now = ImGui::GetIO().Fonts;
+  const ImFont* now_first = now->Fonts.Size > 0 ? now->Fonts[0] : nullptr;
+  if (now != atlas || now_first != first || now->Fonts.Size != count) {
+    fonts = FontSet(*now);
+    atlas = now;
+    first = now_first;
+    count = now->Fonts.Size;
+  }
+  return fonts.valid() ? &fonts : nullptr;
+}
+
+}  // namespace
+
+FontScope::FontScope(Family family, float size) {
+  if (ImGui::GetCurrentContext() == nullptr || !(size > 0.0f)) return;
+  const FontSet* fonts = installed_fonts();
+  if (fonts == nullptr) return;
+  // The raster nearest the size, preferring a larger one (scaled down).
+  std::vector<ImFont*> candidates;
+  switch (family) {
+    case Family::Proportional:
+      candidates = {fonts->text_style(TextStyle::Small), fonts->text_style(TextStyle::Body)};
+      for (const auto& r : fonts->rasters(FontFamily::Proportional)) candidates.push_back(r.font);
+      break;
+    case Family::Bold:
+      candidates = {fonts->text_style(TextStyle::Heading)};
+      for (const auto& r : fonts->rasters(FontFamily::Bold)) candidates.push_back(r.font);
+      break;
+    case Family::Monospace:
+      candidates = {fonts->text_style(TextStyle::Monospace)};
+      break;
+    case Family::Italic:
+      for (const auto& r : fonts->rasters(FontFamily::MathItalic)) candidates.push_back(r.font);
+      break;
+  }
+  ImFont* best = nullptr;
+  float best_cost = 0.0f;
+  for (ImFont* f : candidates) {
+    if (f == nullptr) continue;
+    const float d = f->FontSize - size;
+    const float cost = d >= 0.0f ? d : -2.0f * d;
+    if (best == nullptr || cost < best_cost) {
+      best = f;
+      best_cost = cost;
+    }
+  }
+  if (best == nullptr) return;
+  ImGui::PushFont(best);
+  pushed_ = true;
+  if (best->FontSize != size) {
+    // Draw this raster at the asked size.
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    g.FontBaseSize = size * g.IO.FontGlobalScale;
+    g.FontSize = g.CurrentWindow ? g.CurrentWindow->CalcFontSize() : g.FontBaseSize;
+    g.DrawListSharedData.FontSize = g.FontSize;
+  }
+}
+
 FontScope::~FontScope() {
   if (pushed_) ImGui::PopFont();
 }

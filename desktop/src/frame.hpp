@@ -54,7 +54,7 @@ bool link(std::string_view text, Rgba colour);
 
 // The font of a text style or of a named family at a size, for the scope's
 // lifetime.
-enum class Family { Proportional, Bold, Monospace };
+enum class Family { Proportional, Bold, Monospace, Italic };
 class FontScope {
  public:
   FontScope(Family family, float size);

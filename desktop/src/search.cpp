@@ -92,10 +92,17 @@ std::vector<SearchHit> hits_from_alternatives(const base::Json& outcome) {
 
 }  // namespace
 
-std::size_t engine_search_count() { return g_engine_searches.load(std::memory_order_relaxed); }
+std::size_t search_engine_runs() { return g_engine_searches.load(std::memory_order_relaxed); }
 
 ReadInput read_input(std::string_view name, const base::Json& value) {
-  ReadInput input{std::string(name), {}, {}};
+  auto [text, unit] = split_read_value(value);
+  return ReadInput{std::string(name), std::move(text), std::move(unit)};
+}
+
+std::pair<std::string, std::string> split_read_value(const base::Json& value) {
+  struct {
+    std::string value, unit;
+  } input;
   switch (value.type()) {
     case base::Json::Type::Null:
       break;
@@ -138,7 +145,7 @@ ReadInput read_input(std::string_view name, const base::Json& value) {
       input.value = base::write_json(value);
       break;
   }
-  return input;
+  return {std::move(input.value), std::move(input.unit)};
 }
 
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,

@@ -8,12 +8,11 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
-namespace torven::base {
-class Json;
-}
+#include "engine/base/json.hpp"
 
 namespace torven::desktop {
 
@@ -64,8 +63,9 @@ SearchHit make_search_hit(std::string_view model, std::string_view key, std::str
 void sort_search_hits(std::vector<SearchHit>& hits);
 
 // One value the question reader read, as the page shows it: a text that is a
-// number, white space and a unit splits into the two; a list of plain values
-// is joined with ", "; anything else is its JSON text.
+// number, white space and a unit splits into (number, unit); a list of plain
+// values is joined with ", "; anything else is its JSON text.
+std::pair<std::string, std::string> split_read_value(const base::Json& value);
 ReadInput read_input(std::string_view name, const base::Json& value);
 
 // The reading's own capability and then its alternatives, without the one
@@ -75,6 +75,6 @@ std::vector<const SearchHit*> other_readings(const AskReading& reading, std::str
 
 // How many times the engine's search has run for the window (the search
 // box's cache keeps it from running on every frame).
-std::size_t engine_search_count();
+std::size_t search_engine_runs();
 
 }  // namespace torven::desktop

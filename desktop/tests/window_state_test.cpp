@@ -14,6 +14,7 @@
 
 #include "desktop/src/app.hpp"
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
 #include "desktop/src/theme.hpp"
@@ -32,9 +33,8 @@ class Gui : public ::testing::Test {
     io.IniFilename = nullptr;
     io.DisplaySize = ImVec2(1320, 860);
     io.DeltaTime = 1.0f / 60.0f;
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    install_fonts(io);
+    ASSERT_TRUE(build_font_atlas(*io.Fonts));
   }
   void TearDown() override { ImGui::DestroyContext(); }
 
