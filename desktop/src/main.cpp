@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,13 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Help:
       std::fputs(torven::desktop::usage_line().c_str(), stdout);
       return 0;
-    case CommandLine::Action::Window:
-      return torven::desktop::window_main({line.open, line.theme, line.ask});
+    case CommandLine::Action::Window: {
+      const int status = torven::desktop::window_main({line.open, line.theme, line.ask});
+      // Compute and redraw threads may still be running: end the process
+      // without running static destructors under them.
+      std::fflush(nullptr);
+      std::_Exit(status);
+    }
     default:
       // The window and the self-test are not part of this build yet: say how
       // the program can be used today.

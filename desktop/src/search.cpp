@@ -92,12 +92,9 @@ std::vector<SearchHit> hits_from_alternatives(const base::Json& outcome) {
 
 }  // namespace
 
-std::size_t search_engine_runs() { return g_engine_searches.load(std::memory_order_relaxed); }
+std::size_t engine_search_count() { return g_engine_searches.load(std::memory_order_relaxed); }
 
-ReadInput read_input(std::string_view name, const base::Json& value) {
-  auto [text, unit] = split_read_value(value);
-  return ReadInput{std::string(name), std::move(text), std::move(unit)};
-}
+namespace {
 
 std::pair<std::string, std::string> split_read_value(const base::Json& value) {
   struct {
@@ -146,6 +143,13 @@ std::pair<std::string, std::string> split_read_value(const base::Json& value) {
       break;
   }
   return {std::move(input.value), std::move(input.unit)};
+}
+
+}  // namespace
+
+ReadInput read_input(std::string_view name, const base::Json& value) {
+  auto [text, unit] = split_read_value(value);
+  return ReadInput{std::string(name), std::move(text), std::move(unit)};
 }
 
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,

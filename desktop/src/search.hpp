@@ -65,7 +65,6 @@ void sort_search_hits(std::vector<SearchHit>& hits);
 // One value the question reader read, as the page shows it: a text that is a
 // number, white space and a unit splits into (number, unit); a list of plain
 // values is joined with ", "; anything else is its JSON text.
-std::pair<std::string, std::string> split_read_value(const base::Json& value);
 ReadInput read_input(std::string_view name, const base::Json& value);
 
 // The reading's own capability and then its alternatives, without the one
@@ -75,6 +74,6 @@ std::vector<const SearchHit*> other_readings(const AskReading& reading, std::str
 
 // How many times the engine's search has run for the window (the search
 // box's cache keeps it from running on every frame).
-std::size_t search_engine_runs();
+std::size_t engine_search_count();
 
 }  // namespace torven::desktop

@@ -110,10 +110,10 @@ TEST(SearchHits, TitlesAndTopicsFromTheCatalogue) {
 
 TEST(SearchCache, EngineRunsOncePerQueryAndLimit) {
   const auto runs = [](std::string_view q, std::size_t limit) {
-    const std::size_t before = search_engine_runs();
+    const std::size_t before = engine_search_count();
     const auto hits = search_capabilities(q, limit);
     EXPECT_LE(hits.size(), limit);
-    return search_engine_runs() - before;
+    return engine_search_count() - before;
   };
   EXPECT_EQ(runs("pendulum period", 60), 1u);
   EXPECT_EQ(runs("pendulum period", 60), 0u);
