@@ -49,6 +49,22 @@ struct App {
   GuiHandle gui;
 };
 
+// The options of the command line that shape the first page and theme.
+struct StartOptions {
+  std::optional<std::string> open, theme, ask;
+};
+
+// Builds the application once the window and its GUI context exist: fonts,
+// theme (the option, else `system_dark()`), result channel, warm-up thread,
+// then the question or the page asked for. `gui` carries workers' repaint
+// requests to the window.
+std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui,
+                                bool (*system_dark)() = nullptr);
+
+// The warm-up thread's body: reads the model pack and builds the search
+// index, so that the first search or question does not pay for them.
+void warm_up_reader();
+
 // The open capability page, or null.
 inline CapPage* capability_page(App& app) {
   auto* p = std::get_if<std::unique_ptr<CapPage>>(&app.page);

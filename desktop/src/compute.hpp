@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "desktop/src/data.hpp"
 #include "desktop/src/figures_view.hpp"
 #include "desktop/src/threads.hpp"
+#include "engine/compute/request.hpp"
 
 namespace torven::desktop {
 
@@ -58,6 +60,23 @@ struct Redrawn {
 struct WorkerMessage {
   std::variant<Computed, Redrawn> body;
 };
+
+// The figure cache of one thread: the answer of the last request computed on
+// it, kept only when that answer was solved, so that the figures drawn next on
+// the same thread start from it instead of computing it again.
+struct CachedAnswer {
+  compute::Answer answer;
+  std::string fingerprint;  // request_fingerprint of the request it answers
+  std::uint64_t cost = 0;
+};
+
+// A copy of the calling thread's entry when its fingerprint equals this one
+// byte for byte; nullopt otherwise. The entry stays in the cache.
+std::optional<CachedAnswer> take_cached_answer(std::string_view fingerprint);
+// Replaces the calling thread's entry.
+void store_cached_answer(CachedAnswer entry);
+// Empties the calling thread's entry.
+void clear_cached_answer();
 
 struct ComputeJob;  // defined with compute_worker
 

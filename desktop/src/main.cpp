@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/window.hpp"
 
 int main(int argc, char** argv) {
   using torven::desktop::CommandLine;
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Help:
       std::fputs(torven::desktop::usage_line().c_str(), stdout);
       return 0;
+    case CommandLine::Action::Window:
+      return torven::desktop::window_main({line.open, line.theme, line.ask});
     default:
       // The window and the self-test are not part of this build yet: say how
       // the program can be used today.

@@ -11,6 +11,10 @@
 #include <variant>
 #include <vector>
 
+namespace torven::base {
+class Json;
+}
+
 namespace torven::desktop {
 
 struct App;
@@ -55,5 +59,19 @@ std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t l
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,
                           float score, std::string_view topic_fallback);
 void sort_search_hits(std::vector<SearchHit>& hits);
+
+// One value the question reader read, as the page shows it: a text that is a
+// number, white space and a unit splits into the two; a list of plain values
+// is joined with ", "; anything else is its JSON text.
+ReadInput read_input(std::string_view name, const base::Json& value);
+
+// The reading's own capability and then its alternatives, without the one
+// shown (`model`, `key`).
+std::vector<const SearchHit*> other_readings(const AskReading& reading, std::string_view model,
+                                             std::string_view key);
+
+// How many times the engine's search has run for the window (the search
+// box's cache keeps it from running on every frame).
+std::size_t engine_search_count();
 
 }  // namespace torven::desktop
