@@ -58,6 +58,7 @@ struct CapPage {
 
 std::optional<CapForm> build_input_fields(std::string_view key);
 std::string kind_unit_text(const model::ModelPack& pack, std::string_view kind);
+std::vector<std::string> clone_string_list(const std::vector<std::string>& list);
 void open_capability(App& app, std::string_view model, std::string_view key, bool auto_compute);
 void select_capability(App& app, std::string_view model, std::string_view key);
 

@@ -1,6 +1,8 @@
 // Questions and search from the window, on the compiled-in model.
 #include "desktop/src/search.hpp"
 
+#include "engine/base/json.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -38,9 +40,10 @@ TEST(SearchFromWindow, ReadValuesSplitIntoNumberAndUnit) {
   for (const auto& c : cases) {
     const auto v = parse_json(c.json);
     ASSERT_TRUE(v) << c.json;
-    const auto [value, unit] = split_read_value(*v);
-    EXPECT_EQ(value, c.value) << c.json;
-    EXPECT_EQ(unit, c.unit) << c.json;
+    const ReadInput r = read_input("x", *v);
+    EXPECT_EQ(r.name, "x");
+    EXPECT_EQ(r.value, c.value) << c.json;
+    EXPECT_EQ(r.unit, c.unit) << c.json;
   }
 }
 
@@ -61,20 +64,20 @@ TEST(SearchFromWindow, HitsSortByScoreThenModelThenKeyWithNaNEqual) {
 }
 
 TEST(SearchFromWindow, CacheRunsTheEngineOnlyWhenQueryOrLimitChange) {
-  const std::size_t before = search_engine_runs();
+  const std::size_t before = engine_search_count();
   EXPECT_TRUE(search_capabilities("   ", 60).empty());
-  EXPECT_EQ(search_engine_runs(), before);
+  EXPECT_EQ(engine_search_count(), before);
   const auto first = search_capabilities("pendulum", 60);
   ASSERT_FALSE(first.empty());
-  EXPECT_EQ(search_engine_runs(), before + 1);
+  EXPECT_EQ(engine_search_count(), before + 1);
   const auto again = search_capabilities("  pendulum\t", 60);
-  EXPECT_EQ(search_engine_runs(), before + 1);
+  EXPECT_EQ(engine_search_count(), before + 1);
   ASSERT_EQ(again.size(), first.size());
   EXPECT_EQ(again[0].key, first[0].key);
   search_capabilities("pendulum", 6);
-  EXPECT_EQ(search_engine_runs(), before + 2);
+  EXPECT_EQ(engine_search_count(), before + 2);
   search_capabilities("pendulum", 60);
-  EXPECT_EQ(search_engine_runs(), before + 3);
+  EXPECT_EQ(engine_search_count(), before + 3);
   EXPECT_EQ(first[0].key, "pendulum_period");
   EXPECT_EQ(first[0].model, "classical_physics");
   EXPECT_EQ(first[0].model_display, "Classical Physics");
