@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/figures_view.hpp"
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
 #include "desktop/src/theme.hpp"
@@ -32,6 +33,7 @@ void top_right_buttons(App& app) {
   if (ImGui::Button(theme_label)) {
     app.dark = !app.dark;
     apply_theme(app.dark);
+    start_redraw(app);
   }
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
   ImGui::SameLine();
