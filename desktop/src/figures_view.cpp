@@ -170,6 +170,10 @@ void rerasterise_figures(RedrawJob job) {
 void start_redraw(App& app) {
   const CapPage* page = capability_page(app);
   if (page == nullptr || page->figures.empty() || page->figures_dark == app.dark) return;
+  // A computation in flight carries the same request id and brings figures
+  // of its own; redrawing the old ones now could replace its figures with
+  // stale ones. Its figures are redrawn when they arrive in the old theme.
+  if (page->busy) return;
   RedrawJob job;
   job.results = app.results;
   job.figures.reserve(page->figures.size());

@@ -96,8 +96,9 @@ std::vector<FigureView> figure_textures(std::vector<FigureItem> items);
 void rerasterise_figures(RedrawJob job);
 
 // The theme switch's redraw, called after App.dark has changed: when the open
-// capability page shows figures drawn for the other theme, a detached thread
-// redraws them for the current request and page. Otherwise nothing.
+// capability page shows figures drawn for the other theme and no computation
+// is running for it, a detached thread redraws them for the current request
+// and page. Otherwise nothing.
 void start_redraw(App& app);
 
 // The grid of figure cells: two columns from 900 points of width, one below;

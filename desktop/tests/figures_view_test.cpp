@@ -16,6 +16,7 @@
 #include "classical-physics/src/bundled_pack.hpp"
 #include "desktop/src/app.hpp"
 #include "desktop/src/compute.hpp"
+#include "desktop/src/frame.hpp"
 #include "engine/base/json.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/figures/figures.hpp"
@@ -209,6 +210,68 @@ TEST(StartRedraw, RedrawsOnlyFiguresOfTheOtherTheme) {
   for (auto& app : quiet) start_redraw(*app);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   for (auto& app : quiet) EXPECT_FALSE(app->results->try_receive());
+}
+
+// Items whose documents do not draw: no raster, so no texture and no GPU
+// call when the window applies them.
+std::vector<FigureItem> undrawable(const char* slug) {
+  FigureItem f;
+  f.slug = slug;
+  f.svg = "<svg";
+  return {f};
+}
+
+TEST(ThemeSwitch, OnlyFiguresOfTheThemeOnScreenAreApplied) {
+  auto app = app_with_figures(1);
+  app->dark = false;  // switched to dark and back to light meanwhile
+  const std::uint64_t counter = app->request_counter;
+  app->results->send(WorkerMessage{Redrawn{undrawable("stale"), counter, 5, true}});
+  drain_results(*app);
+  CapPage* page = capability_page(*app);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->figures.front().item.slug, "f0");
+  EXPECT_FALSE(page->figures_dark);
+
+  app->results->send(WorkerMessage{Redrawn{undrawable("current"), counter, 5, false}});
+  drain_results(*app);
+  EXPECT_EQ(page->figures.front().item.slug, "current");
+}
+
+TEST(ThemeSwitch, NoRedrawWhileAComputationRuns) {
+  auto app = app_with_figures(1);
+  capability_page(*app)->busy = true;
+  app->dark = true;
+  start_redraw(*app);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(app->results->try_receive());
+}
+
+// Compute pressed in the light theme, the theme switched to dark while it
+// ran: its figures are shown and then redrawn for the dark theme.
+TEST(ThemeSwitch, FiguresComputedInTheOldThemeAreRedrawn) {
+  auto app = app_with_figures(1);
+  CapPage* page = capability_page(*app);
+  page->busy = true;
+  app->dark = true;
+  Computed computed;
+  computed.answer.outcome = "SOLVED";
+  computed.answer.solved = true;
+  computed.figures = undrawable("new");
+  computed.request_id = app->request_counter;
+  computed.page_serial = 5;
+  computed.dark = false;
+  app->results->send(WorkerMessage{std::move(computed)});
+  drain_results(*app);
+  EXPECT_FALSE(page->busy);
+  EXPECT_EQ(page->figures.front().item.slug, "new");
+  EXPECT_FALSE(page->figures_dark);
+
+  const auto message = wait_for_message(*app->results, std::chrono::seconds(20));
+  ASSERT_TRUE(message);
+  app->results->send(std::move(*message));
+  drain_results(*app);
+  EXPECT_TRUE(page->figures_dark);
+  EXPECT_EQ(page->figures.front().item.slug, "new");
 }
 
 TEST(FigureGrid, ColumnsAndImageSize) {
