@@ -382,7 +382,7 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
 }
 
 void figure_grid(const std::vector<FigureView>& views, const Palette& palette) {
-  for (const FigureView& v : views) small_text(palette.weak_text, v.item.title);
+  draw_figure_grid(views, palette);
 }
 
 // ---------------------------------------------------------------------------
