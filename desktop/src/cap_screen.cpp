@@ -15,7 +15,9 @@
 #include "desktop/src/app.hpp"
 #include "desktop/src/data.hpp"
 #include "desktop/src/fonts.hpp"
+#include "desktop/src/frame.hpp"
 #include "desktop/src/math.hpp"
+#include "desktop/src/panels.hpp"
 #include "desktop/src/math_tree.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/text.hpp"
@@ -28,67 +30,6 @@ namespace {
 constexpr float kCardGap = 10.0f;
 
 ImVec4 colour4(Rgba c) { return ImGui::ColorConvertU32ToFloat4(c.packed()); }
-
-// ---------------------------------------------------------------------------
-// Fonts
-
-// Text faces of the page, at any size.
-enum class Face { Proportional, Monospace, Bold, Italic };
-
-// The program's fonts, resolved once per atlas (the atlas lives as long as
-// the GUI context).
-const FontSet* installed_fonts() {
-  if (ImGui::GetCurrentContext() == nullptr) return nullptr;
-  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-  thread_local const ImFontAtlas* resolved_for = nullptr;
-  thread_local FontSet fonts;
-  if (atlas != resolved_for) {
-    fonts = FontSet(*atlas);
-    resolved_for = atlas;
-  }
-  return fonts.valid() ? &fonts : nullptr;
-}
-
-// The font to draw a face at a size with: of the fonts rasterised for the
-// face, the smallest that is not much smaller than the size (scaling down
-// stays sharper than scaling up), else the largest. Without the program's
-// fonts (a bare GUI context), the GUI layer's default.
-ImFont* face_font(Face face, float size) {
-  const FontSet* fonts = installed_fonts();
-  if (!fonts) return ImGui::GetFont();
-  ImFont* candidates[6] = {};
-  std::size_t n = 0;
-  auto add = [&](ImFont* f) {
-    if (f && n < 6) candidates[n++] = f;
-  };
-  switch (face) {
-    case Face::Proportional:
-      add(fonts->text_style(TextStyle::Small));
-      add(fonts->text_style(TextStyle::Body));
-      for (const FontSet::Raster& r : fonts->rasters(FontFamily::Proportional)) add(r.font);
-      break;
-    case Face::Monospace:
-      add(fonts->text_style(TextStyle::Monospace));
-      break;
-    case Face::Bold:
-      add(fonts->text_style(TextStyle::Heading));
-      break;
-    case Face::Italic:
-      for (const FontSet::Raster& r : fonts->rasters(FontFamily::MathItalic)) add(r.font);
-      break;
-  }
-  if (n == 0) return ImGui::GetFont();
-  ImFont* best = nullptr;
-  ImFont* largest = candidates[0];
-  for (std::size_t i = 0; i < n; ++i) {
-    ImFont* f = candidates[i];
-    if (f->FontSize > largest->FontSize) largest = f;
-    if (f->FontSize >= size * 0.95f && (!best || f->FontSize < best->FontSize)) best = f;
-  }
-  return best ? best : largest;
-}
-
-float face_size(ImFont* font) { return font->FontSize > 0.0f ? font->FontSize : 13.0f; }
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -145,17 +86,6 @@ void space(float height) {
   ImGui::PopStyleVar();
 }
 
-// The font and size for the scope's text widgets.
-class FaceScope {
- public:
-  FaceScope(Face face, float size);
-  ~FaceScope();
-  FaceScope(const FaceScope&) = delete;
-  FaceScope& operator=(const FaceScope&) = delete;
-
- private:
-  float saved_scale_ = 1.0f;
-};
 
 // ---------------------------------------------------------------------------
 // The window tests' view of the page: where the editors, the Compute button
@@ -197,15 +127,9 @@ void wrapped_text(std::string_view s) {
   ImGui::PopTextWrapPos();
 }
 
-void wrapped_coloured_text(Rgba colour, std::string_view s) {
-  ImGui::PushStyleColor(ImGuiCol_Text, colour4(colour));
-  wrapped_text(s);
-  ImGui::PopStyleColor();
-}
-
-void styled_text(Face face, float size, std::optional<Rgba> colour, std::string_view s,
+void styled_text(Family face, float size, std::optional<Rgba> colour, std::string_view s,
                  bool wrap = true) {
-  FaceScope font(face, size);
+  FontScope font(face, size);
   if (colour) ImGui::PushStyleColor(ImGuiCol_Text, colour4(*colour));
   if (wrap)
     wrapped_text(s);
@@ -214,12 +138,10 @@ void styled_text(Face face, float size, std::optional<Rgba> colour, std::string_
   if (colour) ImGui::PopStyleColor();
 }
 
-constexpr float kSmallSize = 12.0f;
-constexpr float kBodySize = 14.5f;
 constexpr float kMonoSize = 14.0f;
 
 void small_text(Rgba colour, std::string_view s) {
-  styled_text(Face::Proportional, kSmallSize, colour, s);
+  styled_text(Family::Proportional, kSmallSize, colour, s);
 }
 
 void show_tooltip(std::string_view s) {
@@ -250,21 +172,21 @@ class WrapRow {
   bool first_ = true;
 };
 
-float text_width(Face face, float size, std::string_view s) {
-  FaceScope font(face, size);
+float text_width(Family face, float size, std::string_view s) {
+  FontScope font(face, size);
   return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
 }
 
-void row_text(WrapRow& row, Face face, float size, std::optional<Rgba> colour, std::string_view s) {
+void row_text(WrapRow& row, Family face, float size, std::optional<Rgba> colour, std::string_view s) {
   row.next(text_width(face, size, s));
   styled_text(face, size, colour, s, false);
 }
 
 // Clickable text in the link colour; true when clicked.
 bool link(WrapRow& row, Rgba colour, std::string_view s) {
-  row.next(text_width(Face::Proportional, kBodySize, s));
+  row.next(text_width(Family::Proportional, kBodySize, s));
   {
-    FaceScope font(Face::Proportional, kBodySize);
+    FontScope font(Family::Proportional, kBodySize);
     coloured_text(colour, s);
   }
   if (ImGui::IsItemHovered()) {
@@ -295,7 +217,7 @@ void spinner(float size) {
 // Text in several faces and sizes, wrapped as one paragraph.
 
 struct RichRun {
-  Face face;
+  Family face;
   float size;
   Rgba colour;
   std::string_view text;
@@ -322,9 +244,18 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
     lines.emplace_back();
     x = 0.0f;
   };
+  // The font each run is drawn from (a raster of its family, scaled).
+  std::vector<ImFont*> fonts(runs.size());
   for (std::size_t r = 0; r < runs.size(); ++r) {
-    ImFont* font = face_font(runs[r].face, runs[r].size);
-    const float scale = runs[r].size / face_size(font);
+    FontScope scope(runs[r].face, runs[r].size);
+    fonts[r] = ImGui::GetFont();
+  }
+  auto scale_of = [&](std::size_t r) {
+    return fonts[r]->FontSize > 0.0f ? runs[r].size / fonts[r]->FontSize : 1.0f;
+  };
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    ImFont* font = fonts[r];
+    const float scale = scale_of(r);
     const char* s = runs[r].text.data();
     const char* end = s + runs[r].text.size();
     while (s < end) {
@@ -369,8 +300,8 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
   for (const Line& line : lines) {
     for (const Piece& p : line.pieces) {
       const RichRun& run = runs[p.run];
-      ImFont* font = face_font(run.face, run.size);
-      const float scale = run.size / face_size(font);
+      ImFont* font = fonts[p.run];
+      const float scale = scale_of(p.run);
       const float top = y + line.ascent - font->Ascent * scale;
       list->AddText(font, run.size, ImVec2(origin.x + p.x, top), run.colour.packed(), p.begin,
                     p.end);
@@ -394,45 +325,25 @@ std::string question_echo(const App& app) {
   return "Your question: " + std::string(base::trim(app.question));
 }
 
-Clicked show_not_read(const App& app, const AskMiss& miss, const Palette& p, float width) {
-  Clicked clicked;
-  FrameScope card(card_style(p), width);
-  styled_text(Face::Bold, kBodySize, std::nullopt, "Not read");
-  styled_text(Face::Italic, kBodySize, p.weak_text, question_echo(app));
-  wrapped_coloured_text(p.bad, miss.message);
-  if (!miss.closest.empty()) {
-    WrapRow row;
-    row_text(row, Face::Proportional, kBodySize, p.weak_text, "Closest capabilities:");
-    for (std::size_t i = 0; i < miss.closest.size(); ++i) {
-      const SearchHit& h = miss.closest[i];
-      ImGui::PushID(static_cast<int>(i));
-      if (link(row, p.accent, h.title + " (" + h.model_display + ")"))
-        clicked.emplace(h.model, h.key);
-      ImGui::PopID();
-    }
-  }
-  return clicked;
-}
-
 Clicked show_read_values(const App& app, const CapPage& page, const AskReading& reading,
                          bool primary, const Palette& p, float width) {
   Clicked clicked;
   FrameScope card(card_style(p), width);
   {
     WrapRow row;
-    row_text(row, Face::Bold, kBodySize, std::nullopt, "Read as:");
-    row_text(row, Face::Bold, kBodySize, p.accent, page.title);
-    if (!primary) row_text(row, Face::Proportional, kSmallSize, p.weak_text, "(your choice)");
+    row_text(row, Family::Bold, kBodySize, std::nullopt, "Read as:");
+    row_text(row, Family::Bold, kBodySize, p.accent, page.title);
+    if (!primary) row_text(row, Family::Proportional, kSmallSize, p.weak_text, "(your choice)");
   }
-  styled_text(Face::Italic, kBodySize, p.weak_text, question_echo(app));
+  styled_text(Family::Italic, kBodySize, p.weak_text, question_echo(app));
   if (primary && !reading.answered && !reading.message.empty())
-    wrapped_coloured_text(p.bad, reading.message);
+    colored_text(p.bad, reading.message);
   if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   const std::vector<const SearchHit*> others = other_readings(reading, model_id, page.key);
   if (!others.empty()) {
     WrapRow row;
-    row_text(row, Face::Proportional, kSmallSize, p.weak_text, "Or read as:");
+    row_text(row, Family::Proportional, kSmallSize, p.weak_text, "Or read as:");
     for (std::size_t i = 0; i < others.size(); ++i) {
       const SearchHit& h = *others[i];
       ImGui::PushID(static_cast<int>(i));
@@ -449,8 +360,8 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   std::string display(model_id);
   if (const IndexModel* entry = find_index_model(catalogue_index(), model_id)) display = entry->display;
-  styled_text(Face::Bold, 11.5f, p.weak_text, display + " · " + page.topic);
-  styled_text(Face::Bold, 24.0f, std::nullopt, page.title);
+  styled_text(Family::Bold, 11.5f, p.weak_text, display + " · " + page.topic);
+  styled_text(Family::Bold, 24.0f, std::nullopt, page.title);
   const CapData* cap = page.cap_data;
   if (!cap) return;
   if (!cap->eq.empty() || cap->math) {
@@ -460,7 +371,7 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
   }
   if (!cap->purpose.empty()) {
     space(4.0f);
-    FaceScope font(Face::Proportional, kBodySize);
+    FontScope font(Family::Proportional, kBodySize);
     wrapped_text(cap->purpose);
   }
   if (!cap->conditions.empty()) {
@@ -501,10 +412,10 @@ void choice_menu(InputField& f) {
 
 void input_label(const InputField& f, const Palette& p) {
   WrapRow row;
-  row_text(row, Face::Monospace, kMonoSize, p.accent, f.symbol);
+  row_text(row, Family::Monospace, kMonoSize, p.accent, f.symbol);
   std::string label = f.label;
   if (!f.required) label += " (optional)";
-  if (!label.empty()) row_text(row, Face::Proportional, kSmallSize, p.weak_text, label);
+  if (!label.empty()) row_text(row, Family::Proportional, kSmallSize, p.weak_text, label);
 }
 
 void input_widget(InputField& f, std::size_t index, const std::optional<std::string>& focus,
@@ -512,7 +423,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
   const bool has_unit = !f.kind_unit.empty() && f.kind_unit != "1";
   const float unit_width = has_unit ? 96.0f : 0.0f;
   const float value_width = std::max(column_width() - unit_width - 8.0f, 60.0f);
-  FaceScope font(Face::Proportional, kBodySize);
+  FontScope font(Family::Proportional, kBodySize);
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(f.symbol.c_str());
   if (f.type == "boolean" || f.type == "choice") {
@@ -575,7 +486,7 @@ void target_selector(CapForm& form) {
 void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClicks& clicks) {
   WrapRow row;
   {
-    FaceScope font(Face::Bold, 14.0f);
+    FontScope font(Family::Bold, 14.0f);
     const float w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
     row.next(w);
     const ImVec4 fill = colour4(rgb(0xe0306f));
@@ -595,7 +506,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) show_tooltip("Enter");
   }
   {
-    FaceScope font(Face::Proportional, 14.0f);
+    FontScope font(Family::Proportional, 14.0f);
     const float w = std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f);
     row.next(w);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
@@ -610,7 +521,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     spinner(size);
     app.gui.request_repaint();  // keep it turning until the answer lands
   }
-  row_text(row, Face::Proportional, kSmallSize, p.weak_text, "Runs on this computer, offline.");
+  row_text(row, Family::Proportional, kSmallSize, p.weak_text, "Runs on this computer, offline.");
 }
 
 InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::string>& focus,
@@ -618,7 +529,7 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
   InputClicks clicks;
   FrameScope card(card_style(p), width);
   CapForm& form = page.form;
-  styled_text(Face::Bold, 17.0f, std::nullopt, "Compute");
+  styled_text(Family::Bold, 17.0f, std::nullopt, "Compute");
   small_text(p.weak_text, form.is_formula
                               ? "Choose the quantity to find, fill in the others (any unit of the "
                                 "right kind), then press Compute."
@@ -628,7 +539,7 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
   if (form.is_formula) {
     WrapRow row;
     ImGui::AlignTextToFramePadding();
-    row_text(row, Face::Bold, kBodySize, std::nullopt, "Find");
+    row_text(row, Family::Bold, kBodySize, std::nullopt, "Find");
     row.next(std::min(column_width() - 8.0f, 460.0f));
     target_selector(form);
     space(4.0f);
@@ -666,18 +577,18 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
   const std::string shown = shown_on_screen(line.shown);
   const std::string unit = line.unit.empty() ? std::string() : " " + line.unit;
   std::vector<RichRun> runs = {
-      {Face::Monospace, 17.0f, p.accent, line.name},
-      {Face::Monospace, 17.0f, p.weak_text, " = "},
-      {Face::Bold, 19.0f, p.strong_text, shown},
+      {Family::Monospace, 17.0f, p.accent, line.name},
+      {Family::Monospace, 17.0f, p.weak_text, " = "},
+      {Family::Bold, 19.0f, p.strong_text, shown},
   };
-  if (!unit.empty()) runs.push_back({Face::Proportional, 16.0f, p.strong_text, unit});
+  if (!unit.empty()) runs.push_back({Family::Proportional, 16.0f, p.strong_text, unit});
   const ImVec2 top = ImGui::GetCursorScreenPos();
   const float avail = column_width();
   rich_text(runs, avail - 60.0f);
   if (ImGui::IsItemHovered()) show_tooltip(line.exact);
   const ImVec2 after = ImGui::GetCursorScreenPos();
   {
-    FaceScope font(Face::Proportional, 14.0f);
+    FontScope font(Family::Proportional, 14.0f);
     const float w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SetCursorScreenPos(ImVec2(top.x + avail - w, top.y));
     if (ImGui::Button("Copy")) ImGui::SetClipboardText(copy_text(line).c_str());
@@ -690,10 +601,10 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
 
 void show_answer(const AnswerView& answer, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
-  styled_text(Face::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
+  styled_text(Family::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
   probe_mark("answer_title");
   if (!answer.solved) {
-    FaceScope font(Face::Proportional, kBodySize);
+    FontScope font(Family::Proportional, kBodySize);
     wrapped_text(answer.message);
     return;
   }
@@ -714,8 +625,8 @@ void show_answer(const AnswerView& answer, const Palette& p, float width) {
 
 void show_explanation(const std::string& explanation, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
-  styled_text(Face::Bold, 17.0f, std::nullopt, "What this means");
-  FaceScope font(Face::Proportional, kBodySize);
+  styled_text(Family::Bold, 17.0f, std::nullopt, "What this means");
+  FontScope font(Family::Proportional, kBodySize);
   wrapped_text(explanation);
 }
 
@@ -835,21 +746,9 @@ ColumnScope::~ColumnScope() {
   window->ContentRegionRect.Max.x = saved_content_max_;
 }
 
-FaceScope::FaceScope(Face face, float size) {
-  ImFont* font = face_font(face, size);
-  ImGui::PushFont(font);
-  saved_scale_ = ImGui::GetCurrentWindow()->FontWindowScale;
-  ImGui::SetWindowFontScale(size / face_size(font));
-}
-
-FaceScope::~FaceScope() {
-  ImGui::SetWindowFontScale(saved_scale_);
-  ImGui::PopFont();
-}
-
 }  // namespace
 
-void section_heading(Rgba colour, std::string_view s) { styled_text(Face::Bold, 11.5f, colour, s); }
+void section_heading(Rgba colour, std::string_view s) { styled_text(Family::Bold, 11.5f, colour, s); }
 
 // ---------------------------------------------------------------------------
 // Pieces
@@ -936,13 +835,8 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
   ColumnScope column(column_left, column_left + width);
 
   if (app.ask_miss) {
-    const AskMiss miss = *app.ask_miss;
-    Clicked clicked = show_not_read(app, miss, palette, width);
+    show_not_read(app, palette, width);
     space(kCardGap);
-    if (clicked) {
-      app.ask_miss.reset();
-      open_capability(app, clicked->first, clicked->second, true);
-    }
   }
   if (CapPage* page = capability_page(app)) show_capability(app, *page, palette, width);
   space(24.0f);
