@@ -754,6 +754,25 @@ std::optional<WideBoundedValue> eval_bounded_wide(const Expr& expr, const KnownV
   return v;
 }
 
+namespace {
+
+// A log10 magnitude beyond what a double holds: the largest double of its
+// sign, which every caller reads as far beyond the range.
+double clamp_magnitude(long double v) {
+  constexpr long double top = std::numeric_limits<double>::max();
+  return static_cast<double>(std::fmax(-top, std::fmin(top, v)));
+}
+
+// An exponent that overflowed a double on the way (t/(R C) with t = 1e300
+// and R C = 1e-300), with its bound, from long double.
+std::optional<WideBoundedValue> wide_exponent(const Expr& e, const KnownValues& known) {
+  auto w = eval_bounded_wide(e, known);
+  if (!w || !std::isfinite(w->bound)) return std::nullopt;
+  return w;
+}
+
+}  // namespace
+
 bool is_nonzero_beyond_bound(const KnownValues& known, const Expr& expr) {
   auto v = eval_bounded(expr, known);
   if (!v || !std::isfinite(v->re) || !std::isfinite(v->im) || !std::isfinite(v->bound))
@@ -810,7 +829,13 @@ std::optional<double> log10_magnitude(const Expr& expr, const KnownValues& known
     case ExprKind::Power: {
       const auto& p = std::get<Expr::Power>(expr.node);
       auto x = real_finite(eval_complex(*p.exponent, known));
-      if (!x) return std::nullopt;
+      if (!x) {
+        auto w = wide_exponent(*p.exponent, known);
+        if (!w) return std::nullopt;
+        auto l = log10_magnitude(*p.base, known);
+        if (!l) return std::nullopt;
+        return clamp_magnitude(w->value * *l);
+      }
       auto l = log10_magnitude(*p.base, known);
       if (!l) return std::nullopt;
       return *x * *l;
@@ -820,7 +845,11 @@ std::optional<double> log10_magnitude(const Expr& expr, const KnownValues& known
       if (call.function == ExprFunction::Exp) {
         if (call.args.empty()) return std::nullopt;
         auto a = real_finite(eval_complex(call.args.front(), known));
-        if (!a) return std::nullopt;
+        if (!a) {
+          auto w = wide_exponent(call.args.front(), known);
+          if (!w) return std::nullopt;
+          return clamp_magnitude(w->value / static_cast<long double>(kLn10));
+        }
         return *a / kLn10;
       }
       return log_abs_value(known, expr);
@@ -890,6 +919,13 @@ bool estimates_trustworthy(const Expr& expr, const KnownValues& known) {
     case ExprKind::Power: {
       const auto& p = std::get<Expr::Power>(expr.node);
       auto x = eval_bounded(*p.exponent, known);
+      if (x && x->im == 0.0 && !std::isfinite(x->re)) {
+        // An exponent beyond a double: judged from long double.
+        auto w = wide_exponent(*p.exponent, known);
+        if (!w || !estimates_trustworthy(*p.base, known)) return false;
+        const long double m = log10_magnitude(*p.base, known).value_or(0.0);
+        return w->bound * std::fabs(m) <= std::fmax(1e-9L * std::fabs(w->value * m), 0.5L);
+      }
       if (!x || x->im != 0.0 || !std::isfinite(x->re) || !std::isfinite(x->bound)) return false;
       if (!estimates_trustworthy(*p.base, known)) return false;
       double m = log10_magnitude(*p.base, known).value_or(0.0);
@@ -900,6 +936,12 @@ bool estimates_trustworthy(const Expr& expr, const KnownValues& known) {
       if (call.function == ExprFunction::Exp) {
         if (call.args.empty()) return false;
         auto a = eval_bounded(call.args.front(), known);
+        if (a && a->im == 0.0 && !std::isfinite(a->re)) {
+          auto w = wide_exponent(call.args.front(), known);
+          if (!w) return false;
+          const long double ln10 = kLn10;
+          return w->bound / ln10 <= std::fmax(1e-9L * std::fabs(w->value / ln10), 0.5L);
+        }
         if (!a || a->im != 0.0 || !std::isfinite(a->re) || !std::isfinite(a->bound)) return false;
         return a->bound / kLn10 <= std::fmax(1e-9 * std::fabs(a->re / kLn10), 0.5);
       }
