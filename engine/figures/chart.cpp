@@ -247,7 +247,7 @@ std::string draw_lines(const LineChart& c) {
   if (log_x) {
     if (equal || c.discrete_x) {
       xlo /= 1.3;
-      xhi *= 1.3;
+      xhi = std::min(xhi * 1.3, kLargest);
     }
   } else {
     widen_degenerate(xlo, xhi);
@@ -362,6 +362,9 @@ std::string draw_lines(const LineChart& c) {
         if (!p.present) continue;
         if (taken++ >= 64) break;
         if (y_axis->log && !(p.y > 0)) continue;
+        // Beyond any canvas (an outlier a double's width away): not drawn,
+        // as the line leaves it out.
+        if (!finite(x_axis.map(p.x)) || !finite(y_axis->map(p.y))) continue;
         body += "<circle class=\"" + std::string(dot_class(i)) + "\" cx=\"" +
                 one_decimal(x_axis.map(p.x)) + "\" cy=\"" + one_decimal(y_axis->map(p.y)) +
                 "\" r=\"3\"/>";
@@ -377,7 +380,8 @@ std::string draw_lines(const LineChart& c) {
     legend_row(body, entries);
   }
 
-  if (c.marker && !(y_axis->log && !(c.marker->y > 0))) {
+  if (c.marker && !(y_axis->log && !(c.marker->y > 0)) &&
+      finite(x_axis.map(c.marker->x)) && finite(y_axis->map(c.marker->y))) {
     const double px = x_axis.map(c.marker->x), py = y_axis->map(c.marker->y);
     const std::string label = shorten_text(c.marker_label, 40);
     const double w = 9.0 * static_cast<double>(base::count_chars(label));
