@@ -397,10 +397,10 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
     return NoCandidate{target};
   }
   if (st.admitted.size() == 1) {
-    const auto [v, bound, zeroed] = st.admitted.front();
-    if (!std::isfinite(bound) || bound < std::fabs(v)) return Solved{v, bound, zeroed};
+    const auto [v, bound, drowned] = st.admitted.front();
+    if (!std::isfinite(bound) || bound < std::fabs(v)) return Solved{v, bound, drowned};
     if (rule == "positive") return NotAllowed{target, {0.0}};
-    return Solved{0.0, bound, zeroed};
+    return Solved{0.0, bound, drowned};
   }
   std::vector<double> values;
   values.reserve(st.admitted.size());
