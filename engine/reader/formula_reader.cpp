@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/base/text.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/num.hpp"
 #include "engine/reader/assign.hpp"
@@ -115,6 +116,36 @@ struct CallState {
   const WordList& extra_asked;
 };
 
+// Places every stated quantity on one of the given inputs (indexes into
+// `inputs`) by its dimension and the words around it; none when a stated
+// quantity stays open.
+std::optional<std::unordered_map<std::string, std::string>> place_stated(
+    const CallState& st, const std::vector<const model::SymbolSpec*>& inputs,
+    const std::vector<WordSet>& input_words, const std::vector<std::size_t>& columns) {
+  ScoreMatrix matrix(st.stated.size(), std::vector<float>(columns.size(), 0.0f));
+  for (std::size_t r = 0; r < st.stated.size(); ++r) {
+    const StatedQuantity& q = st.stated[r];
+    std::size_t same = 0;
+    for (std::size_t j : columns) {
+      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
+      if (d != nullptr && *d == q.dims) ++same;
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const model::Dimension* d = kind_dimension(st.pack, inputs[columns[c]]->kind);
+      if (d == nullptr || *d != q.dims) continue;
+      float cell = word_match_score(q.words, input_words[columns[c]], st.index.idf);
+      if (same == 1) cell += 1.0f;
+      matrix[r][c] = cell;
+    }
+  }
+  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  if (!assignment.open_rows.empty()) return std::nullopt;
+  std::unordered_map<std::string, std::string> values;
+  for (const auto& [row, column] : assignment.pairs)
+    values[inputs[columns[column]]->name] = st.stated[row].text;
+  return values;
+}
+
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
   const std::optional<std::size_t> target = choose_target(formula, st.asked_label, st.asked_set);
@@ -141,37 +172,44 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     input_words.push_back(std::move(set));
   }
 
-  ScoreMatrix matrix(st.stated.size(), std::vector<float>(inputs.size(), 0.0f));
-  for (std::size_t r = 0; r < st.stated.size(); ++r) {
-    const StatedQuantity& q = st.stated[r];
-    std::size_t same = 0;
-    for (const model::SymbolSpec* s : inputs) {
-      const model::Dimension* d = kind_dimension(st.pack, s->kind);
-      if (d != nullptr && *d == q.dims) ++same;
-    }
-    for (std::size_t j = 0; j < inputs.size(); ++j) {
-      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
-      if (d == nullptr || *d != q.dims) continue;
-      float cell = word_match_score(q.words, input_words[j], st.index.idf);
-      if (same == 1) cell += 1.0f;
-      matrix[r][j] = cell;
-    }
-  }
-  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
-  if (!assignment.open_rows.empty()) return std::nullopt;
-
-  std::unordered_map<std::string, std::string> values;
-  for (const auto& [row, column] : assignment.pairs)
-    values[inputs[column]->name] = st.stated[row].text;
-
+  // Implied values claim their inputs first: "from rest" settles which
+  // speed is the initial one, so the one stated speed can only be the other.
+  // When the stated values cannot all be placed that way, they are placed
+  // over every input and the implied values fill what is left.
+  std::unordered_map<std::string, std::string> implied_values;
   for (const ImpliedValue* found : st.implied) {
-    const ImpliedValue& implied = *found;
     for (const model::SymbolSpec* s : inputs) {
-      if (s->kind != implied.kind || s->role != implied.role || values.contains(s->name)) continue;
-      values[s->name] = model::repr_float(implied.value) + " " + implied.unit;
+      if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name))
+        continue;
+      implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
       break;
     }
   }
+  std::optional<std::unordered_map<std::string, std::string>> placed;
+  if (!implied_values.empty()) {
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (!implied_values.contains(inputs[j]->name)) open.push_back(j);
+    if (auto values = place_stated(st, inputs, input_words, open)) {
+      values->insert(implied_values.begin(), implied_values.end());
+      placed = std::move(values);
+    }
+  }
+  if (!placed) {
+    std::vector<std::size_t> all(inputs.size());
+    for (std::size_t j = 0; j < inputs.size(); ++j) all[j] = j;
+    placed = place_stated(st, inputs, input_words, all);
+    if (!placed) return std::nullopt;
+    for (const ImpliedValue* found : st.implied) {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->kind != found->kind || s->role != found->role || placed->contains(s->name))
+          continue;
+        (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
+        break;
+      }
+    }
+  }
+  const std::unordered_map<std::string, std::string>& values = *placed;
 
   Reading reading;
   reading.capability = formula.key;
@@ -278,7 +316,6 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // labels such as "how far".
   WordList asked;
   const auto [start, end] = request_position(tokens);
-  (void)end;
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
   for (const std::string& w : asked_phrase(tokens)) {
     std::size_t from = 0;
@@ -291,11 +328,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordSet asked_set;
   for (const std::string& w : asked) {
     std::string n = index::normalize_word(w);
-    if (!index::is_stop_word(n)) index::insert_word(asked_set, std::move(n));
+    if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
   }
 
   const std::vector<Label> labels = sorted_labels(pack);
   const std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+
+  // "What are its final velocity and displacement?": a formula gives one of
+  // the two asked quantities, which is not an answer to the question.
+  if (asked_label && start < tokens.size() && tokens[start].kind == TokenKind::word &&
+      in_table(RequestWords, tokens[start].folded)) {
+    std::size_t head_end = end;
+    quantity_phrase_words(tokens, start + 1, end, head_end);
+    if (head_end < end && tokens[head_end].folded == "and") {
+      WordList more;
+      for (const std::string& w : quantity_phrase_words(tokens, head_end + 1, end).head) {
+        for (std::string_view piece : base::split(w, '-'))
+          if (!piece.empty()) more.emplace_back(piece);
+      }
+      if (find_asked_label(labels, more)) notes.emplace_back("the question asks for more than one quantity");
+    }
+  }
   if (!asked_label) {
     notes.emplace_back("the asked quantity is not named");
     return result;
