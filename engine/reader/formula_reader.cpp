@@ -1,11 +1,13 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/text.hpp"
+#include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/num.hpp"
 #include "engine/reader/assign.hpp"
@@ -15,6 +17,13 @@ namespace torven::reader {
 namespace {
 
 using TagSet = std::unordered_set<std::string>;
+
+// Words after the asked quantity that do not change what is asked: "the
+// force needed", "the magnitude of the force", "the force exerted".
+constexpr std::array<std::string_view, 12> NeutralAskedWords = {
+    "needed",   "required", "necessary", "magnitude", "size",     "exerted",
+    "produced", "acting",   "generated", "developed", "involved", "experienced",
+};
 
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
@@ -101,6 +110,44 @@ std::optional<std::size_t> choose_target(const model::Relation& formula, const A
   return std::nullopt;
 }
 
+// Symbols as exercise sheets write them: "X_L" for XL, "P1" for p1, "ω" for
+// omega. Exact first, then ignoring case and underscores.
+std::string symbol_key(std::string_view text) {
+  std::string key;
+  for (char c : base::to_lower(index::normalize_word(base::to_lower(text))))
+    if (c != '_') key.push_back(c);
+  return key;
+}
+
+// The symbol of the formula that a written symbol names, or none.
+const model::SymbolSpec* named_symbol(const model::Relation& formula, std::string_view written) {
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.name == written) return &s;
+  const std::string key = symbol_key(written);
+  const model::SymbolSpec* found = nullptr;
+  for (const model::SymbolSpec& s : formula.symbols) {
+    if (symbol_key(s.name) != key) continue;
+    if (found != nullptr) return nullptr;  // two symbols differ only by case
+    found = &s;
+  }
+  if (found != nullptr) return found;
+  // "mu_k", "mu_s": a symbol with a qualifier the formula does not write.
+  const std::size_t underscore = written.find('_');
+  if (underscore == std::string_view::npos || underscore == 0) return nullptr;
+  const std::string base = symbol_key(written.substr(0, underscore));
+  for (const model::SymbolSpec& s : formula.symbols) {
+    if (symbol_key(s.name) != base) continue;
+    if (found != nullptr) return nullptr;
+    found = &s;
+  }
+  return found;
+}
+
+bool has_gravity_input(const model::Relation& formula) {
+  return std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                     [](const model::SymbolSpec& s) { return s.role == "gravity"; });
+}
+
 struct CallState {
   const model::ModelPack& pack;
   const index::QuestionIndex& index;
@@ -111,30 +158,37 @@ struct CallState {
   const std::vector<std::string>& notes;
   const std::vector<Label>& labels;
   const std::vector<const ImpliedValue*>& implied;  // those whose phrase the question holds
-  const AskedLabel& asked_label;
+  const std::optional<AskedLabel>& asked_label;
+  const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
   const WordSet& asked_set;
   const WordList& extra_asked;
+  const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
 };
 
-// Places every stated quantity on one of the given inputs (indexes into
-// `inputs`) by its dimension and the words around it; none when a stated
-// quantity stays open.
+// Places the given stated quantities (indexes into st.stated) on the given
+// inputs (indexes into `inputs`) by their dimension and the words around
+// them; none when one stays open. A quantity that only one input can take
+// goes there, unless that input has a default: a constant of nature or a
+// standard condition takes a stated value only when the words say so ("g =
+// 9.81 m/s^2"), so that a deceleration is never read as g.
 std::optional<std::unordered_map<std::string, std::string>> place_stated(
     const CallState& st, const std::vector<const model::SymbolSpec*>& inputs,
-    const std::vector<WordSet>& input_words, const std::vector<std::size_t>& columns) {
-  ScoreMatrix matrix(st.stated.size(), std::vector<float>(columns.size(), 0.0f));
-  for (std::size_t r = 0; r < st.stated.size(); ++r) {
-    const StatedQuantity& q = st.stated[r];
+    const std::vector<WordSet>& input_words, const std::vector<std::size_t>& rows,
+    const std::vector<std::size_t>& columns) {
+  ScoreMatrix matrix(rows.size(), std::vector<float>(columns.size(), 0.0f));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const StatedQuantity& q = st.stated[rows[r]];
     std::size_t same = 0;
     for (std::size_t j : columns) {
       const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
       if (d != nullptr && *d == q.dims) ++same;
     }
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      const model::Dimension* d = kind_dimension(st.pack, inputs[columns[c]]->kind);
+      const model::SymbolSpec& input = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, input.kind);
       if (d == nullptr || *d != q.dims) continue;
       float cell = word_match_score(q.words, input_words[columns[c]], st.index.idf);
-      if (same == 1) cell += 1.0f;
+      if (same == 1 && !input.default_) cell += 1.0f;
       matrix[r][c] = cell;
     }
   }
@@ -142,13 +196,18 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   if (!assignment.open_rows.empty()) return std::nullopt;
   std::unordered_map<std::string, std::string> values;
   for (const auto& [row, column] : assignment.pairs)
-    values[inputs[columns[column]]->name] = st.stated[row].text;
+    values[inputs[columns[column]]->name] = st.stated[rows[row]].text;
   return values;
 }
 
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
-  const std::optional<std::size_t> target = choose_target(formula, st.asked_label, st.asked_set);
+  std::optional<std::size_t> target;
+  if (st.asked_label) {
+    target = choose_target(formula, *st.asked_label, st.asked_set);
+  } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
+    target = static_cast<std::size_t>(s - formula.symbols.data());
+  }
   if (!target) return std::nullopt;
 
   std::vector<std::string> doubts;
@@ -169,17 +228,43 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     for (const Label& label : st.labels)
       if (label.kind == s->kind && label.role == s->role)
         index::extend_word_set(set, index::text_words(label.phrase));
+    index::insert_word(set, symbol_key(s->name));
     input_words.push_back(std::move(set));
   }
 
-  // Implied values claim their inputs first: "from rest" settles which
-  // speed is the initial one, so the one stated speed can only be the other.
+  // Values written after a symbol of this formula ("m = 2 kg") go to it; a
+  // value written after the asked symbol, or with a unit of another kind,
+  // means the question is not this formula's.
+  std::unordered_map<std::string, std::string> written;
+  std::vector<std::size_t> rows;
+  const bool takes_gravity = has_gravity_input(formula);
+  for (std::size_t r = 0; r < st.stated.size(); ++r) {
+    const StatedQuantity& q = st.stated[r];
+    if (!q.symbol.empty()) {
+      if (const model::SymbolSpec* s = named_symbol(formula, q.symbol)) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (s == &formula.symbols[*target] || d == nullptr || *d != q.dims ||
+            written.contains(s->name))
+          return std::nullopt;
+        written[s->name] = q.text;
+        continue;
+      }
+    }
+    // A value of g for a formula without g: a condition of the setting
+    // that this formula does not need.
+    if (st.gravity[r] && !takes_gravity) continue;
+    rows.push_back(r);
+  }
+
+  // Implied values claim their inputs next: "from rest" settles which speed
+  // is the initial one, so the one stated speed can only be the other.
   // When the stated values cannot all be placed that way, they are placed
   // over every input and the implied values fill what is left.
   std::unordered_map<std::string, std::string> implied_values;
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
-      if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name))
+      if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
+          written.contains(s->name))
         continue;
       implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
       break;
@@ -189,26 +274,30 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   if (!implied_values.empty()) {
     std::vector<std::size_t> open;
     for (std::size_t j = 0; j < inputs.size(); ++j)
-      if (!implied_values.contains(inputs[j]->name)) open.push_back(j);
-    if (auto values = place_stated(st, inputs, input_words, open)) {
+      if (!implied_values.contains(inputs[j]->name) && !written.contains(inputs[j]->name))
+        open.push_back(j);
+    if (auto values = place_stated(st, inputs, input_words, rows, open)) {
       values->insert(implied_values.begin(), implied_values.end());
       placed = std::move(values);
     }
   }
   if (!placed) {
-    std::vector<std::size_t> all(inputs.size());
-    for (std::size_t j = 0; j < inputs.size(); ++j) all[j] = j;
-    placed = place_stated(st, inputs, input_words, all);
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (!written.contains(inputs[j]->name)) open.push_back(j);
+    placed = place_stated(st, inputs, input_words, rows, open);
     if (!placed) return std::nullopt;
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
-        if (s->kind != found->kind || s->role != found->role || placed->contains(s->name))
+        if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
+            written.contains(s->name))
           continue;
         (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
         break;
       }
     }
   }
+  placed->insert(written.begin(), written.end());
   const std::unordered_map<std::string, std::string>& values = *placed;
 
   Reading reading;
@@ -235,7 +324,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     insert_split_words(target_words, t.kind, '_');
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
-      if (target_words.contains(w) || is_list_noun(w)) continue;
+      if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
@@ -270,6 +359,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.text = t.text;
     }
     q.words = clause_words(tokens, i, used);
+    if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
+        tokens[i - 2].kind == TokenKind::word)
+      q.symbol = tokens[i - 2].text;
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -349,25 +441,49 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (find_asked_label(labels, more)) notes.emplace_back("the question asks for more than one quantity");
     }
   }
-  if (!asked_label) {
+  // Without a label the asked quantity may be written as a symbol, as
+  // exercise sheets write it: "Find F.", "What is I?".
+  std::string asked_symbol;
+  if (!asked_label && asked.size() == 1) {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
+        asked_symbol = tokens[i].text;
+        break;
+      }
+    }
+  }
+  if (!asked_label && asked_symbol.empty()) {
     notes.emplace_back("the asked quantity is not named");
     return result;
   }
 
   WordSet label_set;
-  for (const std::string& w : asked_label->words)
-    index::insert_word(label_set, index::normalize_word(w));
+  if (asked_label)
+    for (const std::string& w : asked_label->words)
+      index::insert_word(label_set, index::normalize_word(w));
   WordList extra;
-  for (const std::string& w : asked_set)
-    if (!label_set.contains(w) && w != "how") extra.push_back(w);
+  if (asked_label)
+    for (const std::string& w : asked_set)
+      if (!label_set.contains(w) && w != "how") extra.push_back(w);
   std::sort(extra.begin(), extra.end());
+
+  // Values of g: written as "g = 9.81 m/s^2" or named by gravity.
+  const model::Dimension* acceleration = kind_dimension(pack, "acceleration");
+  std::vector<bool> gravity(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    const StatedQuantity& q = stated[r];
+    if (acceleration == nullptr || q.dims != *acceleration) continue;
+    gravity[r] = q.symbol == "g";
+    for (const WeightedWord& w : q.words)
+      if (w.word == "g" || w.word == "gravity" || w.word == "gravitational") gravity[r] = true;
+  }
 
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
-  const CallState st{pack,  index,  terms,   words,        tags,      stated,
-                     notes, labels, implied, *asked_label, asked_set, extra};
+  const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
+                     labels,  implied,     asked_label,  asked_symbol, asked_set, extra, gravity};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;

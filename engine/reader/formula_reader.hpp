@@ -21,6 +21,9 @@ struct StatedQuantity {
   std::string text;  // "3 kg", or the number alone
   std::vector<WeightedWord> words;
   model::Dimension dims{};
+  // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
+  // when it is not written that way.
+  std::string symbol;
 };
 
 struct FormulaReadings {

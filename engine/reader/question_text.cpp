@@ -276,19 +276,20 @@ std::vector<Token> question_tokens(std::span<const Token> tokens) {
       unreadable = unknown_unit_word(w) ||
                    (after == at + 1 && (w == "per" || unit_names().contains(w)));
     }
-    if (!unit && !unreadable) continue;
+    if (!unit && !unreadable && !plain) continue;
+    // One token for the whole unit, holding no word: a unit is not a word of
+    // the question ("m/s" before a value does not say "s").
     Token u;
     u.kind = TokenKind::word;
     u.number = std::nan("");
     u.spaced = at + 1 < tokens.size() ? tokens[at + 1].spaced : true;
-    std::size_t skip = unit ? unit->token_count : 0;
+    std::size_t skip = unit ? unit->token_count : plain_count;
     if (unreadable) {
       u.text = std::string(unreadable_unit);
-      skip = std::max<std::size_t>(skip, after - at);
+      skip = std::max<std::size_t>(skip, after - at - 1);
     } else {
-      u.text = unit->text;
+      u.text = unit ? unit->text : plain->text;
     }
-    u.folded = u.text;
     out.push_back(std::move(u));
     i += skip;
   }
