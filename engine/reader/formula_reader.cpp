@@ -1,6 +1,7 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <tuple>
 #include <unordered_map>
@@ -8,8 +9,10 @@
 
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
+#include "engine/compute/engine.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/num.hpp"
+#include "engine/model/units.hpp"
 #include "engine/reader/assign.hpp"
 #include "engine/reader/reader_terms.hpp"
 
@@ -23,6 +26,14 @@ using TagSet = std::unordered_set<std::string>;
 constexpr std::array<std::string_view, 12> NeutralAskedWords = {
     "needed",   "required", "necessary", "magnitude", "size",     "exerted",
     "produced", "acting",   "generated", "developed", "involved", "experienced",
+};
+
+// Words that, after a quantity's name, make another quantity of it: "the
+// kinetic energy change", "the mass flow rate".
+constexpr std::array<std::string_view, 17> QuantityChangingWords = {
+    "change", "increase", "decrease", "gain",     "loss",  "lost",      "gained",
+    "difference", "ratio", "rate",    "density", "flux",  "gradient", "component",
+    "transfer", "per",    "drop",
 };
 
 bool is_zero(const model::Dimension& d) {
@@ -108,6 +119,29 @@ std::optional<std::size_t> choose_target(const model::Relation& formula, const A
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counted[0].first > 0 && counted[0].first > counted[1].first) return counted[0].second;
   return std::nullopt;
+}
+
+// The size of the change from a to b as the text of one value of the
+// input's kind in its SI unit, for an input that is a difference ("temperature
+// change", "change in magnetic flux"); none for another input or values that
+// do not convert.
+std::optional<std::string> changed_value(const model::ModelPack& pack, const model::SymbolSpec& input,
+                                         const StatedQuantity& a, const StatedQuantity& b) {
+  const auto kind = pack.kinds.find(input.kind);
+  if (kind == pack.kinds.end()) return std::nullopt;
+  if (!kind->second.difference && input.role != "change" && input.role != "difference")
+    return std::nullopt;
+  double x = a.number, y = b.number;
+  if (!a.unit.empty() || !b.unit.empty()) {
+    const auto ua = model::parse_unit(a.unit.empty() ? "1" : a.unit);
+    const auto ub = model::parse_unit(b.unit.empty() ? "1" : b.unit);
+    if (!ua || !ub) return std::nullopt;
+    x = x * ua->factor + ua->offset;
+    y = y * ub->factor + ub->offset;
+  }
+  const double change = std::fabs(y - x);
+  if (!std::isfinite(change)) return std::nullopt;
+  return model::repr_float(change) + " " + kind->second.unit;
 }
 
 // Symbols as exercise sheets write them: "X_L" for XL, "P1" for p1, "ω" for
@@ -200,6 +234,72 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   return values;
 }
 
+// Two values of one kind for two inputs of that kind that the words do not
+// tell apart ("two charges of 3 uC and 5 uC"): they are placed in the order
+// written when the answer does not depend on which is which (the formula is
+// symmetric in them), checked by computing both ways. The other values are
+// placed as usual.
+std::optional<std::unordered_map<std::string, std::string>> place_in_order(
+    const CallState& st, const model::Relation& formula,
+    const std::vector<const model::SymbolSpec*>& inputs, const std::vector<WordSet>& input_words,
+    const std::vector<std::size_t>& rows, const std::vector<std::size_t>& columns,
+    std::size_t target, const std::unordered_map<std::string, std::string>& written,
+    const std::unordered_map<std::string, std::string>& implied) {
+  struct Group {
+    std::vector<std::size_t> rows, columns;
+  };
+  std::vector<Group> groups;
+  std::vector<bool> row_taken(rows.size(), false), column_taken(columns.size(), false);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (row_taken[r]) continue;
+    const model::Dimension& dims = st.stated[rows[r]].dims;
+    Group g;
+    for (std::size_t k = r; k < rows.size(); ++k)
+      if (!row_taken[k] && st.stated[rows[k]].dims == dims) g.rows.push_back(k);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const model::SymbolSpec& in = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, in.kind);
+      if (d != nullptr && *d == dims && !in.default_) g.columns.push_back(c);
+    }
+    if (g.rows.size() < 2 || g.rows.size() != g.columns.size()) continue;
+    for (std::size_t k : g.rows) row_taken[k] = true;
+    for (std::size_t c : g.columns) column_taken[c] = true;
+    groups.push_back(std::move(g));
+  }
+  if (groups.empty()) return std::nullopt;
+  std::vector<std::size_t> rest_rows, rest_columns;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (!row_taken[r]) rest_rows.push_back(rows[r]);
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    if (!column_taken[c]) rest_columns.push_back(columns[c]);
+  auto values = place_stated(st, inputs, input_words, rest_rows, rest_columns);
+  if (!values) return std::nullopt;
+
+  auto in_order = [&](bool reversed) {
+    std::unordered_map<std::string, std::string> v = *values;
+    for (const Group& g : groups)
+      for (std::size_t k = 0; k < g.rows.size(); ++k) {
+        const std::size_t row = reversed ? g.rows[g.rows.size() - 1 - k] : g.rows[k];
+        v[inputs[columns[g.columns[k]]]->name] = st.stated[rows[row]].text;
+      }
+    return v;
+  };
+  auto answer = [&](const std::unordered_map<std::string, std::string>& v) {
+    compute::InputList given;
+    for (const auto* map : {&v, &written, &implied})
+      for (const auto& [name, text] : *map) given.emplace_back(name, compute::InputValue::str(text));
+    return compute::compute(st.pack, formula.key, given, formula.symbols[target].name);
+  };
+  std::unordered_map<std::string, std::string> forward = in_order(false);
+  const compute::Answer a = answer(forward);
+  const compute::Answer b = answer(in_order(true));
+  if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || !a.value || !b.value) return std::nullopt;
+  const double x = *a.value, y = *b.value;
+  if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
+    return std::nullopt;
+  return forward;
+}
+
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
   std::optional<std::size_t> target;
@@ -256,6 +356,37 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     rows.push_back(r);
   }
 
+  // "from 20 degC to 80 degC": two values of one kind that are the two
+  // states of a change. They are the initial and final values when the
+  // formula has both, or the change itself when it takes one difference.
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    const StatedQuantity& b = st.stated[rows[k + 1]];
+    if (!a.from || !b.to || a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
+    const model::SymbolSpec* initial = nullptr;
+    const model::SymbolSpec* final_ = nullptr;
+    std::vector<const model::SymbolSpec*> same;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      same.push_back(s);
+      if (s->role == "initial") initial = s;
+      if (s->role == "final") final_ = s;
+    }
+    if (initial != nullptr && final_ != nullptr) {
+      written[initial->name] = a.text;
+      written[final_->name] = b.text;
+    } else if (same.size() == 1 && changed_value(st.pack, *same[0], a, b)) {
+      written[same[0]->name] = *changed_value(st.pack, *same[0], a, b);
+    } else {
+      continue;
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k),
+               rows.begin() + static_cast<std::ptrdiff_t>(k + 2));
+    --k;
+    if (rows.size() < 2) break;
+  }
+
   // Implied values claim their inputs next: "from rest" settles which speed
   // is the initial one, so the one stated speed can only be the other.
   // When the stated values cannot all be placed that way, they are placed
@@ -281,11 +412,24 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       placed = std::move(values);
     }
   }
+  if (!placed && !implied_values.empty()) {
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (!implied_values.contains(inputs[j]->name) && !written.contains(inputs[j]->name))
+        open.push_back(j);
+    if (auto values = place_in_order(st, formula, inputs, input_words, rows, open, *target,
+                                     written, implied_values)) {
+      values->insert(implied_values.begin(), implied_values.end());
+      placed = std::move(values);
+    }
+  }
   if (!placed) {
     std::vector<std::size_t> open;
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (!written.contains(inputs[j]->name)) open.push_back(j);
     placed = place_stated(st, inputs, input_words, rows, open);
+    if (!placed)
+      placed = place_in_order(st, formula, inputs, input_words, rows, open, *target, written, {});
     if (!placed) return std::nullopt;
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
@@ -351,7 +495,13 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     StatedQuantity q;
     std::size_t used = 0;
+    q.number = t.number;
+    if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
+      q.from = tokens[i - 1].folded == "from";
+      q.to = tokens[i - 1].folded == "to";
+    }
     if (auto unit = index::read_unit_after_number(tokens, i)) {
+      q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
       used = unit->token_count;
@@ -461,10 +611,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label)
     for (const std::string& w : asked_label->words)
       index::insert_word(label_set, index::normalize_word(w));
+  // Words after the label are mostly the verb of the question ("What force
+  // acts on it?", "What mass accelerates at ...?"); only those that make
+  // another quantity of the named one still count.
+  WordSet trailing;
+  if (asked_label) {
+    const auto at = std::search(asked.begin(), asked.end(), asked_label->words.begin(),
+                                asked_label->words.end());
+    if (at != asked.end())
+      for (auto it = at + static_cast<std::ptrdiff_t>(asked_label->words.size()); it != asked.end();
+           ++it) {
+        std::string n = index::normalize_word(*it);
+        if (!in_table(QuantityChangingWords, n)) trailing.insert(std::move(n));
+      }
+  }
   WordList extra;
   if (asked_label)
     for (const std::string& w : asked_set)
-      if (!label_set.contains(w) && w != "how") extra.push_back(w);
+      if (!label_set.contains(w) && w != "how" && !trailing.contains(w)) extra.push_back(w);
   std::sort(extra.begin(), extra.end());
 
   // Values of g: written as "g = 9.81 m/s^2" or named by gravity.

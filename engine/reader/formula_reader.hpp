@@ -24,6 +24,10 @@ struct StatedQuantity {
   // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
   // when it is not written that way.
   std::string symbol;
+  double number = 0.0;     // the number as written
+  std::string unit;        // the unit text, empty when none
+  bool from = false;       // written after "from"
+  bool to = false;         // written after "to"
 };
 
 struct FormulaReadings {
