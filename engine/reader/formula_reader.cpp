@@ -194,6 +194,7 @@ struct CallState {
   const std::vector<const ImpliedValue*>& implied;  // those whose phrase the question holds
   const std::optional<AskedLabel>& asked_label;
   const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
+  bool asks_magnitude;              // "the magnitude of ...": the size, whatever the sign
   const WordSet& asked_set;
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
@@ -442,6 +443,9 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
   }
   placed->insert(written.begin(), written.end());
+  bool negative_stated = false;
+  for (const auto& [name, text] : *placed)
+    if (text.starts_with("-")) negative_stated = true;
   const std::unordered_map<std::string, std::string>& values = *placed;
 
   Reading reading;
@@ -457,6 +461,8 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   for (const model::SymbolSpec& s : formula.symbols)
     if (auto it = values.find(s.name); it != values.end())
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
+  if (st.asks_magnitude && negative_stated)
+    doubts.emplace_back("the question asks for a size, but a stated value is negative");
   reading.doubts = std::move(doubts);
   reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
   const model::SymbolSpec& t = formula.symbols[*target];
@@ -559,12 +565,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordList asked;
   const auto [start, end] = request_position(tokens);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // A possessive names whose quantity it is, not which quantity: "the
+  // Earth's orbital speed" asks for an orbital speed.
+  // (A possessive can also be part of a name: "Young's modulus".)
+  WordSet possessives;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::word && (t.folded.ends_with("'s") || t.folded.ends_with("s'")))
+      possessives.insert(index::normalize_word(without_apostrophes(t.folded)));
   for (const std::string& w : asked_phrase(tokens)) {
     std::size_t from = 0;
     while (from <= w.size()) {
       const std::size_t dash = std::min(w.find('-', from), w.size());
       if (dash > from) asked.push_back(w.substr(from, dash - from));
       from = dash + 1;
+    }
+  }
+  // "the magnitude of the force", "the size of the current": the quantity
+  // is named after "of". A formula gives a signed value, so a negative
+  // stated value leaves the size unread (see read_formula).
+  const bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
+    return w == "magnitude" || w == "size";
+  });
+  if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
+        return w == "magnitude" || w == "size";
+      })) {
+    if (start < tokens.size() && tokens[start].kind == TokenKind::word &&
+        in_table(RequestWords, tokens[start].folded)) {
+      const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end);
+      asked.clear();
+      for (const std::string& w : phrase.complement)
+        for (std::string_view piece : base::split(w, '-'))
+          if (!piece.empty()) asked.emplace_back(piece);
     }
   }
   WordSet asked_set;
@@ -574,7 +605,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
 
   const std::vector<Label> labels = sorted_labels(pack);
-  const std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+
+  // A name that runs past "of" ("coefficient of performance", "angle of
+  // refraction"): the head stops at "of", so the label is looked for in the
+  // head, the link and what follows; only a label that takes in the link
+  // counts, and only when it is longer than one found in the head.
+  if (start < tokens.size() && tokens[start].kind == TokenKind::word &&
+      in_table(RequestWords, tokens[start].folded)) {
+    std::size_t link = end;
+    const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, link);
+    if (link < end && !phrase.head.empty() && !phrase.complement.empty()) {
+      WordList longer = asked;
+      longer.push_back(tokens[link].folded);
+      std::size_t k = link + 1;
+      // The words after the link as written, fillers included ("of the
+      // hot reservoir"), up to the end of the complement.
+      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k)
+        longer.push_back(without_apostrophes(tokens[k].folded));
+      if (auto crossing = find_asked_label(labels, longer)) {
+        const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
+        const bool takes_link = std::find(crossing->words.begin(), crossing->words.end(),
+                                          tokens[link].folded) != crossing->words.end();
+        if (takes_link && crossing->words.size() > head_size) {
+          asked_label = std::move(crossing);
+          asked = std::move(longer);
+          asked_set.clear();
+          for (const std::string& w : asked) {
+            std::string n = index::normalize_word(w);
+            if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+          }
+        }
+      }
+    }
+  }
 
   // "What are its final velocity and displacement?": a formula gives one of
   // the two asked quantities, which is not an answer to the question.
@@ -628,7 +692,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordList extra;
   if (asked_label)
     for (const std::string& w : asked_set)
-      if (!label_set.contains(w) && w != "how" && !trailing.contains(w)) extra.push_back(w);
+      if (!label_set.contains(w) && w != "how" && !trailing.contains(w) && !possessives.contains(w))
+        extra.push_back(w);
   std::sort(extra.begin(), extra.end());
 
   // Values of g: written as "g = 9.81 m/s^2" or named by gravity.
@@ -647,7 +712,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
   const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
-                     labels,  implied,     asked_label,  asked_symbol, asked_set, extra, gravity};
+                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude,
+                     asked_set, extra, gravity};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;
