@@ -5,6 +5,8 @@
 //
 //   torven-question-report [--list] [corpus.json ...]
 //   torven-question-report --ask "question"
+//   torven-question-report --right corpus.json   the questions answered right,
+//                                                one a line (the data test's list)
 //
 // Without corpus files it reads the two corpora of the repository.
 
@@ -81,6 +83,17 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--ask" && i + 1 < argc) {
       std::printf("%s\n", base::write_json(reader::ask_model(argv[++i])).c_str());
+      return 0;
+    }
+    if (arg == "--right" && i + 1 < argc) {
+      const auto c = corpus::read_corpus_file(argv[++i]);
+      if (!c) {
+        std::fprintf(stderr, "%s\n", c.error().c_str());
+        return 1;
+      }
+      for (const corpus::AnswerableItem& item : c->answerable)
+        if (corpus::judge_answerable(item).verdict == corpus::Verdict::right)
+          std::printf("%s\n", item.question.c_str());
       return 0;
     }
     if (arg == "--list") {
