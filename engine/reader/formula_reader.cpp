@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <array>
 #include <tuple>
 #include <unordered_map>
@@ -55,6 +56,8 @@ struct Label {
   std::string phrase;
   std::string kind;
   std::string role;
+  WordList words;        // phrase_words of the phrase, for matching asked words
+  WordList index_words;  // text_words of the phrase, for the words of an input
 };
 
 struct AskedLabel {
@@ -67,11 +70,33 @@ std::vector<Label> sorted_labels(const model::ModelPack& pack) {
   std::vector<Label> labels;
   labels.reserve(pack.labels.size());
   for (const auto& [phrase, label] : pack.labels)
-    labels.push_back({phrase, label.kind, label.role});
+    labels.push_back({phrase, label.kind, label.role, {}, {}});
   std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
     return std::tie(a.phrase, a.kind, a.role) < std::tie(b.phrase, b.kind, b.role);
   });
+  for (Label& label : labels) {
+    label.words = phrase_words(label.phrase);
+    label.index_words = index::text_words(label.phrase);
+  }
   return labels;
+}
+
+// The pack's labels, sorted, with their words: the same for every question
+// of one pack. Cutting the phrases into words was half of reading a
+// question, so the result is kept per thread for the labels it was made
+// from (a fingerprint of every phrase, kind and role).
+const std::vector<Label>& labels_of(const model::ModelPack& pack) {
+  std::size_t fingerprint = pack.labels.size();
+  const std::hash<std::string> hash;
+  for (const auto& [phrase, label] : pack.labels)
+    fingerprint ^= hash(phrase) + 0x9e3779b97f4a7c15ULL * (hash(label.kind) ^ (hash(label.role) << 1));
+  thread_local std::optional<std::size_t> cached_fingerprint;
+  thread_local std::vector<Label> cached;
+  if (cached_fingerprint != fingerprint) {
+    cached = sorted_labels(pack);
+    cached_fingerprint = fingerprint;
+  }
+  return cached;
 }
 
 // The longest label phrase among the asked words; none when two equally
@@ -82,12 +107,12 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
   std::size_t length = 0;
   bool conflict = false;
   for (const Label& label : labels) {
-    WordList words = phrase_words(label.phrase);
+    const WordList& words = label.words;
     const std::size_t m = words.size();
     if (m < length || m < 1 || m > asked.size()) continue;
     if (!contains_phrase(asked, words)) continue;
     if (m > length) {
-      best = AskedLabel{label.kind, label.role, std::move(words)};
+      best = AskedLabel{label.kind, label.role, words};
       length = m;
       conflict = false;
     } else if (label.kind != best->kind || label.role != best->role) {
@@ -328,7 +353,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     WordSet set = collect_word_set(index::text_words(s->desc));
     for (const Label& label : st.labels)
       if (label.kind == s->kind && label.role == s->role)
-        index::extend_word_set(set, index::text_words(label.phrase));
+        for (const std::string& w : label.index_words) index::insert_word(set, w);
     index::insert_word(set, symbol_key(s->name));
     input_words.push_back(std::move(set));
   }
@@ -604,7 +629,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
   }
 
-  const std::vector<Label> labels = sorted_labels(pack);
+  const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
 
   // A name that runs past "of" ("coefficient of performance", "angle of
