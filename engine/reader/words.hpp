@@ -17,9 +17,13 @@
 #include "engine/index/question_index.hpp"
 #include "engine/index/text.hpp"
 #include "engine/model/pack.hpp"
-#include "engine/reader/stated_value.hpp"
+#include "engine/index/stated_value.hpp"
 
 namespace torven::reader {
+
+// A value read from a question; the index reads documented values in the
+// same form, so the record lives there.
+using index::StatedValue;
 
 using index::Token;
 using index::TokenKind;
