@@ -234,7 +234,7 @@ struct CallState {
 std::optional<std::unordered_map<std::string, std::string>> place_stated(
     const CallState& st, const std::vector<const model::SymbolSpec*>& inputs,
     const std::vector<WordSet>& input_words, const std::vector<std::size_t>& rows,
-    const std::vector<std::size_t>& columns) {
+    const std::vector<std::size_t>& columns, bool wide = false) {
   ScoreMatrix matrix(rows.size(), std::vector<float>(columns.size(), 0.0f));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const StatedQuantity& q = st.stated[rows[r]];
@@ -247,7 +247,8 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       const model::SymbolSpec& input = *inputs[columns[c]];
       const model::Dimension* d = kind_dimension(st.pack, input.kind);
       if (d == nullptr || *d != q.dims) continue;
-      float cell = word_match_score(q.words, input_words[columns[c]], st.index.idf);
+      float cell =
+          word_match_score(wide ? q.wide_words : q.words, input_words[columns[c]], st.index.idf);
       if (same == 1 && !input.default_) cell += 1.0f;
       matrix[r][c] = cell;
     }
@@ -443,8 +444,11 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (!implied_values.contains(inputs[j]->name) && !written.contains(inputs[j]->name))
         open.push_back(j);
-    if (auto values = place_in_order(st, formula, inputs, input_words, rows, open, *target,
-                                     written, implied_values)) {
+    auto values = place_stated(st, inputs, input_words, rows, open, true);
+    if (!values)
+      values = place_in_order(st, formula, inputs, input_words, rows, open, *target, written,
+                              implied_values);
+    if (values) {
       values->insert(implied_values.begin(), implied_values.end());
       placed = std::move(values);
     }
@@ -454,6 +458,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (!written.contains(inputs[j]->name)) open.push_back(j);
     placed = place_stated(st, inputs, input_words, rows, open);
+    if (!placed) placed = place_stated(st, inputs, input_words, rows, open, true);
     if (!placed)
       placed = place_in_order(st, formula, inputs, input_words, rows, open, *target, written, {});
     if (!placed) return std::nullopt;
@@ -509,6 +514,34 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
 
 }  // namespace
 
+std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::size_t at,
+                                           std::size_t extra) {
+  std::vector<WeightedWord> out;
+  auto ends = [](const Token& t) {
+    if (t.kind == TokenKind::word) return t.folded == "and";
+    if (t.kind != TokenKind::mark) return true;
+    return t.text.size() == 1 && std::string_view(".?!;,").find(t.text) != std::string_view::npos;
+  };
+  auto take = [&](const Token& t) {
+    if (t.kind != TokenKind::word || t.folded.empty()) return false;
+    std::string w = index::normalize_word(without_apostrophes(t.folded));
+    if (w.empty() || is_stop_form(w)) return false;
+    out.push_back({std::move(w), 1.0f});
+    return true;
+  };
+  std::size_t taken = 0;
+  for (std::size_t i = std::min(at, tokens.size()); i-- > 0 && taken < 8;) {
+    if (ends(tokens[i])) break;
+    if (take(tokens[i])) ++taken;
+  }
+  taken = 0;
+  for (std::size_t i = at + extra + 1; i < tokens.size() && taken < 6; ++i) {
+    if (ends(tokens[i])) break;
+    if (take(tokens[i])) ++taken;
+  }
+  return out;
+}
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -540,6 +573,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.text = t.text;
     }
     q.words = clause_words(tokens, i, used);
+    q.wide_words = wide_clause_words(tokens, i, used);
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
         tokens[i - 2].kind == TokenKind::word)
       q.symbol = tokens[i - 2].text;

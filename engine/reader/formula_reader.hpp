@@ -20,6 +20,10 @@ namespace torven::reader {
 struct StatedQuantity {
   std::string text;  // "3 kg", or the number alone
   std::vector<WeightedWord> words;
+  // The content words of the whole clause around the value (stop words
+  // passed over, not counted): what tells apart two values that the near
+  // words do not ("400 turns on its primary coil").
+  std::vector<WeightedWord> wide_words;
   model::Dimension dims{};
   // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
   // when it is not written that way.
