@@ -125,16 +125,19 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
 
 // The symbol the question asks for: the one of the label's kind and role, or
 // of several the one whose description shares most asked words.
-std::optional<std::size_t> choose_target(const model::Relation& formula, const AskedLabel& label,
-                                         const WordSet& asked_set) {
+// The symbols the question may ask for: the one of the label's kind and
+// role; of several, the one whose description shares most asked words; when
+// the words do not decide, all those tied (the caller keeps the one that the
+// stated values leave open).
+std::vector<std::size_t> target_candidates(const model::Relation& formula, const AskedLabel& label,
+                                           const WordSet& asked_set) {
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i) {
     const model::SymbolSpec& s = formula.symbols[i];
     if (s.kind == label.kind && (label.role == "plain" || s.role == label.role))
       candidates.push_back(i);
   }
-  if (candidates.empty()) return std::nullopt;
-  if (candidates.size() == 1) return candidates[0];
+  if (candidates.size() <= 1) return candidates;
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
     counted.emplace_back(
@@ -142,8 +145,11 @@ std::optional<std::size_t> choose_target(const model::Relation& formula, const A
         i);
   std::stable_sort(counted.begin(), counted.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  if (counted[0].first > 0 && counted[0].first > counted[1].first) return counted[0].second;
-  return std::nullopt;
+  if (counted[0].first > 0 && counted[0].first > counted[1].first) return {counted[0].second};
+  std::vector<std::size_t> tied;
+  for (const auto& [count, i] : counted)
+    if (count == counted[0].first) tied.push_back(i);
+  return tied;
 }
 
 // The size of the change from a to b as the text of one value of the
@@ -327,15 +333,34 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
   return forward;
 }
 
+std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
+                                        float rank_score, std::size_t target_index);
+
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
-  std::optional<std::size_t> target;
+  std::vector<std::size_t> targets;
   if (st.asked_label) {
-    target = choose_target(formula, *st.asked_label, st.asked_set);
+    targets = target_candidates(formula, *st.asked_label, st.asked_set);
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
-    target = static_cast<std::size_t>(s - formula.symbols.data());
+    targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
-  if (!target) return std::nullopt;
+  if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
+  // "How fast is it moving when it hits the ground?" of a formula with an
+  // initial and a final speed: the asked one is the one the stated and
+  // implied values leave open, when exactly one reading is complete.
+  std::optional<Reading> only;
+  for (std::size_t t : targets) {
+    std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
+    if (!r || !r->complete()) continue;
+    if (only) return std::nullopt;
+    only = std::move(r);
+  }
+  return only;
+}
+
+std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
+                                        float rank_score, std::size_t target_index) {
+  const std::optional<std::size_t> target = target_index;
 
   std::vector<std::string> doubts;
   for (const std::string& tag : formula.requires_)
