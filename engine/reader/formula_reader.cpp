@@ -270,7 +270,8 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
 // Two values of one kind for two inputs of that kind that the words do not
 // tell apart ("two charges of 3 uC and 5 uC"): they are placed in the order
 // written when the answer does not depend on which is which (the formula is
-// symmetric in them), checked by computing both ways. The other values are
+// symmetric in them), checked by computing both ways; a hot and a cold
+// reservoir take the higher and the lower temperature. The other values are
 // placed as usual.
 std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     const CallState& st, const model::Relation& formula,
@@ -280,6 +281,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     const std::unordered_map<std::string, std::string>& implied) {
   struct Group {
     std::vector<std::size_t> rows, columns;
+    bool by_size = false;  // a hot and a cold reservoir: the hotter is the hot one
   };
   std::vector<Group> groups;
   std::vector<bool> row_taken(rows.size(), false), column_taken(columns.size(), false);
@@ -295,6 +297,21 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       if (d != nullptr && *d == dims && !in.default_) g.columns.push_back(c);
     }
     if (g.rows.size() < 2 || g.rows.size() != g.columns.size()) continue;
+    if (g.columns.size() == 2) {
+      const std::string& r0 = inputs[columns[g.columns[0]]]->role;
+      const std::string& r1 = inputs[columns[g.columns[1]]]->role;
+      if ((r0 == "hot" && r1 == "cold") || (r0 == "cold" && r1 == "hot")) {
+        g.by_size = true;
+        // The hot column first, the rows from the larger value down.
+        if (r0 == "cold") std::swap(g.columns[0], g.columns[1]);
+        auto si = [&](std::size_t k) {
+          const StatedQuantity& q = st.stated[rows[k]];
+          const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+          return unit ? q.number * unit->factor + unit->offset : q.number;
+        };
+        if (si(g.rows[1]) > si(g.rows[0])) std::swap(g.rows[0], g.rows[1]);
+      }
+    }
     for (std::size_t k : g.rows) row_taken[k] = true;
     for (std::size_t c : g.columns) column_taken[c] = true;
     groups.push_back(std::move(g));
@@ -312,7 +329,8 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     std::unordered_map<std::string, std::string> v = *values;
     for (const Group& g : groups)
       for (std::size_t k = 0; k < g.rows.size(); ++k) {
-        const std::size_t row = reversed ? g.rows[g.rows.size() - 1 - k] : g.rows[k];
+        const std::size_t row =
+            reversed && !g.by_size ? g.rows[g.rows.size() - 1 - k] : g.rows[k];
         v[inputs[columns[g.columns[k]]]->name] = st.stated[rows[row]].text;
       }
     return v;

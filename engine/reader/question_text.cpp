@@ -122,6 +122,52 @@ bool later_group(const Token& t) {
   return all_digits(s.substr(0, dot), 3, 3) && all_digits(s.substr(dot + 1), 1, 40);
 }
 
+// A unit token of question_tokens: one word token that holds no word.
+bool is_unit_token(const Token& t) {
+  return t.kind == TokenKind::word && t.folded.empty() && !t.text.empty();
+}
+
+Token number_token(double value, std::string text, bool spaced) {
+  Token t;
+  t.text = t.folded = std::move(text);
+  t.number = value;
+  t.spaced = spaced;
+  t.kind = TokenKind::number;
+  return t;
+}
+
+// "from 0 to 100 km/h", "between 20 and 30 degC", "from 0.45 Wb to zero":
+// two values of one range written with one unit. The number without a unit
+// takes the unit of the other ("zero" becomes 0 there).
+void share_units(std::vector<Token>& tokens) {
+  auto is_link = [](const Token& t) {
+    return t.kind == TokenKind::word && (t.folded == "to" || t.folded == "and");
+  };
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    // The first value of the range: "from" or "between", a number, maybe its unit.
+    if (!(tokens[i].kind == TokenKind::word &&
+          (tokens[i].folded == "from" || tokens[i].folded == "between")))
+      continue;
+    std::size_t a = i + 1;
+    if (tokens[a].kind == TokenKind::word && tokens[a].folded == "zero")
+      tokens[a] = number_token(0.0, "0", tokens[a].spaced);
+    if (tokens[a].kind != TokenKind::number) continue;
+    const bool a_unit = a + 1 < tokens.size() && is_unit_token(tokens[a + 1]);
+    const std::size_t link = a + (a_unit ? 2 : 1);
+    if (link + 1 >= tokens.size() || !is_link(tokens[link])) continue;
+    std::size_t b = link + 1;
+    if (tokens[b].kind == TokenKind::word && tokens[b].folded == "zero")
+      tokens[b] = number_token(0.0, "0", tokens[b].spaced);
+    if (tokens[b].kind != TokenKind::number) continue;
+    const bool b_unit = b + 1 < tokens.size() && is_unit_token(tokens[b + 1]);
+    if (a_unit && !b_unit) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(b + 1), tokens[a + 1]);
+    } else if (b_unit && !a_unit) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(a + 1), tokens[b + 1]);
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std::size_t number) {
@@ -293,6 +339,7 @@ std::vector<Token> question_tokens(std::span<const Token> tokens) {
     out.push_back(std::move(u));
     i += skip;
   }
+  share_units(out);
   return out;
 }
 
