@@ -426,6 +426,58 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     rows.push_back(r);
   }
 
+  // "two 4 uC charges": one value for the first and the second of a pair.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& q = st.stated[rows[k]];
+    if (!q.both) continue;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != q.dims || written.contains(s->name)) continue;
+      ++same;
+      if (s->role == "first") first = s;
+      if (s->role == "second") second = s;
+    }
+    if (same != 2 || first == nullptr || second == nullptr) continue;
+    written[first->name] = q.text;
+    written[second->name] = q.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
+    --k;
+  }
+
+  // "compressed to 2 L": of two values of one kind, the one written after
+  // "to" is the final state and the other the initial one, when the formula
+  // has both.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& b = st.stated[rows[k]];
+    if (!b.to || b.from) continue;
+    std::optional<std::size_t> other;
+    std::size_t count = 0;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      if (j == k || st.stated[rows[j]].dims != b.dims) continue;
+      ++count;
+      other = j;
+    }
+    if (count != 1 || st.stated[rows[*other]].to || st.stated[rows[*other]].from) continue;
+    const model::SymbolSpec* initial = nullptr;
+    const model::SymbolSpec* final_ = nullptr;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
+      if (s->role == "initial") initial = s;
+      if (s->role == "final") final_ = s;
+    }
+    if (initial == nullptr || final_ == nullptr) continue;
+    written[initial->name] = st.stated[rows[*other]].text;
+    written[final_->name] = b.text;
+    const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
+    k = static_cast<std::size_t>(-1);
+  }
+
   // "from 20 degC to 80 degC": two values of one kind that are the two
   // states of a change. They are the initial and final values when the
   // formula has both, or the change itself when it takes one difference.
@@ -620,6 +672,12 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
         tokens[i - 2].kind == TokenKind::word)
       q.symbol = tokens[i - 2].text;
+    // "two 1 uC charges", "two equal 3 kg masses": one value for both.
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
+      if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
+    }
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -674,7 +732,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const Token& t : tokens)
     if (t.kind == TokenKind::word && (t.folded.ends_with("'s") || t.folded.ends_with("s'")))
       possessives.insert(index::normalize_word(without_apostrophes(t.folded)));
-  for (const std::string& w : asked_phrase(tokens)) {
+  WordList asked_head = asked_phrase(tokens);
+  // "L = 50 mH carries I = 3 A. Energy stored in the inductor?": without a
+  // request word the asked quantity is the last sentence, not the first.
+  if (!(start < tokens.size() && tokens[start].kind == TokenKind::word &&
+        in_table(RequestWords, tokens[start].folded))) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
+        last = i + 1;
+    if (last > 0 && last < tokens.size() && tokens[last].kind == TokenKind::word &&
+        !in_table(NoPhraseStart, tokens[last].folded))
+      asked_head = quantity_phrase_words(tokens, last, tokens.size()).head;
+  }
+  for (const std::string& w : asked_head) {
     std::size_t from = 0;
     while (from <= w.size()) {
       const std::size_t dash = std::min(w.find('-', from), w.size());

@@ -32,6 +32,7 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  bool both = false;       // "two 4 uC charges": the value of both of a pair
 };
 
 struct FormulaReadings {
