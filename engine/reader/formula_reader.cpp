@@ -226,6 +226,7 @@ struct CallState {
   const std::optional<AskedLabel>& asked_label;
   const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
   bool asks_magnitude;              // "the magnitude of ...": the size, whatever the sign
+  bool asks_new;                    // "its new volume", "the resulting pressure"
   const WordSet& asked_set;
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
@@ -361,6 +362,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
+  }
+  // "What is its new volume?": "new" is passed over as a filler before the
+  // asked words, but it says the final state.
+  if (targets.size() > 1 && st.asks_new) {
+    std::vector<std::size_t> finals;
+    for (std::size_t t : targets)
+      if (formula.symbols[t].role == "final") finals.push_back(t);
+    if (finals.size() == 1) targets = finals;
   }
   if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
   // "How fast is it moving when it hits the ground?" of a formula with an
@@ -754,6 +763,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       from = dash + 1;
     }
   }
+  bool asks_new = false;
+  if (start < tokens.size() && tokens[start].kind == TokenKind::word &&
+      in_table(RequestWords, tokens[start].folded)) {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || !in_table(HeadFillers, tokens[i].folded)) break;
+      if (tokens[i].folded == "new" || tokens[i].folded == "resulting") asks_new = true;
+    }
+  }
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
   // stated value leaves the size unread (see read_formula).
@@ -886,7 +903,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
   const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
-                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude,
+                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
