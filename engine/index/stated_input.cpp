@@ -1,9 +1,9 @@
-#include "engine/reader/stated_input.hpp"
+#include "engine/index/stated_input.hpp"
 
 #include <type_traits>
 #include <variant>
 
-namespace torven::reader {
+namespace torven::index {
 
 compute::InputValue to_input_value(const StatedValue& value) {
   return std::visit(
@@ -36,4 +36,4 @@ StatedValue from_input_value(const compute::InputValue& value) {
   return StatedValue::json(value.as_json());
 }
 
-}  // namespace torven::reader
+}  // namespace torven::index

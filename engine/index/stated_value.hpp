@@ -1,6 +1,7 @@
 #pragma once
-// A value read from a question: what the reader hands to the compute engine
-// for one input. Its variants mirror the engine's own input values one to one.
+// A value read from a question or written in a documented question: what the
+// reader hands to the compute engine for one input. Its variants mirror the
+// engine's own input values one to one.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "engine/base/json.hpp"
 
-namespace torven::reader {
+namespace torven::index {
 
 struct StatedValue {
   struct Text {
@@ -59,4 +60,4 @@ struct StatedValue {
   friend bool operator==(const StatedValue&, const StatedValue&) = default;
 };
 
-}  // namespace torven::reader
+}  // namespace torven::index

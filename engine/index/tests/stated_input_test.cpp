@@ -1,4 +1,4 @@
-#include "engine/reader/stated_input.hpp"
+#include "engine/index/stated_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace torven::reader {
+namespace torven::index {
 namespace {
 
 using compute::InputValue;
@@ -36,4 +36,4 @@ TEST(StatedInput, EachVariantConvertsOneToOne) {
 }
 
 }  // namespace
-}  // namespace torven::reader
+}  // namespace torven::index

@@ -3,13 +3,13 @@
 // these convert between them one to one.
 
 #include "engine/compute/input_value.hpp"
-#include "engine/reader/stated_value.hpp"
+#include "engine/index/stated_value.hpp"
 
-namespace torven::reader {
+namespace torven::index {
 
 // Text to Str, Integer to Int, Number to Float, Json to Json.
 compute::InputValue to_input_value(const StatedValue& value);
 // The inverse of to_input_value.
 StatedValue from_input_value(const compute::InputValue& value);
 
-}  // namespace torven::reader
+}  // namespace torven::index
