@@ -17,8 +17,8 @@
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
 #include "desktop/src/math.hpp"
-#include "desktop/src/panels.hpp"
 #include "desktop/src/math_tree.hpp"
+#include "desktop/src/panels.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
@@ -86,7 +86,6 @@ void space(float height) {
   ImGui::PopStyleVar();
 }
 
-
 // ---------------------------------------------------------------------------
 // The window tests' view of the page: where the editors, the Compute button
 // and the answer title are, printed as one line per frame on standard error
@@ -113,12 +112,6 @@ void probe_mark(std::string_view name) {
 // Small widgets
 
 void text(std::string_view s) { ImGui::TextUnformatted(s.data(), s.data() + s.size()); }
-
-void coloured_text(Rgba colour, std::string_view s) {
-  ImGui::PushStyleColor(ImGuiCol_Text, colour4(colour));
-  text(s);
-  ImGui::PopStyleColor();
-}
 
 // A label wrapped at the column's right edge.
 void wrapped_text(std::string_view s) {
@@ -182,21 +175,11 @@ void row_text(WrapRow& row, Family face, float size, std::optional<Rgba> colour,
   styled_text(face, size, colour, s, false);
 }
 
-// Clickable text in the link colour; true when clicked.
-bool link(WrapRow& row, Rgba colour, std::string_view s) {
+// A link of a wrapped row; true when clicked.
+bool row_link(WrapRow& row, Rgba colour, std::string_view s) {
   row.next(text_width(Family::Proportional, kBodySize, s));
-  {
-    FontScope font(Family::Proportional, kBodySize);
-    coloured_text(colour, s);
-  }
-  if (ImGui::IsItemHovered()) {
-    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
-    ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y - 1.0f), ImVec2(max.x, max.y - 1.0f),
-                                        colour.packed(), 1.0f);
-  }
-  return ImGui::IsItemClicked(ImGuiMouseButton_Left);
+  FontScope font(Family::Proportional, kBodySize);
+  return link(s, colour);
 }
 
 void spinner(float size) {
@@ -348,7 +331,7 @@ Clicked show_read_values(const App& app, const CapPage& page, const AskReading& 
       const SearchHit& h = *others[i];
       ImGui::PushID(static_cast<int>(i));
       const std::string label = h.model == model_id ? h.title : h.title + " (" + h.model_display + ")";
-      if (link(row, p.accent, label)) clicked.emplace(h.model, h.key);
+      if (row_link(row, p.accent, label)) clicked.emplace(h.model, h.key);
       ImGui::PopID();
     }
   }
