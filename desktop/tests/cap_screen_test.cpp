@@ -275,5 +275,35 @@ TEST_F(Windowless, EnterInAFieldComputesAndLeavingWithoutEnterDoesNot) {
   EXPECT_EQ(page->answer->values.at(0).exact, "0.00125");  // 0.5 * 1e-4 F * (5 V)^2
 }
 
+TEST_F(Windowless, EveryKindOfEditorLaysOut) {
+  App app;
+  open_capability(app, "classical_physics", "two_resistors_series_parallel", false);
+  CapPage* page = capability_page(app);
+  ASSERT_NE(page, nullptr);
+  auto add = [&](std::string symbol, std::string type, bool required, std::string value,
+                 std::string kind_unit, std::vector<std::string> choices = {}) {
+    InputField f;
+    f.symbol = std::move(symbol);
+    f.label = "a " + f.symbol;
+    f.type = std::move(type);
+    f.required = required;
+    f.value = std::move(value);
+    f.kind_unit = std::move(kind_unit);
+    f.choices = std::move(choices);
+    page->form.inputs.push_back(std::move(f));
+  };
+  add("b", "boolean", true, "", "");
+  add("c", "choice", false, "", "1", {"one", "two"});
+  add("c2", "choice", true, "two", "", {"one", "two"});
+  add("vec", "vector", true, "", "m");
+  add("mat", "matrix", false, "", "");
+  add("opt", "number", false, "", "s");
+  add("", "", true, "\xff", "\xfe");
+  for (float width : {1180.0f, 900.0f, 640.0f, 200.0f, 0.0f}) EXPECT_GT(frame(app, width), 0);
+  // The page only shows the fields; computing them is the engine's matter.
+  auto [view, text] = compute_capability(*page->model, page->form);
+  EXPECT_FALSE(view.outcome.empty());
+}
+
 }  // namespace
 }  // namespace torven::desktop
