@@ -48,6 +48,10 @@ TEST(DrawFigures, RequestsThatDoNotReadGiveNoFigures) {
 
 TEST(DrawFigures, ItemsCarryTheChoosersFiguresWithRasters) {
   clear_cached_answer();
+  // A count budget that binds long before the chooser's time limit, so that
+  // a loaded machine draws the same figures in every call.
+  const char* kRequest =
+      R"({"key":"kinetic_energy","inputs":{"m":"1200 kg","v":"72 km/h"},"target":"K","budget":60})";
   const auto request = base::parse_json(kRequest);
   ASSERT_TRUE(request);
   const figures::FigureRequest r = figures::read_figure_request(*request);
