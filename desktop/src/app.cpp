@@ -4,6 +4,7 @@
 #include "classical-physics/src/bundled_index.hpp"
 #include "classical-physics/src/bundled_pack.hpp"
 #include "desktop/src/app.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/theme.hpp"
 
 namespace torven::desktop {
@@ -18,8 +19,7 @@ void warm_up_reader() {
 }
 
 std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui, bool (*system_dark)()) {
-  // The GUI layer's default font stands in until the embedded faces are
-  // installed here.
+  if (ImGui::GetCurrentContext() != nullptr) install_fonts(ImGui::GetIO());
   bool dark;
   if (options.theme && *options.theme == "dark")
     dark = true;

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
 
 #if __has_include("desktop/src/cap_screen.hpp")
@@ -175,6 +176,12 @@ void update(App& app, const FrameKeys& keys) {
       about_window(palette.weak_text, palette.accent);
       ImGui::PopTextWrapPos();
     }
+    ImGuiWindow* about = ImGui::GetCurrentWindow();
+    const ImRect bar = about->TitleBarRect();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button = ImGui::GetFontSize();
+    probe_marks().about_close = ImVec2(bar.Max.x - style.FramePadding.x - button * 0.5f,
+                                       bar.Min.y + style.FramePadding.y + button * 0.5f);
     ImGui::End();
     ImGui::PopStyleVar();
     app.about_open = open;
@@ -234,9 +241,79 @@ bool link(std::string_view text, Rgba colour) {
   return clicked;
 }
 
-FontScope::FontScope(Family, float) {}
+namespace {
+
+// The installed fonts of the current context's atlas, found once per atlas.
+const FontSet* installed_fonts() {
+  static const ImFontAtlas* atlas = nullptr;
+  static const ImFont* first = nullptr;
+  static int count = -1;
+  static FontSet fonts;
+  const ImFontAtlas* now = ImGui::GetIO().Fonts;
+  const ImFont* now_first = now->Fonts.Size > 0 ? now->Fonts[0] : nullptr;
+  if (now != atlas || now_first != first || now->Fonts.Size != count) {
+    fonts = FontSet(*now);
+    atlas = now;
+    first = now_first;
+    count = now->Fonts.Size;
+  }
+  return fonts.valid() ? &fonts : nullptr;
+}
+
+}  // namespace
+
+FontScope::FontScope(Family family, float size) {
+  if (ImGui::GetCurrentContext() == nullptr || !(size > 0.0f)) return;
+  const FontSet* fonts = installed_fonts();
+  if (fonts == nullptr) return;
+  // The raster nearest the size, preferring a larger one (scaled down).
+  std::vector<ImFont*> candidates;
+  switch (family) {
+    case Family::Proportional:
+      candidates = {fonts->text_style(TextStyle::Small), fonts->text_style(TextStyle::Body)};
+      for (const auto& r : fonts->rasters(FontFamily::Proportional)) candidates.push_back(r.font);
+      break;
+    case Family::Bold:
+      candidates = {fonts->text_style(TextStyle::Heading)};
+      for (const auto& r : fonts->rasters(FontFamily::Bold)) candidates.push_back(r.font);
+      break;
+    case Family::Monospace:
+      candidates = {fonts->text_style(TextStyle::Monospace)};
+      break;
+    case Family::Italic:
+      for (const auto& r : fonts->rasters(FontFamily::MathItalic)) candidates.push_back(r.font);
+      break;
+  }
+  ImFont* best = nullptr;
+  float best_cost = 0.0f;
+  for (ImFont* f : candidates) {
+    if (f == nullptr) continue;
+    const float d = f->FontSize - size;
+    const float cost = d >= 0.0f ? d : -2.0f * d;
+    if (best == nullptr || cost < best_cost) {
+      best = f;
+      best_cost = cost;
+    }
+  }
+  if (best == nullptr) return;
+  ImGui::PushFont(best);
+  pushed_ = true;
+  if (best->FontSize != size) {
+    // Draw this raster at the asked size.
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    g.FontBaseSize = size * g.IO.FontGlobalScale;
+    g.FontSize = g.CurrentWindow ? g.CurrentWindow->CalcFontSize() : g.FontBaseSize;
+    g.DrawListSharedData.FontSize = g.FontSize;
+  }
+}
+
 FontScope::~FontScope() {
   if (pushed_) ImGui::PopFont();
+}
+
+ProbeMarks& probe_marks() {
+  static ProbeMarks marks;
+  return marks;
 }
 
 std::string probe_state(const App& app) {
@@ -245,13 +322,21 @@ std::string probe_state(const App& app) {
     page = "model:" + std::string(std::get<ModelHomePage>(app.page).model);
   else if (const auto* cap = std::get_if<std::unique_ptr<CapPage>>(&app.page))
     page = "cap:" + (*cap ? (*cap)->key : std::string());
+  const ProbeMarks& m = probe_marks();
+  const auto at = [](ImVec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };
   char line[256];
-  std::snprintf(line, sizeof line, "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu",
+  std::snprintf(line, sizeof line,
+                "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
+                "closest=%zu reading=%d",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
-                int(search_box_active()),
-                app.search_query.size());
-  return line;
+                int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
+                app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
+                int(app.reading.has_value()));
+  return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
+         " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
+         " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +
+         " question_box=" + at(m.question_box);
 }
 
 }  // namespace torven::desktop

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <imgui.h>
+
 #include "desktop/src/app.hpp"
 #include "desktop/src/palette.hpp"
 
@@ -52,7 +54,7 @@ bool link(std::string_view text, Rgba colour);
 
 // The font of a text style or of a named family at a size, for the scope's
 // lifetime.
-enum class Family { Proportional, Bold, Monospace };
+enum class Family { Proportional, Bold, Monospace, Italic };
 class FontScope {
  public:
   FontScope(Family family, float size);
@@ -67,7 +69,17 @@ inline constexpr float kSmallSize = 12.0f;
 inline constexpr float kBodySize = 14.5f;
 inline constexpr float kHeadingSize = 22.0f;
 
-// For window tests: one line describing what the window shows.
+// For window tests: one line describing what the window shows, and where
+// some buttons are (window coordinates of their centres).
 std::string probe_state(const App& app);
+struct ProbeMarks {
+  ImVec2 theme_button{-1, -1};
+  ImVec2 about_button{-1, -1};
+  ImVec2 about_close{-1, -1};
+  ImVec2 search_box{-1, -1};
+  ImVec2 question_box{-1, -1};
+  std::string first_hit;
+};
+ProbeMarks& probe_marks();
 
 }  // namespace torven::desktop

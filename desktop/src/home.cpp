@@ -40,7 +40,10 @@ void show_not_read(App& app, const Palette& palette, float width) {
       FontScope bold(Family::Bold, kBodySize);
       ImGui::TextUnformatted("Not read");
     }
-    colored_text(palette.weak_text, "Your question: " + std::string(base::trim(app.question)));
+    {
+      FontScope italic(Family::Italic, kBodySize);
+      colored_text(palette.weak_text, "Your question: " + std::string(base::trim(app.question)));
+    }
     colored_text(palette.bad, miss.message);
     if (!miss.closest.empty()) {
       colored_text(palette.weak_text, "Closest capabilities:");

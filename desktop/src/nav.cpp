@@ -146,12 +146,17 @@ void search_panel(App& app, const Palette& palette) {
   const bool changed =
       ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_query);
   ImGui::PopStyleVar();
+  {
+    const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    probe_marks().search_box = ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  }
   const bool active = ImGui::IsItemActive();
   const bool deactivated = ImGui::IsItemDeactivated();
   g_search_box_active = active;
   if (changed && !escape) app.selected_hit = 0;
 
   const std::vector<SearchHit> hits = search_capabilities(app.search_query, 60);
+  probe_marks().first_hit = hits.empty() ? std::string() : hits.front().key;
   if (active || was_active) {
     if (key_pressed(ImGuiKey_DownArrow) && app.selected_hit + 1 < hits.size()) ++app.selected_hit;
     if (key_pressed(ImGuiKey_UpArrow) && app.selected_hit > 0) --app.selected_hit;

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <vector>
 #include <string_view>
 
 #include "desktop/src/app_main.hpp"
@@ -64,6 +66,32 @@ bool take_shortcut(const SDL_Event& event, FrameKeys& keys) {
   }
   if (enter) ++keys.enter_presses;
   return false;
+}
+
+// A cheap digest of what a frame drew: vertex positions and colours, and
+// the clip rectangles of the commands.
+std::uint64_t draw_fingerprint(const ImDrawData* data) {
+  std::uint64_t h = 0x9e3779b97f4a7c15ull;
+  const auto mix = [&h](std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  if (data == nullptr) return h;
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    const ImDrawList* list = data->CmdLists[l];
+    for (const ImDrawVert& v : list->VtxBuffer) {
+      std::uint32_t x, y;
+      std::memcpy(&x, &v.pos.x, 4);
+      std::memcpy(&y, &v.pos.y, 4);
+      mix((std::uint64_t(x) << 32) ^ y ^ (std::uint64_t(v.col) << 16));
+    }
+    for (const ImDrawCmd& c : list->CmdBuffer) {
+      mix(std::uint64_t(c.ElemCount));
+      std::uint32_t r;
+      std::memcpy(&r, &c.ClipRect.y, 4);
+      mix(r);
+    }
+  }
+  return h;
 }
 
 // Everything the window layer made, released in reverse order.
@@ -177,26 +205,44 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   bool running = true;
   std::uint64_t frame_number = 0;
   auto last_frame = Clock::now() - kFrameInterval;
+  std::uint64_t last_print = 0;
+  // The GUI layer reads key states once per frame: a key pressed and
+  // released between two frames would never be seen down. Such a release,
+  // and every event after it, waits for the next frame.
+  std::deque<SDL_Event> deferred;
   while (running) {
+    std::deque<SDL_Event> batch;
+    batch.swap(deferred);
     SDL_Event event;
-    bool have = false;
-    if (frames_due > 0) {
-      have = SDL_PollEvent(&event) != 0;
-    } else {
-      // Idle: wake for events, and now and then for the text cursor.
-      have = SDL_WaitEventTimeout(&event, io.WantTextInput ? 400 : 1000) != 0;
-      if (!have) frames_due = 1;
-    }
-    while (have) {
-      if (event.type == SDL_QUIT ||
-          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-           event.window.windowID == SDL_GetWindowID(res.window))) {
-        running = false;
-      } else if (!take_shortcut(event, keys)) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
+    if (batch.empty()) {
+      bool have = false;
+      if (frames_due > 0) {
+        have = SDL_PollEvent(&event) != 0;
+      } else {
+        // Idle: wake for events, and now and then for the text cursor.
+        have = SDL_WaitEventTimeout(&event, io.WantTextInput ? 400 : 1000) != 0;
+        if (!have) frames_due = 1;
       }
+      if (have) batch.push_back(event);
+    }
+    while (SDL_PollEvent(&event) != 0) batch.push_back(event);
+    std::vector<SDL_Scancode> pressed;
+    for (std::size_t i = 0; i < batch.size() && running; ++i) {
+      const SDL_Event& e = batch[i];
       frames_due = std::max(frames_due, 2);
-      have = SDL_PollEvent(&event) != 0;
+      if (e.type == SDL_KEYUP && std::find(pressed.begin(), pressed.end(),
+                                           e.key.keysym.scancode) != pressed.end()) {
+        deferred.assign(batch.begin() + std::ptrdiff_t(i), batch.end());
+        break;
+      }
+      if (e.type == SDL_KEYDOWN) pressed.push_back(e.key.keysym.scancode);
+      if (e.type == SDL_QUIT ||
+          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+           e.window.windowID == SDL_GetWindowID(res.window))) {
+        running = false;
+      } else if (!take_shortcut(e, keys)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+      }
     }
     if (!running) break;
     if (frames_due == 0) continue;
@@ -214,6 +260,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     ImGui::NewFrame();
     update(*app, keys);
     keys = FrameKeys{};
+    const auto built = Clock::now();
     ImGui::Render();
     int fb_w = 0, fb_h = 0;
     SDL_GL_GetDrawableSize(res.window, &fb_w, &fb_h);
@@ -223,12 +270,18 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(res.window);
     --frames_due;
+    // Windows that size themselves settle over a frame or two: keep drawing
+    // while the picture still changes.
+    const std::uint64_t print = draw_fingerprint(ImGui::GetDrawData());
+    if (print != last_print) frames_due = std::max(frames_due, 1);
+    last_print = print;
     ++frame_number;
     if (probe) {
-      const double ms =
-          std::chrono::duration<double, std::milli>(Clock::now() - frame_start).count();
-      std::fprintf(stderr, "probe: frame=%llu ms=%.2f %s\n", (unsigned long long)frame_number, ms,
-                   probe_state(*app).c_str());
+      // ms: building the frame; drawn: with the drawing and the swap.
+      const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f %s\n",
+                   (unsigned long long)frame_number, ms(built - frame_start),
+                   ms(Clock::now() - frame_start), probe_state(*app).c_str());
       std::fflush(stderr);
     }
   }
