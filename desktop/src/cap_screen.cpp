@@ -98,6 +98,18 @@ bool probing() {
 
 std::string probe_line;
 
+// The last item's rectangle as "name=x0,y0,x1,y1".
+void probe_rect(std::string_view name) {
+  if (!probing()) return;
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  char buf[128];
+  std::snprintf(buf, sizeof buf, " %.*s=%d,%d,%d,%d", static_cast<int>(name.size()), name.data(),
+                static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x),
+                static_cast<int>(max.y));
+  probe_line += buf;
+}
+
 void probe_mark(std::string_view name) {
   if (!probing()) return;
   const ImVec2 min = ImGui::GetItemRectMin();
@@ -351,6 +363,7 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
     space(4.0f);
     FrameScope box({p.box_fill, p.border, 8.0f, 14.0f, 14.0f, 10.0f, 10.0f}, column_width());
     typeset_formula_block(*cap, p.strong_text.packed());
+    probe_rect("formula");
   }
   if (!cap->purpose.empty()) {
     space(4.0f);

@@ -189,6 +189,51 @@ case "$scenario" in
     wait_state page=cap:kinetic_energy reading=1
     stop
     ;;
+  equation)
+    # The typeset equation of a capability: a fraction bar (a long run of ink
+    # in one row of the formula box) with the numerator above it and the
+    # denominator below.
+    start --open classical_physics/capacitive_reactance --theme light
+    rect=
+    for _ in $(seq 60); do
+      rect=$(grep '^cap: ' "$work/probe" | tail -n 1 | sed -n 's/.* formula=\([0-9,]*\).*/\1/p')
+      [ -n "$rect" ] && break
+      sleep 0.1
+    done
+    if [ -z "$rect" ]; then
+      fail "no formula drawn"
+    else
+      IFS=, read -r x0 y0 x1 y1 <<<"$rect"
+      /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
+      verdict=$(/usr/bin/convert "$work/out/shot.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage \
+          -colorspace gray -threshold 50% txt:- | awk -F'[,: ]+' '
+        NR > 1 {
+          if ($0 ~ /gray\(0\)/) ink[$1 "," $2] = 1
+          if ($1 + 1 > w) w = $1 + 1
+          if ($2 + 1 > h) h = $2 + 1
+        }
+        END {
+          found = 0
+          for (y = 0; y < h && !found; y++) {
+            run = 0
+            for (x = 0; x <= w; x++) {
+              if (x < w && ink[x "," y]) { run++; continue }
+              if (run >= 30) { found = 1; bar_y = y; bar_x0 = x - run; bar_x1 = x - 1; break }
+              run = 0
+            }
+          }
+          if (!found) { print "no fraction bar"; exit }
+          above = below = 0
+          for (y = 0; y < h; y++)
+            for (x = bar_x0; x <= bar_x1; x++)
+              if (ink[x "," y]) { if (y < bar_y - 1) above++; if (y > bar_y + 2) below++ }
+          if (above > 10 && below > 10) print "ok"
+          else print "a bar without ink above (" above ") and below (" below ")"
+        }')
+      [ "$verdict" = ok ] || fail "typeset equation: $verdict"
+    fi
+    stop
+    ;;
   hostile)
     long=$(head -c 10000 /dev/zero | tr '\0' 'a')
     brackets="$(head -c 3000 /dev/zero | tr '\0' '(')x$(head -c 3000 /dev/zero | tr '\0' ')')"
