@@ -17,7 +17,9 @@
 
 #include "desktop/src/app_main.hpp"
 #include "desktop/src/embedded.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
+#include "desktop/src/threads.hpp"
 
 #include <SDL_opengl.h>
 
@@ -48,6 +50,12 @@ WindowOptions window_options() {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Close to the process start, for the start-up times the probe reports.
+const Clock::time_point g_loaded = Clock::now();
+double since_load() {
+  return std::chrono::duration<double, std::milli>(Clock::now() - g_loaded).count();
+}
 
 // Takes the window-wide shortcuts out of the event stream: the GUI layer has
 // no way to let a shortcut own a key, so a consumed press never reaches it.
@@ -141,6 +149,26 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
        (asked == nullptr || std::strstr(asked, driver) == nullptr)))
     return std::unexpected("no display is available");
 
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  res.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  io.ConfigInputTextCursorBlink = true;
+  // The glyph atlas takes longer to build than the window and its OpenGL
+  // context take to appear: build it meanwhile. Nothing else touches the GUI
+  // layer until the builder is joined.
+  install_fonts(io);
+  ThreadGroup atlas_builder;
+  ImFontAtlas* atlas = io.Fonts;
+  if (!atlas_builder.spawn([atlas] {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        atlas->GetTexDataAsRGBA32(&pixels, &w, &h);
+      }))
+    atlas_builder.join_all();
+
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -171,13 +199,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   SDL_GL_MakeCurrent(res.window, res.gl);
   SDL_GL_SetSwapInterval(1);
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  res.imgui = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
-  io.ConfigInputTextCursorBlink = true;
+  const double window_ready = since_load();
+  atlas_builder.join_all();
+  const double atlas_ready = since_load();
   if (!ImGui_ImplSDL2_InitForOpenGL(res.window, res.gl))
     return std::unexpected("the GUI layer could not use the window");
   res.sdl_backend = true;
@@ -197,6 +221,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   }
 
   std::unique_ptr<App> app = create_app(std::move(start), gui);
+  if (probe)
+    std::fprintf(stderr, "probe: start window=%.1f atlas=%.1f app=%.1f\n", window_ready,
+                 atlas_ready, since_load());
 
   constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / 60);
   FrameKeys keys;
@@ -279,9 +306,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     if (probe) {
       // ms: building the frame; drawn: with the drawing and the swap.
       const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f %s\n",
+      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f at=%.1f %s\n",
                    (unsigned long long)frame_number, ms(built - frame_start),
-                   ms(Clock::now() - frame_start), probe_state(*app).c_str());
+                   ms(Clock::now() - frame_start), since_load(),
+                   probe_state(*app).c_str());
       std::fflush(stderr);
     }
   }
