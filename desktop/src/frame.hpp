@@ -79,6 +79,7 @@ struct ProbeMarks {
   ImVec2 search_box{-1, -1};
   ImVec2 question_box{-1, -1};
   std::string first_hit;
+  float side_width = 0;
 };
 ProbeMarks& probe_marks();
 

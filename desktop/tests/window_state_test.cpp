@@ -250,6 +250,32 @@ TEST_F(Gui, ShortcutsInAFrame) {
   EXPECT_EQ(app.request_counter, 0u);
 }
 
+TEST_F(Gui, SidePanelDragsBetween250And560) {
+  apply_theme(true);
+  App app;
+  ImGuiIO& io = ImGui::GetIO();
+  io.BackendFlags |= ImGuiBackendFlags_HasMouseCursors;  // edges resize only then
+  const auto at = [&](float x, bool down) {
+    io.MousePos = ImVec2(x, 500.0f);
+    io.MouseDown[0] = down;
+    frame(app);
+    return probe_marks().side_width;
+  };
+  EXPECT_EQ(at(100, false), 330.0f);
+  at(328, false);
+  at(328, true);
+  EXPECT_EQ(at(400, true), 402.0f);
+  EXPECT_EQ(at(1000, true), 560.0f);
+  EXPECT_EQ(at(1000, false), 560.0f);
+  // The width stays when the page changes.
+  app.page = ModelHomePage{"classical_physics"};
+  EXPECT_EQ(at(1000, false), 560.0f);
+  at(558, false);
+  at(558, true);
+  EXPECT_EQ(at(10, true), 250.0f);
+  EXPECT_EQ(at(10, false), 250.0f);
+}
+
 TEST_F(Gui, AboutWindowKeepsItsOpenFlag) {
   apply_theme(false);
   App app;

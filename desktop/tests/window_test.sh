@@ -127,10 +127,23 @@ case "$scenario" in
     # Ctrl+K moves the focus into the search box.
     key ctrl+k
     wait_state search_focus=1
+    # Arrow keys move the highlight within the list; Escape empties the box.
+    xdotool type --window "$wid" --delay 15 energy
+    wait_state query_bytes=6 selected=0
+    key Down
+    key Down
+    wait_state selected=2
+    key Up
+    wait_state selected=1
+    key Escape
+    wait_state query_bytes=0 selected=1
+    key ctrl+k
+    wait_state search_focus=1
     xdotool type --window "$wid" --delay 15 pendulum
-    wait_state first_hit=pendulum_period query_bytes=8
+    wait_state first_hit=pendulum_period query_bytes=8 selected=0
     key Return
     wait_state page=cap:pendulum_period
+    wait_state side=330
     # The About window opens and closes.
     click about_button
     wait_state about=1
