@@ -349,7 +349,7 @@ void condition_row(Rgba formula, Rgba bullet, const MathNode* math, const base::
 }
 
 void figure_grid(const std::vector<FigureView>& views, const Palette& palette) {
-  for (const FigureView& v : views) small_text(palette.weak_text, v.item.title);
+  draw_figure_grid(views, palette);
 }
 
 // ---------------------------------------------------------------------------

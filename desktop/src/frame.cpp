@@ -96,10 +96,13 @@ void drain_results(App& app) {
   CapPage* const page = capability_page(app);
   const std::uint64_t counter = app.request_counter;
   const std::uint64_t serial = page ? page->serial : 0;
+  bool other_theme = false;
   while (std::optional<WorkerMessage> message = app.results->try_receive()) {
     if (page == nullptr) continue;
     if (auto* redrawn = std::get_if<Redrawn>(&message->body)) {
       if (redrawn->request_id != counter || redrawn->page_serial != serial) continue;
+      // A redraw for a theme that was switched away from again meanwhile.
+      if (redrawn->dark != app.dark) continue;
       page->figures = figure_textures(std::move(redrawn->figures));
       page->figures_dark = redrawn->dark;
     } else if (auto* computed = std::get_if<Computed>(&message->body)) {
@@ -109,8 +112,11 @@ void drain_results(App& app) {
       page->request_text = std::move(computed->request_text);
       page->figures = figure_textures(std::move(computed->figures));
       page->figures_dark = computed->dark;
+      other_theme = computed->dark != app.dark;
     }
   }
+  // Figures computed in the theme the window had when Compute was pressed.
+  if (other_theme) start_redraw(app);
 }
 
 void update(App& app, const FrameKeys& keys) {

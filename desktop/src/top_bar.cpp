@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/figures_view.hpp"
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
 #include "desktop/src/theme.hpp"
@@ -37,6 +38,7 @@ void top_right_buttons(App& app) {
   if (ImGui::Button(theme_label)) {
     app.dark = !app.dark;
     apply_theme(app.dark);
+    start_redraw(app);
   }
   probe_marks().theme_button = centre_of_item();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");

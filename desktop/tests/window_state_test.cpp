@@ -218,6 +218,7 @@ TEST_F(Gui, WorkerMessagesApplyOnlyToTheirRequestAndPage) {
 
   // The matching result, then a matching redraw in the same frame: the
   // answer stays, the later figures win.
+  app.dark = false;
   Computed c = std::get<Computed>(computed(3, 7, "SOLVED").body);
   c.figures.push_back(FigureItem{"first", "", "", "", nullptr});
   c.dark = true;
