@@ -15,6 +15,8 @@
 #include <vector>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "desktop/src/app_main.hpp"
 #include "desktop/src/embedded.hpp"
 #include "desktop/src/fonts.hpp"
@@ -121,6 +123,22 @@ struct WindowResources {
   }
 };
 
+bool set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Whether the environment names a display for SDL to open (or a video
+// driver chosen by hand); without one SDL only tries, with noise.
+bool display_named() {
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  // A Wayland compositor's default socket.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || *runtime == '\0') return false;
+  const std::string socket = std::string(runtime) + "/wayland-0";
+  return access(socket.c_str(), F_OK) == 0;
+}
+
 std::string sdl_error(std::string_view what) {
   const char* detail = SDL_GetError();
   std::string text(what);
@@ -134,6 +152,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   const bool probe = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
   WindowResources res;
 
+  if (!display_named())
+    return std::unexpected("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str());
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str());
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());

@@ -6,6 +6,8 @@
 #include <imgui_internal.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -96,6 +98,39 @@ TEST_F(Gui, ThemesSetTheSpecifiedColoursAndKeepTheSpacing) {
 TEST(Theme, SelectionColourRoundsHalfUp) {
   EXPECT_EQ(scaled_colour(0xff5c93, 0.45f), IM_COL32(115, 41, 66, 115));
   EXPECT_EQ(scaled_colour(0xe0306f, 0.25f), IM_COL32(56, 12, 28, 64));
+}
+
+// Sets an environment variable for the scope (unset when `value` is null).
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Theme, DarkWhenTheDesktopSaysNothing) {
+  {
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_TRUE(system_prefers_dark());
+  }
+  {
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    EXPECT_TRUE(system_prefers_dark());
+  }
 }
 
 TEST_F(Gui, StartOptionsPickThemeAndPage) {
