@@ -20,6 +20,8 @@
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
 #include "desktop/src/theme.hpp"
+#include "desktop/src/embedded.hpp"
+#include "desktop/src/window.hpp"
 
 namespace {
 
@@ -182,6 +184,21 @@ TEST_F(Gui, QuestionOfSpacesAsksNothing) {
   EXPECT_TRUE(std::holds_alternative<HomePage>(app->page));
   EXPECT_FALSE(app->reading);
   EXPECT_FALSE(app->ask_miss);
+}
+
+TEST(Window, IconDecodesOrIsDropped) {
+  const auto icon = decode_icon(torven::embedded::window_icon_png());
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->width, 256);
+  EXPECT_EQ(icon->height, 256);
+  EXPECT_EQ(icon->rgba.size(), 256u * 256u * 4u);
+  EXPECT_FALSE(decode_icon(""));
+  EXPECT_FALSE(decode_icon("\x89PNG\r\n\x1a\n but not an image"));
+  const WindowOptions options = window_options();
+  EXPECT_EQ(options.title, "TORVEN Classical Physics");
+  EXPECT_EQ(options.app_id, "torven-classical-physics");
+  EXPECT_EQ(options.width, 1320);
+  EXPECT_EQ(options.min_height, 520);
 }
 
 TEST(Column, WidthAndMargin) {

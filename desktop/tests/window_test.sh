@@ -177,6 +177,13 @@ case "$scenario" in
   ask)
     start --ask "A 3 kg object moves at 4 m/s. What is its kinetic energy?"
     wait_state page=cap:kinetic_energy reading=1 miss=0
+    # The readings card at the top of the page, and the computed answer.
+    expect_pixel 1200 100 1D1C25 "readings card"
+    for _ in $(seq 50); do
+      grep -q "cap: key=kinetic_energy .*outcome=SOLVED" "$work/probe" && break
+      sleep 0.1
+    done
+    grep -q "cap: key=kinetic_energy .*outcome=SOLVED" "$work/probe" || fail "no answer on the page"
     stop
     # A question nothing reads: the "Not read" card with the closest
     # capabilities (a card fill where the page fill would be otherwise).
