@@ -9,13 +9,10 @@
 #include <variant>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/cap_screen.hpp"
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
 
-#if __has_include("desktop/src/cap_screen.hpp")
-#include "desktop/src/cap_screen.hpp"
-#define TORVEN_HAVE_CAP_SCREEN 1
-#endif
 
 namespace torven::desktop {
 
@@ -50,17 +47,8 @@ void begin_panel(const char* id, const PanelStyle& style, ImGuiWindowFlags flags
 
 void content_column(App& app, const Palette& palette) {
   const ColumnGeometry column = column_geometry(ImGui::GetContentRegionAvail().x);
-  if (CapPage* page = capability_page(app)) {
-    (void)page;
-#ifdef TORVEN_HAVE_CAP_SCREEN
+  if (capability_page(app) != nullptr) {
     draw_capability_page(app, palette, column.margin, column.width);
-#else
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::round(column.margin * 32.0f) / 32.0f);
-    ImGui::BeginGroup();
-    colored_text(palette.strong_text, page->title);
-    colored_text(palette.weak_text, "This page is not built yet.");
-    ImGui::EndGroup();
-#endif
     return;
   }
   const std::string_view model = std::holds_alternative<ModelHomePage>(app.page)
