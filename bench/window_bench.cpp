@@ -132,25 +132,23 @@ void BM_SearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
-// The question read, its capability page opened and its computation started.
+// The question read, its capability page opened and its computation started
+// (the computation itself runs on its own thread, outside the timing).
 void BM_AskAndOpen(benchmark::State& state) {
   (void)torven::index::search("energy", 1);
   App app;
   app.question = "A 3 kg object moves at 4 m/s. What is its kinetic energy?";
-  std::size_t started = 0;
+  const auto wait_for_answer = [&app] {
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (!app.results->try_receive() && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+  };
   for (auto _ : state) {
+    const std::uint64_t before = app.request_counter;
     ask_and_open(app);
-    started = app.request_counter;
-  }
-  // Wait for the compute threads, which answer once each, before the
-  // process ends under them.
-  std::size_t answered = 0;
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
-  while (answered < started && Clock::now() < deadline) {
-    if (app.results->try_receive())
-      ++answered;
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state.PauseTiming();
+    if (app.request_counter != before) wait_for_answer();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_AskAndOpen)->Unit(benchmark::kMicrosecond);
