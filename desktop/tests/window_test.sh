@@ -15,7 +15,19 @@ if [ -z "${TORVEN_IN_XVFB:-}" ]; then
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
   done
   export TORVEN_IN_XVFB=1
-  exec timeout 170 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
+  # Tests run in parallel: a display number taken by another server between
+  # the choice and the start is tried again with another.
+  log=$(mktemp)
+  for _ in 1 2 3 4 5; do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    timeout 170 xvfb-run -n "$n" -s "-screen 0 1400x900x24" "$0" "$@" 2> >(tee "$log" >&2)
+    status=$?
+    grep -q "Xvfb failed to start" "$log" || { rm -f "$log"; exit $status; }
+  done
+  rm -f "$log"
+  echo "FAIL: no virtual display could be started"
+  exit 1
 fi
 
 work=$(mktemp -d)
