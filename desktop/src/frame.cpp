@@ -206,9 +206,19 @@ void add_space(float amount) {
   ImGui::Dummy(ImVec2(0.0f, std::max(amount - spacing, 0.0f)));
 }
 
+void wrapped_text(std::string_view text) {
+  // Unformatted: no length limit and no format characters; wrapped at the
+  // wrap position in force, else at the window's edge.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const bool own_wrap = window->DC.TextWrapPos < 0.0f;
+  if (own_wrap) ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  if (own_wrap) ImGui::PopTextWrapPos();
+}
+
 void colored_text(Rgba colour, std::string_view text) {
   ImGui::PushStyleColor(ImGuiCol_Text, vec4(colour));
-  ImGui::TextWrapped("%.*s", int(std::min<std::size_t>(text.size(), INT32_MAX)), text.data());
+  wrapped_text(text);
   ImGui::PopStyleColor();
 }
 

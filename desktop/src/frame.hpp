@@ -45,7 +45,9 @@ void draw_card(const Palette& palette, float width, const std::function<void(flo
 // Vertical space of `amount` points between the last item and the next.
 void add_space(float amount);
 
-// Text in one colour, wrapped at the current wrap position.
+// Text, wrapped at the current wrap position (at the window's edge when none
+// is set), in the theme's text colour or in one colour.
+void wrapped_text(std::string_view text);
 void colored_text(Rgba colour, std::string_view text);
 
 // A clickable text in `colour`, underlined while hovered; true when clicked.
