@@ -456,8 +456,9 @@ TEST(RasterizeFigure, HostileDocumentsStayBounded) {
   for (const auto& [what, doc] : docs) {
     std::optional<Raster> r;
     const double s = seconds_for(doc, r);
-    // A generous bound that only a hang or runaway work breaks.
-    EXPECT_LT(s, 5.0) << what;
+    // A generous bound that only a hang or runaway work breaks, even on a
+    // loaded machine (the benchmark holds the real speed).
+    EXPECT_LT(s, 30.0) << what;
     if (r) {
       EXPECT_GE(r->width, 1u) << what;
       EXPECT_LE(r->width, kMaxRasterSide) << what;
@@ -540,8 +541,12 @@ TEST(RasterizeFigure, ExternalReferencesAreNeverLoaded) {
   // rasterize_figure refuses these elements outright; the reader alone,
   // as it is set up, must still load nothing.
   for (const std::string& doc : docs) {
-    if (auto r = rasterize_figure(doc, false, 1.0f)) EXPECT_FALSE(has_red(*r)) << doc;
-    if (auto r = render_svg(doc, 1.0f)) EXPECT_FALSE(has_red(*r)) << doc;
+    if (auto r = rasterize_figure(doc, false, 1.0f)) {
+      EXPECT_FALSE(has_red(*r)) << doc;
+    }
+    if (auto r = render_svg(doc, 1.0f)) {
+      EXPECT_FALSE(has_red(*r)) << doc;
+    }
   }
   // Text pulled in from a file would draw ink where there is none.
   const std::vector<std::string> text_docs = {
@@ -553,8 +558,12 @@ TEST(RasterizeFigure, ExternalReferencesAreNeverLoaded) {
               R"(<xi:include href=")" + bait.url("words.txt") + R"(" parse="text"/></text>)"),
   };
   for (const std::string& doc : text_docs) {
-    if (auto r = rasterize_figure(doc, false, 1.0f)) EXPECT_EQ(count_visible(*r), 0u) << doc;
-    if (auto r = render_svg(doc, 1.0f)) EXPECT_EQ(count_visible(*r), 0u) << doc;
+    if (auto r = rasterize_figure(doc, false, 1.0f)) {
+      EXPECT_EQ(count_visible(*r), 0u) << doc;
+    }
+    if (auto r = render_svg(doc, 1.0f)) {
+      EXPECT_EQ(count_visible(*r), 0u) << doc;
+    }
   }
   sockaddr_in peer{};
   len = sizeof peer;

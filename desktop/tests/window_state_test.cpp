@@ -275,8 +275,10 @@ TEST_F(Gui, WorkerMessagesApplyOnlyToTheirRequestAndPage) {
   c.figures.push_back(FigureItem{"first", "", "", "", nullptr});
   c.dark = true;
   app.results->send(WorkerMessage{std::move(c)});
-  app.results->send(redrawn(3, 7, "second", false));
-  app.results->send(redrawn(2, 7, "stale", true));
+  // (A redraw is for the theme shown: one for a theme switched away from
+  // again is dropped.)
+  app.results->send(redrawn(3, 7, "second", app.dark));
+  app.results->send(redrawn(2, 7, "stale", app.dark));
   drain_results(app);
   EXPECT_FALSE(shown.busy);
   ASSERT_TRUE(shown.answer);
@@ -284,7 +286,7 @@ TEST_F(Gui, WorkerMessagesApplyOnlyToTheirRequestAndPage) {
   EXPECT_EQ(shown.request_text, "SOLVED");
   ASSERT_EQ(shown.figures.size(), 1u);
   EXPECT_EQ(shown.figures[0].item.slug, "second");
-  EXPECT_FALSE(shown.figures_dark);
+  EXPECT_EQ(shown.figures_dark, app.dark);
 }
 
 TEST_F(Gui, ShortcutsInAFrame) {
