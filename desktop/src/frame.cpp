@@ -13,7 +13,6 @@
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
 
-
 namespace torven::desktop {
 
 namespace {
@@ -336,7 +335,7 @@ std::string probe_state(const App& app) {
   return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
          " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
          " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +
-         " question_box=" + at(m.question_box);
+         " question_box=" + at(m.question_box) + " first_row=" + at(m.first_row);
 }
 
 }  // namespace torven::desktop

@@ -80,6 +80,7 @@ struct ProbeMarks {
   ImVec2 about_close{-1, -1};
   ImVec2 search_box{-1, -1};
   ImVec2 question_box{-1, -1};
+  ImVec2 first_row{-1, -1};
   std::string first_hit;
   float side_width = 0;
 };

@@ -173,6 +173,14 @@ case "$scenario" in
     start --theme light
     wait_state page=home dark=0
     expect_fills F5F4F8 EEECF3
+    # A click on a search result opens it.
+    key ctrl+k
+    xdotool type --window "$wid" --delay 15 "ohm"
+    wait_state query_bytes=3
+    hit=$(last | sed -n 's/.* first_hit=\([a-z_]*\) .*/\1/p')
+    [ -n "$hit" ] || fail "no result for ohm"
+    click first_row
+    wait_state "page=cap:$hit"
     stop
     ;;
   open)
