@@ -19,7 +19,9 @@ void warm_up_reader() {
 }
 
 std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui, bool (*system_dark)()) {
-  if (ImGui::GetCurrentContext() != nullptr) install_fonts(ImGui::GetIO());
+  // The window layer may have installed (and built) them already.
+  if (ImGui::GetCurrentContext() != nullptr && !FontSet(*ImGui::GetIO().Fonts).valid())
+    install_fonts(ImGui::GetIO());
   bool dark;
   if (options.theme && *options.theme == "dark")
     dark = true;

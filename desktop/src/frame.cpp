@@ -9,13 +9,9 @@
 #include <variant>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/cap_screen.hpp"
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
-
-#if __has_include("desktop/src/cap_screen.hpp")
-#include "desktop/src/cap_screen.hpp"
-#define TORVEN_HAVE_CAP_SCREEN 1
-#endif
 
 namespace torven::desktop {
 
@@ -50,17 +46,8 @@ void begin_panel(const char* id, const PanelStyle& style, ImGuiWindowFlags flags
 
 void content_column(App& app, const Palette& palette) {
   const ColumnGeometry column = column_geometry(ImGui::GetContentRegionAvail().x);
-  if (CapPage* page = capability_page(app)) {
-    (void)page;
-#ifdef TORVEN_HAVE_CAP_SCREEN
+  if (capability_page(app) != nullptr) {
     draw_capability_page(app, palette, column.margin, column.width);
-#else
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::round(column.margin * 32.0f) / 32.0f);
-    ImGui::BeginGroup();
-    colored_text(palette.strong_text, page->title);
-    colored_text(palette.weak_text, "This page is not built yet.");
-    ImGui::EndGroup();
-#endif
     return;
   }
   const std::string_view model = std::holds_alternative<ModelHomePage>(app.page)
@@ -151,6 +138,7 @@ void update(App& app, const FrameKeys& keys) {
   begin_panel("nav", {palette.panel_fill, palette.border, ImVec2(12.0f, 12.0f)}, 0);
   search_panel(app, palette);
   const float side_width = ImGui::GetWindowWidth();
+  probe_marks().side_width = side_width;
   ImGui::End();
 
   // Central panel: what is left.
@@ -217,9 +205,19 @@ void add_space(float amount) {
   ImGui::Dummy(ImVec2(0.0f, std::max(amount - spacing, 0.0f)));
 }
 
+void wrapped_text(std::string_view text) {
+  // Unformatted: no length limit and no format characters; wrapped at the
+  // wrap position in force, else at the window's edge.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const bool own_wrap = window->DC.TextWrapPos < 0.0f;
+  if (own_wrap) ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  if (own_wrap) ImGui::PopTextWrapPos();
+}
+
 void colored_text(Rgba colour, std::string_view text) {
   ImGui::PushStyleColor(ImGuiCol_Text, vec4(colour));
-  ImGui::TextWrapped("%.*s", int(std::min<std::size_t>(text.size(), INT32_MAX)), text.data());
+  wrapped_text(text);
   ImGui::PopStyleColor();
 }
 
@@ -327,16 +325,17 @@ std::string probe_state(const App& app) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
-                "closest=%zu reading=%d",
+                "closest=%zu reading=%d selected=%llu side=%d",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
                 int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
                 app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
-                int(app.reading.has_value()));
+                int(app.reading.has_value()), (unsigned long long)app.selected_hit,
+                int(m.side_width));
   return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
          " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
          " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +
-         " question_box=" + at(m.question_box);
+         " question_box=" + at(m.question_box) + " first_row=" + at(m.first_row);
 }
 
 }  // namespace torven::desktop

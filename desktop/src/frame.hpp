@@ -45,7 +45,9 @@ void draw_card(const Palette& palette, float width, const std::function<void(flo
 // Vertical space of `amount` points between the last item and the next.
 void add_space(float amount);
 
-// Text in one colour, wrapped at the current wrap position.
+// Text, wrapped at the current wrap position (at the window's edge when none
+// is set), in the theme's text colour or in one colour.
+void wrapped_text(std::string_view text);
 void colored_text(Rgba colour, std::string_view text);
 
 // A clickable text in `colour`, underlined while hovered; true when clicked.
@@ -78,7 +80,9 @@ struct ProbeMarks {
   ImVec2 about_close{-1, -1};
   ImVec2 search_box{-1, -1};
   ImVec2 question_box{-1, -1};
+  ImVec2 first_row{-1, -1};
   std::string first_hit;
+  float side_width = 0;
 };
 ProbeMarks& probe_marks();
 

@@ -15,9 +15,13 @@
 #include <vector>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "desktop/src/app_main.hpp"
 #include "desktop/src/embedded.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
+#include "desktop/src/threads.hpp"
 
 #include <SDL_opengl.h>
 
@@ -48,6 +52,12 @@ WindowOptions window_options() {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Close to the process start, for the start-up times the probe reports.
+const Clock::time_point g_loaded = Clock::now();
+double since_load() {
+  return std::chrono::duration<double, std::milli>(Clock::now() - g_loaded).count();
+}
 
 // Takes the window-wide shortcuts out of the event stream: the GUI layer has
 // no way to let a shortcut own a key, so a consumed press never reaches it.
@@ -113,6 +123,22 @@ struct WindowResources {
   }
 };
 
+bool set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Whether the environment names a display for SDL to open (or a video
+// driver chosen by hand); without one SDL only tries, with noise.
+bool display_named() {
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  // A Wayland compositor's default socket.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || *runtime == '\0') return false;
+  const std::string socket = std::string(runtime) + "/wayland-0";
+  return access(socket.c_str(), F_OK) == 0;
+}
+
 std::string sdl_error(std::string_view what) {
   const char* detail = SDL_GetError();
   std::string text(what);
@@ -126,6 +152,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   const bool probe = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
   WindowResources res;
 
+  if (!display_named())
+    return std::unexpected("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   // The program writes no files: Mesa's OpenGL drivers would otherwise keep
   // a shader cache under ~/.cache (an explicit setting by the user wins).
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
@@ -144,6 +172,26 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
       ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
        (asked == nullptr || std::strstr(asked, driver) == nullptr)))
     return std::unexpected("no display is available");
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  res.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  io.ConfigInputTextCursorBlink = true;
+  // The glyph atlas takes longer to build than the window and its OpenGL
+  // context take to appear: build it meanwhile. Nothing else touches the GUI
+  // layer until the builder is joined.
+  install_fonts(io);
+  ThreadGroup atlas_builder;
+  ImFontAtlas* atlas = io.Fonts;
+  if (!atlas_builder.spawn([atlas] {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        atlas->GetTexDataAsRGBA32(&pixels, &w, &h);
+      }))
+    atlas_builder.join_all();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -175,13 +223,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   SDL_GL_MakeCurrent(res.window, res.gl);
   SDL_GL_SetSwapInterval(1);
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  res.imgui = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
-  io.ConfigInputTextCursorBlink = true;
+  const double window_ready = since_load();
+  atlas_builder.join_all();
+  const double atlas_ready = since_load();
   if (!ImGui_ImplSDL2_InitForOpenGL(res.window, res.gl))
     return std::unexpected("the GUI layer could not use the window");
   res.sdl_backend = true;
@@ -201,6 +245,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   }
 
   std::unique_ptr<App> app = create_app(std::move(start), gui);
+  if (probe)
+    std::fprintf(stderr, "probe: start window=%.1f atlas=%.1f app=%.1f\n", window_ready,
+                 atlas_ready, since_load());
 
   constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / 60);
   FrameKeys keys;
@@ -283,9 +330,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     if (probe) {
       // ms: building the frame; drawn: with the drawing and the swap.
       const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f %s\n",
+      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f at=%.1f %s\n",
                    (unsigned long long)frame_number, ms(built - frame_start),
-                   ms(Clock::now() - frame_start), probe_state(*app).c_str());
+                   ms(Clock::now() - frame_start), since_load(),
+                   probe_state(*app).c_str());
       std::fflush(stderr);
     }
   }

@@ -6,6 +6,8 @@
 #include <imgui_internal.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <limits>
 #include <string>
 #include <variant>
@@ -18,6 +20,8 @@
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
 #include "desktop/src/theme.hpp"
+#include "desktop/src/embedded.hpp"
+#include "desktop/src/window.hpp"
 
 namespace {
 
@@ -98,6 +102,39 @@ TEST(Theme, SelectionColourRoundsHalfUp) {
   EXPECT_EQ(scaled_colour(0xe0306f, 0.25f), IM_COL32(56, 12, 28, 64));
 }
 
+// Sets an environment variable for the scope (unset when `value` is null).
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Theme, DarkWhenTheDesktopSaysNothing) {
+  {
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_TRUE(system_prefers_dark());
+  }
+  {
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    EXPECT_TRUE(system_prefers_dark());
+  }
+}
+
 TEST_F(Gui, StartOptionsPickThemeAndPage) {
   using O = std::optional<std::string>;
   struct Case {
@@ -147,6 +184,21 @@ TEST_F(Gui, QuestionOfSpacesAsksNothing) {
   EXPECT_TRUE(std::holds_alternative<HomePage>(app->page));
   EXPECT_FALSE(app->reading);
   EXPECT_FALSE(app->ask_miss);
+}
+
+TEST(Window, IconDecodesOrIsDropped) {
+  const auto icon = decode_icon(torven::embedded::window_icon_png());
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->width, 256);
+  EXPECT_EQ(icon->height, 256);
+  EXPECT_EQ(icon->rgba.size(), 256u * 256u * 4u);
+  EXPECT_FALSE(decode_icon(""));
+  EXPECT_FALSE(decode_icon("\x89PNG\r\n\x1a\n but not an image"));
+  const WindowOptions options = window_options();
+  EXPECT_EQ(options.title, "TORVEN Classical Physics");
+  EXPECT_EQ(options.app_id, "torven-classical-physics");
+  EXPECT_EQ(options.width, 1320);
+  EXPECT_EQ(options.min_height, 520);
 }
 
 TEST(Column, WidthAndMargin) {
@@ -252,6 +304,32 @@ TEST_F(Gui, ShortcutsInAFrame) {
   frame(app, FrameKeys{false, true, 0});
   EXPECT_TRUE(std::holds_alternative<HomePage>(app.page));
   EXPECT_EQ(app.request_counter, 0u);
+}
+
+TEST_F(Gui, SidePanelDragsBetween250And560) {
+  apply_theme(true);
+  App app;
+  ImGuiIO& io = ImGui::GetIO();
+  io.BackendFlags |= ImGuiBackendFlags_HasMouseCursors;  // edges resize only then
+  const auto at = [&](float x, bool down) {
+    io.MousePos = ImVec2(x, 500.0f);
+    io.MouseDown[0] = down;
+    frame(app);
+    return probe_marks().side_width;
+  };
+  EXPECT_EQ(at(100, false), 330.0f);
+  at(328, false);
+  at(328, true);
+  EXPECT_EQ(at(400, true), 402.0f);
+  EXPECT_EQ(at(1000, true), 560.0f);
+  EXPECT_EQ(at(1000, false), 560.0f);
+  // The width stays when the page changes.
+  app.page = ModelHomePage{"classical_physics"};
+  EXPECT_EQ(at(1000, false), 560.0f);
+  at(558, false);
+  at(558, true);
+  EXPECT_EQ(at(10, true), 250.0f);
+  EXPECT_EQ(at(10, false), 250.0f);
 }
 
 TEST_F(Gui, AboutWindowKeepsItsOpenFlag) {

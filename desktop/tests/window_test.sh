@@ -15,7 +15,19 @@ if [ -z "${TORVEN_IN_XVFB:-}" ]; then
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
   done
   export TORVEN_IN_XVFB=1
-  exec timeout 170 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
+  # Tests run in parallel: a display number taken by another server between
+  # the choice and the start is tried again with another.
+  log=$(mktemp)
+  for _ in 1 2 3 4 5; do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    timeout 170 xvfb-run -n "$n" -s "-screen 0 1400x900x24" "$0" "$@" 2> >(tee "$log" >&2)
+    status=$?
+    grep -q "Xvfb failed to start" "$log" || { rm -f "$log"; exit $status; }
+  done
+  rm -f "$log"
+  echo "FAIL: no virtual display could be started"
+  exit 1
 fi
 
 work=$(mktemp -d)
@@ -136,10 +148,23 @@ case "$scenario" in
     # Ctrl+K moves the focus into the search box.
     key ctrl+k
     wait_state search_focus=1
+    # Arrow keys move the highlight within the list; Escape empties the box.
+    xdotool type --window "$wid" --delay 15 energy
+    wait_state query_bytes=6 selected=0
+    key Down
+    key Down
+    wait_state selected=2
+    key Up
+    wait_state selected=1
+    key Escape
+    wait_state query_bytes=0 selected=1
+    key ctrl+k
+    wait_state search_focus=1
     xdotool type --window "$wid" --delay 15 pendulum
-    wait_state first_hit=pendulum_period query_bytes=8
+    wait_state first_hit=pendulum_period query_bytes=8 selected=0
     key Return
     wait_state page=cap:pendulum_period
+    wait_state side=330
     # The About window opens and closes.
     click about_button
     wait_state about=1
@@ -157,6 +182,14 @@ case "$scenario" in
     start --theme light
     wait_state page=home dark=0
     expect_fills F5F4F8 EEECF3
+    # A click on a search result opens it.
+    key ctrl+k
+    xdotool type --window "$wid" --delay 15 "ohm"
+    wait_state query_bytes=3
+    hit=$(last | sed -n 's/.* first_hit=\([a-z_]*\) .*/\1/p')
+    [ -n "$hit" ] || fail "no result for ohm"
+    click first_row
+    wait_state "page=cap:$hit"
     stop
     ;;
   open)
@@ -173,6 +206,13 @@ case "$scenario" in
   ask)
     start --ask "A 3 kg object moves at 4 m/s. What is its kinetic energy?"
     wait_state page=cap:kinetic_energy reading=1 miss=0
+    # The readings card at the top of the page, and the computed answer.
+    expect_pixel 1200 100 1D1C25 "readings card"
+    for _ in $(seq 50); do
+      grep -q "cap: key=kinetic_energy .*outcome=SOLVED" "$work/probe" && break
+      sleep 0.1
+    done
+    grep -q "cap: key=kinetic_energy .*outcome=SOLVED" "$work/probe" || fail "no answer on the page"
     stop
     # A question nothing reads: the "Not read" card with the closest
     # capabilities (a card fill where the page fill would be otherwise).
