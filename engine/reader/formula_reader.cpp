@@ -282,7 +282,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     const std::unordered_map<std::string, std::string>& implied) {
   struct Group {
     std::vector<std::size_t> rows, columns;
-    bool by_size = false;  // a hot and a cold reservoir: the hotter is the hot one
+    bool by_size = false;  // hot and cold, heavier and lighter: by the values' sizes
   };
   std::vector<Group> groups;
   std::vector<bool> row_taken(rows.size(), false), column_taken(columns.size(), false);
@@ -301,10 +301,12 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     if (g.columns.size() == 2) {
       const std::string& r0 = inputs[columns[g.columns[0]]]->role;
       const std::string& r1 = inputs[columns[g.columns[1]]]->role;
-      if ((r0 == "hot" && r1 == "cold") || (r0 == "cold" && r1 == "hot")) {
+      const bool ordered = (r0 == "hot" && r1 == "cold") || (r0 == "heavier" && r1 == "lighter");
+      const bool reversed = (r0 == "cold" && r1 == "hot") || (r0 == "lighter" && r1 == "heavier");
+      if (ordered || reversed) {
         g.by_size = true;
-        // The hot column first, the rows from the larger value down.
-        if (r0 == "cold") std::swap(g.columns[0], g.columns[1]);
+        // The hot (heavier) column first, the rows from the larger value down.
+        if (reversed) std::swap(g.columns[0], g.columns[1]);
         auto si = [&](std::size_t k) {
           const StatedQuantity& q = st.stated[rows[k]];
           const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
