@@ -275,8 +275,10 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
 // tell apart ("two charges of 3 uC and 5 uC"): they are placed in the order
 // written when the answer does not depend on which is which (the formula is
 // symmetric in them), checked by computing both ways; a hot and a cold
-// reservoir take the higher and the lower temperature. The other values are
-// placed as usual.
+// reservoir take the higher and the lower temperature, a heavier and a
+// lighter mass the larger and the smaller value, and the masses of two
+// bodies go with the speed written beside them. The other values are placed
+// as usual.
 std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     const CallState& st, const model::Relation& formula,
     const std::vector<const model::SymbolSpec*>& inputs, const std::vector<WordSet>& input_words,
