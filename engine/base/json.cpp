@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <iterator>
 #include <nlohmann/json.hpp>
+// SSE2 is part of every x86-64 processor: RapidJSON then skips white space
+// and copies plain string runs sixteen bytes at a time.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
+#include <rapidjson/reader.h>
 #include <unordered_set>
 
 #include "engine/base/decimal.hpp"
@@ -426,7 +432,9 @@ class Builder {
   }
   // Copied, not moved: the lexer keeps its buffer's capacity for the next
   // token instead of growing a fresh one byte by byte.
-  bool string(NJson::string_t& s) { return add(std::string_view(s)); }
+  bool string(std::string_view s) { return add(s); }
+  // A number token as written (the fast reader hands over its text).
+  bool raw_number(std::string_view text) { return add(JsonNumber{std::string(text)}); }
   bool binary(NJson::binary_t&) { return false; }  // not produced by JSON text
 
   bool start_object(std::size_t) {
@@ -434,7 +442,7 @@ class Builder {
     frames_.push_back(Frame{members_.size(), true, ++objects_});
     return true;
   }
-  bool key(NJson::string_t& k) {
+  bool key(std::string_view k) {
     Frame& f = frames_.back();
     if (options_.reject_duplicate_keys && is_duplicate(f, k)) {
       std::string quoted;
@@ -585,7 +593,7 @@ class Builder {
     return 0;
   }
 
-  bool is_duplicate(const Frame& f, const std::string& k) {
+  bool is_duplicate(const Frame& f, std::string_view k) {
     constexpr std::size_t linear_limit = 16;
     if (members_.size() - f.start < linear_limit) {
       for (std::size_t i = f.start; i < members_.size(); ++i)
@@ -603,7 +611,7 @@ class Builder {
       set.keys.clear();
       for (std::size_t i = f.start; i < members_.size(); ++i) set.keys.insert(members_[i].first);
     }
-    return !set.keys.insert(k).second;
+    return !set.keys.insert(std::string(k)).second;
   }
 
   std::string_view original_;
@@ -673,9 +681,79 @@ std::string neutralise_overflowing_numbers(std::string_view text) {
   return out;
 }
 
+// A text decoded from an escape may hold a lone surrogate ("\udc00"), which
+// RapidJSON writes out as UTF-8 bytes ED A0..BF instead of refusing it.
+bool holds_surrogate(std::string_view s) {
+  for (std::size_t i = s.find('\xED'); i != std::string_view::npos; i = s.find('\xED', i + 1))
+    if (i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0xA0) return true;
+  return false;
+}
+
+// RapidJSON's SAX reader hands numbers over as their text and lexes several
+// times faster than nlohmann's. It carries documents that read; on any error,
+// or anything it might read differently, nlohmann's reader runs instead, so
+// every error text and position is that one reader's.
+struct FastHandler {
+  Builder& b;
+  bool escapes;  // the text has \u escapes, which may decode to surrogates
+  using SizeType = rapidjson::SizeType;
+  bool Null() { return b.null(); }
+  bool Bool(bool v) { return b.boolean(v); }
+  // Never called while numbers come as text.
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(std::int64_t) { return false; }
+  bool Uint64(std::uint64_t) { return false; }
+  bool Double(double) { return false; }
+  bool RawNumber(const char* s, SizeType n, bool) { return b.raw_number({s, n}); }
+  bool String(const char* s, SizeType n, bool) {
+    const std::string_view v(s, n);
+    return !(escapes && holds_surrogate(v)) && b.string(v);
+  }
+  bool Key(const char* s, SizeType n, bool) {
+    const std::string_view v(s, n);
+    return !(escapes && holds_surrogate(v)) && b.key(v);
+  }
+  bool StartObject() { return b.start_object(0); }
+  bool EndObject(SizeType) { return b.end_object(); }
+  bool StartArray() { return b.start_array(0); }
+  bool EndArray(SizeType) { return b.end_array(); }
+};
+
+std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& options) {
+  // The fast reader stops at a NUL and skips a byte-order mark, and it takes
+  // text as valid UTF-8 unless asked to check every character (slowly): leave
+  // all three to the reference reader.
+  if (text.find('\0') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF") ||
+      !is_valid_utf8(text))
+    return std::nullopt;
+  // It decodes strings in place, in a terminated copy (which its SIMD
+  // scanning needs too), instead of through a scratch stack.
+  std::string buffer(text);
+  Builder builder(text, text.data(), false, options);
+  FastHandler handler{builder, text.find("\\u") != std::string_view::npos};
+  rapidjson::InsituStringStream stream(buffer.data());
+  rapidjson::Reader reader;
+  constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+  // The recursive reader is the faster one; the builder refuses to go deeper
+  // than the depth limit, so it recurses at most that deep, and a deeper
+  // limit than the stack can take is read by the iterative one.
+  const bool iterative = options.max_depth > 1024;
+  const bool failed =
+      iterative ? reader.Parse<flags | rapidjson::kParseIterativeFlag>(stream, handler).IsError()
+                : reader.Parse<flags>(stream, handler).IsError();
+  if (failed) return std::nullopt;
+  return builder.take_root();
+}
+
 }  // namespace
 
 std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options) {
+  if (auto fast = parse_fast(text, options)) return std::move(*fast);
+  return parse_json_reference(text, options);
+}
+
+std::expected<Json, std::string> parse_json_reference(std::string_view text, JsonParseOptions options) {
   // First a plain run. It is repeated with position tracking only when it
   // stopped on an error it cannot place, or on an out-of-range number (then
   // on a copy where such numbers are zeros of the same length).

@@ -108,6 +108,9 @@ struct JsonParseOptions {
 // "{description} at line {L} column {C}" (lines and columns from 1, columns
 // counting characters). Invalid UTF-8 and lone surrogates are errors.
 std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options = {});
+// The same reader without its fast path for valid documents; both give the
+// same result for every text (the tests hold them to it).
+std::expected<Json, std::string> parse_json_reference(std::string_view text, JsonParseOptions options = {});
 
 // Compact text: standard escapes, non-ASCII as is, numbers from their text.
 std::string write_json(const Json& value);

@@ -5,17 +5,13 @@
 #include <limits>
 
 #include "engine/compute/coerce.hpp"
+#include "engine/figures/logic.hpp"
 #include "engine/figures/sampling.hpp"
 #include "engine/figures/text.hpp"
 
 namespace torven::figures {
 
 namespace {
-
-// Texts that read as a logic formula or as boolean assignments belong to the
-// logic figure kinds, not to sweeps. Those kinds are not part of this build,
-// so no text is recognised here yet.
-bool reads_as_logic(std::string_view) { return false; }
 
 std::string label_source(const DeclaredInput& d) { return d.meaning.empty() ? d.name : d.meaning; }
 
@@ -257,6 +253,7 @@ std::vector<SweepVariable> collect_candidates(const FigureContext& ctx) {
       }
     } else if (d->type == "text") {
       auto text = value_as_text(value);
+      // Logic texts belong to the truth table, not to sweeps.
       if (!text || text->size() > 400 || reads_as_logic(*text)) continue;
       for (const auto& [start, end] : whole_number_runs(*text)) {
         SweepVariable t = v;

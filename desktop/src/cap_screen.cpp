@@ -1,0 +1,921 @@
+#include "desktop/src/cap_screen.hpp"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include "desktop/src/app.hpp"
+#include "desktop/src/data.hpp"
+#include "desktop/src/math_tree.hpp"
+#include "engine/base/json.hpp"
+#include "engine/base/text.hpp"
+#include "engine/base/unicode.hpp"
+
+namespace torven::desktop {
+
+namespace {
+
+constexpr float kCardGap = 10.0f;
+
+ImVec4 colour4(Rgba c) { return ImGui::ColorConvertU32ToFloat4(c.packed()); }
+
+// ---------------------------------------------------------------------------
+// Fonts
+
+// Text faces of the page, at any size.
+enum class Face { Proportional, Monospace, Bold, Italic };
+
+ImFont* face_font(Face face) {
+  (void)face;
+  return ImGui::GetIO().Fonts->Fonts.empty() ? ImGui::GetFont() : ImGui::GetIO().Fonts->Fonts[0];
+}
+
+float face_size(ImFont* font) { return font->FontSize > 0.0f ? font->FontSize : 13.0f; }
+
+// ---------------------------------------------------------------------------
+// Layout
+
+// A frame around what is drawn between construction and destruction: fill,
+// optional 1-point border, corner radius and inner margins, `width` wide.
+// Inside, the column is the frame's inner width.
+class FrameScope {
+ public:
+  struct Style {
+    Rgba fill;
+    std::optional<Rgba> border;
+    float radius = 10.0f;
+    float margin_left = 16.0f, margin_right = 16.0f, margin_top = 16.0f, margin_bottom = 16.0f;
+  };
+  FrameScope(const Style& style, float width);
+  ~FrameScope();
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+ private:
+  Style style_;
+  ImDrawListSplitter splitter_;
+  ImDrawList* list_ = nullptr;
+  ImVec2 start_;
+  float width_ = 0.0f;
+  float saved_work_max_ = 0.0f;
+  float saved_content_max_ = 0.0f;
+};
+
+// A card of the page: fill card_fill, border, radius 10, margin 16.
+FrameScope::Style card_style(const Palette& palette) {
+  return {palette.card_fill, palette.border, 10.0f, 16.0f, 16.0f, 16.0f, 16.0f};
+}
+
+// The current column narrowed to [x_min, x_max] in screen coordinates for
+// the lifetime of the scope; lines start at x_min.
+class ColumnScope {
+ public:
+  ColumnScope(float x_min, float x_max);
+  ~ColumnScope();
+  ColumnScope(const ColumnScope&) = delete;
+  ColumnScope& operator=(const ColumnScope&) = delete;
+
+ private:
+  float saved_work_max_ = 0.0f;
+  float saved_content_max_ = 0.0f;
+};
+
+// Extra vertical space of exactly `height` points after the item spacing.
+void space(float height) {
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+  ImGui::Dummy(ImVec2(0.0f, height));
+  ImGui::PopStyleVar();
+}
+
+// The font and size for the scope's text widgets.
+class FaceScope {
+ public:
+  FaceScope(Face face, float size);
+  ~FaceScope();
+  FaceScope(const FaceScope&) = delete;
+  FaceScope& operator=(const FaceScope&) = delete;
+
+ private:
+  float saved_scale_ = 1.0f;
+};
+
+// ---------------------------------------------------------------------------
+// The window tests' view of the page: where the editors, the Compute button
+// and the answer title are, printed as one line per frame on standard error
+// while TORVEN_WINDOW_PROBE is set. Nothing is kept or printed otherwise.
+
+bool probing() {
+  static const bool on = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
+  return on;
+}
+
+std::string probe_line;
+
+void probe_mark(std::string_view name) {
+  if (!probing()) return;
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " %.*s=%d,%d", static_cast<int>(name.size()), name.data(),
+                static_cast<int>((min.x + max.x) / 2.0f), static_cast<int>((min.y + max.y) / 2.0f));
+  probe_line += buf;
+}
+
+// ---------------------------------------------------------------------------
+// Small widgets
+
+void text(std::string_view s) { ImGui::TextUnformatted(s.data(), s.data() + s.size()); }
+
+void coloured_text(Rgba colour, std::string_view s) {
+  ImGui::PushStyleColor(ImGuiCol_Text, colour4(colour));
+  text(s);
+  ImGui::PopStyleColor();
+}
+
+// A label wrapped at the column's right edge.
+void wrapped_text(std::string_view s) {
+  ImGui::PushTextWrapPos(0.0f);
+  text(s);
+  ImGui::PopTextWrapPos();
+}
+
+void wrapped_coloured_text(Rgba colour, std::string_view s) {
+  ImGui::PushStyleColor(ImGuiCol_Text, colour4(colour));
+  wrapped_text(s);
+  ImGui::PopStyleColor();
+}
+
+void styled_text(Face face, float size, std::optional<Rgba> colour, std::string_view s,
+                 bool wrap = true) {
+  FaceScope font(face, size);
+  if (colour) ImGui::PushStyleColor(ImGuiCol_Text, colour4(*colour));
+  if (wrap)
+    wrapped_text(s);
+  else
+    text(s);
+  if (colour) ImGui::PopStyleColor();
+}
+
+constexpr float kSmallSize = 12.0f;
+constexpr float kBodySize = 14.5f;
+constexpr float kMonoSize = 14.0f;
+
+void small_text(Rgba colour, std::string_view s) {
+  styled_text(Face::Proportional, kSmallSize, colour, s);
+}
+
+void show_tooltip(std::string_view s) {
+  ImGui::BeginTooltip();
+  ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
+  text(s);
+  ImGui::PopTextWrapPos();
+  ImGui::EndTooltip();
+}
+
+float column_right() { return ImGui::GetContentRegionMaxAbs().x; }
+float column_width() { return std::max(ImGui::GetContentRegionAvail().x, 1.0f); }
+
+// Items of a row that continues on the next line when the next item does
+// not fit.
+class WrapRow {
+ public:
+  // Call before each item with its width.
+  void next(float width) {
+    if (!first_) {
+      const float x = ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x;
+      if (x + width <= column_right()) ImGui::SameLine();
+    }
+    first_ = false;
+  }
+
+ private:
+  bool first_ = true;
+};
+
+float text_width(Face face, float size, std::string_view s) {
+  FaceScope font(face, size);
+  return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
+}
+
+void row_text(WrapRow& row, Face face, float size, std::optional<Rgba> colour, std::string_view s) {
+  row.next(text_width(face, size, s));
+  styled_text(face, size, colour, s, false);
+}
+
+// Clickable text in the link colour; true when clicked.
+bool link(WrapRow& row, Rgba colour, std::string_view s) {
+  row.next(text_width(Face::Proportional, kBodySize, s));
+  {
+    FaceScope font(Face::Proportional, kBodySize);
+    coloured_text(colour, s);
+  }
+  if (ImGui::IsItemHovered()) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y - 1.0f), ImVec2(max.x, max.y - 1.0f),
+                                        colour.packed(), 1.0f);
+  }
+  return ImGui::IsItemClicked(ImGuiMouseButton_Left);
+}
+
+void spinner(float size) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(size, size));
+  const float radius = size * 0.5f - 2.0f;
+  if (radius <= 0.0f) return;
+  const ImVec2 centre(pos.x + size * 0.5f, pos.y + size * 0.5f);
+  const float t = static_cast<float>(ImGui::GetTime());
+  const float start = t * 6.0f;
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  list->PathClear();
+  list->PathArcTo(centre, radius, start, start + 4.2f, 24);
+  list->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), 0, 2.5f);
+}
+
+// ---------------------------------------------------------------------------
+// Text in several faces and sizes, wrapped as one paragraph.
+
+struct RichRun {
+  Face face;
+  float size;
+  Rgba colour;
+  std::string_view text;
+};
+
+// Lays the runs out at the cursor, wrapped at `wrap` points, as one item.
+void rich_text(const std::vector<RichRun>& runs, float wrap) {
+  struct Piece {
+    std::size_t run;
+    const char* begin;
+    const char* end;
+    float x;
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    float ascent = 0.0f;
+    float height = 0.0f;
+    float width = 0.0f;
+  };
+  wrap = std::max(wrap, 20.0f);
+  std::vector<Line> lines(1);
+  float x = 0.0f;
+  auto new_line = [&] {
+    lines.emplace_back();
+    x = 0.0f;
+  };
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    ImFont* font = face_font(runs[r].face);
+    const float scale = runs[r].size / face_size(font);
+    const char* s = runs[r].text.data();
+    const char* end = s + runs[r].text.size();
+    while (s < end) {
+      if (*s == '\n') {
+        new_line();
+        ++s;
+        continue;
+      }
+      const char* cut = font->CalcWordWrapPositionA(scale, s, end, wrap - x);
+      if (cut > end) cut = end;
+      const char* newline = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(cut - s)));
+      if (newline) cut = newline;
+      if (cut == s) {
+        if (x > 0.0f) {
+          new_line();
+          while (s < end && *s == ' ') ++s;
+          continue;
+        }
+        // Not even one character fits: it goes on its own.
+        std::size_t i = static_cast<std::size_t>(s - runs[r].text.data());
+        base::next_char(runs[r].text, i);
+        cut = runs[r].text.data() + i;
+      }
+      const float w = font->CalcTextSizeA(runs[r].size, FLT_MAX, 0.0f, s, cut).x;
+      Line& line = lines.back();
+      line.pieces.push_back({r, s, cut, x});
+      line.ascent = std::max(line.ascent, font->Ascent * scale);
+      line.height = std::max(line.height, runs[r].size);
+      x += w;
+      line.width = std::max(line.width, x);
+      s = cut;
+      if (s < end && *s != '\n') {
+        new_line();
+        while (s < end && *s == ' ') ++s;
+      }
+    }
+  }
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  float y = origin.y;
+  float width = 0.0f;
+  for (const Line& line : lines) {
+    for (const Piece& p : line.pieces) {
+      const RichRun& run = runs[p.run];
+      ImFont* font = face_font(run.face);
+      const float scale = run.size / face_size(font);
+      const float top = y + line.ascent - font->Ascent * scale;
+      list->AddText(font, run.size, ImVec2(origin.x + p.x, top), run.colour.packed(), p.begin,
+                    p.end);
+    }
+    y += line.height > 0.0f ? line.height : runs.empty() ? 0.0f : runs.front().size;
+    width = std::max(width, line.width);
+  }
+  ImGui::Dummy(ImVec2(width, y - origin.y));
+}
+
+// ---------------------------------------------------------------------------
+// The equation and conditions (drawn by the typesetter once it is there).
+
+void formula_block(const CapData& cap, Rgba colour) {
+  std::string eq;
+  for (const EqPiece& piece : cap.eq) eq += piece.text;
+  styled_text(Face::Proportional, 21.0f, colour, eq);
+}
+
+void condition_row(Rgba formula, Rgba bullet, const MathNode* math, const base::Json& condition) {
+  (void)math;
+  coloured_text(bullet, "•");
+  ImGui::SameLine();
+  const std::string t = condition.is_string() ? condition.as_string() : base::write_json(condition);
+  wrapped_coloured_text(formula, t);
+}
+
+void figure_grid(const std::vector<FigureView>& views, const Palette& palette) {
+  draw_figure_grid(views, palette);
+}
+
+// ---------------------------------------------------------------------------
+// Cards
+
+using Clicked = std::optional<std::pair<std::string_view, std::string>>;
+
+std::string question_echo(const App& app) {
+  return "Your question: " + std::string(base::trim(app.question));
+}
+
+Clicked show_not_read(const App& app, const AskMiss& miss, const Palette& p, float width) {
+  Clicked clicked;
+  FrameScope card(card_style(p), width);
+  styled_text(Face::Bold, kBodySize, std::nullopt, "Not read");
+  styled_text(Face::Italic, kBodySize, p.weak_text, question_echo(app));
+  wrapped_coloured_text(p.bad, miss.message);
+  if (!miss.closest.empty()) {
+    WrapRow row;
+    row_text(row, Face::Proportional, kBodySize, p.weak_text, "Closest capabilities:");
+    for (std::size_t i = 0; i < miss.closest.size(); ++i) {
+      const SearchHit& h = miss.closest[i];
+      ImGui::PushID(static_cast<int>(i));
+      if (link(row, p.accent, h.title + " (" + h.model_display + ")"))
+        clicked.emplace(h.model, h.key);
+      ImGui::PopID();
+    }
+  }
+  return clicked;
+}
+
+Clicked show_read_values(const App& app, const CapPage& page, const AskReading& reading,
+                         bool primary, const Palette& p, float width) {
+  Clicked clicked;
+  FrameScope card(card_style(p), width);
+  {
+    WrapRow row;
+    row_text(row, Face::Bold, kBodySize, std::nullopt, "Read as:");
+    row_text(row, Face::Bold, kBodySize, p.accent, page.title);
+    if (!primary) row_text(row, Face::Proportional, kSmallSize, p.weak_text, "(your choice)");
+  }
+  styled_text(Face::Italic, kBodySize, p.weak_text, question_echo(app));
+  if (primary && !reading.answered && !reading.message.empty())
+    wrapped_coloured_text(p.bad, reading.message);
+  if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
+  const std::string_view model_id = page.model ? page.model->id : std::string_view();
+  const std::vector<const SearchHit*> others = other_readings(reading, model_id, page.key);
+  if (!others.empty()) {
+    WrapRow row;
+    row_text(row, Face::Proportional, kSmallSize, p.weak_text, "Or read as:");
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      const SearchHit& h = *others[i];
+      ImGui::PushID(static_cast<int>(i));
+      const std::string label = h.model == model_id ? h.title : h.title + " (" + h.model_display + ")";
+      if (link(row, p.accent, label)) clicked.emplace(h.model, h.key);
+      ImGui::PopID();
+    }
+  }
+  return clicked;
+}
+
+void show_capability_header(const CapPage& page, const Palette& p, float width) {
+  FrameScope card(card_style(p), width);
+  const std::string_view model_id = page.model ? page.model->id : std::string_view();
+  std::string display(model_id);
+  if (const IndexModel* entry = find_index_model(catalogue_index(), model_id)) display = entry->display;
+  styled_text(Face::Bold, 11.5f, p.weak_text, display + " · " + page.topic);
+  styled_text(Face::Bold, 24.0f, std::nullopt, page.title);
+  const CapData* cap = page.cap_data;
+  if (!cap) return;
+  if (!cap->eq.empty() || cap->math) {
+    space(4.0f);
+    FrameScope box({p.box_fill, p.border, 8.0f, 14.0f, 14.0f, 10.0f, 10.0f}, column_width());
+    formula_block(*cap, p.strong_text);
+  }
+  if (!cap->purpose.empty()) {
+    space(4.0f);
+    FaceScope font(Face::Proportional, kBodySize);
+    wrapped_text(cap->purpose);
+  }
+  if (!cap->conditions.empty()) {
+    space(4.0f);
+    section_heading(p.weak_text, "Holds when");
+    for (std::size_t i = 0; i < cap->conditions.size(); ++i) {
+      const MathNode* math = cap->condition_math(i);
+      if (math && (math->is_null() || !validate_formula(*math))) math = nullptr;
+      ImGui::PushID(static_cast<int>(i));
+      condition_row(p.strong_text, p.accent, math, cap->conditions[i]);
+      ImGui::PopID();
+    }
+  }
+}
+
+struct InputClicks {
+  bool compute = false;
+  bool reset = false;
+};
+
+bool enter_pressed() {
+  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
+}
+
+void choice_menu(InputField& f) {
+  if (!f.required) {
+    if (ImGui::Selectable("— default —", f.value.empty())) f.value.clear();
+  }
+  static const std::vector<std::string> kBoolean = {"true", "false"};
+  const std::vector<std::string>& choices = f.type == "boolean" ? kBoolean : f.choices;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    if (ImGui::Selectable(choices[i].c_str(), f.value == choices[i])) f.value = choices[i];
+    ImGui::PopID();
+  }
+}
+
+void input_label(const InputField& f, const Palette& p) {
+  WrapRow row;
+  row_text(row, Face::Monospace, kMonoSize, p.accent, f.symbol);
+  std::string label = f.label;
+  if (!f.required) label += " (optional)";
+  if (!label.empty()) row_text(row, Face::Proportional, kSmallSize, p.weak_text, label);
+}
+
+void input_widget(InputField& f, std::size_t index, const std::optional<std::string>& focus,
+                  InputClicks& clicks) {
+  const bool has_unit = !f.kind_unit.empty() && f.kind_unit != "1";
+  const float unit_width = has_unit ? 96.0f : 0.0f;
+  const float value_width = std::max(column_width() - unit_width - 8.0f, 60.0f);
+  FaceScope font(Face::Proportional, kBodySize);
+  ImGui::PushID(static_cast<int>(index));
+  ImGui::PushID(f.symbol.c_str());
+  if (f.type == "boolean" || f.type == "choice") {
+    const char* preview = !f.value.empty() ? f.value.c_str()
+                          : f.required     ? "— choose —"
+                                           : "— default —";
+    ImGui::SetNextItemWidth(value_width);
+    if (ImGui::BeginCombo("##choice", preview)) {
+      choice_menu(f);
+      ImGui::EndCombo();
+    }
+  } else {
+    const char* hint = f.type == "vector"   ? "e.g. 1, 2, 3"
+                       : f.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
+                       : !f.required        ? "leave empty for the default"
+                                            : "";
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
+    ImGui::SetNextItemWidth(value_width);
+    if (focus && *focus == f.symbol) ImGui::SetKeyboardFocusHere();
+    ImGui::InputTextWithHint("##value", hint, &f.value);
+    probe_mark("value_" + f.symbol);
+    if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
+    ImGui::PopStyleVar();
+  }
+  if (has_unit) {
+    ImGui::SameLine();
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
+    ImGui::SetNextItemWidth(unit_width - 12.0f);
+    ImGui::InputText("##unit", &f.unit);
+    probe_mark("unit_" + f.symbol);
+    if (ImGui::IsItemHovered())
+      show_tooltip("Unit (any unit of the same kind, e.g. " + f.kind_unit + ")");
+    if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
+    ImGui::PopStyleVar();
+  }
+  ImGui::PopID();
+  ImGui::PopID();
+}
+
+void target_selector(CapForm& form) {
+  const std::string preview = target_preview(form);
+  ImGui::PushID(form.key.c_str());
+  ImGui::SetNextItemWidth(std::min(column_width() - 8.0f, 460.0f));
+  if (ImGui::BeginCombo("##target", preview.c_str())) {
+    for (std::size_t i = 0; i < form.inputs.size(); ++i) {
+      const InputField& f = form.inputs[i];
+      const std::string entry = f.symbol + " — " + f.label;
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::Selectable(entry.c_str(), form.target && *form.target == f.symbol))
+        form.target = f.symbol;
+      ImGui::PopID();
+    }
+    ImGui::EndCombo();
+  }
+  ImGui::PopID();
+}
+
+void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClicks& clicks) {
+  WrapRow row;
+  {
+    FaceScope font(Face::Bold, 14.0f);
+    const float w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
+    row.next(w);
+    const ImVec4 fill = colour4(rgb(0xe0306f));
+    ImGui::PushStyleColor(ImGuiCol_Button, fill);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, fill);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, fill);
+    ImGui::PushStyleColor(ImGuiCol_Text, colour4(rgb(0xffffff)));
+    ImGui::BeginDisabled(page.busy);
+    if (ImGui::Button("Compute", ImVec2(w, 30.0f))) clicks.compute = true;
+    probe_mark("compute");
+    ImGui::EndDisabled();
+    ImGui::PopStyleColor(4);
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) show_tooltip("Enter");
+  }
+  {
+    FaceScope font(Face::Proportional, 14.0f);
+    const float w = std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f);
+    row.next(w);
+    if (ImGui::Button("Reset", ImVec2(w, 30.0f))) clicks.reset = true;
+    if (ImGui::IsItemHovered()) show_tooltip("Back to the worked example");
+  }
+  if (page.busy) {
+    const float size = ImGui::GetFrameHeight();
+    row.next(size);
+    spinner(size);
+    app.gui.request_repaint();  // keep it turning until the answer lands
+  }
+  row_text(row, Face::Proportional, kSmallSize, p.weak_text, "Runs on this computer, offline.");
+}
+
+InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::string>& focus,
+                              const Palette& p, float width) {
+  InputClicks clicks;
+  FrameScope card(card_style(p), width);
+  CapForm& form = page.form;
+  styled_text(Face::Bold, 17.0f, std::nullopt, "Compute");
+  small_text(p.weak_text, form.is_formula
+                              ? "Choose the quantity to find, fill in the others (any unit of the "
+                                "right kind), then press Compute."
+                              : "Fill in the inputs (prefilled with a worked example), then press "
+                                "Compute.");
+  space(6.0f);
+  if (form.is_formula) {
+    WrapRow row;
+    row_text(row, Face::Bold, kBodySize, std::nullopt, "Find");
+    row.next(std::min(column_width() - 8.0f, 460.0f));
+    target_selector(form);
+    space(4.0f);
+  }
+
+  const std::vector<std::size_t> visible = visible_fields(form);
+  const float avail = column_width();
+  const std::size_t columns = input_columns(avail);
+  const float gap = ImGui::GetStyle().ItemSpacing.x;
+  const float column_w = (avail - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  for (std::size_t first = 0; first < visible.size(); first += columns) {
+    const ImVec2 row_top = ImGui::GetCursorScreenPos();
+    float bottom = row_top.y;
+    for (std::size_t c = 0; c < columns && first + c < visible.size(); ++c) {
+      const std::size_t index = visible[first + c];
+      const float x = row_top.x + static_cast<float>(c) * (column_w + gap);
+      ImGui::SetCursorScreenPos(ImVec2(x, row_top.y));
+      {
+        ColumnScope column(x, x + column_w);
+        input_label(form.inputs[index], p);
+        input_widget(form.inputs[index], index, focus, clicks);
+      }
+      bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+    }
+    ImGui::SetCursorScreenPos(row_top);
+    ImGui::Dummy(ImVec2(avail, bottom - row_top.y));
+    space(4.0f);
+  }
+  space(6.0f);
+  compute_buttons(app, page, p, clicks);
+  return clicks;
+}
+
+void answer_value_line(const ValueLine& line, const Palette& p) {
+  const std::string shown = shown_on_screen(line.shown);
+  const std::string unit = line.unit.empty() ? std::string() : " " + line.unit;
+  std::vector<RichRun> runs = {
+      {Face::Monospace, 17.0f, p.accent, line.name},
+      {Face::Monospace, 17.0f, p.weak_text, " = "},
+      {Face::Bold, 19.0f, p.strong_text, shown},
+  };
+  if (!unit.empty()) runs.push_back({Face::Proportional, 16.0f, p.strong_text, unit});
+  const ImVec2 top = ImGui::GetCursorScreenPos();
+  const float avail = column_width();
+  rich_text(runs, avail - 60.0f);
+  if (ImGui::IsItemHovered()) show_tooltip(line.exact);
+  const ImVec2 after = ImGui::GetCursorScreenPos();
+  {
+    FaceScope font(Face::Proportional, 14.0f);
+    const float w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
+    ImGui::SetCursorScreenPos(ImVec2(top.x + avail - w, top.y));
+    if (ImGui::Button("Copy")) ImGui::SetClipboardText(copy_text(line).c_str());
+    if (ImGui::IsItemHovered()) show_tooltip("Copy every digit");
+    const float bottom = std::max(after.y, ImGui::GetCursorScreenPos().y);
+    ImGui::SetCursorScreenPos(ImVec2(top.x, bottom));
+  }
+  if (!line.label.empty()) small_text(p.weak_text, line.label);
+}
+
+void show_answer(const AnswerView& answer, const Palette& p, float width) {
+  FrameScope card(card_style(p), width);
+  styled_text(Face::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
+  probe_mark("answer_title");
+  if (!answer.solved) {
+    FaceScope font(Face::Proportional, kBodySize);
+    wrapped_text(answer.message);
+    return;
+  }
+  for (std::size_t i = 0; i < answer.values.size(); ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    {
+      FrameScope box({p.box_fill, std::nullopt, 8.0f, 12.0f, 12.0f, 8.0f, 8.0f}, column_width());
+      answer_value_line(answer.values[i], p);
+    }
+    ImGui::PopID();
+    space(2.0f);
+  }
+  if (!answer.headline.empty()) small_text(p.weak_text, answer.headline);
+  if (!answer.assumptions.empty())
+    small_text(p.weak_text, "Assumes: " + base::join(answer.assumptions, "; "));
+  small_text(p.weak_text, "Computed in " + elapsed_text(answer.elapsed_ms) + " on this computer.");
+}
+
+void show_explanation(const std::string& explanation, const Palette& p, float width) {
+  FrameScope card(card_style(p), width);
+  styled_text(Face::Bold, 17.0f, std::nullopt, "What this means");
+  FaceScope font(Face::Proportional, kBodySize);
+  wrapped_text(explanation);
+}
+
+void show_figures(const CapPage& page, const Palette& p) {
+  if (page.figures.empty()) {
+    if (page.answer && page.answer->solved && !page.busy)
+      small_text(p.weak_text, "No figure is drawn for these inputs.");
+    return;
+  }
+  section_heading(p.weak_text, "Figures for these inputs");
+  figure_grid(page.figures, p);
+}
+
+bool reading_matches_page(const App& app, const CapPage& page, bool& primary) {
+  if (!app.reading || !app.reading_applied_to || !page.model) return false;
+  const std::string_view model_id = page.model->id;
+  if (app.reading_applied_to->first != model_id || app.reading_applied_to->second != page.key)
+    return false;
+  const AskReading& r = *app.reading;
+  primary = r.hit.model == model_id && r.hit.key == page.key;
+  if (primary) return true;
+  return std::any_of(r.alternatives.begin(), r.alternatives.end(), [&](const SearchHit& h) {
+    return h.model == model_id && h.key == page.key;
+  });
+}
+
+void show_capability(App& app, CapPage& page, const Palette& p, float width) {
+  const std::optional<AskReading> reading = app.reading;
+  const std::optional<std::string> focus = std::exchange(app.focus_input, std::nullopt);
+  Clicked switch_to;
+  bool primary = false;
+  if (reading && reading_matches_page(app, page, primary)) {
+    switch_to = show_read_values(app, page, *reading, primary, p, width);
+    space(kCardGap);
+  }
+  show_capability_header(page, p, width);
+  space(kCardGap);
+  const InputClicks clicks = show_inputs_block(app, page, focus, p, width);
+  space(kCardGap);
+  if (page.answer) {
+    show_answer(*page.answer, p, width);
+    space(kCardGap);
+    if (page.answer->solved && page.answer->explanation) {
+      show_explanation(*page.answer->explanation, p, width);
+      space(kCardGap);
+    }
+  }
+  show_figures(page, p);
+
+  // Clicks act after every card is drawn: the page may be replaced below.
+  if (clicks.reset) {
+    reset_form(page.form);
+    start_compute(app);
+  } else if (clicks.compute) {
+    start_compute(app);
+  }
+  if (switch_to) select_capability(app, switch_to->first, switch_to->second);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Layout helpers
+
+namespace {
+
+FrameScope::FrameScope(const Style& style, float width) : style_(style), width_(width) {
+  list_ = ImGui::GetWindowDrawList();
+  splitter_.Split(list_, 2);
+  splitter_.SetCurrentChannel(list_, 1);
+  start_ = ImGui::GetCursorScreenPos();
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  saved_work_max_ = window->WorkRect.Max.x;
+  saved_content_max_ = window->ContentRegionRect.Max.x;
+  const float inner_right =
+      std::max(start_.x + width - style.margin_right, start_.x + style.margin_left + 1.0f);
+  window->WorkRect.Max.x = inner_right;
+  window->ContentRegionRect.Max.x = inner_right;
+  ImGui::SetCursorScreenPos(ImVec2(start_.x + style.margin_left, start_.y + style.margin_top));
+  ImGui::BeginGroup();
+}
+
+FrameScope::~FrameScope() {
+  ImGui::EndGroup();
+  const float content_bottom = ImGui::GetItemRectMax().y;
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  window->WorkRect.Max.x = saved_work_max_;
+  window->ContentRegionRect.Max.x = saved_content_max_;
+  const float height = std::max(content_bottom, start_.y + style_.margin_top) - start_.y +
+                       style_.margin_bottom;
+  const ImVec2 end(start_.x + width_, start_.y + height);
+  splitter_.SetCurrentChannel(list_, 0);
+  list_->AddRectFilled(start_, end, style_.fill.packed(), style_.radius);
+  if (style_.border) list_->AddRect(start_, end, style_.border->packed(), style_.radius, 0, 1.0f);
+  splitter_.Merge(list_);
+  ImGui::SetCursorScreenPos(start_);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0f));
+  ImGui::Dummy(ImVec2(width_, height));
+  ImGui::PopStyleVar();
+}
+
+ColumnScope::ColumnScope(float x_min, float x_max) {
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  saved_work_max_ = window->WorkRect.Max.x;
+  saved_content_max_ = window->ContentRegionRect.Max.x;
+  const float right = std::max(x_max, x_min + 1.0f);
+  window->WorkRect.Max.x = right;
+  window->ContentRegionRect.Max.x = right;
+  ImGui::SetCursorScreenPos(ImVec2(x_min, ImGui::GetCursorScreenPos().y));
+  ImGui::BeginGroup();
+}
+
+ColumnScope::~ColumnScope() {
+  ImGui::EndGroup();
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  window->WorkRect.Max.x = saved_work_max_;
+  window->ContentRegionRect.Max.x = saved_content_max_;
+}
+
+FaceScope::FaceScope(Face face, float size) {
+  ImFont* font = face_font(face);
+  ImGui::PushFont(font);
+  saved_scale_ = ImGui::GetCurrentWindow()->FontWindowScale;
+  ImGui::SetWindowFontScale(size / face_size(font));
+}
+
+FaceScope::~FaceScope() {
+  ImGui::SetWindowFontScale(saved_scale_);
+  ImGui::PopFont();
+}
+
+}  // namespace
+
+void section_heading(Rgba colour, std::string_view s) { styled_text(Face::Bold, 11.5f, colour, s); }
+
+// ---------------------------------------------------------------------------
+// Pieces
+
+std::string_view answer_title(std::string_view outcome) {
+  if (outcome == "SOLVED") return "Answer";
+  if (outcome == "NO_SOLUTION") return "No admissible answer";
+  if (outcome == "UNRECOGNIZED_FORMAT") return "Not understood";
+  if (outcome == "AMBIGUOUS") return "More than one reading";
+  if (outcome == "OUT_OF_SCOPE") return "Outside this model";
+  if (outcome == "MISSING_INPUT") return "A value is missing";
+  if (outcome == "INVALID_INPUT") return "An input cannot be used";
+  return "Not computed";
+}
+
+std::string elapsed_text(double ms) {
+  // printf rounds the exact binary value to nearest, an exact tie to even.
+  const int decimals = ms < 1.0 ? 2 : ms < 100.0 ? 1 : 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f ms", decimals, ms);
+  return buf;
+}
+
+std::size_t input_columns(float width) {
+  if (!(width >= 330.0f)) return 1;
+  const float n = std::floor(width / 330.0f);
+  return n >= 3.0f ? 3 : static_cast<std::size_t>(n);
+}
+
+std::string shown_on_screen(std::string_view shown) {
+  std::size_t i = 0;
+  std::size_t count = 0;
+  while (i < shown.size() && count < 1500) {
+    base::next_char(shown, i);
+    ++count;
+  }
+  if (i >= shown.size()) return std::string(shown);
+  return std::string(shown.substr(0, i)) + " …";
+}
+
+std::string copy_text(const ValueLine& line) {
+  return line.unit.empty() ? line.exact : line.exact + " " + line.unit;
+}
+
+std::vector<std::size_t> visible_fields(const CapForm& form) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < form.inputs.size(); ++i)
+    if (!form.target || *form.target != form.inputs[i].symbol) out.push_back(i);
+  return out;
+}
+
+std::string target_preview(const CapForm& form) {
+  if (!form.target) return {};
+  for (const InputField& f : form.inputs)
+    if (f.symbol == *form.target) return f.symbol + " — " + f.label;
+  return *form.target;
+}
+
+std::string read_values_text(const std::vector<ReadInput>& inputs) {
+  if (inputs.empty()) return {};
+  std::vector<std::string> parts;
+  parts.reserve(inputs.size());
+  for (const ReadInput& in : inputs)
+    parts.push_back(in.unit.empty() ? in.name + " = " + in.value
+                                    : in.name + " = " + in.value + " " + in.unit);
+  return "Read from the question: " + base::join(parts, ", ") + ".";
+}
+
+void reset_form(CapForm& form) {
+  for (InputField& f : form.inputs) {
+    f.value = f.example_value;
+    f.unit = f.example_unit;
+  }
+  form.target = form.initial_target;
+}
+
+// ---------------------------------------------------------------------------
+// The page
+
+void draw_capability_page(App& app, const Palette& palette, float margin, float width) {
+  probe_line.clear();
+  const float column_left = ImGui::GetCursorScreenPos().x + std::round(margin * 32.0f) / 32.0f;
+  ImGui::SetCursorScreenPos(ImVec2(column_left, ImGui::GetCursorScreenPos().y));
+  ColumnScope column(column_left, column_left + width);
+
+  if (app.ask_miss) {
+    const AskMiss miss = *app.ask_miss;
+    Clicked clicked = show_not_read(app, miss, palette, width);
+    space(kCardGap);
+    if (clicked) {
+      app.ask_miss.reset();
+      open_capability(app, clicked->first, clicked->second, true);
+    }
+  }
+  if (CapPage* page = capability_page(app)) show_capability(app, *page, palette, width);
+  space(24.0f);
+  if (probing()) {
+    const CapPage* page = capability_page(app);
+    std::string line = "cap: key=" + (page ? page->key : std::string("-"));
+    line += " busy=" + std::to_string(page && page->busy ? 1 : 0);
+    line += " request=" + std::to_string(app.request_counter);
+    line += " outcome=" + (page && page->answer ? page->answer->outcome : std::string("-"));
+    line += " values=" + std::to_string(page && page->answer ? page->answer->values.size() : 0);
+    line += " message_bytes=" +
+            std::to_string(page && page->answer ? page->answer->message.size() : 0);
+    if (page && page->answer && !page->answer->values.empty())
+      line += " first=" + page->answer->values.front().exact;
+    std::fprintf(stderr, "%s%s\n", line.c_str(), probe_line.c_str());
+  }
+}
+
+}  // namespace torven::desktop

@@ -1,0 +1,54 @@
+#pragma once
+// The capability page as the window shows it: the question echo and its
+// readings, the header with the equation and conditions, the inputs with the
+// Compute and Reset buttons, the answer, its explanation and the figures.
+// Everything is rebuilt from App and the open page on every frame.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/src/cap_page.hpp"
+#include "desktop/src/compute.hpp"
+#include "desktop/src/palette.hpp"
+#include "desktop/src/search.hpp"
+
+namespace torven::desktop {
+
+struct App;
+
+// The page body of the central column: `margin` of space on the left, then
+// the page in a column exactly `width` wide. Draws the "Not read" card of a
+// question nothing read (on every page kind) and, on a capability page, its
+// cards; applies their clicks after all of them are drawn.
+void draw_capability_page(App& app, const Palette& palette, float margin, float width);
+
+// ---------------------------------------------------------------------------
+// Pieces of the page that do not need a frame, for the page and its tests.
+
+// The answer card's title for an outcome code.
+std::string_view answer_title(std::string_view outcome);
+// "{} ms" with two decimals below 1, one below 100, none from 100 on.
+std::string elapsed_text(double ms);
+// Columns of the input grid at an available width: floor(w / 330), 1 to 3.
+std::size_t input_columns(float width);
+// A value as the page shows it: beyond 1500 characters, the first 1500 and " …".
+std::string shown_on_screen(std::string_view shown);
+// What Copy puts on the clipboard: every digit, then a space and the unit.
+std::string copy_text(const ValueLine& line);
+// The fields the inputs card shows, by index: all but the target's.
+std::vector<std::size_t> visible_fields(const CapForm& form);
+// "{symbol} — {label}" of the target's field; the target alone when no
+// field has it; empty without a target.
+std::string target_preview(const CapForm& form);
+// "Read from the question: m = 3 kg, n = 2."; empty when nothing was read.
+std::string read_values_text(const std::vector<ReadInput>& inputs);
+// Back to the worked example: every value and unit, and the first target.
+void reset_form(CapForm& form);
+
+// A label in the bold family at 11.5 in the colour.
+void section_heading(Rgba colour, std::string_view text);
+
+}  // namespace torven::desktop

@@ -1,0 +1,302 @@
+#include "desktop/src/window.hpp"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <vector>
+#include <string_view>
+
+#include "desktop/src/app_main.hpp"
+#include "desktop/src/embedded.hpp"
+#include "desktop/src/frame.hpp"
+
+#include <SDL_opengl.h>
+
+namespace torven::desktop {
+
+std::optional<WindowIcon> decode_icon(std::string_view png) {
+  if (png.empty() || png.size() > std::size_t(INT32_MAX)) return std::nullopt;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
+                                                int(png.size()), &w, &h, &channels, 4);
+  if (pixels == nullptr) return std::nullopt;
+  WindowIcon icon;
+  icon.width = w;
+  icon.height = h;
+  icon.rgba.assign(pixels, pixels + std::size_t(w) * std::size_t(h) * 4);
+  stbi_image_free(pixels);
+  return icon;
+}
+
+WindowOptions window_options() {
+  WindowOptions options;
+  options.title = product_title();
+  options.app_id = program_name();
+  options.icon = decode_icon(embedded::window_icon_png());
+  return options;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Takes the window-wide shortcuts out of the event stream: the GUI layer has
+// no way to let a shortcut own a key, so a consumed press never reaches it.
+bool take_shortcut(const SDL_Event& event, FrameKeys& keys) {
+  if (event.type != SDL_KEYDOWN) return false;
+  const SDL_Keycode sym = event.key.keysym.sym;
+  const bool command = (event.key.keysym.mod & KMOD_CTRL) != 0;
+  const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+  if (command && sym == SDLK_k) {
+    keys.ctrl_k = true;
+    return true;
+  }
+  if (command && enter) {
+    keys.ctrl_enter = true;
+    return true;
+  }
+  if (enter) ++keys.enter_presses;
+  return false;
+}
+
+// A cheap digest of what a frame drew: vertex positions and colours, and
+// the clip rectangles of the commands.
+std::uint64_t draw_fingerprint(const ImDrawData* data) {
+  std::uint64_t h = 0x9e3779b97f4a7c15ull;
+  const auto mix = [&h](std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  if (data == nullptr) return h;
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    const ImDrawList* list = data->CmdLists[l];
+    for (const ImDrawVert& v : list->VtxBuffer) {
+      std::uint32_t x, y;
+      std::memcpy(&x, &v.pos.x, 4);
+      std::memcpy(&y, &v.pos.y, 4);
+      mix((std::uint64_t(x) << 32) ^ y ^ (std::uint64_t(v.col) << 16));
+    }
+    for (const ImDrawCmd& c : list->CmdBuffer) {
+      mix(std::uint64_t(c.ElemCount));
+      std::uint32_t r;
+      std::memcpy(&r, &c.ClipRect.y, 4);
+      mix(r);
+    }
+  }
+  return h;
+}
+
+// Everything the window layer made, released in reverse order.
+struct WindowResources {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool sdl = false;
+  bool imgui = false;
+  bool sdl_backend = false;
+  bool gl_backend = false;
+
+  ~WindowResources() {
+    if (gl_backend) ImGui_ImplOpenGL3_Shutdown();
+    if (sdl_backend) ImGui_ImplSDL2_Shutdown();
+    if (imgui) ImGui::DestroyContext();
+    if (gl) SDL_GL_DeleteContext(gl);
+    if (window) SDL_DestroyWindow(window);
+    if (sdl) SDL_Quit();
+  }
+};
+
+std::string sdl_error(std::string_view what) {
+  const char* detail = SDL_GetError();
+  std::string text(what);
+  if (detail != nullptr && *detail != '\0') text += std::string(": ") + detail;
+  return text;
+}
+
+}  // namespace
+
+std::expected<void, std::string> run_window(const WindowOptions& options, StartOptions start) {
+  const bool probe = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
+  WindowResources res;
+
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str());
+  SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str());
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    return std::unexpected(sdl_error("no video device"));
+  res.sdl = true;
+  // Without a display SDL may settle for a driver that shows nothing; only
+  // accept one that was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr ||
+      ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+       (asked == nullptr || std::strstr(asked, driver) == nullptr)))
+    return std::unexpected("no display is available");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+  res.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                    SDL_WINDOW_ALLOW_HIGHDPI);
+  if (res.window == nullptr) return std::unexpected(sdl_error("no window"));
+  SDL_SetWindowMinimumSize(res.window, options.min_width, options.min_height);
+  if (options.icon) {
+    // SDL copies the pixels.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(options.icon->rgba.data()), options.icon->width,
+        options.icon->height, 32, options.icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+      SDL_SetWindowIcon(res.window, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
+
+  res.gl = SDL_GL_CreateContext(res.window);
+  if (res.gl == nullptr) return std::unexpected(sdl_error("no suitable OpenGL configuration"));
+  SDL_GL_MakeCurrent(res.window, res.gl);
+  SDL_GL_SetSwapInterval(1);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  res.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  io.ConfigInputTextCursorBlink = true;
+  if (!ImGui_ImplSDL2_InitForOpenGL(res.window, res.gl))
+    return std::unexpected("the GUI layer could not use the window");
+  res.sdl_backend = true;
+  if (!ImGui_ImplOpenGL3_Init("#version 150"))
+    return std::unexpected("the GUI layer could not use OpenGL");
+  res.gl_backend = true;
+
+  // Workers wake the loop with a user event; SDL_PushEvent is thread-safe.
+  const Uint32 repaint_event = SDL_RegisterEvents(1);
+  GuiHandle gui;
+  if (repaint_event != Uint32(-1)) {
+    gui.repaint = [repaint_event] {
+      SDL_Event e{};
+      e.type = repaint_event;
+      SDL_PushEvent(&e);
+    };
+  }
+
+  std::unique_ptr<App> app = create_app(std::move(start), gui);
+
+  constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / 60);
+  FrameKeys keys;
+  // The GUI layer needs a few frames to settle sizes after a change.
+  int frames_due = 3;
+  bool running = true;
+  std::uint64_t frame_number = 0;
+  auto last_frame = Clock::now() - kFrameInterval;
+  std::uint64_t last_print = 0;
+  // The GUI layer reads key states once per frame: a key pressed and
+  // released between two frames would never be seen down. Such a release,
+  // and every event after it, waits for the next frame.
+  std::deque<SDL_Event> deferred;
+  while (running) {
+    std::deque<SDL_Event> batch;
+    batch.swap(deferred);
+    SDL_Event event;
+    if (batch.empty()) {
+      bool have = false;
+      if (frames_due > 0) {
+        have = SDL_PollEvent(&event) != 0;
+      } else {
+        // Idle: wake for events, and now and then for the text cursor.
+        have = SDL_WaitEventTimeout(&event, io.WantTextInput ? 400 : 1000) != 0;
+        if (!have) frames_due = 1;
+      }
+      if (have) batch.push_back(event);
+    }
+    while (SDL_PollEvent(&event) != 0) batch.push_back(event);
+    std::vector<SDL_Scancode> pressed;
+    for (std::size_t i = 0; i < batch.size() && running; ++i) {
+      const SDL_Event& e = batch[i];
+      frames_due = std::max(frames_due, 2);
+      if (e.type == SDL_KEYUP && std::find(pressed.begin(), pressed.end(),
+                                           e.key.keysym.scancode) != pressed.end()) {
+        deferred.assign(batch.begin() + std::ptrdiff_t(i), batch.end());
+        break;
+      }
+      if (e.type == SDL_KEYDOWN) pressed.push_back(e.key.keysym.scancode);
+      if (e.type == SDL_QUIT ||
+          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+           e.window.windowID == SDL_GetWindowID(res.window))) {
+        running = false;
+      } else if (!take_shortcut(e, keys)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+      }
+    }
+    if (!running) break;
+    if (frames_due == 0) continue;
+
+    // Cap the frame rate: vertical sync does not throttle every display.
+    const auto since = Clock::now() - last_frame;
+    if (since < kFrameInterval)
+      SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(kFrameInterval - since)
+                           .count()) + 1);
+    const auto frame_start = Clock::now();
+    last_frame = frame_start;
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    update(*app, keys);
+    keys = FrameKeys{};
+    const auto built = Clock::now();
+    ImGui::Render();
+    int fb_w = 0, fb_h = 0;
+    SDL_GL_GetDrawableSize(res.window, &fb_w, &fb_h);
+    glViewport(0, 0, fb_w, fb_h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(res.window);
+    --frames_due;
+    // Windows that size themselves settle over a frame or two: keep drawing
+    // while the picture still changes.
+    const std::uint64_t print = draw_fingerprint(ImGui::GetDrawData());
+    if (print != last_print) frames_due = std::max(frames_due, 1);
+    last_print = print;
+    ++frame_number;
+    if (probe) {
+      // ms: building the frame; drawn: with the drawing and the swap.
+      const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f %s\n",
+                   (unsigned long long)frame_number, ms(built - frame_start),
+                   ms(Clock::now() - frame_start), probe_state(*app).c_str());
+      std::fflush(stderr);
+    }
+  }
+  // Textures of the page go while the GL context still exists.
+  app.reset();
+  return {};
+}
+
+int window_main(StartOptions start) {
+  const auto result = run_window(window_options(), std::move(start));
+  if (!result) {
+    std::fprintf(stderr, "TORVEN could not open its window: %s\n", result.error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace torven::desktop

@@ -1,0 +1,249 @@
+// The capability page's screens: the texts they show, and whole frames of the
+// page laid out in a GUI context without a window.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <imgui.h>
+
+#include "desktop/src/app.hpp"
+#include "desktop/src/cap_page.hpp"
+#include "desktop/src/cap_screen.hpp"
+#include "desktop/src/compute.hpp"
+#include "desktop/src/compute_job.hpp"
+#include "engine/base/unicode.hpp"
+
+namespace torven::desktop {
+namespace {
+
+TEST(CapScreenText, AnswerTitles) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SOLVED", "Answer"},
+      {"NO_SOLUTION", "No admissible answer"},
+      {"UNRECOGNIZED_FORMAT", "Not understood"},
+      {"AMBIGUOUS", "More than one reading"},
+      {"OUT_OF_SCOPE", "Outside this model"},
+      {"MISSING_INPUT", "A value is missing"},
+      {"INVALID_INPUT", "An input cannot be used"},
+      {"NEEDS_INPUT", "Not computed"},
+      {"INTERNAL_ERROR", "Not computed"},
+      {"", "Not computed"},
+      {"solved", "Not computed"},
+  };
+  for (const auto& [outcome, title] : cases) EXPECT_EQ(answer_title(outcome), title) << outcome;
+}
+
+TEST(CapScreenText, ElapsedTimePrecision) {
+  const std::pair<double, const char*> cases[] = {
+      {0.4, "0.40 ms"},   {12.34, "12.3 ms"}, {250.6, "251 ms"},  {0.0, "0.00 ms"},
+      {0.125, "0.12 ms"},  // an exact tie goes to the even digit
+      {0.375, "0.38 ms"}, {0.999, "1.00 ms"}, {1.0, "1.0 ms"},    {99.94, "99.9 ms"},
+      {100.0, "100 ms"},  {2.5e3, "2500 ms"}, {100.5, "100 ms"},  {101.5, "102 ms"},
+  };
+  for (const auto& [ms, want] : cases) EXPECT_EQ(elapsed_text(ms), want) << ms;
+}
+
+TEST(CapScreenText, InputColumnsByWidth) {
+  const std::pair<float, std::size_t> cases[] = {
+      {0.0f, 1}, {-5.0f, 1}, {329.9f, 1}, {659.9f, 1}, {660.0f, 2}, {989.0f, 2},
+      {990.0f, 3}, {5000.0f, 3}, {std::numeric_limits<float>::quiet_NaN(), 1},
+      {std::numeric_limits<float>::infinity(), 3},
+  };
+  for (const auto& [w, n] : cases) EXPECT_EQ(input_columns(w), n) << w;
+}
+
+TEST(CapScreenText, LongValuesAreCutOnScreenOnly) {
+  EXPECT_EQ(shown_on_screen("12.5"), "12.5");
+  const std::string exactly(1500, '7');
+  EXPECT_EQ(shown_on_screen(exactly), exactly);
+  EXPECT_EQ(shown_on_screen(exactly + "8"), exactly + " …");
+  // Characters, not bytes: 1501 Greek letters keep 1500 whole ones.
+  std::string greek;
+  for (int i = 0; i < 1501; ++i) greek += "π";
+  const std::string cut = shown_on_screen(greek);
+  EXPECT_TRUE(base::is_valid_utf8(cut));
+  EXPECT_EQ(base::count_chars(cut), 1502u);  // 1500, a space and the ellipsis
+
+  ValueLine line{"K", "kinetic energy", "240000", "240000.0", "J"};
+  EXPECT_EQ(copy_text(line), "240000.0 J");
+  line.unit.clear();
+  EXPECT_EQ(copy_text(line), "240000.0");
+}
+
+TEST(CapScreenText, TargetFieldIsHiddenAndNamedInTheSelector) {
+  CapForm form = *build_input_fields("capacitor_energy");
+  EXPECT_EQ(visible_fields(form), (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(target_preview(form), "Ecap — energy stored");
+  form.target = "V";
+  EXPECT_EQ(visible_fields(form), (std::vector<std::size_t>{0, 1}));
+  form.target = "nothing";
+  EXPECT_EQ(visible_fields(form), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(target_preview(form), "nothing");
+  form.target.reset();
+  EXPECT_EQ(target_preview(form), "");
+}
+
+TEST(CapScreenText, ReadValuesAndOtherReadings) {
+  EXPECT_EQ(read_values_text({}), "");
+  EXPECT_EQ(read_values_text({{"m", "3", "kg"}, {"n", "2", ""}}),
+            "Read from the question: m = 3 kg, n = 2.");
+
+  AskReading r;
+  r.hit.key = "a";
+  r.alternatives.resize(2);
+  r.alternatives[0].key = "b";
+  r.alternatives[1].key = "c";
+  auto keys = [](const std::vector<const SearchHit*>& hits) {
+    std::vector<std::string> out;
+    for (const SearchHit* h : hits) out.push_back(h->key);
+    return out;
+  };
+  EXPECT_EQ(keys(other_readings(r, "classical_physics", "a")), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(keys(other_readings(r, "classical_physics", "b")), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(keys(other_readings(r, "other", "a")), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(CapScreenText, ResetRestoresTheWorkedExampleAndTheFirstTarget) {
+  CapForm form = *build_input_fields("capacitor_energy");
+  form.inputs[1].value = "typed";
+  form.inputs[1].unit = "uF";
+  form.target = "V";
+  reset_form(form);
+  EXPECT_EQ(form.inputs[1].value, "0.0001");
+  EXPECT_EQ(form.inputs[1].unit, "F");
+  EXPECT_EQ(form.target, "Ecap");
+  form.initial_target.reset();
+  reset_form(form);
+  EXPECT_FALSE(form.target);
+}
+
+// --- frames without a window ----------------------------------------------
+
+class Windowless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.DisplaySize = ImVec2(1320.0f, 860.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    // As the window's OpenGL 3 renderer: large draw lists are split.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+  }
+  void TearDown() override { ImGui::DestroyContext(context_); }
+
+  // One frame of the page in a window the size of the display; returns the
+  // number of vertices drawn.
+  int frame(App& app, float width = 1180.0f) {
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
+    draw_capability_page(app, kDarkPalette, 7.0f, width);
+    ImGui::End();
+    ImGui::Render();
+    return ImGui::GetDrawData()->TotalVtxCount;
+  }
+
+  // Applies the computed result the way the frame does.
+  static void apply_result(App& app) {
+    CapPage* page = capability_page(app);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+      if (auto m = app.results->try_receive()) {
+        if (auto* c = std::get_if<Computed>(&m->body);
+            c && c->request_id == app.request_counter && c->page_serial == page->serial) {
+          page->busy = false;
+          page->answer = std::move(c->answer);
+          page->request_text = std::move(c->request_text);
+          return;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "no result";
+  }
+
+  ImGuiContext* context_ = nullptr;
+};
+
+TEST_F(Windowless, EveryCapabilityPageLaysOutWithItsAnswer) {
+  App app;
+  const model::ModelPack& pack = model_registry().front().pack();
+  std::vector<std::string> keys;
+  for (const auto& rel : pack.relations) keys.push_back(rel.key);
+  for (const auto& proc : pack.procedures) keys.push_back(proc.key);
+  for (const std::string& key : keys) {
+    open_capability(app, "classical_physics", key, false);
+    CapPage* page = capability_page(app);
+    ASSERT_NE(page, nullptr) << key;
+    auto [view, text] = compute_capability(*page->model, page->form);
+    page->answer = std::move(view);
+    EXPECT_GT(frame(app), 0) << key;
+    EXPECT_GT(frame(app, 500.0f), 0) << key;
+  }
+}
+
+TEST_F(Windowless, HostileValuesKeepThePageDrawing) {
+  App app;
+  open_capability(app, "classical_physics", "kinetic_energy", false);
+  const std::string hostile[] = {"",       "abc",  "1e999", std::string(10000, '9'),
+                                 "\xff\xfe\xfd", "12\xc3", std::string(3000, '[')};
+  for (const std::string& value : hostile) {
+    CapPage* page = capability_page(app);
+    page->form.inputs[1].value = value;
+    page->form.inputs[1].unit = value;
+    start_compute(app);
+    frame(app);
+    apply_result(app);
+    ASSERT_TRUE(page->answer);
+    EXPECT_FALSE(page->busy);
+    if (!page->answer->solved) {
+      EXPECT_FALSE(page->answer->message.empty());
+    }
+    EXPECT_GT(frame(app), 0);
+    EXPECT_GT(frame(app, 300.0f), 0);
+  }
+}
+
+TEST_F(Windowless, ReadingsAndNotReadCardsAndAVeryLongValue) {
+  App app;
+  app.question = "  a 3 kg cart and another reading  ";
+  AskReading r;
+  r.hit.key = "kinetic_energy";
+  r.hit.title = "Kinetic energy";
+  r.inputs = {{"m", "3", "kg"}};
+  r.alternatives.push_back(SearchHit{"momentum", "Momentum", "Momentum", "Classical Physics"});
+  r.message = "Give the speed.";
+  app.reading = r;
+  select_capability(app, "classical_physics", "kinetic_energy");
+  ASSERT_NE(capability_page(app), nullptr);
+  AskMiss miss;
+  miss.message = "Nothing in this model reads that question.";
+  miss.closest.push_back(SearchHit{"weight", "Weight", "Dynamics", "Classical Physics"});
+  app.ask_miss = miss;
+  CapPage* page = capability_page(app);
+  AnswerView view;
+  view.outcome = "SOLVED";
+  view.solved = true;
+  view.values.push_back({"x", "a list", std::string(5000, '1'), std::string(5000, '1'), "m"});
+  view.values.push_back({"y", "", "[1, 2, 3]", "[1,2,3]", ""});
+  view.headline = "Kinetic energy: K = m*v^2/2";
+  view.assumptions = {"one", "two"};
+  view.explanation = "An explanation.";
+  page->answer = view;
+  EXPECT_GT(frame(app), 0);
+  EXPECT_FALSE(app.focus_input);  // taken by the frame
+  EXPECT_GT(frame(app, 200.0f), 0);
+}
+
+}  // namespace
+}  // namespace torven::desktop

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The figures of a capability page in a real window on a virtual display:
+# after Compute the page shows its figures as images with the chart's colours,
+# and switching the theme redraws them with the dark theme's lighter greys.
+#   figures_window_test.sh <program>
+# Runs itself under xvfb-run when no display is set; every wait is bounded
+# and the program is killed when the script ends.
+set -uo pipefail
+
+program=$1
+
+if [ -z "${TORVEN_IN_XVFB:-}" ]; then
+  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+  done
+  export TORVEN_IN_XVFB=1
+  exec timeout 170 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export HOME=$work/home
+mkdir -p "$HOME" "$work/cwd" "$work/out"
+cd "$work/cwd" || exit 1
+unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+export SDL_VIDEODRIVER=x11 TORVEN_WINDOW_PROBE=1
+pid=
+failures=0
+keep=${TORVEN_KEEP_SHOTS:-}
+
+finish() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The page's and the grid's last state lines.
+last() { grep '^cap: ' "$work/probe" | tail -n 1; }
+last_figures() { grep '^figures: ' "$work/probe" | tail -n 1; }
+field() { last | sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
+# The texture ids of the images on screen, in order.
+textures() { last_figures | grep -o 'img=[0-9a-z]*' | sed 's/img=//' | tr '\n' ' '; }
+
+# Waits until the page's last state line holds every given word.
+wait_state() {
+  local word ok
+  for _ in $(seq 150); do
+    ok=1
+    for word in "$@"; do last | grep -q -- " $word\( \|$\)" || ok=0; done
+    [ $ok = 1 ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "state never had: $* (last: $(last | cut -c1-300))"
+  return 1
+}
+
+# Waits until the grid shows at least two images whose texture ids differ
+# from $1.
+wait_new_images() {
+  local now
+  for _ in $(seq 150); do
+    now=$(textures)
+    if [ "$now" != "$1" ] && [ "$(echo "$now" | wc -w)" -ge 2 ] && ! echo "$now" | grep -q none; then
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "no new figure images (before: '$1', now: '$(textures)')"
+  return 1
+}
+
+start() {
+  : >"$work/probe"
+  "$program" "$@" 2>"$work/probe" &
+  pid=$!
+  for _ in $(seq 150); do
+    grep -q '^cap: ' "$work/probe" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q '^cap: ' "$work/probe" || { fail "no capability page drawn"; tail -5 "$work/probe"; exit 1; }
+  wid=$(xdotool search --name '^TORVEN' | head -1)
+  [ -n "$wid" ] || { fail "no window"; exit 1; }
+}
+
+stop() {
+  kill -TERM "$pid"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { fail "window did not close"; kill -9 "$pid"; }
+  wait "$pid" 2>/dev/null
+  pid=
+}
+
+shot() {
+  /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
+  [ -n "$keep" ] && cp "$work/out/shot.png" "$keep/$1.png"
+}
+
+# Pixels of the first image on screen that are within 4% of a colour, per
+# ten thousand.
+image_share() {
+  local rect x y w h
+  rect=$(last_figures | grep -o 'img=[0-9]*:[0-9,]*' | head -1 | cut -d: -f2)
+  IFS=, read -r x y w h <<<"$rect"
+  [ -n "${h:-}" ] || { echo 0; return; }
+  /usr/bin/convert "$work/out/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 4% \
+    -fill '#000000' +opaque "$1" -fill '#ffffff' -opaque "$1" \
+    -format '%[fx:int(mean*10000)]' info: 2>/dev/null
+}
+
+# Scrolls the page down until the first image lies wholly inside the window.
+show_images() {
+  local rect x y w h
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  for _ in $(seq 20); do
+    rect=$(last_figures | grep -o 'img=[0-9]*:[0-9,]*' | head -1 | cut -d: -f2)
+    IFS=, read -r x y w h <<<"$rect"
+    [ -n "${h:-}" ] && [ $((y + h)) -lt $((HEIGHT - 10)) ] && [ "$y" -gt 60 ] && return 0
+    xdotool mousemove --window "$wid" $((WIDTH / 2 + 100)) $((HEIGHT / 2)) click 5
+    sleep 0.2
+  done
+  fail "the figures never came into view ($(last_figures | cut -c1-200))"
+  return 1
+}
+
+light_grey='#85828f' dark_grey='#b4b1bf' curve='#e0306f'
+
+start --open classical_physics/kinetic_energy --theme light
+wait_state key=kinetic_energy request=1 busy=0 outcome=SOLVED
+wait_new_images ""
+first=$(textures)
+
+# Compute again: the answer's new figures arrive as new textures.
+read -r cx cy <<<"$(field compute | tr ',' ' ')"
+if [ -n "${cx:-}" ]; then
+  xdotool mousemove --window "$wid" "$cx" "$cy" click 1
+  wait_state request=2 busy=0 outcome=SOLVED
+  wait_new_images "$first"
+else
+  fail "no Compute button"
+fi
+show_images
+sleep 0.3
+shot light
+before=$(textures)
+dark=$(image_share "$dark_grey")
+light=$(image_share "$light_grey")
+pink=$(image_share "$curve")
+[ "$light" -ge 30 ] && [ "$light" -gt "$dark" ] ||
+  fail "light figure: $light of $light_grey against $dark of $dark_grey (per 10000)"
+[ "$pink" -ge 20 ] || fail "light figure: $pink of the curve's $curve (per 10000)"
+
+# Switch the theme: the same figures come back drawn for the dark theme.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+xdotool mousemove --window "$wid" $((WIDTH - 110)) 20 click 1
+wait_new_images "$before"
+xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2))
+sleep 0.5
+show_images
+shot dark
+dark=$(image_share "$dark_grey")
+light=$(image_share "$light_grey")
+pink=$(image_share "$curve")
+[ "$dark" -ge 30 ] && [ "$dark" -gt $((3 * light)) ] ||
+  fail "dark figure: $dark of $dark_grey against $light of $light_grey (per 10000)"
+[ "$pink" -ge 20 ] || fail "dark figure: $pink of the curve's $curve (per 10000)"
+grep -q '^probe: .* dark=1 ' "$work/probe" ||
+  fail "the window never reported the dark theme"
+
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+stop
+
+written=$(find "$HOME" "$work/cwd" -mindepth 1 | head -5)
+[ -z "$written" ] || fail "files written: $written"
+
+[ "$failures" = 0 ] || exit 1
+echo "PASS"

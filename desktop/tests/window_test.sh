@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# Window tests: the program in a real window on a virtual display, driven
+# with simulated keys and clicks, checked by sampled pixels and by the state
+# line the program prints when TORVEN_WINDOW_PROBE is set.
+#   window_test.sh <program> <scenario>
+# Runs itself under xvfb-run when no display is set. Every wait is bounded;
+# the program is killed when a check fails.
+set -uo pipefail
+
+program=$1
+scenario=$2
+
+if [ -z "${TORVEN_IN_XVFB:-}" ]; then
+  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+  done
+  export TORVEN_IN_XVFB=1
+  exec timeout 170 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export HOME=$work/home
+mkdir -p "$HOME" "$work/cwd" "$work/out"
+cd "$work/cwd"
+unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+export SDL_VIDEODRIVER=x11 TORVEN_WINDOW_PROBE=1
+pid=
+failures=0
+
+finish() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "${KEEP_PROBE:-}" ] && cp "$work/probe" "$KEEP_PROBE"
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Starts the program with the given arguments and waits for its third frame.
+start() {
+  : >"$work/probe"
+  "$program" "$@" 2>"$work/probe" &
+  pid=$!
+  for _ in $(seq 150); do
+    grep -q "frame=3 " "$work/probe" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "frame=3 " "$work/probe" || { fail "no frame drawn"; cat "$work/probe"; exit 1; }
+  wid=$(xdotool search --name '^TORVEN' | head -1)
+  [ -n "$wid" ] || { fail "no window"; exit 1; }
+}
+
+last() { tail -n 1 "$work/probe"; }
+
+# Waits until the last state line holds every given word.
+wait_state() {
+  local word ok
+  for _ in $(seq 60); do
+    ok=1
+    for word in "$@"; do last | grep -q -- " $word\( \|$\)" || ok=0; done
+    [ $ok = 1 ] && return 0
+    sleep 0.1
+  done
+  fail "state never had: $* (last: $(last | cut -c1-220))"
+  return 1
+}
+
+# A mark's coordinates from the state line: "x y".
+mark() { last | sed -n "s/.* $1=\([0-9-]*\),\([0-9-]*\).*/\1 \2/p"; }
+
+click() {
+  local xy
+  xy=$(mark "$1")
+  [ -n "$xy" ] || { fail "no mark $1"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$wid" $xy click 1
+}
+
+key() { xdotool key --window "$wid" "$@"; sleep 0.2; }
+
+# The colour at window coordinates x,y as rrggbb (upper case).
+pixel() {
+  /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
+  /usr/bin/convert "$work/out/shot.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4: pixel $1,$2 is $got, expected $3"
+}
+
+# Page fill (central panel's margin), side panel and top bar fills.
+expect_fills() {
+  expect_pixel 340 600 "$1" "page fill"
+  expect_pixel 100 840 "$2" "side panel fill"
+  expect_pixel 6 20 "$2" "top bar fill"
+}
+
+# Closes the window as the desktop would and checks that it ended well.
+stop() {
+  kill -TERM "$pid"
+  local status
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then fail "window did not close"; kill -9 "$pid"; fi
+  wait "$pid"; status=$?
+  pid=
+  [ "$status" = 0 ] || fail "exit status $status"
+}
+
+# No frame after the first three may take more than 50 ms.
+expect_fast_frames() {
+  local slow
+  slow=$(awk '/^probe: frame=/ { split($2, f, "="); split($3, m, "="); if (f[2] > 3 && m[2] + 0 > 50) print $2, $3 }' "$work/probe" | head -3)
+  [ -z "$slow" ] || fail "slow frames: $slow"
+}
+
+case "$scenario" in
+  dark)
+    start
+    wait_state page=home dark=1
+    expect_fills 121117 17161D
+    # Ctrl+K moves the focus into the search box.
+    key ctrl+k
+    wait_state search_focus=1
+    xdotool type --window "$wid" --delay 15 pendulum
+    wait_state first_hit=pendulum_period query_bytes=8
+    key Return
+    wait_state page=cap:pendulum_period
+    # The About window opens and closes.
+    click about_button
+    wait_state about=1
+    sleep 0.3
+    click about_close
+    wait_state about=0
+    # The theme switch changes the page fill.
+    click theme_button
+    wait_state dark=0
+    sleep 0.3
+    expect_fills F5F4F8 EEECF3
+    stop
+    ;;
+  light)
+    start --theme light
+    wait_state page=home dark=0
+    expect_fills F5F4F8 EEECF3
+    stop
+    ;;
+  open)
+    start --open classical_physics
+    wait_state page=model:classical_physics
+    stop
+    start --open classical_physics/capacitor_energy
+    wait_state page=cap:capacitor_energy
+    stop
+    start --open other_model/capacitor_energy
+    wait_state page=home
+    stop
+    ;;
+  ask)
+    start --ask "A 3 kg object moves at 4 m/s. What is its kinetic energy?"
+    wait_state page=cap:kinetic_energy reading=1 miss=0
+    stop
+    # A question nothing reads: the "Not read" card with the closest
+    # capabilities (a card fill where the page fill would be otherwise).
+    start --ask "How tall is a giraffe?"
+    wait_state page=home miss=1 closest=6
+    expect_pixel 1200 100 1D1C25 "Not read card"
+    stop
+    # A question typed into the question box and asked with Enter.
+    start
+    click question_box
+    xdotool type --window "$wid" --delay 10 "A 3 kg object moves at 4 m/s. What is its kinetic energy?"
+    wait_state text_focus=1
+    key Return
+    wait_state page=cap:kinetic_energy reading=1
+    stop
+    ;;
+  hostile)
+    long=$(head -c 10000 /dev/zero | tr '\0' 'a')
+    brackets="$(head -c 3000 /dev/zero | tr '\0' '(')x$(head -c 3000 /dev/zero | tr '\0' ')')"
+    for question in "$long" $'\xff\xfe\xc3( invalid \xed\xa0\x80 bytes' '?!.,;:-()[]{}' "$brackets"; do
+      start --ask "$question"
+      wait_state dark=1
+      # The same text typed into both boxes, and asked again.
+      key ctrl+k
+      xdotool type --window "$wid" --delay 2 "${question:0:300}" 2>/dev/null
+      click question_box
+      xdotool type --window "$wid" --delay 2 "${question:0:300}" 2>/dev/null
+      key Return
+      sleep 0.3
+      kill -0 "$pid" 2>/dev/null || fail "the program ended"
+      # (Invalid UTF-8 cannot be typed; it came in with --ask.)
+      if printf '%s' "$question" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1; then
+        last | grep -q " query_bytes=[1-9]" || fail "nothing was typed into the search box"
+      fi
+      expect_fast_frames
+      stop
+    done
+    ;;
+  *)
+    echo "unknown scenario $scenario"
+    exit 2
+    ;;
+esac
+
+# The program writes no files.
+written=$(find "$HOME" "$work/cwd" -mindepth 1 | head -5)
+[ -z "$written" ] || fail "files written: $written"
+
+[ "$failures" = 0 ] || exit 1
+echo "PASS: $scenario"

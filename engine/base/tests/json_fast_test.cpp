@@ -1,0 +1,82 @@
+// The JSON reader has a fast path for documents that read; whatever the
+// text, it must give exactly what the reference reader gives: the same value
+// (number texts and key order included) or the same error text.
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/json.hpp"
+
+namespace {
+
+using torven::base::JsonParseOptions;
+using torven::base::parse_json;
+using torven::base::parse_json_reference;
+
+void expect_same(std::string_view text, JsonParseOptions options = {}) {
+  const auto fast = parse_json(text, options);
+  const auto reference = parse_json_reference(text, options);
+  ASSERT_EQ(fast.has_value(), reference.has_value()) << text;
+  if (fast)
+    EXPECT_EQ(*fast, *reference) << text;
+  else
+    EXPECT_EQ(fast.error(), reference.error()) << text;
+}
+
+TEST(JsonFastPath, AgreesWithTheReferenceReader) {
+  const std::vector<std::string> cases = {
+      "", " ", "null", " true ", "false", "0", "-0", "2.50", "1e400", "-1E-400", "12345678901234567890",
+      "01", "1.", ".5", "-", "+1", "1e", "[1,2,]", "{\"a\":1,}", "[", "]", "{\"a\"}", "{\"a\":}",
+      "[1 2]", "\"abc", "\"a\\u00e9b\"", "\"\\ud83d\\ude00\"", "\"\\ud800\"", "\"\\udc00\"",
+      "\"\\ud800x\"", "\"a\\u0000b\"", "\"\\x\"", "\"tab\there\"", "\"line\nbreak\"",
+      std::string("\"nul\0in\"", 8), std::string("1\0", 2), "\xEF\xBB\xBF{}", "\"\xC3\x28\"",
+      "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xC0\xAF\"", "[\"é\", \"π\", \"☀\"]",
+      "{\"b\":1,\"a\":2,\"b\":3}", "{\"k\":[1,[2,[3,{}]]],\"e\":{}}", "NaN", "Infinity", "[1]x",
+      "{} {}", "// c\n1", "[1,\n 2,\n  3.0e+5]", "\"\\/\\b\\f\\n\\r\\t\\\"\\\\\"",
+  };
+  for (const auto& c : cases) expect_same(c);
+  JsonParseOptions strict;
+  strict.reject_duplicate_keys = true;
+  expect_same("{\"b\":1,\"a\":2,\"b\":3}", strict);
+  expect_same("{\"x\":{\"y\":1,\"y\":2}}", strict);
+  JsonParseOptions shallow;
+  shallow.max_depth = 3;
+  expect_same("[[[1]]]", shallow);
+  expect_same("[[[[1]]]]", shallow);
+  expect_same(std::string(100000, '['));
+  expect_same(std::string(600, '[') + std::string(600, ']'));
+}
+
+// Random byte edits of a valid document: most of them break it somewhere, in
+// every kind of place.
+TEST(JsonFastPath, AgreesOnRandomEditsOfADocument) {
+  const std::string base =
+      R"({"kinds":{"length":{"unit":"m","dim":[0,1,0,0,0,0,0,0]}},"relations":[{"key":"uniform_motion",)"
+      R"("symbols":{"d":{"kind":"length","description":"distance é"}},"forms":[["*","v","t"]],)"
+      R"("numbers":[1.5e-3,-0,2.50,1e400,12345678901234567890],"flags":[true,false,null],)"
+      R"("text":"a\"b\\c\u00e9\ud83d\ude00"}]})";
+  ASSERT_TRUE(parse_json(base));
+  std::mt19937 rng(12345);
+  const std::string alphabet = "{}[]\":,\\u0123456789eE+-. abtnfrl\xC3\xA9\xED\x00";
+  for (int i = 0; i < 4000; ++i) {
+    std::string t = base;
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = rng() % t.size();
+      const char c = alphabet[rng() % alphabet.size()];
+      switch (rng() % 3) {
+        case 0: t[at] = c; break;
+        case 1: t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+        default: t.erase(at, 1); break;
+      }
+    }
+    expect_same(t);
+    JsonParseOptions strict;
+    strict.reject_duplicate_keys = true;
+    expect_same(t, strict);
+  }
+}
+
+}  // namespace
