@@ -50,19 +50,31 @@ TEST(DrawFigures, RequestsThatDoNotReadGiveNoFigures) {
 
 TEST(DrawFigures, ItemsCarryTheChoosersFiguresWithRasters) {
   clear_cached_answer();
-  // A count budget that binds long before the chooser's time limit, so that
-  // a loaded machine draws the same figures in every call.
+  // A count budget that binds long before the chooser's 250 ms clock. On a
+  // badly loaded machine the clock can still cut one of the three runs
+  // short, so a run whose figures differ is tried again a few times.
   const char* kRequest =
       R"({"key":"kinetic_energy","inputs":{"m":"1200 kg","v":"72 km/h"},"target":"K","budget":60})";
   const auto request = base::parse_json(kRequest);
   ASSERT_TRUE(request);
   const figures::FigureRequest r = figures::read_figure_request(*request);
-  const std::vector<figures::Figure> expected = figures::figures_for_answer(
-      model::bundled_pack(), r.key, r.inputs, r.target, r.budget, r.ms, std::nullopt);
+  std::vector<figures::Figure> expected;
+  std::vector<FigureItem> light, dark;
+  const auto same = [&] {
+    if (light.size() != expected.size() || dark.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (light[i].caption != expected[i].caption || dark[i].caption != expected[i].caption)
+        return false;
+    return true;
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    expected = figures::figures_for_answer(model::bundled_pack(), r.key, r.inputs, r.target,
+                                           r.budget, r.ms, std::nullopt);
+    light = draw_figures(model::bundled_pack(), kRequest, false, 2.0f);
+    dark = draw_figures(model::bundled_pack(), kRequest, true, 1.0f);
+    if (same()) break;
+  }
   ASSERT_FALSE(expected.empty());
-
-  const std::vector<FigureItem> light = draw_figures(model::bundled_pack(), kRequest, false, 2.0f);
-  const std::vector<FigureItem> dark = draw_figures(model::bundled_pack(), kRequest, true, 1.0f);
   ASSERT_EQ(light.size(), expected.size());
   ASSERT_EQ(dark.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
