@@ -93,7 +93,9 @@ TEST(Concurrency, ThreadsGiveTheSingleThreadedResults) {
       EXPECT_EQ(g.figures.empty(), e.figures.empty()) << where;
       for (const figures::Figure& gf : g.figures)
         for (const figures::Figure& ef : e.figures)
-          if (gf.slug == ef.slug && gf.caption == ef.caption) EXPECT_EQ(gf.svg, ef.svg) << where;
+          if (gf.slug == ef.slug && gf.caption == ef.caption) {
+            EXPECT_EQ(gf.svg, ef.svg) << where;
+          }
     }
   }
 }

@@ -163,6 +163,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
 
   if (!display_named())
     return std::unexpected("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  // The program writes no files: Mesa's OpenGL drivers would otherwise keep
+  // a shader cache under ~/.cache (an explicit setting by the user wins).
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  setenv("MESA_GLSL_CACHE_DISABLE", "true", 0);
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str());
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str());
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());

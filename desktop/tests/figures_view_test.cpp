@@ -5,6 +5,7 @@
 #include "desktop/src/figures_view.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "classical-physics/src/bundled_pack.hpp"
 #include "desktop/src/app.hpp"
 #include "desktop/src/compute.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
 #include "engine/base/json.hpp"
 #include "engine/compute/engine.hpp"
@@ -48,6 +50,10 @@ TEST(DrawFigures, RequestsThatDoNotReadGiveNoFigures) {
 
 TEST(DrawFigures, ItemsCarryTheChoosersFiguresWithRasters) {
   clear_cached_answer();
+  // A count budget that binds long before the chooser's time limit, so that
+  // a loaded machine draws the same figures in every call.
+  const char* kRequest =
+      R"({"key":"kinetic_energy","inputs":{"m":"1200 kg","v":"72 km/h"},"target":"K","budget":60})";
   const auto request = base::parse_json(kRequest);
   ASSERT_TRUE(request);
   const figures::FigureRequest r = figures::read_figure_request(*request);
@@ -295,6 +301,44 @@ TEST(FigureGrid, ColumnsAndImageSize) {
     EXPECT_FLOAT_EQ(w, c.width) << c.available;
     EXPECT_FLOAT_EQ(h, c.height) << c.available;
   }
+}
+
+// Three figures that could not be drawn, laid out without a window: two rows
+// from 900 points of width, three below; each cell with the note in `bad`.
+TEST(FigureGrid, RowsFollowTheWidthAndUndrawnFiguresShowTheNote) {
+  std::vector<FigureView> views;
+  for (const char* slug : {"a", "b", "c"}) {
+    FigureItem f;
+    f.slug = slug;
+    f.title = std::string("Figure ") + slug;
+    f.caption = "A caption.";
+    views.push_back(FigureView{std::nullopt, std::move(f)});
+  }
+  const Palette& palette = kLightPalette;
+  auto lay_out = [&](float display_width, std::size_t& bad_vertices) {
+    WindowlessGui gui(ImVec2(display_width, 3000.0f));
+    float height = 0.0f, available = 0.0f;
+    gui.frame([&] {
+      available = ImGui::GetContentRegionAvail().x;
+      const float top = ImGui::GetCursorPosY();
+      draw_figure_grid(views, palette);
+      height = ImGui::GetCursorPosY() - top;
+    });
+    bad_vertices = 0;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; data && i < data->CmdListsCount; ++i)
+      for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) bad_vertices += v.col == palette.bad.packed();
+    return std::pair{height, available};
+  };
+  std::size_t bad_wide = 0, bad_narrow = 0;
+  const auto [wide, wide_available] = lay_out(1000.0f, bad_wide);
+  const auto [narrow, narrow_available] = lay_out(850.0f, bad_narrow);
+  ASSERT_GE(wide_available, 900.0f);
+  ASSERT_LT(narrow_available, 900.0f);
+  EXPECT_NEAR(narrow / wide, 1.5, 0.1);  // three rows against two
+  // "This figure could not be drawn." in every cell: 4 vertices per glyph.
+  EXPECT_GE(bad_wide, 3u * 4u * 20u);
+  EXPECT_EQ(bad_wide, bad_narrow);
 }
 
 }  // namespace

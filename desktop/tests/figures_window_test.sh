@@ -173,6 +173,22 @@ pink=$(image_share "$curve")
 grep -q '^probe: .* dark=1 ' "$work/probe" ||
   fail "the window never reported the dark theme"
 
+# Twice in quick succession, to light and back to dark: whichever redraws
+# land and in whatever order, the figures end in the dark theme's colours.
+lines=$(wc -l <"$work/probe")
+xdotool mousemove --window "$wid" $((WIDTH - 110)) 20 click 1 sleep 0.1 click 1
+sleep 2
+tail -n +"$lines" "$work/probe" | grep -q '^probe: .* dark=0 ' || fail "the first of the two switches was lost"
+xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2))
+sleep 0.3
+show_images
+shot twice
+grep '^probe: ' "$work/probe" | tail -n 1 | grep -q ' dark=1 ' || fail "the theme is not dark after two more switches"
+dark=$(image_share "$dark_grey")
+light=$(image_share "$light_grey")
+[ "$dark" -ge 30 ] && [ "$dark" -gt $((3 * light)) ] ||
+  fail "after two more switches: $dark of $dark_grey against $light of $light_grey (per 10000)"
+
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 stop
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -300,11 +301,18 @@ TEST(RasterizeFigure, TextDrawsWithTheEmbeddedFaces) {
 // ---------------------------------------------------------------------------
 // Hostile documents
 
-// Runs one rasterisation and reports how long it took.
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Runs one rasterisation and reports the processor time it took on this
+// thread (unlike the wall clock, not stretched by a busy machine).
 double seconds_for(const std::string& doc, std::optional<Raster>& out) {
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = thread_cpu_seconds();
   out = rasterize_figure(doc, false, 2.0f);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return thread_cpu_seconds() - t0;
 }
 
 TEST(RasterizeFigure, DocumentsThatDoNotReadGiveNothing) {
@@ -456,9 +464,10 @@ TEST(RasterizeFigure, HostileDocumentsStayBounded) {
   for (const auto& [what, doc] : docs) {
     std::optional<Raster> r;
     const double s = seconds_for(doc, r);
-    // A generous bound that only a hang or runaway work breaks, even on a
-    // loaded machine (the benchmark holds the real speed).
-    EXPECT_LT(s, 30.0) << what;
+    // A bound on this thread's processor time that only a hang or runaway
+    // work breaks, even on a loaded machine (the benchmark holds the real
+    // speed).
+    EXPECT_LT(s, 3.0) << what;
     if (r) {
       EXPECT_GE(r->width, 1u) << what;
       EXPECT_LE(r->width, kMaxRasterSide) << what;

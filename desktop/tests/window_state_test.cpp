@@ -269,7 +269,8 @@ TEST_F(Gui, WorkerMessagesApplyOnlyToTheirRequestAndPage) {
   EXPECT_FALSE(shown.answer);
 
   // The matching result, then a matching redraw in the same frame: the
-  // answer stays, the later figures win.
+  // answer stays, the later figures win. The theme was switched to light
+  // meanwhile, so the redraw for light is current.
   app.dark = false;
   Computed c = std::get<Computed>(computed(3, 7, "SOLVED").body);
   c.figures.push_back(FigureItem{"first", "", "", "", nullptr});

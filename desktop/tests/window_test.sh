@@ -31,6 +31,10 @@ if [ -z "${TORVEN_IN_XVFB:-}" ]; then
 fi
 
 work=$(mktemp -d)
+touch "$work/started"
+# OpenGL drivers find the cache folder through the password database, not
+# through HOME: look there too.
+pw_cache="$(getent passwd "$(id -u)" | cut -d: -f6)/.cache"
 export HOME=$work/home
 mkdir -p "$HOME" "$work/cwd" "$work/out"
 cd "$work/cwd"
@@ -127,10 +131,15 @@ stop() {
 # No frame after the first three may take more than 50 ms of the window
 # thread's own (user-mode) time to build: wall time on a busy test machine
 # also counts the time other processes had the processor, and the kernel's
-# time counts its page faults under memory pressure.
+# time counts its page faults under memory pressure. One or two such frames
+# pass on a loaded machine; a freeze (a frame over half a second of wall
+# time) or a run of slow frames fails.
 expect_fast_frames() {
   local slow
-  slow=$(awk '/^probe: frame=/ { split($2, f, "="); split($4, c, "="); if (f[2] > 3 && c[2] + 0 > 50) print substr($0, 1, 400) }' "$work/probe" | head -3)
+  slow=$(awk '/^probe: frame=/ { split($2, f, "="); split($3, m, "="); split($4, c, "=");
+              if (f[2] > 3 && m[2] + 0 > 500) { print "frozen:", substr($0, 1, 300) }
+              else if (f[2] > 3 && c[2] + 0 > 50) { n++; if (n > 2) print substr($0, 1, 300) } }' \
+           "$work/probe" | head -3)
   [ -z "$slow" ] || fail "slow frames: $slow"
 }
 
@@ -223,6 +232,51 @@ case "$scenario" in
     wait_state page=cap:kinetic_energy reading=1
     stop
     ;;
+  equation)
+    # The typeset equation of a capability: a fraction bar (a long run of ink
+    # in one row of the formula box) with the numerator above it and the
+    # denominator below.
+    start --open classical_physics/capacitive_reactance --theme light
+    rect=
+    for _ in $(seq 60); do
+      rect=$(grep '^cap: ' "$work/probe" | tail -n 1 | sed -n 's/.* formula=\([0-9,]*\).*/\1/p')
+      [ -n "$rect" ] && break
+      sleep 0.1
+    done
+    if [ -z "$rect" ]; then
+      fail "no formula drawn"
+    else
+      IFS=, read -r x0 y0 x1 y1 <<<"$rect"
+      /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
+      verdict=$(/usr/bin/convert "$work/out/shot.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage \
+          -colorspace gray -threshold 50% txt:- | awk -F'[,: ]+' '
+        NR > 1 {
+          if ($0 ~ /gray\(0\)/) ink[$1 "," $2] = 1
+          if ($1 + 1 > w) w = $1 + 1
+          if ($2 + 1 > h) h = $2 + 1
+        }
+        END {
+          found = 0
+          for (y = 0; y < h && !found; y++) {
+            run = 0
+            for (x = 0; x <= w; x++) {
+              if (x < w && ink[x "," y]) { run++; continue }
+              if (run >= 30) { found = 1; bar_y = y; bar_x0 = x - run; bar_x1 = x - 1; break }
+              run = 0
+            }
+          }
+          if (!found) { print "no fraction bar"; exit }
+          above = below = 0
+          for (y = 0; y < h; y++)
+            for (x = bar_x0; x <= bar_x1; x++)
+              if (ink[x "," y]) { if (y < bar_y - 1) above++; if (y > bar_y + 2) below++ }
+          if (above > 10 && below > 10) print "ok"
+          else print "a bar without ink above (" above ") and below (" below ")"
+        }')
+      [ "$verdict" = ok ] || fail "typeset equation: $verdict"
+    fi
+    stop
+    ;;
   hostile)
     long=$(head -c 10000 /dev/zero | tr '\0' 'a')
     brackets="$(head -c 3000 /dev/zero | tr '\0' '(')x$(head -c 3000 /dev/zero | tr '\0' ')')"
@@ -256,6 +310,8 @@ esac
 # The program writes no files.
 written=$(find "$HOME" "$work/cwd" -mindepth 1 | head -5)
 [ -z "$written" ] || fail "files written: $written"
+cached=$(find "$pw_cache" -newer "$work/started" 2>/dev/null | head -5)
+[ -z "$cached" ] || fail "files written under $pw_cache: $cached"
 
 [ "$failures" = 0 ] || exit 1
 echo "PASS: $scenario"

@@ -241,7 +241,8 @@ struct CallState {
 std::optional<std::unordered_map<std::string, std::string>> place_stated(
     const CallState& st, const std::vector<const model::SymbolSpec*>& inputs,
     const std::vector<WordSet>& input_words, const std::vector<std::size_t>& rows,
-    const std::vector<std::size_t>& columns, bool wide = false) {
+    const std::vector<std::size_t>& columns, bool wide = false,
+    std::unordered_map<std::string, std::size_t>* placed_rows = nullptr) {
   ScoreMatrix matrix(rows.size(), std::vector<float>(columns.size(), 0.0f));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const StatedQuantity& q = st.stated[rows[r]];
@@ -263,8 +264,10 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
   if (!assignment.open_rows.empty()) return std::nullopt;
   std::unordered_map<std::string, std::string> values;
-  for (const auto& [row, column] : assignment.pairs)
+  for (const auto& [row, column] : assignment.pairs) {
     values[inputs[columns[column]]->name] = st.stated[rows[row]].text;
+    if (placed_rows != nullptr) (*placed_rows)[inputs[columns[column]]->name] = rows[row];
+  }
   return values;
 }
 
@@ -272,8 +275,10 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
 // tell apart ("two charges of 3 uC and 5 uC"): they are placed in the order
 // written when the answer does not depend on which is which (the formula is
 // symmetric in them), checked by computing both ways; a hot and a cold
-// reservoir take the higher and the lower temperature. The other values are
-// placed as usual.
+// reservoir take the higher and the lower temperature, a heavier and a
+// lighter mass the larger and the smaller value, and the masses of two
+// bodies go with the speed written beside them. The other values are placed
+// as usual.
 std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     const CallState& st, const model::Relation& formula,
     const std::vector<const model::SymbolSpec*>& inputs, const std::vector<WordSet>& input_words,
@@ -282,7 +287,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     const std::unordered_map<std::string, std::string>& implied) {
   struct Group {
     std::vector<std::size_t> rows, columns;
-    bool by_size = false;  // a hot and a cold reservoir: the hotter is the hot one
+    bool by_size = false;  // hot and cold, heavier and lighter: by the values' sizes
   };
   std::vector<Group> groups;
   std::vector<bool> row_taken(rows.size(), false), column_taken(columns.size(), false);
@@ -301,10 +306,12 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     if (g.columns.size() == 2) {
       const std::string& r0 = inputs[columns[g.columns[0]]]->role;
       const std::string& r1 = inputs[columns[g.columns[1]]]->role;
-      if ((r0 == "hot" && r1 == "cold") || (r0 == "cold" && r1 == "hot")) {
+      const bool ordered = (r0 == "hot" && r1 == "cold") || (r0 == "heavier" && r1 == "lighter");
+      const bool reversed = (r0 == "cold" && r1 == "hot") || (r0 == "lighter" && r1 == "heavier");
+      if (ordered || reversed) {
         g.by_size = true;
-        // The hot column first, the rows from the larger value down.
-        if (r0 == "cold") std::swap(g.columns[0], g.columns[1]);
+        // The hot (heavier) column first, the rows from the larger value down.
+        if (reversed) std::swap(g.columns[0], g.columns[1]);
         auto si = [&](std::size_t k) {
           const StatedQuantity& q = st.stated[rows[k]];
           const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
@@ -323,8 +330,54 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     if (!row_taken[r]) rest_rows.push_back(rows[r]);
   for (std::size_t c = 0; c < columns.size(); ++c)
     if (!column_taken[c]) rest_columns.push_back(columns[c]);
-  auto values = place_stated(st, inputs, input_words, rest_rows, rest_columns);
+  std::unordered_map<std::string, std::size_t> placed_rows;
+  auto values = place_stated(st, inputs, input_words, rest_rows, rest_columns, false, &placed_rows);
   if (!values) return std::nullopt;
+
+  // "A 3 kg cart moving at 4 m/s hits a 1 kg cart at rest": a first and a
+  // second body's masses go with the body whose speed was placed, by which
+  // one is written with it in the same sentence.
+  for (Group& g : groups) {
+    if (g.by_size || g.columns.size() != 2) continue;
+    const model::SymbolSpec* c0 = inputs[columns[g.columns[0]]];
+    const model::SymbolSpec* c1 = inputs[columns[g.columns[1]]];
+    if (!((c0->role == "first" && c1->role == "second") ||
+          (c0->role == "second" && c1->role == "first")))
+      continue;
+    std::optional<std::size_t> first_row;  // the group's row of the first body
+    bool conflict = false;
+    for (const auto& [name, row] : placed_rows) {
+      const model::SymbolSpec* anchor = nullptr;
+      for (const model::SymbolSpec* in : inputs)
+        if (in->name == name) anchor = in;
+      if (anchor == nullptr || (anchor->role != "first" && anchor->role != "second")) continue;
+      // The body's value written just before its speed ("a 3 kg cart moving
+      // at 4 m/s"), else the nearest one after it.
+      const StatedQuantity& a = st.stated[row];
+      std::optional<std::size_t> nearest;
+      for (bool before : {true, false}) {
+        std::size_t best = 0;
+        for (std::size_t k = 0; k < 2; ++k) {
+          const StatedQuantity& q = st.stated[rows[g.rows[k]]];
+          if (q.sentence != a.sentence || (q.at < a.at) != before) continue;
+          const std::size_t d = q.at > a.at ? q.at - a.at : a.at - q.at;
+          if (!nearest || d < best) {
+            nearest = k;
+            best = d;
+          }
+        }
+        if (nearest) break;
+      }
+      if (!nearest) continue;
+      const std::size_t k_first = anchor->role == "first" ? *nearest : 1 - *nearest;
+      if (first_row && *first_row != k_first) conflict = true;
+      first_row = k_first;
+    }
+    if (!first_row || conflict) continue;
+    if (*first_row == 1) std::swap(g.rows[0], g.rows[1]);
+    if (c0->role == "second") std::swap(g.rows[0], g.rows[1]);
+    g.by_size = true;  // placed: not to be tried the other way round
+  }
 
   auto in_order = [&](bool reversed) {
     std::unordered_map<std::string, std::string> v = *values;
@@ -650,7 +703,13 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
   std::size_t i = 0;
+  std::size_t sentence = 0;
+  std::size_t counted = 0;  // tokens looked at for sentence ends
   while (i < tokens.size()) {
+    for (; counted < i; ++counted)
+      if (tokens[counted].kind == TokenKind::mark && tokens[counted].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[counted].text) != std::string_view::npos)
+        ++sentence;
     const Token& t = tokens[i];
     if (t.kind == TokenKind::group) {
       notes.emplace_back("a list of values");
@@ -664,6 +723,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     StatedQuantity q;
     std::size_t used = 0;
     q.number = t.number;
+    q.at = i;
+    q.sentence = sentence;
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";

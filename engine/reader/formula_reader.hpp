@@ -33,6 +33,8 @@ struct StatedQuantity {
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
   bool both = false;       // "two 4 uC charges": the value of both of a pair
+  std::size_t at = 0;        // its token
+  std::size_t sentence = 0;  // the sentence it stands in, counted from 0
 };
 
 struct FormulaReadings {
