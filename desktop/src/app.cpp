@@ -1,3 +1,4 @@
+#include <atomic>
 #include <string_view>
 #include <utility>
 
@@ -13,10 +14,17 @@ namespace {
 constexpr std::string_view kModelId = "classical_physics";
 }
 
+namespace {
+std::atomic<bool> g_warm{false};
+}
+
 void warm_up_reader() {
   model::pack_init();
   (void)index::search("energy", 1);
+  g_warm.store(true, std::memory_order_release);
 }
+
+bool warmed_up() { return g_warm.load(std::memory_order_acquire); }
 
 std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui, bool (*system_dark)()) {
   // The window layer may have installed (and built) them already.

@@ -325,13 +325,13 @@ std::string probe_state(const App& app) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
-                "closest=%zu reading=%d selected=%llu side=%d",
+                "closest=%zu reading=%d selected=%llu side=%d warm=%d",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
                 int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
                 app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
                 int(app.reading.has_value()), (unsigned long long)app.selected_hit,
-                int(m.side_width));
+                int(m.side_width), int(warmed_up()));
   return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
          " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
          " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +

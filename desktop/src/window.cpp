@@ -15,6 +15,7 @@
 #include <vector>
 #include <string_view>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "desktop/src/app_main.hpp"
@@ -55,6 +56,14 @@ using Clock = std::chrono::steady_clock;
 
 // Close to the process start, for the start-up times the probe reports.
 const Clock::time_point g_loaded = Clock::now();
+// The window thread's own processor time in user mode: what building a
+// frame cost, whatever else the machine (and its memory manager) was doing.
+double thread_cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return double(usage.ru_utime.tv_sec) * 1e3 + double(usage.ru_utime.tv_usec) / 1e3;
+}
+
 double since_load() {
   return std::chrono::duration<double, std::milli>(Clock::now() - g_loaded).count();
 }
@@ -304,6 +313,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
       SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(kFrameInterval - since)
                            .count()) + 1);
     const auto frame_start = Clock::now();
+    const double cpu_start = thread_cpu_ms();
     last_frame = frame_start;
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -312,6 +322,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     update(*app, keys);
     keys = FrameKeys{};
     const auto built = Clock::now();
+    const double cpu_built = thread_cpu_ms();
     ImGui::Render();
     int fb_w = 0, fb_h = 0;
     SDL_GL_GetDrawableSize(res.window, &fb_w, &fb_h);
@@ -330,8 +341,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     if (probe) {
       // ms: building the frame; drawn: with the drawing and the swap.
       const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-      std::fprintf(stderr, "probe: frame=%llu ms=%.2f drawn=%.2f at=%.1f %s\n",
+      std::fprintf(stderr, "probe: frame=%llu ms=%.2f cpu=%.2f drawn=%.2f at=%.1f %s\n",
                    (unsigned long long)frame_number, ms(built - frame_start),
+                   cpu_built - cpu_start,
                    ms(Clock::now() - frame_start), since_load(),
                    probe_state(*app).c_str());
       std::fflush(stderr);

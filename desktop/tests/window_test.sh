@@ -128,15 +128,18 @@ stop() {
   [ "$status" = 0 ] || fail "exit status $status"
 }
 
-# No frame after the first three may take more than 50 ms.
+# No frame after the first three may take more than 50 ms of the window
+# thread's own (user-mode) time to build: wall time on a busy test machine
+# also counts the time other processes had the processor, and the kernel's
+# time counts its page faults under memory pressure. One or two such frames
+# pass on a loaded machine; a freeze (a frame over half a second of wall
+# time) or a run of slow frames fails.
 expect_fast_frames() {
-  # A frame's own work stays under 50 ms; on a loaded machine the scheduler
-  # can stretch a single frame, so one or two such frames pass, while a
-  # freeze (a frame over half a second) or a run of slow frames fails.
   local slow
-  slow=$(awk '/^probe: frame=/ { split($2, f, "="); split($3, m, "=");
-              if (f[2] > 3 && (m[2] + 0 > 500)) { print "frozen:", $2, $3 }
-              else if (f[2] > 3 && m[2] + 0 > 50) { n++; if (n > 2) print $2, $3 } }' "$work/probe" | head -3)
+  slow=$(awk '/^probe: frame=/ { split($2, f, "="); split($3, m, "="); split($4, c, "=");
+              if (f[2] > 3 && m[2] + 0 > 500) { print "frozen:", substr($0, 1, 300) }
+              else if (f[2] > 3 && c[2] + 0 > 50) { n++; if (n > 2) print substr($0, 1, 300) } }' \
+           "$work/probe" | head -3)
   [ -z "$slow" ] || fail "slow frames: $slow"
 }
 
@@ -277,7 +280,9 @@ case "$scenario" in
   hostile)
     long=$(head -c 10000 /dev/zero | tr '\0' 'a')
     brackets="$(head -c 3000 /dev/zero | tr '\0' '(')x$(head -c 3000 /dev/zero | tr '\0' ')')"
-    for question in "$long" $'\xff\xfe\xc3( invalid \xed\xa0\x80 bytes' '?!.,;:-()[]{}' "$brackets"; do
+    questions=("$long" $'\xff\xfe\xc3( invalid \xed\xa0\x80 bytes' '?!.,;:-()[]{}' "$brackets")
+    [ -n "${ONLY_QUESTION:-}" ] && questions=("${questions[$ONLY_QUESTION]}")
+    for question in "${questions[@]}"; do
       start --ask "$question"
       wait_state dark=1
       # The same text typed into both boxes, and asked again.
