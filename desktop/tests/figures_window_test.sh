@@ -9,34 +9,8 @@ set -uo pipefail
 
 program=$1
 
-if [ -z "${TORVEN_IN_XVFB:-}" ]; then
-  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
-  export TORVEN_IN_XVFB=1
-  exec timeout 170 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-export HOME=$work/home
-mkdir -p "$HOME" "$work/cwd" "$work/out"
-cd "$work/cwd" || exit 1
-unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
-export SDL_VIDEODRIVER=x11 TORVEN_WINDOW_PROBE=1
-pid=
-failures=0
-keep=${TORVEN_KEEP_SHOTS:-}
-
-finish() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=window_lib.sh
+source "$(dirname "$0")/window_lib.sh"
 
 # The page's and the grid's last state lines.
 last() { grep '^cap: ' "$work/probe" | tail -n 1; }
@@ -192,8 +166,7 @@ light=$(image_share "$light_grey")
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 stop
 
-written=$(find "$HOME" "$work/cwd" -mindepth 1 | head -5)
-[ -z "$written" ] || fail "files written: $written"
+expect_no_files_written
 
 [ "$failures" = 0 ] || exit 1
 echo "PASS"
