@@ -109,6 +109,9 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            // two quantities asked of a formula that gives one
            "A car moving at 10 m/s accelerates at 2 m/s^2 for 5 s. What are its final velocity and "
            "kinetic energy?",
+           // a height is not a distance covered at constant speed
+           "A stone is thrown horizontally at 12 m/s from a 20 m high cliff. How long does it take "
+           "to land?",
            // a real negation
            "A ball is not thrown at 15 m/s. How far does it go in 2 s?",
        }) {

@@ -794,6 +794,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // labels such as "how far".
   WordList asked;
   const auto [start, end] = request_position(tokens);
+  const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
+                           in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
   // A possessive names whose quantity it is, not which quantity: "the
   // Earth's orbital speed" asks for an orbital speed.
@@ -805,8 +807,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordList asked_head = asked_phrase(tokens);
   // "L = 50 mH carries I = 3 A. Energy stored in the inductor?": without a
   // request word the asked quantity is the last sentence, not the first.
-  if (!(start < tokens.size() && tokens[start].kind == TokenKind::word &&
-        in_table(RequestWords, tokens[start].folded))) {
+  if (!has_request) {
     std::size_t last = 0;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
@@ -825,8 +826,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   bool asks_new = false;
-  if (start < tokens.size() && tokens[start].kind == TokenKind::word &&
-      in_table(RequestWords, tokens[start].folded)) {
+  if (has_request) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind != TokenKind::word || !in_table(HeadFillers, tokens[i].folded)) break;
       if (tokens[i].folded == "new" || tokens[i].folded == "resulting") asks_new = true;
@@ -841,8 +841,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
         return w == "magnitude" || w == "size";
       })) {
-    if (start < tokens.size() && tokens[start].kind == TokenKind::word &&
-        in_table(RequestWords, tokens[start].folded)) {
+    if (has_request) {
       const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end);
       asked.clear();
       for (const std::string& w : phrase.complement)
@@ -863,8 +862,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // refraction"): the head stops at "of", so the label is looked for in the
   // head, the link and what follows; only a label that takes in the link
   // counts, and only when it is longer than one found in the head.
-  if (start < tokens.size() && tokens[start].kind == TokenKind::word &&
-      in_table(RequestWords, tokens[start].folded)) {
+  if (has_request) {
     std::size_t link = end;
     const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, link);
     if (link < end && !phrase.head.empty() && !phrase.complement.empty()) {
@@ -894,8 +892,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   // "What are its final velocity and displacement?": a formula gives one of
   // the two asked quantities, which is not an answer to the question.
-  if (asked_label && start < tokens.size() && tokens[start].kind == TokenKind::word &&
-      in_table(RequestWords, tokens[start].folded)) {
+  if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
     if (head_end < end && tokens[head_end].folded == "and") {
