@@ -13,52 +13,6 @@ program=$1
 # shellcheck source=window_lib.sh
 source "$(dirname "$0")/window_lib.sh"
 
-# The page's last state line.
-last() { grep '^cap: ' "$work/probe" | tail -n 1; }
-
-# Waits until the page's last state line holds every given word.
-wait_state() {
-  local word ok
-  for _ in $(seq 100); do
-    ok=1
-    for word in "$@"; do last | grep -q -- " $word\( \|$\)" || ok=0; done
-    [ $ok = 1 ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "state never had: $* (last: $(last | cut -c1-300))"
-  return 1
-}
-
-field() { last | sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
-
-start() {
-  : >"$work/probe"
-  "$program" "$@" 2>"$work/probe" &
-  pid=$!
-  for _ in $(seq 150); do
-    grep -q '^cap: ' "$work/probe" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  grep -q '^cap: ' "$work/probe" || { fail "no capability page drawn"; tail -5 "$work/probe"; exit 1; }
-  wid=$(xdotool search --name '^TORVEN' | head -1)
-  [ -n "$wid" ] || { fail "no window"; exit 1; }
-}
-
-stop() {
-  kill -TERM "$pid"
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { fail "window did not close"; kill -9 "$pid"; }
-  wait "$pid" 2>/dev/null
-  pid=
-}
-
-shot() {
-  /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
-  [ -n "$keep" ] && cp "$work/out/shot.png" "$keep/$1.png"
-}
-
 # Share of the pixels of a w x h box centred on (x, y) that are within
 # `fuzz` percent of a colour, in per mille. Text drawn from a scaled raster
 # has few pixels of its exact colour, hence the tolerance.

@@ -12,26 +12,10 @@ program=$1
 # shellcheck source=window_lib.sh
 source "$(dirname "$0")/window_lib.sh"
 
-# The page's and the grid's last state lines.
-last() { grep '^cap: ' "$work/probe" | tail -n 1; }
+# The grid's last state line.
 last_figures() { grep '^figures: ' "$work/probe" | tail -n 1; }
-field() { last | sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
 # The texture ids of the images on screen, in order.
 textures() { last_figures | grep -o 'img=[0-9a-z]*' | sed 's/img=//' | tr '\n' ' '; }
-
-# Waits until the page's last state line holds every given word.
-wait_state() {
-  local word ok
-  for _ in $(seq 150); do
-    ok=1
-    for word in "$@"; do last | grep -q -- " $word\( \|$\)" || ok=0; done
-    [ $ok = 1 ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "state never had: $* (last: $(last | cut -c1-300))"
-  return 1
-}
 
 # Waits until the grid shows at least two images whose texture ids differ
 # from $1.
@@ -47,33 +31,6 @@ wait_new_images() {
   done
   fail "no new figure images (before: '$1', now: '$(textures)')"
   return 1
-}
-
-start() {
-  : >"$work/probe"
-  "$program" "$@" 2>"$work/probe" &
-  pid=$!
-  for _ in $(seq 150); do
-    grep -q '^cap: ' "$work/probe" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  grep -q '^cap: ' "$work/probe" || { fail "no capability page drawn"; tail -5 "$work/probe"; exit 1; }
-  wid=$(xdotool search --name '^TORVEN' | head -1)
-  [ -n "$wid" ] || { fail "no window"; exit 1; }
-}
-
-stop() {
-  kill -TERM "$pid"
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { fail "window did not close"; kill -9 "$pid"; }
-  wait "$pid" 2>/dev/null
-  pid=
-}
-
-shot() {
-  /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
-  [ -n "$keep" ] && cp "$work/out/shot.png" "$keep/$1.png"
 }
 
 # Pixels of the first image on screen that are within 4% of a colour, per

@@ -59,3 +59,50 @@ expect_no_files_written() {
   cached=$(find "$pw_cache" -newer "$work/started" 2>/dev/null | head -5)
   [ -z "$cached" ] || fail "files written under $pw_cache: $cached"
 }
+
+# The capability page's probe: its last state line, a field of it, waiting
+# for words in it, starting the program on a page and stopping it, and a
+# screenshot. (window_test.sh, which follows the whole window's state line,
+# has its own.)
+last() { grep '^cap: ' "$work/probe" | tail -n 1; }
+field() { last | sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
+
+wait_state() {
+  local word ok
+  for _ in $(seq 150); do
+    ok=1
+    for word in "$@"; do last | grep -q -- " $word\( \|$\)" || ok=0; done
+    [ $ok = 1 ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "state never had: $* (last: $(last | cut -c1-300))"
+  return 1
+}
+
+start() {
+  : >"$work/probe"
+  "$program" "$@" 2>"$work/probe" &
+  pid=$!
+  for _ in $(seq 150); do
+    grep -q '^cap: ' "$work/probe" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q '^cap: ' "$work/probe" || { fail "no capability page drawn"; tail -5 "$work/probe"; exit 1; }
+  wid=$(xdotool search --name '^TORVEN' | head -1)
+  [ -n "$wid" ] || { fail "no window"; exit 1; }
+}
+
+stop() {
+  kill -TERM "$pid"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { fail "window did not close"; kill -9 "$pid"; }
+  wait "$pid" 2>/dev/null
+  pid=
+}
+
+shot() {
+  /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
+  [ -n "$keep" ] && cp "$work/out/shot.png" "$keep/$1.png"
+}
