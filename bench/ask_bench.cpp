@@ -1,45 +1,71 @@
-// Questions in words against the compiled-in model: one that a documented
-// question matches, and ones that only the question reader reads (no
-// documented question matches them, so every reader runs).
+// Questions in words: ask_model over the question corpora of the model, one
+// question per iteration, and the median and slowest time per question.
 #include <benchmark/benchmark.h>
 
-#ifdef TORVEN_HAVE_MODEL
+#if defined(TORVEN_HAVE_MODEL) && defined(TORVEN_HAVE_CORPUS)
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
-#include "classical-physics/src/bundled_index.hpp"
+#include "classical-physics/tools/report/question_corpus.hpp"
 
 namespace {
 
-using torven::base::Json;
+const std::vector<std::string>& corpus_questions() {
+  static const std::vector<std::string> questions = [] {
+    std::vector<std::string> out;
+    for (const char* name : {"tuning.json", "measured.json"}) {
+      auto c = torven::corpus::read_corpus_file(std::string(TORVEN_SOURCE_DIR) +
+                                                "/classical-physics/tests/questions/" + name);
+      if (!c) continue;
+      for (const auto& item : c->answerable) out.push_back(item.question);
+      for (const auto& item : c->decline) out.push_back(item.question);
+    }
+    return out;
+  }();
+  return questions;
+}
 
-// Asks once before timing, so the pack and the index are built, and checks
-// that the question is read the way the benchmark's name says.
-void ask_loop(benchmark::State& state, const char* question, std::string_view reading) {
-  (void)torven::index::shared_index();
-  const Json first = torven::reader::ask_model(question);
-  const Json* how = first.find("reading");
-  if (how == nullptr || !how->is_string() || how->as_string() != reading) {
-    state.SkipWithError(("not read by " + std::string(reading) + ": " + torven::base::write_json(first)).c_str());
+void BM_AskCorpusQuestion(benchmark::State& state) {
+  const auto& questions = corpus_questions();
+  if (questions.empty()) {
+    state.SkipWithError("no corpus");
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(torven::reader::ask_model(question));
+  (void)torven::reader::ask_model("energy");  // builds the shared index
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(torven::reader::ask_model(questions[i]));
+    i = (i + 1) % questions.size();
+  }
 }
+BENCHMARK(BM_AskCorpusQuestion)->Unit(benchmark::kMicrosecond);
 
-void BM_AskDocumented(benchmark::State& state) {
-  ask_loop(state, "A 3 kg object moves at 4 m/s. What is its kinetic energy?", "form");
+// Each pass asks every corpus question once and reports the median and the
+// slowest question in milliseconds.
+void BM_AskCorpusMedian(benchmark::State& state) {
+  const auto& questions = corpus_questions();
+  if (questions.empty()) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  (void)torven::reader::ask_model("energy");
+  std::vector<double> ms(questions.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(torven::reader::ask_model(questions[i]));
+      ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["max_ms"] = ms.back();
+  state.counters["questions"] = static_cast<double>(ms.size());
 }
-BENCHMARK(BM_AskDocumented)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void BM_AskReaderRead(benchmark::State& state) {
-  ask_loop(state, "How much kinetic energy does a 1200 kg car have at 72 km/h?", "reader");
-}
-BENCHMARK(BM_AskReaderRead)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void BM_AskReaderReadPendulum(benchmark::State& state) {
-  ask_loop(state, "What is the period of a simple pendulum 2.5 m long?", "reader");
-}
-BENCHMARK(BM_AskReaderReadPendulum)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AskCorpusMedian)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 #endif

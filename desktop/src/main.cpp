@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/selftest.hpp"
 #include "desktop/src/window.hpp"
 
 int main(int argc, char** argv) {
@@ -16,12 +18,14 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Help:
       std::fputs(torven::desktop::usage_line().c_str(), stdout);
       return 0;
+    case CommandLine::Action::SelfTest:
+      return torven::desktop::run_selftest();
     case CommandLine::Action::Window:
-      return torven::desktop::window_main({line.open, line.theme, line.ask});
-    default:
-      // The window and the self-test are not part of this build yet: say how
-      // the program can be used today.
-      std::fputs(torven::desktop::usage_line().c_str(), stdout);
-      return 0;
+      break;
   }
+  const int status = torven::desktop::window_main({line.open, line.theme, line.ask});
+  // Compute and redraw threads may still be running: end the process
+  // without running static destructors under them.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

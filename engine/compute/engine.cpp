@@ -1,6 +1,7 @@
 #include "engine/compute/engine.hpp"
 
 #include <cmath>
+#include <limits>
 #include <variant>
 
 #include "engine/base/decimal.hpp"
@@ -15,6 +16,8 @@ namespace torven::compute {
 namespace {
 
 using EchoMap = std::unordered_map<std::string, std::string>;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The relation's quantities for messages: "d (length/distance, m), v (speed, m/s)".
 std::string relation_input_list(const model::Relation& relation, const model::ModelPack& pack) {
@@ -413,7 +416,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     return formula_error(failure_code(outcome), relation.name + ": " + text, *target,
                          std::move(si));
   }
-  const auto [v, bound] = std::get<Solved>(outcome);
+  const auto [v, bound, sign_uncertain] = std::get<Solved>(outcome);
 
   KnownValues known2 = clone_known_values(known);
   insert_known_value(known2, *target, v);
@@ -424,7 +427,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
         relation.name + ": " + explain_failure(relation.symbols, pack, NoCandidate{*target}, echo),
         *target, std::move(si));
   const bool residual_ok = residual_passes(*residual);
-  const double u = v != 0 ? bound / std::fabs(v) : 0.0;
+  // A 0 that stands for a value rounding has swamped has no certain digit.
+  const double u = v != 0 ? bound / std::fabs(v) : sign_uncertain ? kInf : 0.0;
   const model::SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
   const std::string phrase = symbol_phrase(target_spec);
   const std::string unit = kind_unit(pack, target_spec.kind);

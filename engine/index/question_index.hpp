@@ -6,8 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,27 +19,7 @@
 #include "engine/model/pack.hpp"
 #include "engine/model/procedure_input.hpp"
 
-namespace torven::reader {
-struct FormulaTables;
-}
-
 namespace torven::index {
-
-// The question reader's tables of the index's pack (labels with their words,
-// reader rules), made on the pack's first question and kept with the index
-// from then on. A copy of an index starts without them.
-struct ReaderTablesSlot {
-  ReaderTablesSlot() = default;
-  ReaderTablesSlot(const ReaderTablesSlot&) {}
-  ReaderTablesSlot& operator=(const ReaderTablesSlot&) {
-    const std::lock_guard lock(mutex);
-    tables.reset();
-    return *this;
-  }
-
-  std::mutex mutex;
-  std::shared_ptr<const reader::FormulaTables> tables;
-};
 
 struct IndexField {
   float weight;
@@ -122,7 +100,6 @@ struct QuestionIndex {
   std::unordered_map<std::string, float> idf;
   std::unordered_set<std::string> symbol_names;  // lower case
   SignatureMap signatures;  // signature -> procedure keys in pack order
-  mutable ReaderTablesSlot reader_tables;
 };
 
 // Builds the whole index of one pack. Never fails.
