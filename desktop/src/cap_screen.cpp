@@ -146,7 +146,7 @@ void small_text(Rgba colour, std::string_view s) {
 void show_tooltip(std::string_view s) {
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
-  text(s);
+  wrapped_text(s);  // a long exact value breaks between digits, not after its point
   ImGui::PopTextWrapPos();
   ImGui::EndTooltip();
 }

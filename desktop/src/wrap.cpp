@@ -71,17 +71,19 @@ std::size_t wrap_cut(std::string_view text, float width, bool line_start, const 
   }
   if (!line_start) return 0;
   // One word wider than the line: as many characters as fit, at least one.
-  std::size_t cut = 0;
+  // Widths are summed character by character, so a very long number costs
+  // one measure per character.
   std::size_t j = 0;
   base::next_char(line, j);
-  cut = j;
+  float used = measure(line.substr(0, j));
   while (j < line.size()) {
     std::size_t k = j;
     base::next_char(line, k);
-    if (measure(line.substr(0, k)) > width) break;
-    cut = j = k;
+    used += measure(line.substr(j, k - j));
+    if (used > width) break;
+    j = k;
   }
-  return cut;
+  return j;
 }
 
 std::string wrap_text(std::string_view text, float width, const MeasureText& measure) {
