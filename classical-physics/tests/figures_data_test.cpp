@@ -96,6 +96,33 @@ TEST(FiguresData, XmlCheckerCatchesFaults) {
   EXPECT_NE(xml_fault("<svg><text>a > b</text></svg>"), "");
 }
 
+// The labels of the x axis ticks (each follows its grid line) as (x, label).
+std::vector<std::pair<double, std::string>> x_tick_labels(const std::string& svg) {
+  std::vector<std::pair<double, std::string>> out;
+  const std::string start = "y2=\"278\"/><text class=\"vqp-t\" x=\"";
+  for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+    const std::size_t x = at + start.size();
+    const std::size_t open = svg.find('>', x);
+    const std::size_t close = svg.find("</text>", open);
+    if (open == std::string::npos || close == std::string::npos) break;
+    out.emplace_back(std::stod(svg.substr(x, svg.find('"', x) - x)), svg.substr(open + 1, close - open - 1));
+  }
+  return out;
+}
+
+// Neighbouring x tick labels leave at least one character (0.6 em of the
+// 14-unit face) between them.
+std::string overlapping_ticks(const std::string& svg) {
+  const auto labels = x_tick_labels(svg);
+  auto width = [](const std::string& s) { return 8.4 * static_cast<double>(s.size()); };
+  for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+    const double room = labels[i + 1].first - labels[i].first;
+    if (room < (width(labels[i].second) + width(labels[i + 1].second)) / 2 + 8.4)
+      return labels[i].second + " | " + labels[i + 1].second;
+  }
+  return "";
+}
+
 void expect_well_formed(const std::vector<Figure>& figures, const std::string& what) {
   EXPECT_LE(figures.size(), 4u) << what;
   for (const Figure& f : figures) {
@@ -106,6 +133,17 @@ void expect_well_formed(const std::vector<Figure>& figures, const std::string& w
     EXPECT_NE(f.svg.find(" width=\"520\" height=\"340\">"), std::string::npos) << what;
     EXPECT_FALSE(has_non_finite(f.svg)) << what << " " << f.slug;
   }
+}
+
+TEST(FiguresData, OverlapCheckerCatchesCrowdedLabels) {
+  // The axis the window showed: "0.0001" and "0.00012" ran together.
+  const std::string g = "<line class=\"vqp-g\" x1=\"1\" y1=\"44\" x2=\"1\" y2=\"278\"/>";
+  const std::string crowded = g + "<text class=\"vqp-t\" x=\"300.0\" y=\"298\">0.0001</text>" + g +
+                              "<text class=\"vqp-t\" x=\"358.0\" y=\"298\">0.00012</text>";
+  EXPECT_EQ(overlapping_ticks(crowded), "0.0001 | 0.00012");
+  EXPECT_EQ(overlapping_ticks(g + "<text class=\"vqp-t\" x=\"300.0\" y=\"298\">0.0001</text>" + g +
+                              "<text class=\"vqp-t\" x=\"370.0\" y=\"298\">0.00012</text>"),
+            "");
 }
 
 TEST(FiguresData, EveryWorkedExampleGetsWellFormedFigures) {
@@ -125,6 +163,7 @@ TEST(FiguresData, EveryWorkedExampleGetsWellFormedFigures) {
                                                  std::nullopt, std::move(cached)))
         << ex.key;
     expect_well_formed(figures, ex.key);
+    for (const Figure& f : figures) EXPECT_EQ(overlapping_ticks(f.svg), "") << ex.key << " " << f.slug;
     with_figures += figures.empty() ? 0 : 1;
   }
   EXPECT_GT(solved, 100);

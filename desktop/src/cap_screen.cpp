@@ -19,6 +19,7 @@
 #include "desktop/src/math.hpp"
 #include "desktop/src/math_tree.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/wrap.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
@@ -125,13 +126,6 @@ void probe_mark(std::string_view name) {
 
 void text(std::string_view s) { ImGui::TextUnformatted(s.data(), s.data() + s.size()); }
 
-// A label wrapped at the column's right edge.
-void wrapped_text(std::string_view s) {
-  ImGui::PushTextWrapPos(0.0f);
-  text(s);
-  ImGui::PopTextWrapPos();
-}
-
 void styled_text(Family face, float size, std::optional<Rgba> colour, std::string_view s,
                  bool wrap = true) {
   FontScope font(face, size);
@@ -152,7 +146,7 @@ void small_text(Rgba colour, std::string_view s) {
 void show_tooltip(std::string_view s) {
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
-  text(s);
+  wrapped_text(s);  // a long exact value breaks between digits, not after its point
   ImGui::PopTextWrapPos();
   ImGui::EndTooltip();
 }
@@ -259,20 +253,17 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
         ++s;
         continue;
       }
-      const char* cut = font->CalcWordWrapPositionA(scale, s, end, wrap - x);
-      if (cut > end) cut = end;
-      const char* newline = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(cut - s)));
-      if (newline) cut = newline;
+      // Breaks only at spaces, so numbers stay whole.
+      const float size = runs[r].size;
+      const char* cut =
+          s + wrap_cut(std::string_view(s, static_cast<std::size_t>(end - s)), wrap - x, x <= 0.0f,
+                       [&](std::string_view t) {
+                         return font->CalcTextSizeA(size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
+                       });
       if (cut == s) {
-        if (x > 0.0f) {
-          new_line();
-          while (s < end && *s == ' ') ++s;
-          continue;
-        }
-        // Not even one character fits: it goes on its own.
-        std::size_t i = static_cast<std::size_t>(s - runs[r].text.data());
-        base::next_char(runs[r].text, i);
-        cut = runs[r].text.data() + i;
+        new_line();
+        while (s < end && *s == ' ') ++s;
+        continue;
       }
       const float w = font->CalcTextSizeA(runs[r].size, FLT_MAX, 0.0f, s, cut).x;
       Line& line = lines.back();
@@ -417,9 +408,13 @@ void input_label(const InputField& f, const Palette& p) {
 void input_widget(InputField& f, std::size_t index, const std::optional<std::string>& focus,
                   InputClicks& clicks) {
   const bool has_unit = !f.kind_unit.empty() && f.kind_unit != "1";
-  const float unit_width = has_unit ? 96.0f : 0.0f;
-  const float value_width = std::max(column_width() - unit_width - 8.0f, 60.0f);
   FontScope font(Family::Proportional, kBodySize);
+  // Sized to the longer of the unit typed and the example's, so that the
+  // box does not change width while the example's unit is edited.
+  const float unit_text = std::max(ImGui::CalcTextSize(f.unit.c_str()).x,
+                                   ImGui::CalcTextSize(f.example_unit.c_str()).x);
+  const float unit_width = has_unit ? unit_editor_room(unit_text, column_width()) : 0.0f;
+  const float value_width = std::max(column_width() - unit_width - 8.0f, 60.0f);
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(f.symbol.c_str());
   if (f.type == "boolean" || f.type == "choice") {
@@ -803,13 +798,23 @@ std::string target_preview(const CapForm& form) {
   return *form.target;
 }
 
+float unit_editor_room(float unit_text_width, float column) {
+  // Margins of 6 on each side, the 12 between the editors, and room for
+  // the text cursor after the last character.
+  const float wanted = unit_text_width + 6.0f * 2.0f + 12.0f + 4.0f;
+  const float most = std::max(96.0f, column / 2.0f);
+  if (!(wanted > 96.0f)) return 96.0f;
+  return std::min(wanted, most);
+}
+
 std::string read_values_text(const std::vector<ReadInput>& inputs) {
   if (inputs.empty()) return {};
   std::vector<std::string> parts;
   parts.reserve(inputs.size());
+  // "1" is the unit of a dimensionless value: it is not shown.
   for (const ReadInput& in : inputs)
-    parts.push_back(in.unit.empty() ? in.name + " = " + in.value
-                                    : in.name + " = " + in.value + " " + in.unit);
+    parts.push_back(in.unit.empty() || in.unit == "1" ? in.name + " = " + in.value
+                                                      : in.name + " = " + in.value + " " + in.unit);
   return "Read from the question: " + base::join(parts, ", ") + ".";
 }
 

@@ -30,6 +30,10 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
 
 // The answer card's title for an outcome code.
 std::string_view answer_title(std::string_view outcome);
+// The room of the unit editor beside a value editor (the editor is 12
+// narrower): 96, or wide enough for the unit text (its width given) with
+// its margins, up to half the column so the value keeps its room.
+float unit_editor_room(float unit_text_width, float column);
 // "{} ms" with two decimals below 1, one below 100, none from 100 on.
 std::string elapsed_text(double ms);
 // Columns of the input grid at an available width: floor(w / 330), 1 to 3.

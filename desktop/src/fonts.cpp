@@ -92,6 +92,7 @@ struct FontSpec {
   FontFamily family;
   float size;
   const char* name;
+  bool light_hinting = false;  // as the math rasters: advances stay true
 };
 
 constexpr float kSmall = 12.0f, kBody = 14.5f, kMono = 14.0f, kButton = 14.0f, kHeading = 22.0f;
@@ -115,6 +116,10 @@ constexpr FontSpec kFonts[] = {
     {FontFamily::MathBold, 14.0f, "torven math-bf 14"},
     {FontFamily::MathBold, 21.0f, "torven math-bf 21"},
     {FontFamily::MathBold, 32.0f, "torven math-bf 32"},
+    // Headings at the sizes the pages set them (card headings and page
+    // titles), so that they are drawn unscaled and stay sharp.
+    {FontFamily::Bold, 17.0f, "torven bold 17", true},
+    {FontFamily::Bold, 24.0f, "torven bold 24", true},
 };
 
 // Index into kFonts of each text style's font.
@@ -124,7 +129,7 @@ constexpr std::array<int, 5> kStyleFont = {1, 0, 3, 2, 4};  // Small Body Monosp
 constexpr std::array<std::array<int, FontSet::max_rasters>, font_family_count> kRasterFonts = {{
     {2, 5, -1},    // Proportional: 14 and 21
     {3, -1, -1},   // Monospace
-    {4, -1, -1},   // Bold
+    {15, 4, 16},   // Bold: 17, 22 and 24
     {6, 7, 8},     // Math
     {9, 10, 11},   // MathItalic
     {12, 13, 14},  // MathBold
@@ -142,7 +147,7 @@ bool is_math_family(FontFamily f) {
 
 void add_font(ImFontAtlas& atlas, const FontSpec& spec) {
   const Chain& chain = kChains[static_cast<std::size_t>(spec.family)];
-  const unsigned flags = is_math_family(spec.family) ? kMathFlags : kTextFlags;
+  const unsigned flags = is_math_family(spec.family) || spec.light_hinting ? kMathFlags : kTextFlags;
   for (int i = 0; i < chain.count; ++i) {
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;

@@ -12,6 +12,7 @@
 #include "desktop/src/cap_screen.hpp"
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/wrap.hpp"
 
 namespace torven::desktop {
 
@@ -206,13 +207,19 @@ void add_space(float amount) {
 }
 
 void wrapped_text(std::string_view text) {
-  // Unformatted: no length limit and no format characters; wrapped at the
-  // wrap position in force, else at the window's edge.
+  // Wrapped at the wrap position in force, else at the window's edge, by
+  // our own line breaking (the GUI layer's also breaks after "." and ",",
+  // which splits numbers); drawn unformatted, so no length limit and no
+  // format characters.
   ImGuiWindow* window = ImGui::GetCurrentWindow();
-  const bool own_wrap = window->DC.TextWrapPos < 0.0f;
-  if (own_wrap) ImGui::PushTextWrapPos(0.0f);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  if (own_wrap) ImGui::PopTextWrapPos();
+  const float wrap_pos = std::max(window->DC.TextWrapPos, 0.0f);
+  const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_pos);
+  const std::string lines = wrap_text(text, width, [](std::string_view s) {
+    return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
+  });
+  ImGui::PushTextWrapPos(-1.0f);
+  ImGui::TextUnformatted(lines.data(), lines.data() + lines.size());
+  ImGui::PopTextWrapPos();
 }
 
 void colored_text(Rgba colour, std::string_view text) {

@@ -76,7 +76,7 @@ void model_home(App& app, const Palette& palette, std::string_view model, float 
       colored_text(palette.weak_text, entry->field);
     }
     {
-      FontScope bold(Family::Bold, 26.0f);
+      FontScope bold(Family::Bold, 24.0f);
       wrapped_text(entry->display);
     }
     colored_text(palette.weak_text, entry->summary);

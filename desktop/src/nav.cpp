@@ -10,6 +10,7 @@
 
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/wrap.hpp"
 #include "engine/base/unicode.hpp"
 
 namespace torven::desktop {
@@ -20,12 +21,6 @@ constexpr std::string_view kModelId = "classical_physics";
 bool g_search_box_active = false;
 
 bool key_pressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), true); }
-
-ImU32 row_fill(Rgba accent, bool dark) {
-  const float f = dark ? 0.22f : 0.10f;
-  const auto scale = [f](std::uint8_t c) { return unsigned(std::lround(float(c) * f)); };
-  return IM_COL32(scale(accent.r), scale(accent.g), scale(accent.b), scale(accent.a));
-}
 
 // One result: its title, and below it the model and topic; the whole row
 // is one click target. True when clicked.
@@ -49,7 +44,10 @@ bool search_hit_row(const SearchHit& hit, const Palette& palette, bool selected,
   ImGui::EndGroup();
   const ImVec2 end(start.x + width, ImGui::GetItemRectMax().y + 5.0f);
   splitter.SetCurrentChannel(draw, 0);
-  if (selected) draw->AddRectFilled(start, end, row_fill(palette.accent, dark), 6.0f);
+  if (selected) {
+    draw->AddRectFilled(start, end, selected_row_fill(palette, dark).packed(), 6.0f);
+    draw->AddRectFilled(start, ImVec2(start.x + 3.0f, end.y), palette.accent.packed(), 1.5f);
+  }
   splitter.Merge(draw);
   ImGui::SetCursorScreenPos(start);
   const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, end.y - start.y));
@@ -92,7 +90,17 @@ void show_model_overview_and_topics(App& app, const Palette& palette, const Inde
         const bool marked = current && current->first == kModelId && current->second == cap.id;
         ImGui::PushID(int(c));
         FontScope size(Family::Proportional, 13.5f);
-        if (ImGui::Selectable(cap.title.c_str(), marked)) clicked.emplace(kModelId, cap.id);
+        // A name wider than the panel ends in "…"; hovering shows it whole.
+        const std::string shown =
+            ellipsize(cap.title, ImGui::GetContentRegionAvail().x, [](std::string_view t) {
+              return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x;
+            });
+        if (ImGui::Selectable(shown.c_str(), marked)) clicked.emplace(kModelId, cap.id);
+        if (shown != cap.title && ImGui::IsItemHovered()) {
+          ImGui::BeginTooltip();
+          ImGui::TextUnformatted(cap.title.data(), cap.title.data() + cap.title.size());
+          ImGui::EndTooltip();
+        }
         if (marked && last) ImGui::SetScrollHereY(0.5f);
         ImGui::PopID();
       }

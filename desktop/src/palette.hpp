@@ -30,6 +30,14 @@ inline constexpr Palette kDarkPalette{rgb(0x121117), rgb(0x17161d), rgb(0x1d1c25
                                       rgb(0xe8e6ef), rgb(0xa09dac), rgb(0xff5c93), rgb(0x3dd69b),
                                       rgb(0xff8a7a), rgb(0x14131a)};
 
+// The fill that marks the chosen row of a list: the accent, at an alpha
+// that stands out from the panel in either theme and keeps text readable.
+constexpr Rgba selected_row_fill(const Palette& p, bool dark) {
+  Rgba c = p.accent;
+  c.a = dark ? 84 : 48;
+  return c;
+}
+
 constexpr const Palette& palette_for(bool dark) { return dark ? kDarkPalette : kLightPalette; }
 
 }  // namespace torven::desktop

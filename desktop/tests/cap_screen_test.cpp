@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -88,10 +89,29 @@ TEST(CapScreenText, TargetFieldIsHiddenAndNamedInTheSelector) {
   EXPECT_EQ(target_preview(form), "");
 }
 
+TEST(CapScreenText, UnitEditorFitsItsText) {
+  struct Case {
+    float text, column, want;
+  };
+  const Case cases[] = {
+      {30, 400, 96},     // "kg": the usual 96
+      {0, 400, 96},      // empty unit
+      {90, 400, 118},    // "W/(m^2*K^4)": text, margins, gap and cursor
+      {300, 400, 200},   // never more than half the column
+      {300, 150, 96},    // a narrow column keeps the usual width
+      {-5, 400, 96},     // nonsense widths fall back to 96
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(unit_editor_room(c.text, c.column), c.want) << c.text;
+  EXPECT_EQ(unit_editor_room(std::numeric_limits<float>::quiet_NaN(), 400), 96.0f);
+}
+
 TEST(CapScreenText, ReadValuesAndOtherReadings) {
   EXPECT_EQ(read_values_text({}), "");
   EXPECT_EQ(read_values_text({{"m", "3", "kg"}, {"n", "2", ""}}),
             "Read from the question: m = 3 kg, n = 2.");
+  // A dimensionless value has the unit "1", which is not shown.
+  EXPECT_EQ(read_values_text({{"n1", "1.5", "1"}, {"n2", "1.0", "1"}}),
+            "Read from the question: n1 = 1.5, n2 = 1.0.");
 
   AskReading r;
   r.hit.key = "a";

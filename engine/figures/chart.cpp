@@ -34,6 +34,59 @@ double power_of_ten(std::int64_t e) {
 
 std::string tick_label(double v) { return xml_escape(model::format_significant(v, 4)); }
 
+// A tick value in e-notation with at most 4 significant digits and no
+// trailing zeros ("4e-05", "1.2e-04"); 0 stays "0".
+std::string exponent_label(double v) {
+  if (v == 0 || !std::isfinite(v)) return tick_label(v);
+  char buf[64];
+  const int n = std::snprintf(buf, sizeof buf, "%.3e", v);
+  std::string t(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::size_t e = t.find('e');
+  if (e == std::string::npos) return t;
+  std::size_t cut = e;
+  while (cut > 0 && t[cut - 1] == '0') --cut;
+  if (cut > 0 && t[cut - 1] == '.') --cut;
+  return t.substr(0, cut) + t.substr(e);
+}
+
+// Tick labels are set in a 14-unit monospaced face: 0.6 em per character.
+constexpr double kTickCharWidth = 8.4;
+
+double label_width(std::string_view label) {
+  return kTickCharWidth * static_cast<double>(base::count_chars(label));
+}
+
+// Whether neighbouring labels of the ticks at `px` leave less than one
+// character of space between them.
+bool labels_collide(const std::vector<double>& px, const std::vector<std::string>& labels,
+                    std::size_t every) {
+  for (std::size_t i = 0; i + every < px.size(); i += every) {
+    const double room = std::fabs(px[i + every] - px[i]);
+    if (room < (label_width(labels[i]) + label_width(labels[i + every])) / 2 + kTickCharWidth)
+      return true;
+  }
+  return false;
+}
+
+// The x tick labels, with empty texts for ticks left unlabelled. Labels that
+// would run together are first written in one notation (when the axis mixes
+// e-notation and decimals) and then shown on every second, third ... tick.
+std::vector<std::string> x_tick_labels(const std::vector<double>& ticks, const std::vector<double>& px) {
+  std::vector<std::string> labels;
+  labels.reserve(ticks.size());
+  for (double v : ticks) labels.push_back(tick_label(v));
+  if (!labels_collide(px, labels, 1)) return labels;
+  bool with_exponent = false, without = false;
+  for (const std::string& l : labels) (l.find('e') != std::string::npos ? with_exponent : without) = true;
+  if (with_exponent && without)
+    for (std::size_t i = 0; i < ticks.size(); ++i) labels[i] = exponent_label(ticks[i]);
+  std::size_t every = 1;
+  while (every < ticks.size() && labels_collide(px, labels, every)) ++every;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (i % every != 0) labels[i].clear();
+  return labels;
+}
+
 bool finite(double v) { return std::isfinite(v); }
 
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -144,11 +197,17 @@ std::vector<double> nice_ticks(const Axis& axis) {
 void draw_axes(std::string& body, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note) {
   if (x) {
-    for (double v : nice_ticks(*x)) {
-      const std::string px = one_decimal(x->map(v));
-      body += "<line class=\"vqp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px +
-              "\" y2=\"278\"/><text class=\"vqp-t\" x=\"" + px +
-              "\" y=\"298\" text-anchor=\"middle\">" + tick_label(v) + "</text>";
+    const std::vector<double> ticks = nice_ticks(*x);
+    std::vector<double> at;
+    at.reserve(ticks.size());
+    for (double v : ticks) at.push_back(x->map(v));
+    const std::vector<std::string> labels = x_tick_labels(ticks, at);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      const std::string px = one_decimal(at[i]);
+      body += "<line class=\"vqp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/>";
+      if (!labels[i].empty())
+        body += "<text class=\"vqp-t\" x=\"" + px + "\" y=\"298\" text-anchor=\"middle\">" + labels[i] +
+                "</text>";
     }
   }
   if (y) {

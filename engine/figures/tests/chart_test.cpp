@@ -75,6 +75,25 @@ TEST(Chart, TickLabelsAreFourDigits) {
             std::string::npos);
 }
 
+// The x axis of "Energy stored as capacitance varies": its labels ran
+// together ("0.00010.00012") and mixed e-notation with decimals.
+TEST(Chart, CrowdedTickLabelsShareOneNotationAndThinOut) {
+  std::string body;
+  draw_axes(body, x_axis(3e-5, 1.7e-4), std::nullopt, "", "", "");
+  EXPECT_EQ(count(body, "<line "), 7);  // every grid line stays
+  std::vector<std::string> labels;
+  for (std::size_t at = body.find("middle\">"); at != std::string::npos; at = body.find("middle\">", at + 1))
+    labels.push_back(body.substr(at + 8, body.find('<', at) - at - 8));
+  EXPECT_EQ(labels, (std::vector<std::string>{"4e-05", "8e-05", "1.2e-04", "1.6e-04"}));
+
+  // Labels with room keep their own style and every tick.
+  body.clear();
+  draw_axes(body, x_axis(0, 0.0002), std::nullopt, "", "", "");
+  EXPECT_EQ(count(body, "<text "), 5);
+  for (const char* label : {">0<", ">5e-05<", ">0.0001<", ">0.00015<", ">0.0002<"})
+    EXPECT_NE(body.find(label), std::string::npos) << label;
+}
+
 TEST(Chart, AxisTitlesAreCutAndEscaped) {
   std::string body;
   const std::string long_title = std::string(58, 'a') + " " + std::string(11, 'b');  // 70
