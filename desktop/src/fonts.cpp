@@ -97,8 +97,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Installed fonts, identified by the name of their first source
 
 // Which characters a font holds: the whole interface ranges, or only what
-// formulas draw (a third of the glyphs, for most of the rasters, so the atlas
-// builds in a fraction of the time).
+// formulas draw (about a tenth of the glyphs: the atlas, nine of whose
+// fifteen fonts draw only formulas, builds in well under half the time).
 enum class Cover { Interface, Formulas };
 
 struct FontSpec {
@@ -118,8 +118,8 @@ constexpr FontSpec kFonts[] = {
     {FontFamily::Monospace, kMono, "torven monospace 14"},
     {FontFamily::Bold, kHeading, "torven bold 22"},
     // Rasters for math text; prose in formulas shares the 14-point
-    // proportional font above.
-    {FontFamily::Proportional, 21.0f, "torven proportional 21"},
+    // proportional font above, which also supplies any glyph this one lacks.
+    {FontFamily::Proportional, 21.0f, "torven proportional 21", Cover::Formulas},
     // The math families draw only formulas of the display data, except the
     // italic at body size: it also shows the question the user typed.
     {FontFamily::Math, 14.0f, "torven math 14", Cover::Formulas},

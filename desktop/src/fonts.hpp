@@ -72,8 +72,9 @@ ImFont* text_style_font(const ImFontAtlas& atlas, TextStyle style);
 const ImWchar* interface_glyph_ranges();
 // Whether a code point lies in those ranges.
 bool in_glyph_ranges(char32_t c);
-// The ranges of the rasters that draw only formulas (all math rasters but
-// the italic at 14, which also shows typed text): printable ASCII, every
+// The ranges of the rasters that draw only formulas (the proportional raster
+// at 21 and all math rasters but the italic at 14, which also shows typed
+// text; the text styles hold the whole ranges): printable ASCII, every
 // character of the display data, and the operators, delimiters and Greek
 // letters the math layout may draw, each within the interface ranges.
 // Everything else drawn in a formula takes its glyph from another raster of

@@ -79,11 +79,12 @@ bool in_ranges(const ImWchar* ranges, char32_t c) {
   return false;
 }
 
-// The rasters that only draw formulas: every math raster but the italic at
-// 14, which also shows the typed question.
+// The rasters that only draw formulas: the proportional one at 21 and every
+// math raster but the italic at 14, which also shows the typed question.
 bool formulas_only(FontFamily fam, float size) {
   return (fam == FontFamily::Math || fam == FontFamily::MathBold ||
-          (fam == FontFamily::MathItalic && size != 14.0f));
+          (fam == FontFamily::MathItalic && size != 14.0f) ||
+          (fam == FontFamily::Proportional && size == 21.0f));
 }
 
 // The exact metrics and the rasters must agree on which characters a family
