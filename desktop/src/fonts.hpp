@@ -65,8 +65,9 @@ bool build_font_atlas(ImFontAtlas& atlas);
 ImFont* text_style_font(TextStyle style);
 ImFont* text_style_font(const ImFontAtlas& atlas, TextStyle style);
 
-// The code point ranges given to the GUI layer: every character of the
-// display data and of the interface (Latin, Greek, punctuation, arrows,
+// The code point ranges of the text styles' fonts and of every raster that
+// may show typed text: every character of the display data and of the
+// interface (Latin, Greek, punctuation, arrows,
 // maths operators, technical signs, "☀", "☾", "⟨⟩" ...). Zero-terminated
 // pairs as the GUI layer takes them.
 const ImWchar* interface_glyph_ranges();
