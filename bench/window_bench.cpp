@@ -95,7 +95,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(9)
+    ->Repetitions(11)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 #endif
@@ -122,6 +122,27 @@ void BM_HomePageFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HomePageFrame)->Unit(benchmark::kMicrosecond);
+
+// The glyph atlas as the window builds it before its first frame: the
+// program's fonts installed in a fresh atlas, rasterised and turned into the
+// RGBA texture the renderer uploads. Its CPU time is what the start-up waits
+// for, whatever the load of the machine.
+void BM_FontAtlasBuild(benchmark::State& state) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  int width = 0, height = 0;
+  for (auto _ : state) {
+    ImFontAtlas atlas;
+    ImGuiContext* ctx = ImGui::CreateContext(&atlas);
+    install_fonts(ImGui::GetIO());
+    unsigned char* pixels = nullptr;
+    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    benchmark::DoNotOptimize(pixels);
+    ImGui::DestroyContext(ctx);
+  }
+  ImGui::SetCurrentContext(previous);
+  state.counters["texture_kpx"] = double(width) * double(height) / 1000.0;
+}
+BENCHMARK(BM_FontAtlasBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Each keystroke changes the query, so every call misses the cache.
 void BM_SearchKeystroke(benchmark::State& state) {

@@ -81,6 +81,14 @@ constexpr ImWchar kRanges[] = {
     0,
 };
 
+// What formulas draw besides ASCII and the characters of the display data:
+// the layout's own operators, integrals, primes and delimiters, Greek
+// letters, and a few signs the interface shows.
+constexpr std::u32string_view kMathExtras =
+    U"±·×÷°²³¹µ"
+    U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρςστυφχψωϑϕϖϵ"
+    U"–—‖′″‴…•€ℏℓ←↑→↓↔⇒⇔∂∆∇∏∑−∓∖∗∘∙√∝∞∠∧∨∩∪∫∬∭∮∯∼≈≠≡≤≥≪≫⊔⊕⊗⊙⋅⌈⌉⌊⌋☀☾⟨⟩⟪⟫";
+
 // Every range above lies below this, except the replacement character.
 constexpr char32_t kTableEnd = 0x2800;
 constexpr char32_t kReplacement = 0xFFFD;
@@ -88,10 +96,16 @@ constexpr char32_t kReplacement = 0xFFFD;
 // ---------------------------------------------------------------------------
 // Installed fonts, identified by the name of their first source
 
+// Which characters a font holds: the whole interface ranges, or only what
+// formulas draw (about a tenth of the glyphs: the atlas, nine of whose
+// fifteen fonts draw only formulas, builds in well under half the time).
+enum class Cover { Interface, Formulas };
+
 struct FontSpec {
   FontFamily family;
   float size;
   const char* name;
+  Cover cover = Cover::Interface;
   bool light_hinting = false;  // as the math rasters: advances stay true
 };
 
@@ -105,21 +119,23 @@ constexpr FontSpec kFonts[] = {
     {FontFamily::Monospace, kMono, "torven monospace 14"},
     {FontFamily::Bold, kHeading, "torven bold 22"},
     // Rasters for math text; prose in formulas shares the 14-point
-    // proportional font above.
-    {FontFamily::Proportional, 21.0f, "torven proportional 21"},
-    {FontFamily::Math, 14.0f, "torven math 14"},
-    {FontFamily::Math, 21.0f, "torven math 21"},
-    {FontFamily::Math, 32.0f, "torven math 32"},
+    // proportional font above, which also supplies any glyph this one lacks.
+    {FontFamily::Proportional, 21.0f, "torven proportional 21", Cover::Formulas},
+    // The math families draw only formulas of the display data, except the
+    // italic at body size: it also shows the question the user typed.
+    {FontFamily::Math, 14.0f, "torven math 14", Cover::Formulas},
+    {FontFamily::Math, 21.0f, "torven math 21", Cover::Formulas},
+    {FontFamily::Math, 32.0f, "torven math 32", Cover::Formulas},
     {FontFamily::MathItalic, 14.0f, "torven math-it 14"},
-    {FontFamily::MathItalic, 21.0f, "torven math-it 21"},
-    {FontFamily::MathItalic, 32.0f, "torven math-it 32"},
-    {FontFamily::MathBold, 14.0f, "torven math-bf 14"},
-    {FontFamily::MathBold, 21.0f, "torven math-bf 21"},
-    {FontFamily::MathBold, 32.0f, "torven math-bf 32"},
+    {FontFamily::MathItalic, 21.0f, "torven math-it 21", Cover::Formulas},
+    {FontFamily::MathItalic, 32.0f, "torven math-it 32", Cover::Formulas},
+    {FontFamily::MathBold, 14.0f, "torven math-bf 14", Cover::Formulas},
+    {FontFamily::MathBold, 21.0f, "torven math-bf 21", Cover::Formulas},
+    {FontFamily::MathBold, 32.0f, "torven math-bf 32", Cover::Formulas},
     // Headings at the sizes the pages set them (card headings and page
     // titles), so that they are drawn unscaled and stay sharp.
-    {FontFamily::Bold, 17.0f, "torven bold 17", true},
-    {FontFamily::Bold, 24.0f, "torven bold 24", true},
+    {FontFamily::Bold, 17.0f, "torven bold 17", Cover::Interface, true},
+    {FontFamily::Bold, 24.0f, "torven bold 24", Cover::Interface, true},
 };
 
 // Index into kFonts of each text style's font.
@@ -145,15 +161,62 @@ bool is_math_family(FontFamily f) {
   return f == FontFamily::Math || f == FontFamily::MathItalic || f == FontFamily::MathBold;
 }
 
+bool in_interface_ranges(char32_t c) {
+  for (const ImWchar* r = kRanges; r[0] != 0; r += 2)
+    if (c >= r[0] && c <= r[1]) return true;
+  return false;
+}
+
+// Zero-terminated range pairs of the characters formulas draw: printable
+// ASCII, kMathExtras, and every character of the display data, each only
+// when it lies in the interface ranges (so a raster never holds a glyph the
+// exact metrics lack). Built once; the atlas keeps the pointer.
+const ImWchar* formula_ranges() {
+  static const std::vector<ImWchar> ranges = [] {
+    std::vector<bool> wanted(kTableEnd, false);
+    for (char32_t c = 0x20; c < 0x7F; ++c) wanted[c] = true;
+    const auto want = [&wanted](char32_t c) {
+      if (c < kTableEnd && in_interface_ranges(c)) wanted[c] = true;
+    };
+    for (char32_t c : kMathExtras) want(c);
+    // The data has no escapes for characters beyond ASCII; a test holds it
+    // to that.
+    const std::string_view doc = embedded::classical_physics_display();
+    for (std::size_t i = 0; i < doc.size();) {
+      if (static_cast<unsigned char>(doc[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      want(base::next_char(doc, i));
+    }
+    std::vector<ImWchar> out;
+    for (char32_t c = 0; c < kTableEnd; ++c) {
+      if (!wanted[c]) continue;
+      if (!out.empty() && out.back() + 1 == static_cast<ImWchar>(c)) {
+        out.back() = static_cast<ImWchar>(c);
+      } else {
+        out.push_back(static_cast<ImWchar>(c));
+        out.push_back(static_cast<ImWchar>(c));
+      }
+    }
+    out.push_back(static_cast<ImWchar>(kReplacement));
+    out.push_back(static_cast<ImWchar>(kReplacement));
+    out.push_back(0);
+    return out;
+  }();
+  return ranges.data();
+}
+
 void add_font(ImFontAtlas& atlas, const FontSpec& spec) {
   const Chain& chain = kChains[static_cast<std::size_t>(spec.family)];
   const unsigned flags = is_math_family(spec.family) || spec.light_hinting ? kMathFlags : kTextFlags;
+  const ImWchar* ranges = spec.cover == Cover::Formulas ? formula_ranges() : kRanges;
   for (int i = 0; i < chain.count; ++i) {
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;
     cfg.MergeMode = i > 0;
     cfg.SizePixels = spec.size;
-    cfg.GlyphRanges = kRanges;
+    cfg.GlyphRanges = ranges;
     cfg.FontBuilderFlags = flags;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
@@ -164,7 +227,7 @@ void add_font(ImFontAtlas& atlas, const FontSpec& spec) {
     } else {
       const std::string_view bytes = face_bytes(static_cast<Face>(face));
       atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                 spec.size, &cfg, kRanges);
+                                 spec.size, &cfg, ranges);
     }
   }
 }
@@ -343,11 +406,9 @@ ImFont* text_style_font(TextStyle style) {
 
 const ImWchar* interface_glyph_ranges() { return kRanges; }
 
-bool in_glyph_ranges(char32_t c) {
-  for (const ImWchar* r = kRanges; r[0] != 0; r += 2)
-    if (c >= r[0] && c <= r[1]) return true;
-  return false;
-}
+bool in_glyph_ranges(char32_t c) { return in_interface_ranges(c); }
+
+const ImWchar* formula_glyph_ranges() { return formula_ranges(); }
 
 float glyph_advance_per_size(FontFamily family, char32_t c) {
   const FamilyMetrics& fm = family_metrics(family);

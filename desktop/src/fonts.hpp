@@ -65,13 +65,22 @@ bool build_font_atlas(ImFontAtlas& atlas);
 ImFont* text_style_font(TextStyle style);
 ImFont* text_style_font(const ImFontAtlas& atlas, TextStyle style);
 
-// The code point ranges given to the GUI layer: every character of the
-// display data and of the interface (Latin, Greek, punctuation, arrows,
+// The code point ranges of the text styles' fonts and of every raster that
+// may show typed text: every character of the display data and of the
+// interface (Latin, Greek, punctuation, arrows,
 // maths operators, technical signs, "☀", "☾", "⟨⟩" ...). Zero-terminated
 // pairs as the GUI layer takes them.
 const ImWchar* interface_glyph_ranges();
 // Whether a code point lies in those ranges.
 bool in_glyph_ranges(char32_t c);
+// The ranges of the rasters that draw only formulas (the proportional raster
+// at 21 and all math rasters but the italic at 14, which also shows typed
+// text; the text styles hold the whole ranges): printable ASCII, every
+// character of the display data, and the operators, delimiters and Greek
+// letters the math layout may draw, each within the interface ranges.
+// Everything else drawn in a formula takes its glyph from another raster of
+// the family or the fallback glyph, at the exact advance either way.
+const ImWchar* formula_glyph_ranges();
 
 // ---------------------------------------------------------------------------
 // Exact metrics (from the faces, no atlas needed)

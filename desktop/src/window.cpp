@@ -167,6 +167,27 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   // a shader cache under ~/.cache (an explicit setting by the user wins).
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   setenv("MESA_GLSL_CACHE_DISABLE", "true", 0);
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  res.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  io.ConfigInputTextCursorBlink = true;
+  // The glyph atlas takes longer to build than the video system, the window
+  // and its OpenGL context take to appear: install the fonts and build it
+  // meanwhile, from the start. Nothing else touches the GUI layer until the
+  // builder is joined (an early return joins it too, before the context
+  // goes).
+  ThreadGroup atlas_builder;
+  const auto build_atlas = [&io] {
+    install_fonts(io);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  };
+  if (!atlas_builder.spawn(build_atlas)) build_atlas();
+
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str());
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str());
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -181,26 +202,6 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
       ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
        (asked == nullptr || std::strstr(asked, driver) == nullptr)))
     return std::unexpected("no display is available");
-
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  res.imgui = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
-  io.ConfigInputTextCursorBlink = true;
-  // The glyph atlas takes longer to build than the window and its OpenGL
-  // context take to appear: build it meanwhile. Nothing else touches the GUI
-  // layer until the builder is joined.
-  install_fonts(io);
-  ThreadGroup atlas_builder;
-  ImFontAtlas* atlas = io.Fonts;
-  if (!atlas_builder.spawn([atlas] {
-        unsigned char* pixels = nullptr;
-        int w = 0, h = 0;
-        atlas->GetTexDataAsRGBA32(&pixels, &w, &h);
-      }))
-    atlas_builder.join_all();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -8,6 +8,7 @@
 
 #include "desktop/src/data.hpp"
 #include "desktop/src/embedded.hpp"
+#include "engine/base/json.hpp"
 #include "engine/base/unicode.hpp"
 
 namespace {
@@ -71,19 +72,45 @@ TEST(Fonts, FamilyNames) {
   EXPECT_EQ(d::font_family_named("Math"), std::nullopt);
 }
 
+// Whether a code point lies in zero-terminated range pairs.
+bool in_ranges(const ImWchar* ranges, char32_t c) {
+  for (const ImWchar* r = ranges; r[0] != 0; r += 2)
+    if (c >= r[0] && c <= r[1]) return true;
+  return false;
+}
+
+// The rasters that only draw formulas: the proportional one at 21 and every
+// math raster but the italic at 14, which also shows the typed question.
+bool formulas_only(FontFamily fam, float size) {
+  return (fam == FontFamily::Math || fam == FontFamily::MathBold ||
+          (fam == FontFamily::MathItalic && size != 14.0f) ||
+          (fam == FontFamily::Proportional && size == 21.0f));
+}
+
 // The exact metrics and the rasters must agree on which characters a family
 // has (the same fallback chain) and, up to the builder's rounding to whole
 // pixels, on every advance and on the baseline. A chain built in another
-// order than the metrics assume shows up here as wrong advances.
+// order than the metrics assume shows up here as wrong advances. Each raster
+// holds the glyphs of its own ranges: the interface ranges, or the smaller
+// set formulas draw (within the interface ranges).
 TEST(Fonts, RastersAgreeWithExactMetrics) {
   WindowlessGui gui;
   for (FontFamily fam : kFamilies) {
     for (const FontSet::Raster& r : gui.fonts().rasters(fam)) {
       SCOPED_TRACE(r.font->ConfigData->Name);
       EXPECT_NEAR(d::baseline_per_size(fam) * r.size, r.font->Ascent, 1.0f);
+      const bool formulas = formulas_only(fam, r.size);
+      const ImWchar* own = formulas ? d::formula_glyph_ranges() : d::interface_glyph_ranges();
+      for (int i = 0; i < r.font->ConfigDataCount; ++i)
+        EXPECT_EQ(r.font->ConfigData[i].GlyphRanges, own);
       int checked = 0;
       for (const ImWchar* range = d::interface_glyph_ranges(); range[0] != 0; range += 2) {
         for (unsigned c = range[0]; c <= range[1]; ++c) {
+          if (!in_ranges(own, c)) {
+            ASSERT_EQ(r.font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                << std::hex << c;
+            continue;
+          }
           const ImFontGlyph* g = r.font->FindGlyphNoFallback(static_cast<ImWchar>(c));
           ASSERT_EQ(g != nullptr, d::family_has_glyph(fam, c)) << std::hex << c;
           if (g == nullptr) continue;
@@ -92,7 +119,47 @@ TEST(Fonts, RastersAgreeWithExactMetrics) {
           ++checked;
         }
       }
-      EXPECT_GT(checked, 500);
+      EXPECT_GT(checked, formulas ? 120 : 1400);
+    }
+  }
+  // Nothing beyond the interface ranges.
+  for (const ImWchar* r = d::formula_glyph_ranges(); r[0] != 0; r += 2)
+    for (unsigned c = r[0]; c <= r[1]; ++c) EXPECT_TRUE(d::in_glyph_ranges(c)) << std::hex << c;
+}
+
+void collect_text(const torven::base::Json& v, std::string& out) {
+  if (v.is_string()) {
+    out += v.as_string();
+  } else if (v.is_array()) {
+    for (const auto& e : v.as_array()) collect_text(e, out);
+  } else if (v.is_object()) {
+    for (const auto& [key, value] : v.as_object()) {
+      out += key;
+      collect_text(value, out);
+    }
+  }
+}
+
+// Every character a formula can draw has a glyph in every raster of its
+// family: the characters of the display data as parsed (escapes included),
+// and those the math layout draws of itself.
+TEST(Fonts, FormulaRastersHoldWhatFormulasDraw) {
+  WindowlessGui gui;
+  const auto doc = torven::base::parse_json(torven::embedded::classical_physics_display());
+  ASSERT_TRUE(doc.has_value());
+  std::string text;
+  collect_text(*doc, text);
+  text += "π−·≥∫⟨⟩☀☾ +−·×÷±∓∩∪∖∧∨⊕⊗⊙∘∗∙⊔ ∫∬∭∮∯ ′″‴ ()[]{}|‖⌈⌉⌊⌋⟨⟩ √∑∏∂ℓ•";
+  text += "αβγδεζηθικλμνξοπρστυφχψω ΓΔΘΛΞΠΣΦΨΩ 0123456789 \xef\xbf\xbd";
+  const std::u32string chars = torven::base::decode_utf8(text);
+  for (FontFamily fam : kFamilies) {
+    for (const FontSet::Raster& r : gui.fonts().rasters(fam)) {
+      SCOPED_TRACE(r.font->ConfigData->Name);
+      for (char32_t c : chars) {
+        if (c < 0x20 || !d::family_has_glyph(fam, c)) continue;
+        ASSERT_NE(r.font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+            << std::hex << static_cast<unsigned>(c);
+      }
     }
   }
 }
