@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 #include <deque>
 #include <vector>
@@ -271,6 +272,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   // released between two frames would never be seen down. Such a release,
   // and every event after it, waits for the next frame.
   std::deque<SDL_Event> deferred;
+  // Where the pointer is, from the window's own motion and button events:
+  // the GUI layer's backend asks SDL for the global pointer position, which
+  // some X servers (Xvfb among them) do not keep in step with the events.
+  std::optional<ImVec2> pointer;
   while (running) {
     std::deque<SDL_Event> batch;
     batch.swap(deferred);
@@ -297,6 +302,12 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
         break;
       }
       if (e.type == SDL_KEYDOWN) pressed.push_back(e.key.keysym.scancode);
+      if (e.type == SDL_MOUSEMOTION)
+        pointer = ImVec2(float(e.motion.x), float(e.motion.y));
+      else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+        pointer = ImVec2(float(e.button.x), float(e.button.y));
+      else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_LEAVE)
+        pointer.reset();
       if (e.type == SDL_QUIT ||
           (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
            e.window.windowID == SDL_GetWindowID(res.window))) {
@@ -319,6 +330,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    if (pointer) io.MousePos = *pointer;
     ImGui::NewFrame();
     update(*app, keys);
     keys = FrameKeys{};
