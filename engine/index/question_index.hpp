@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +21,29 @@
 #include "engine/model/pack.hpp"
 #include "engine/model/procedure_input.hpp"
 
+namespace torven::reader {
+struct ReaderTerms;
+}
+
 namespace torven::index {
+
+// The question reader's rules of the index's pack, read on the pack's first
+// question and kept with the index from then on. A copy of an index starts
+// without them.
+struct ReaderTermsSlot {
+  ReaderTermsSlot() = default;
+  ReaderTermsSlot(const ReaderTermsSlot&) {}
+  ReaderTermsSlot& operator=(const ReaderTermsSlot&) {
+    const std::lock_guard lock(mutex);
+    pack = nullptr;
+    terms.reset();
+    return *this;
+  }
+
+  std::mutex mutex;
+  const model::ModelPack* pack = nullptr;  // the pack they were read from
+  std::shared_ptr<const reader::ReaderTerms> terms;
+};
 
 struct IndexField {
   float weight;
@@ -100,6 +124,7 @@ struct QuestionIndex {
   std::unordered_map<std::string, float> idf;
   std::unordered_set<std::string> symbol_names;  // lower case
   SignatureMap signatures;  // signature -> procedure keys in pack order
+  mutable ReaderTermsSlot reader_terms;
 };
 
 // Builds the whole index of one pack. Never fails.

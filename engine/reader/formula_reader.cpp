@@ -1,6 +1,8 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <cmath>
 #include <functional>
 #include <array>
@@ -754,12 +756,33 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
   return out;
 }
 
+namespace {
+
+// The pack's reader rules, read once per pack and index: reading them was a
+// third of reading a question.
+std::shared_ptr<const ReaderTerms> terms_of(const model::ModelPack& pack,
+                                            const index::QuestionIndex& index) {
+  index::ReaderTermsSlot& slot = index.reader_terms;
+  {
+    const std::lock_guard lock(slot.mutex);
+    if (slot.terms && slot.pack == &pack) return slot.terms;
+  }
+  auto terms = std::make_shared<const ReaderTerms>(read_reader_terms(pack.terms));
+  const std::lock_guard lock(slot.mutex);
+  slot.pack = &pack;
+  slot.terms = terms;
+  return terms;
+}
+
+}  // namespace
+
 FormulaReadings read_formulas(const model::ModelPack& pack, const index::QuestionIndex& index,
                               std::span<const Token> tokens,
                               const std::vector<index::RankedEntry>& ranked) {
   FormulaReadings result;
   std::vector<std::string>& notes = result.notes;
-  const ReaderTerms terms = read_reader_terms(pack.terms);
+  const std::shared_ptr<const ReaderTerms> pack_terms = terms_of(pack, index);
+  const ReaderTerms& terms = *pack_terms;
   const WordList words = question_words(tokens);
 
   for (const std::string& phrase : terms.unsupported)

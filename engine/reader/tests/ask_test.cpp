@@ -299,6 +299,16 @@ TEST(AskTables, FollowThePackAskedWith) {
   const index::QuestionIndex copy = fixture_index();
   EXPECT_EQ(base::write_json(ask_model(fixture_pack(), copy, question)), first);
   EXPECT_EQ(base::write_json(ask_model(unlabelled, copy, question)), other);
+
+  // The same for the reader rules: "twice" is a wording the fixture's rules
+  // name as not read.
+  const char* twice = "A 3 kg object moves at 4 m/s twice. What is its kinetic energy?";
+  const std::string ruled = base::write_json(ask(twice));
+  model::ModelPack unruled = fixture_pack();
+  unruled.terms = base::Json();
+  const std::string plain = base::write_json(ask_model(unruled, fixture_index(), twice));
+  EXPECT_NE(plain, ruled);
+  EXPECT_EQ(base::write_json(ask(twice)), ruled);
 }
 
 }  // namespace
