@@ -261,7 +261,29 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       matrix[r][c] = cell;
     }
   }
-  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  // "A 3 m rod stretches by 1.2 mm": once the words have placed the other
+  // values, the one value left, when no input shares its words, goes to the
+  // one input of its kind left open (never to an input with a default,
+  // which needs words that name it).
+  const auto wordless = [&](std::size_t r) {
+    for (float v : matrix[r])
+      if (v > 0.0f) return false;
+    return true;
+  };
+  if (assignment.open_rows.size() == 1 && wordless(assignment.open_rows[0])) {
+    const std::size_t r = assignment.open_rows[0];
+    std::vector<std::size_t> fits;
+    for (std::size_t c : assignment.open_columns) {
+      const model::SymbolSpec& input = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, input.kind);
+      if (d != nullptr && *d == st.stated[rows[r]].dims && !input.default_) fits.push_back(c);
+    }
+    if (fits.size() == 1) {
+      assignment.pairs.emplace_back(r, fits[0]);
+      assignment.open_rows.clear();
+    }
+  }
   if (!assignment.open_rows.empty()) return std::nullopt;
   std::unordered_map<std::string, std::string> values;
   for (const auto& [row, column] : assignment.pairs) {
