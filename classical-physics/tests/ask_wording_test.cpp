@@ -103,6 +103,10 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
        "energy_conservation_speed", 1.9805706248452741},
       {"An alternating current has an amplitude of 2 A. Calculate its rms value.", "rms_current",
        1.414213562373095},
+      // the words after the verb of the request tell two frequencies apart
+      {"A whistle of 600 Hz approaches a stationary listener at 20 m/s. What frequency does the "
+       "listener hear?",
+       "doppler_effect", 637.1517027863778},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);

@@ -37,6 +37,10 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
     "transfer", "per",    "drop",
 };
 
+// The verbs that end the asked words of "What frequency does the observer
+// hear?"; what follows them is the rest of the request.
+constexpr std::array<std::string_view, 5> AuxiliaryVerbs = {"does", "do", "did", "will", "would"};
+
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
@@ -230,6 +234,7 @@ struct CallState {
   const WordSet& asked_set;
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
+  const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -435,6 +440,23 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::vector<std::size_t> targets;
   if (st.asked_label) {
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
+    // Asked words that leave a tie ("What frequency does the observer
+    // hear?"): the rest of the request, after its verb, may name which one.
+    if (targets.size() > 1 && !st.after_verb.empty()) {
+      std::size_t best = 0, best_count = 0, ties = 0;
+      for (std::size_t t : targets) {
+        const std::size_t n = common_word_count(
+            st.after_verb, collect_word_set(index::text_words(formula.symbols[t].desc)));
+        if (n > best_count) {
+          best = t;
+          best_count = n;
+          ties = 1;
+        } else if (n == best_count) {
+          ++ties;
+        }
+      }
+      if (best_count > 0 && ties == 1) targets = {best};
+    }
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -982,9 +1004,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const ImpliedValue& v : terms.implied)
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
+  WordSet after_verb;
+  if (asked_label && has_request) {
+    std::size_t head_end = end;
+    quantity_phrase_words(tokens, start + 1, end, head_end);
+    if (head_end < end && in_table(AuxiliaryVerbs, tokens[head_end].folded))
+      for (std::size_t i = head_end + 1; i < end && i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::word) continue;
+        std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
+        if (!is_stop_form(n)) index::insert_word(after_verb, std::move(n));
+      }
+  }
+
   const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity};
+                     asked_set, extra, gravity, after_verb};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;
