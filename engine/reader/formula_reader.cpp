@@ -440,23 +440,6 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::vector<std::size_t> targets;
   if (st.asked_label) {
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
-    // Asked words that leave a tie ("What frequency does the observer
-    // hear?"): the rest of the request, after its verb, may name which one.
-    if (targets.size() > 1 && !st.after_verb.empty()) {
-      std::size_t best = 0, best_count = 0, ties = 0;
-      for (std::size_t t : targets) {
-        const std::size_t n = common_word_count(
-            st.after_verb, collect_word_set(index::text_words(formula.symbols[t].desc)));
-        if (n > best_count) {
-          best = t;
-          best_count = n;
-          ties = 1;
-        } else if (n == best_count) {
-          ++ties;
-        }
-      }
-      if (best_count > 0 && ties == 1) targets = {best};
-    }
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -472,14 +455,30 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   // "How fast is it moving when it hits the ground?" of a formula with an
   // initial and a final speed: the asked one is the one the stated and
   // implied values leave open, when exactly one reading is complete.
-  std::optional<Reading> only;
+  std::vector<std::pair<std::size_t, Reading>> complete;
   for (std::size_t t : targets) {
     std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
-    if (!r || !r->complete()) continue;
-    if (only) return std::nullopt;
-    only = std::move(r);
+    if (r && r->complete()) complete.emplace_back(t, std::move(*r));
   }
-  return only;
+  if (complete.size() == 1) return std::move(complete[0].second);
+  // Several complete ("What frequency does the observer hear?" of a source
+  // and a heard frequency): the rest of the request, after its verb, may
+  // name which one is asked.
+  std::optional<std::size_t> best;
+  std::size_t best_count = 0, ties = 0;
+  for (std::size_t k = 0; k < complete.size(); ++k) {
+    const std::size_t n = common_word_count(
+        st.after_verb, collect_word_set(index::text_words(formula.symbols[complete[k].first].desc)));
+    if (n > best_count) {
+      best = k;
+      best_count = n;
+      ties = 1;
+    } else if (n == best_count) {
+      ++ties;
+    }
+  }
+  if (best && best_count > 0 && ties == 1) return std::move(complete[*best].second);
+  return std::nullopt;
 }
 
 std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
