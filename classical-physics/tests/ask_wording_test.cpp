@@ -79,6 +79,34 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
       {"What is the Earth's orbital speed if the Sun's mass is 2e30 kg and the orbit radius is "
        "1.5e11 m?",
        "orbital_speed", 29831.30346911892},
+      // the one value no words claim goes to the one input of its kind left open
+      {"A wire of length 2 m and cross-sectional area 1 mm^2 extends by 1 mm under a 100 N load. "
+       "Calculate Young's modulus of the material.",
+       "youngs_modulus", 2e11},
+      // a first and a second value in the order written; a result named elsewhere in the question
+      {"Two resistors of 100 ohm and 300 ohm. Find the equivalent resistance when they are "
+       "connected in series and when they are connected in parallel.",
+       "two_resistors_series_parallel", 400.0},
+      {"A stone moving at 2 m/s accelerates uniformly at 3 m/s^2 for 4 s. Find its final speed and "
+       "the distance travelled.",
+       "uniform_acceleration_state", 14.0},
+      // situations: a body hanging at rest, a lift, one temperature, a pendulum's swing
+      {"A 3 kg sign hangs at rest from a single rope. Find the tension in the rope.", "weight",
+       29.41995},
+      {"A 1200 kg lift accelerates upward at 2 m/s^2. Find the tension in the cable.",
+       "apparent_weight_lift", 14167.98},
+      {"A gas at 200 kPa occupying 3 L is compressed at constant temperature to 1 L. What is the new "
+       "pressure?",
+       "boyles_law", 600000.0},
+      {"A pendulum bob is released from rest 0.2 m above its lowest point. What is its speed at the "
+       "bottom of the swing?",
+       "energy_conservation_speed", 1.9805706248452741},
+      {"An alternating current has an amplitude of 2 A. Calculate its rms value.", "rms_current",
+       1.414213562373095},
+      // the words after the verb of the request tell two frequencies apart
+      {"A whistle of 600 Hz approaches a stationary listener at 20 m/s. What frequency does the "
+       "listener hear?",
+       "doppler_effect", 637.1517027863778},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -114,6 +142,9 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "to land?",
            // a real negation
            "A ball is not thrown at 15 m/s. How far does it go in 2 s?",
+           // two resistors, neither series nor parallel named; an rms value of a voltage
+           "Two resistors of 100 ohm and 300 ohm. What is the combined resistance?",
+           "A peak voltage of 325 V. Calculate its rms value.",
        }) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");

@@ -75,6 +75,44 @@ std::vector<std::pair<std::size_t, std::string>> output_scores(
   return scores;
 }
 
+// "Find the equivalent resistance when they are connected in parallel":
+// when the asked words name only the kind of the results, the result whose
+// own words the question holds, and no other's; the primary one when the
+// question holds the words of every result ("in series and in parallel").
+std::optional<std::string> named_in_question(const model::Procedure& procedure,
+                                             std::span<const Token> tokens, std::string_view key) {
+  const std::vector<model::ProcedureOutput>& outputs = procedure.outputs;
+  if (outputs.size() < 2) return std::nullopt;
+  const bool names_a_kind = std::any_of(outputs.begin(), outputs.end(), [&](const auto& o) {
+    for (std::string_view piece : split(o.kind, '_'))
+      if (index::normalize_word(piece) == key) return true;
+    return false;
+  });
+  if (!names_a_kind) return std::nullopt;
+  WordSet question;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::word)
+      index::insert_word(question, index::normalize_word(without_apostrophes(t.folded)));
+  std::vector<const model::ProcedureOutput*> named;
+  for (const model::ProcedureOutput& o : outputs) {
+    // Only the words that set this result apart from the others count.
+    bool holds = false;
+    for (const std::string& w : index::text_words(o.meaning)) {
+      if (droppable(w) || base::count_chars(w) < 2 || !question.contains(w)) continue;
+      bool own = true;
+      for (const model::ProcedureOutput& other : outputs)
+        if (&other != &o)
+          for (const std::string& v : index::text_words(other.meaning))
+            if (v == w) own = false;
+      if (own) holds = true;
+    }
+    if (holds) named.push_back(&o);
+  }
+  if (named.size() == 1) return named[0]->symbol;
+  if (named.size() == outputs.size()) return procedure.primary;
+  return std::nullopt;
+}
+
 std::optional<std::string> read_by_form(const model::Procedure& procedure,
                                         std::span<const Token> tokens) {
   const WordList asked = form_words(asked_phrase(tokens));
@@ -120,7 +158,8 @@ std::optional<std::string> read_by_form(const model::Procedure& procedure,
       return *winner;
     }
     const std::string name_word = last_head_word(procedure.name);
-    if (name_word.empty() || name_word != *key || outputs.empty()) return std::nullopt;
+    if (name_word.empty() || name_word != *key || outputs.empty())
+      return named_in_question(procedure, tokens, *key);
     for (const model::ProcedureOutput& o : outputs)
       if (o.symbol == procedure.primary) return procedure.primary;
     if (outputs.size() == 1) return outputs[0].symbol;

@@ -39,6 +39,10 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
     "transfer", "per",    "drop",
 };
 
+// The verbs that end the asked words of "What frequency does the observer
+// hear?"; what follows them is the rest of the request.
+constexpr std::array<std::string_view, 5> AuxiliaryVerbs = {"does", "do", "did", "will", "would"};
+
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
@@ -232,6 +236,7 @@ struct CallState {
   const WordSet& asked_set;
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
+  const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -263,7 +268,29 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       matrix[r][c] = cell;
     }
   }
-  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  // "A 3 m rod stretches by 1.2 mm": once the words have placed the other
+  // values, the one value left, when no input shares its words, goes to the
+  // one input of its kind left open (never to an input with a default,
+  // which needs words that name it).
+  const auto wordless = [&](std::size_t r) {
+    for (float v : matrix[r])
+      if (v > 0.0f) return false;
+    return true;
+  };
+  if (assignment.open_rows.size() == 1 && wordless(assignment.open_rows[0])) {
+    const std::size_t r = assignment.open_rows[0];
+    std::vector<std::size_t> fits;
+    for (std::size_t c : assignment.open_columns) {
+      const model::SymbolSpec& input = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, input.kind);
+      if (d != nullptr && *d == st.stated[rows[r]].dims && !input.default_) fits.push_back(c);
+    }
+    if (fits.size() == 1) {
+      assignment.pairs.emplace_back(r, fits[0]);
+      assignment.open_rows.clear();
+    }
+  }
   if (!assignment.open_rows.empty()) return std::nullopt;
   std::unordered_map<std::string, std::string> values;
   for (const auto& [row, column] : assignment.pairs) {
@@ -430,14 +457,30 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   // "How fast is it moving when it hits the ground?" of a formula with an
   // initial and a final speed: the asked one is the one the stated and
   // implied values leave open, when exactly one reading is complete.
-  std::optional<Reading> only;
+  std::vector<std::pair<std::size_t, Reading>> complete;
   for (std::size_t t : targets) {
     std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
-    if (!r || !r->complete()) continue;
-    if (only) return std::nullopt;
-    only = std::move(r);
+    if (r && r->complete()) complete.emplace_back(t, std::move(*r));
   }
-  return only;
+  if (complete.size() == 1) return std::move(complete[0].second);
+  // Several complete ("What frequency does the observer hear?" of a source
+  // and a heard frequency): the rest of the request, after its verb, may
+  // name which one is asked.
+  std::optional<std::size_t> best;
+  std::size_t best_count = 0, ties = 0;
+  for (std::size_t k = 0; k < complete.size(); ++k) {
+    const std::size_t n = common_word_count(
+        st.after_verb, collect_word_set(index::text_words(formula.symbols[complete[k].first].desc)));
+    if (n > best_count) {
+      best = k;
+      best_count = n;
+      ties = 1;
+    } else if (n == best_count) {
+      ++ties;
+    }
+  }
+  if (best && best_count > 0 && ties == 1) return std::move(complete[*best].second);
+  return std::nullopt;
 }
 
 std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
@@ -983,9 +1026,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const ImpliedValue& v : terms.implied)
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
+  WordSet after_verb;
+  if (asked_label && has_request) {
+    std::size_t head_end = end;
+    quantity_phrase_words(tokens, start + 1, end, head_end);
+    if (head_end < end && in_table(AuxiliaryVerbs, tokens[head_end].folded))
+      for (std::size_t i = head_end + 1; i < end && i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::word) continue;
+        std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
+        if (!is_stop_form(n)) index::insert_word(after_verb, std::move(n));
+      }
+  }
+
   const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity};
+                     asked_set, extra, gravity, after_verb};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;

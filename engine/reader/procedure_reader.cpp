@@ -1,5 +1,7 @@
 #include "engine/reader/procedure_reader.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -336,6 +338,33 @@ void read_numbers(State& st) {
         a.pairs.emplace_back(r, *required);
         a.open_rows.clear();
       }
+    }
+  }
+
+  // "Two resistors of 220 ohm and 330 ohm": two values of one kind that no
+  // words tell apart go to a first and a second input of that kind in the
+  // order they are written, which is what first and second mean.
+  if (a.open_rows.size() == 2) {
+    const std::size_t r0 = a.open_rows[0], r1 = a.open_rows[1];
+    const auto wordless = [&](std::size_t r) {
+      return std::all_of(matrix[r].begin(), matrix[r].end(), [](float x) { return x == 0.0f; });
+    };
+    const auto same_unit_kind = [&](std::size_t r, std::size_t c) {
+      const model::Dimension* dim = st.dimension(*open[c]);
+      return dim != nullptr && numbers[r].unit && numbers[r].unit->unit.dims == *dim;
+    };
+    std::optional<std::size_t> first, second;
+    std::size_t fitting = 0;
+    for (std::size_t c : a.open_columns) {
+      if (!same_unit_kind(r0, c) || !same_unit_kind(r1, c)) continue;
+      ++fitting;
+      if (open[c]->meaning.starts_with("first ")) first = c;
+      if (open[c]->meaning.starts_with("second ")) second = c;
+    }
+    if (wordless(r0) && wordless(r1) && fitting == 2 && first && second) {
+      a.pairs.emplace_back(r0, *first);
+      a.pairs.emplace_back(r1, *second);
+      a.open_rows.clear();
     }
   }
 
