@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <nlohmann/json.hpp>
 // SSE2 is part of every x86-64 processor: RapidJSON then skips white space
 // and copies plain string runs sixteen bytes at a time.
@@ -407,6 +408,8 @@ class Builder {
         options_(options) {}
 
   const char** cursor_slot() { return &cursor_; }
+  // Says that the texts handed to key() stay valid until the parse ends.
+  void keep_key_views() { stable_texts_ = true; }
 
   bool null() { return add(nullptr); }
   bool boolean(bool b) { return add(b); }
@@ -450,7 +453,7 @@ class Builder {
       fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
       return false;
     }
-    pending_key(frames_.size()).assign(k);
+    pending_key(frames_.size(), k);
     return true;
   }
   bool end_object() {
@@ -506,11 +509,21 @@ class Builder {
     std::uint64_t id;  // of an object, counting from 1
   };
 
-  // The key of the member being read at a depth; kept per depth so its
-  // buffer is reused by the next member.
-  std::string& pending_key(std::size_t depth) {
+  // The key of the member being read at a depth. The fast reader's texts
+  // stay in its buffer until the end, so a view of them is kept; nlohmann
+  // reuses its token buffer, so its keys are copied (into a string per
+  // depth, whose buffer the next member reuses).
+  void pending_key(std::size_t depth, std::string_view k) {
+    if (stable_texts_) {
+      if (key_views_.size() < depth) key_views_.resize(depth);
+      key_views_[depth - 1] = k;
+      return;
+    }
     if (keys_.size() < depth) keys_.resize(depth);
-    return keys_[depth - 1];
+    keys_[depth - 1].assign(k);
+  }
+  std::string_view pending_key(std::size_t depth) const {
+    return stable_texts_ ? key_views_[depth - 1] : std::string_view(keys_[depth - 1]);
   }
 
   std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
@@ -551,7 +564,8 @@ class Builder {
     } else {
       Frame& f = frames_.back();
       if (f.object) {
-        members_.emplace_back(keys_[frames_.size() - 1], std::forward<T>(x));
+        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(pending_key(frames_.size())),
+                              std::forward_as_tuple(std::forward<T>(x)));
       } else {
         JsonArray& a = arrays_.back();
         if (a.empty()) a.reserve(4);
@@ -625,6 +639,8 @@ class Builder {
   };
   std::vector<Frame> frames_;
   std::vector<std::string> keys_;
+  std::vector<std::string_view> key_views_;
+  bool stable_texts_ = false;
   std::vector<KeySet> key_sets_;
   std::vector<JsonArray> arrays_;
   std::vector<JsonMember> members_;
@@ -731,6 +747,7 @@ std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& op
   // scanning needs too), instead of through a scratch stack.
   std::string buffer(text);
   Builder builder(text, text.data(), false, options);
+  builder.keep_key_views();
   FastHandler handler{builder, text.find("\\u") != std::string_view::npos};
   rapidjson::InsituStringStream stream(buffer.data());
   rapidjson::Reader reader;
