@@ -408,8 +408,9 @@ class Builder {
         options_(options) {}
 
   const char** cursor_slot() { return &cursor_; }
-  // Says that the texts handed to key() stay valid until the parse ends.
-  void keep_key_views() { stable_texts_ = true; }
+  // Says that the texts handed to key() lie in `buffer` and stay there until
+  // the parse ends, so keys need not be copied before their member is built.
+  void keep_key_views(const char* buffer) { stable_base_ = buffer; }
 
   bool null() { return add(nullptr); }
   bool boolean(bool b) { return add(b); }
@@ -442,7 +443,7 @@ class Builder {
 
   bool start_object(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{members_.size(), true, ++objects_});
+    frames_.push_back(Frame{members_.size(), key_text_.size(), 0, 0, true, ++objects_});
     return true;
   }
   bool key(std::string_view k) {
@@ -453,20 +454,33 @@ class Builder {
       fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
       return false;
     }
-    pending_key(frames_.size(), k);
+    if (stable_base_) {
+      f.key_at = static_cast<std::size_t>(k.data() - stable_base_);
+    } else {
+      f.key_at = key_text_.size();
+      key_text_.append(k);
+    }
+    f.key_size = k.size();
     return true;
   }
   bool end_object() {
-    const std::size_t start = frames_.back().start;
+    const Frame f = frames_.back();
     frames_.pop_back();
-    JsonObject o(std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(start)),
-                 std::make_move_iterator(members_.end()));
-    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(start), members_.end());
+    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(f.start);
+    JsonObject o;
+    o.reserve(static_cast<std::size_t>(members_.end() - first));
+    const char* base = key_base();
+    for (auto m = first; m != members_.end(); ++m)
+      o.emplace_back(std::piecewise_construct, std::forward_as_tuple(base + m->key_at, m->key_size),
+                     std::forward_as_tuple(std::move(m->value)));
+    members_.erase(first, members_.end());
+    // The keys of this object's members are the last ones kept.
+    if (!stable_base_) key_text_.resize(f.key_text);
     return add(std::move(o));
   }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{0, false, 0});
+    frames_.push_back(Frame{0, 0, 0, 0, false, 0});
     arrays_.emplace_back();
     return true;
   }
@@ -504,27 +518,28 @@ class Builder {
   // once at its final size when it closes: most objects have one member,
   // and the rest vary too much in size to guess.
   struct Frame {
-    std::size_t start;  // of an object's members
+    std::size_t start;     // of an object's members on members_
+    std::size_t key_text;  // the size of key_text_ when an object opened
+    // The key of the member being read: its text lies at key_at from
+    // key_base().
+    std::size_t key_at;
+    std::size_t key_size;
     bool object;
     std::uint64_t id;  // of an object, counting from 1
   };
+  // A member of an open object: its key stays where the reader left it
+  // until the object closes, when it is copied once into the final member.
+  struct PendingMember {
+    std::size_t key_at;
+    std::size_t key_size;
+    Json value;
+  };
 
-  // The key of the member being read at a depth. The fast reader's texts
-  // stay in its buffer until the end, so a view of them is kept; nlohmann
-  // reuses its token buffer, so its keys are copied (into a string per
-  // depth, whose buffer the next member reuses).
-  void pending_key(std::size_t depth, std::string_view k) {
-    if (stable_texts_) {
-      if (key_views_.size() < depth) key_views_.resize(depth);
-      key_views_[depth - 1] = k;
-      return;
-    }
-    if (keys_.size() < depth) keys_.resize(depth);
-    keys_[depth - 1].assign(k);
-  }
-  std::string_view pending_key(std::size_t depth) const {
-    return stable_texts_ ? key_views_[depth - 1] : std::string_view(keys_[depth - 1]);
-  }
+  // The fast reader's texts stay in its buffer until the end; nlohmann
+  // reuses its token buffer, so its keys are copied onto key_text_ (and
+  // dropped again when their object closes).
+  const char* key_base() const { return stable_base_ ? stable_base_ : key_text_.data(); }
+  std::string_view key_of(const PendingMember& m) const { return {key_base() + m.key_at, m.key_size}; }
 
   std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
 
@@ -564,8 +579,7 @@ class Builder {
     } else {
       Frame& f = frames_.back();
       if (f.object) {
-        members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(pending_key(frames_.size())),
-                              std::forward_as_tuple(std::forward<T>(x)));
+        members_.emplace_back(f.key_at, f.key_size, std::forward<T>(x));
       } else {
         JsonArray& a = arrays_.back();
         if (a.empty()) a.reserve(4);
@@ -611,7 +625,7 @@ class Builder {
     constexpr std::size_t linear_limit = 16;
     if (members_.size() - f.start < linear_limit) {
       for (std::size_t i = f.start; i < members_.size(); ++i)
-        if (members_[i].first == k) return true;
+        if (key_of(members_[i]) == k) return true;
       return false;
     }
     // Large object: a set of its keys (one per depth, taken over by the
@@ -623,7 +637,7 @@ class Builder {
     if (set.owner != f.id) {
       set.owner = f.id;
       set.keys.clear();
-      for (std::size_t i = f.start; i < members_.size(); ++i) set.keys.insert(members_[i].first);
+      for (std::size_t i = f.start; i < members_.size(); ++i) set.keys.emplace(key_of(members_[i]));
     }
     return !set.keys.insert(std::string(k)).second;
   }
@@ -638,12 +652,11 @@ class Builder {
     std::unordered_set<std::string> keys;
   };
   std::vector<Frame> frames_;
-  std::vector<std::string> keys_;
-  std::vector<std::string_view> key_views_;
-  bool stable_texts_ = false;
+  std::string key_text_;
+  const char* stable_base_ = nullptr;
   std::vector<KeySet> key_sets_;
   std::vector<JsonArray> arrays_;
-  std::vector<JsonMember> members_;
+  std::vector<PendingMember> members_;
   Json root_;
   std::string error_;
   std::uint64_t objects_ = 0;
@@ -747,7 +760,7 @@ std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& op
   // scanning needs too), instead of through a scratch stack.
   std::string buffer(text);
   Builder builder(text, text.data(), false, options);
-  builder.keep_key_views();
+  builder.keep_key_views(buffer.data());
   FastHandler handler{builder, text.find("\\u") != std::string_view::npos};
   rapidjson::InsituStringStream stream(buffer.data());
   rapidjson::Reader reader;
