@@ -1,5 +1,6 @@
 #include "engine/base/json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -77,31 +78,40 @@ bool is_json_number(std::string_view s) {
 
 }  // namespace
 
-// How many ~Json calls are running on this thread.
+// How many destroy_children calls are running on this thread.
 thread_local int destroy_depth = 0;
 
-Json::~Json() {
-  if (!has_children(*this)) return;
+namespace {
+
+// Kept out of line, so that ~Json for the many values without children
+// stays a few instructions.
+[[gnu::noinline]] void destroy_children(Json& j) {
   // Shallow values are destroyed by plain recursion, which is fast; below a
   // fixed depth the rest of the tree is flattened onto a heap-allocated list,
   // so no document can overflow the stack.
   constexpr int recursion_limit = 64;
   if (destroy_depth < recursion_limit) {
     ++destroy_depth;
-    if (is_array())
-      as_array().clear();
+    if (j.is_array())
+      j.as_array().clear();
     else
-      as_object().clear();
+      j.as_object().clear();
     --destroy_depth;
     return;
   }
   std::vector<Json> pending;
-  detach_children(*this, pending);
+  detach_children(j, pending);
   while (!pending.empty()) {
-    Json j = std::move(pending.back());
+    Json next = std::move(pending.back());
     pending.pop_back();
-    detach_children(j, pending);
+    detach_children(next, pending);
   }
+}
+
+}  // namespace
+
+Json::~Json() {
+  if (has_children(*this)) destroy_children(*this);
 }
 
 Json::Json(std::int64_t v) {
@@ -443,7 +453,8 @@ class Builder {
 
   bool start_object(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{members_.size(), key_text_.size(), 0, 0, true, ++objects_});
+    frames_.push_back(Frame{0, 0, true, ++objects_});
+    open_objects_.emplace_back();
     return true;
   }
   bool key(std::string_view k) {
@@ -464,23 +475,16 @@ class Builder {
     return true;
   }
   bool end_object() {
-    const Frame f = frames_.back();
+    const std::size_t depth = frames_.size();
     frames_.pop_back();
-    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(f.start);
-    JsonObject o;
-    o.reserve(static_cast<std::size_t>(members_.end() - first));
-    const char* base = key_base();
-    for (auto m = first; m != members_.end(); ++m)
-      o.emplace_back(std::piecewise_construct, std::forward_as_tuple(base + m->key_at, m->key_size),
-                     std::forward_as_tuple(std::move(m->value)));
-    members_.erase(first, members_.end());
-    // The keys of this object's members are the last ones kept.
-    if (!stable_base_) key_text_.resize(f.key_text);
+    JsonObject o = std::move(open_objects_.back());
+    open_objects_.pop_back();
+    remember_size(object_sizes_, depth, o.size());
     return add(std::move(o));
   }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{0, 0, 0, 0, false, 0});
+    frames_.push_back(Frame{0, 0, false, 0});
     arrays_.emplace_back();
     return true;
   }
@@ -511,15 +515,13 @@ class Builder {
   Json take_root() { return std::move(root_); }
 
  private:
-  // An open container. An array is built in place on arrays_: most arrays
-  // are short, and the first value makes room for four, so they take one
-  // allocation and no value moves again. The members of an object wait on
-  // the scratch stack members_ from `start` on, and the object is allocated
-  // once at its final size when it closes: most objects have one member,
-  // and the rest vary too much in size to guess.
+  // An open container, built in place on arrays_ or open_objects_, so
+  // that no value moves again once it is read. The first value of an array
+  // makes room for four: most arrays are short. An object makes room for
+  // as many members as the last object closed at its depth had (at most
+  // sixteen before the vector grows by itself): objects at one depth of a
+  // document tend to be alike, so most are allocated once at their size.
   struct Frame {
-    std::size_t start;     // of an object's members on members_
-    std::size_t key_text;  // the size of key_text_ when an object opened
     // The key of the member being read: its text lies at key_at from
     // key_base().
     std::size_t key_at;
@@ -527,19 +529,20 @@ class Builder {
     bool object;
     std::uint64_t id;  // of an object, counting from 1
   };
-  // A member of an open object: its key stays where the reader left it
-  // until the object closes, when it is copied once into the final member.
-  struct PendingMember {
-    std::size_t key_at;
-    std::size_t key_size;
-    Json value;
-  };
+
+  static void remember_size(std::vector<std::size_t>& sizes, std::size_t depth, std::size_t size) {
+    if (sizes.size() < depth) sizes.resize(depth);
+    sizes[depth - 1] = size;
+  }
+  // Room for the members of an object opening at `depth`.
+  static std::size_t room(const std::vector<std::size_t>& sizes, std::size_t depth) {
+    return std::clamp<std::size_t>(depth <= sizes.size() ? sizes[depth - 1] : 1, 1, 16);
+  }
 
   // The fast reader's texts stay in its buffer until the end; nlohmann
-  // reuses its token buffer, so its keys are copied onto key_text_ (and
-  // dropped again when their object closes).
+  // reuses its token buffer, so its keys are copied onto key_text_ until
+  // their member is built.
   const char* key_base() const { return stable_base_ ? stable_base_ : key_text_.data(); }
-  std::string_view key_of(const PendingMember& m) const { return {key_base() + m.key_at, m.key_size}; }
 
   std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
 
@@ -579,7 +582,12 @@ class Builder {
     } else {
       Frame& f = frames_.back();
       if (f.object) {
-        members_.emplace_back(f.key_at, f.key_size, std::forward<T>(x));
+        JsonObject& o = open_objects_.back();
+        if (o.empty()) o.reserve(room(object_sizes_, frames_.size()));
+        o.emplace_back(std::piecewise_construct, std::forward_as_tuple(key_base() + f.key_at, f.key_size),
+                       std::forward_as_tuple(std::forward<T>(x)));
+        // The key was the last one kept.
+        if (!stable_base_) key_text_.resize(f.key_at);
       } else {
         JsonArray& a = arrays_.back();
         if (a.empty()) a.reserve(4);
@@ -623,9 +631,10 @@ class Builder {
 
   bool is_duplicate(const Frame& f, std::string_view k) {
     constexpr std::size_t linear_limit = 16;
-    if (members_.size() - f.start < linear_limit) {
-      for (std::size_t i = f.start; i < members_.size(); ++i)
-        if (key_of(members_[i]) == k) return true;
+    const JsonObject& o = open_objects_.back();
+    if (o.size() < linear_limit) {
+      for (const JsonMember& m : o)
+        if (m.first == k) return true;
       return false;
     }
     // Large object: a set of its keys (one per depth, taken over by the
@@ -637,7 +646,7 @@ class Builder {
     if (set.owner != f.id) {
       set.owner = f.id;
       set.keys.clear();
-      for (std::size_t i = f.start; i < members_.size(); ++i) set.keys.emplace(key_of(members_[i]));
+      for (const JsonMember& m : o) set.keys.insert(m.first);
     }
     return !set.keys.insert(std::string(k)).second;
   }
@@ -656,7 +665,8 @@ class Builder {
   const char* stable_base_ = nullptr;
   std::vector<KeySet> key_sets_;
   std::vector<JsonArray> arrays_;
-  std::vector<PendingMember> members_;
+  std::vector<JsonObject> open_objects_;
+  std::vector<std::size_t> object_sizes_;  // closed last at each depth
   Json root_;
   std::string error_;
   std::uint64_t objects_ = 0;
