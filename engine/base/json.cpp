@@ -124,9 +124,46 @@ Json::Json(double v) {
   if (std::isfinite(v)) v_ = JsonNumber{json_double_text(v)};
 }
 
+namespace {
+
+// A plain decimal of at most fifteen digits, such as "-1.0", "0.25" or "42"
+// (most numbers of a document), read without the general parser: its digits
+// make an integer that a double holds exactly, a power of ten up to 10^15 is
+// exact too, and one division rounds once, so the quotient is the correctly
+// rounded value. nullopt for any other text.
+std::optional<double> short_decimal(std::string_view t) {
+  static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int max_digits = 15;
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  const bool negative = i < n && t[i] == '-';
+  if (negative) ++i;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fraction = 0;
+  const std::size_t int_start = i;
+  for (; i < n && is_digit(t[i]) && digits <= max_digits; ++i, ++digits)
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(t[i] - '0');
+  if (i == int_start) return std::nullopt;
+  if (i < n && t[i] == '.') {
+    const std::size_t frac_start = ++i;
+    for (; i < n && is_digit(t[i]) && digits <= max_digits; ++i, ++digits, ++fraction)
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(t[i] - '0');
+    if (i == frac_start) return std::nullopt;
+  }
+  if (i != n || digits > max_digits) return std::nullopt;
+  const double v = static_cast<double>(mantissa) / powers[fraction];
+  return negative ? -v : v;
+}
+
+}  // namespace
+
 std::optional<double> Json::to_double() const {
   if (!is_number()) return std::nullopt;
-  return parse_decimal(number_text());
+  const std::string& text = number_text();
+  if (std::optional<double> d = short_decimal(text)) return d;
+  return parse_decimal(text);
 }
 
 std::optional<std::int64_t> Json::to_int64() const {
@@ -459,12 +496,7 @@ class Builder {
   }
   bool key(std::string_view k) {
     Frame& f = frames_.back();
-    if (options_.reject_duplicate_keys && is_duplicate(f, k)) {
-      std::string quoted;
-      write_string(k, quoted);
-      fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
-      return false;
-    }
+    if (options_.reject_duplicate_keys && is_duplicate(f, k)) return refuse_duplicate(k);
     if (stable_base_) {
       f.key_at = static_cast<std::size_t>(k.data() - stable_base_);
     } else {
@@ -565,13 +597,20 @@ class Builder {
     return sanitize_utf8(w);
   }
 
-  bool enter() {
-    if (frames_.size() >= options_.max_depth) {
-      fail_here("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
-                tracking_ && offset() > 0 ? offset() - 1 : 0);
-      return false;
-    }
-    return true;
+  bool enter() { return frames_.size() < options_.max_depth || refuse_depth(); }
+
+  // The failures are kept out of line: the callbacks they would otherwise
+  // sit in run for every value.
+  [[gnu::noinline]] bool refuse_depth() {
+    fail_here("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
+              tracking_ && offset() > 0 ? offset() - 1 : 0);
+    return false;
+  }
+  [[gnu::noinline]] bool refuse_duplicate(std::string_view k) {
+    std::string quoted;
+    write_string(k, quoted);
+    fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
+    return false;
   }
 
   // Builds the finished value in place where it belongs.
