@@ -668,7 +668,7 @@ class Builder {
     return 0;
   }
 
-  bool is_duplicate(const Frame& f, std::string_view k) {
+  [[gnu::noinline]] bool is_duplicate(const Frame& f, std::string_view k) {
     constexpr std::size_t linear_limit = 16;
     const JsonObject& o = open_objects_.back();
     if (o.size() < linear_limit) {
