@@ -485,12 +485,12 @@ class Builder {
   // token instead of growing a fresh one byte by byte.
   bool string(std::string_view s) { return add(s); }
   // A number token as written (the fast reader hands over its text).
-  bool raw_number(std::string_view text) { return add(JsonNumber{std::string(text)}); }
+  bool raw_number(std::string_view text) { return add(NumberText{text}); }
   bool binary(NJson::binary_t&) { return false; }  // not produced by JSON text
 
   bool start_object(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{0, 0, true, ++objects_});
+    frames_.push_back(Frame{0, 0, open_objects_.size(), true, ++objects_});
     open_objects_.emplace_back();
     return true;
   }
@@ -509,22 +509,22 @@ class Builder {
   bool end_object() {
     const std::size_t depth = frames_.size();
     frames_.pop_back();
-    JsonObject o = std::move(open_objects_.back());
+    remember_size(object_sizes_, depth, open_objects_.back().size());
+    const bool ok = add(Taken<JsonObject>{open_objects_.back()});
     open_objects_.pop_back();
-    remember_size(object_sizes_, depth, o.size());
-    return add(std::move(o));
+    return ok;
   }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{0, 0, false, 0});
+    frames_.push_back(Frame{0, 0, arrays_.size(), false, 0});
     arrays_.emplace_back();
     return true;
   }
   bool end_array() {
     frames_.pop_back();
-    JsonArray a = std::move(arrays_.back());
+    const bool ok = add(Taken<JsonArray>{arrays_.back()});
     arrays_.pop_back();
-    return add(std::move(a));
+    return ok;
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
@@ -558,6 +558,7 @@ class Builder {
     // key_base().
     std::size_t key_at;
     std::size_t key_size;
+    std::size_t slot;  // of its container on arrays_ or open_objects_
     bool object;
     std::uint64_t id;  // of an object, counting from 1
   };
@@ -570,6 +571,19 @@ class Builder {
   static std::size_t room(const std::vector<std::size_t>& sizes, std::size_t depth) {
     return std::clamp<std::size_t>(depth <= sizes.size() ? sizes[depth - 1] : 1, 1, 16);
   }
+
+  // Values handed to add() that turn into what a Json is made of only where
+  // the Json is built, so that no temporary is moved again on the way: a
+  // closed container taken from its stack, a number's text.
+  template <class C>
+  struct Taken {
+    C& from;
+    operator C() const { return std::move(from); }
+  };
+  struct NumberText {
+    std::string_view text;
+    operator JsonNumber() const { return JsonNumber{std::string(text)}; }
+  };
 
   // The fast reader's texts stay in its buffer until the end; nlohmann
   // reuses its token buffer, so its keys are copied onto key_text_ until
@@ -621,14 +635,14 @@ class Builder {
     } else {
       Frame& f = frames_.back();
       if (f.object) {
-        JsonObject& o = open_objects_.back();
+        JsonObject& o = open_objects_[f.slot];
         if (o.empty()) o.reserve(room(object_sizes_, frames_.size()));
         o.emplace_back(std::piecewise_construct, std::forward_as_tuple(key_base() + f.key_at, f.key_size),
                        std::forward_as_tuple(std::forward<T>(x)));
         // The key was the last one kept.
         if (!stable_base_) key_text_.resize(f.key_at);
       } else {
-        JsonArray& a = arrays_.back();
+        JsonArray& a = arrays_[f.slot];
         if (a.empty()) a.reserve(4);
         a.emplace_back(std::forward<T>(x));
       }
