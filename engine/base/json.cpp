@@ -1,6 +1,7 @@
 #include "engine/base/json.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -509,7 +510,7 @@ class Builder {
   bool end_object() {
     const std::size_t depth = frames_.size();
     frames_.pop_back();
-    remember_size(object_sizes_, depth, open_objects_.back().size());
+    if (depth <= object_sizes_.size()) object_sizes_[depth - 1] = static_cast<std::uint32_t>(open_objects_.back().size());
     const bool ok = add(Taken<JsonObject>{open_objects_.back()});
     open_objects_.pop_back();
     return ok;
@@ -563,14 +564,6 @@ class Builder {
     std::uint64_t id;  // of an object, counting from 1
   };
 
-  static void remember_size(std::vector<std::size_t>& sizes, std::size_t depth, std::size_t size) {
-    if (sizes.size() < depth) sizes.resize(depth);
-    sizes[depth - 1] = size;
-  }
-  // Room for the members of an object opening at `depth`.
-  static std::size_t room(const std::vector<std::size_t>& sizes, std::size_t depth) {
-    return std::clamp<std::size_t>(depth <= sizes.size() ? sizes[depth - 1] : 1, 1, 16);
-  }
 
   // Values handed to add() that turn into what a Json is made of only where
   // the Json is built, so that no temporary is moved again on the way: a
@@ -636,7 +629,10 @@ class Builder {
       Frame& f = frames_.back();
       if (f.object) {
         JsonObject& o = open_objects_[f.slot];
-        if (o.empty()) o.reserve(room(object_sizes_, frames_.size()));
+        if (o.empty()) {
+          const std::size_t depth = frames_.size();
+          o.reserve(depth <= object_sizes_.size() ? std::clamp<std::uint32_t>(object_sizes_[depth - 1], 1, 16) : 1);
+        }
         o.emplace_back(std::piecewise_construct, std::forward_as_tuple(key_base() + f.key_at, f.key_size),
                        std::forward_as_tuple(std::forward<T>(x)));
         // The key was the last one kept.
@@ -719,7 +715,9 @@ class Builder {
   std::vector<KeySet> key_sets_;
   std::vector<JsonArray> arrays_;
   std::vector<JsonObject> open_objects_;
-  std::vector<std::size_t> object_sizes_;  // closed last at each depth
+  // The size of the object closed last at each depth, down to a depth that
+  // covers every ordinary document.
+  std::array<std::uint32_t, 64> object_sizes_{};
   Json root_;
   std::string error_;
   std::uint64_t objects_ = 0;
