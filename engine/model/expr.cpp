@@ -10,6 +10,7 @@ namespace {
 
 using base::Json;
 using base::JsonArray;
+using base::JsonObject;
 using ListResult = std::expected<std::vector<Expr>, std::string>;
 
 constexpr std::array<std::string_view, 16> kFunctionNames = {
@@ -118,16 +119,76 @@ class NodeReader {
     return true;
   }
 
+  // The node kinds, each from the value under its key.
+  bool number(const Json& n, Expr& out) {
+    auto d = finite_number(n);
+    if (!d) return fail("bad number");
+    out.node.emplace<Expr::Num>(*d);
+    return true;
+  }
+  bool constant(const std::string& name, Expr& out) {
+    if (name == "e") {
+      out.node.emplace<Expr::Num>(2.718281828459045);
+      return true;
+    }
+    if (name == "pi") {
+      out.node.emplace<Expr::Num>(3.141592653589793);
+      return true;
+    }
+    return fail("unknown constant " + name);
+  }
+  void rational(const Json& q, Expr& out) {
+    out.node.emplace<Expr::Rational>(element_or(q, 0, 0.0), element_or(q, 1, 1.0));
+  }
+  bool complex(const Json& c, Expr& out) {
+    if (!c.is_array()) return fail("bad complex");
+    out.node.emplace<Expr::Complex>(element_or(c, 0, 0.0), element_or(c, 1, 0.0));
+    return true;
+  }
+  bool symbol(const Json& s, Expr& out) {
+    if (!s.is_string()) return fail("bad symbol");
+    out.node.emplace<Expr::Sym>(s.as_string());
+    return true;
+  }
+
   bool node(const Json& v, int depth, Expr& out) {
     if (!v.is_object()) return fail("an expression node must be an object");
     if (depth >= kMaxExprDepth) return fail("expression nested too deeply");
     const int inner = depth + 1;
+    const JsonObject& members = v.as_object();
+
+    // Most nodes have a single member: its key alone decides. ("k" and "q"
+    // of another type are passed over, which leaves no key; "f" needs "a".)
+    if (members.size() == 1) {
+      const auto& [key, value] = members.front();
+      if (key.size() == 1) {
+        switch (key[0]) {
+          case 'n': return number(value, out);
+          case 'k':
+            if (value.is_string()) return constant(value.as_string(), out);
+            break;
+          case 'q':
+            if (value.is_array()) {
+              rational(value, out);
+              return true;
+            }
+            break;
+          case 'c': return complex(value, out);
+          case 's': return symbol(value, out);
+          case '+': return operands(value, inner, out.node.emplace<Expr::Sum>().terms);
+          case '*': return operands(value, inner, out.node.emplace<Expr::Product>().factors);
+          case '^': return power(value, inner, out);
+          default: break;
+        }
+      }
+      return fail("unknown expression node");
+    }
 
     // One pass over the members finds the first of each node key; the keys
     // are then tried in their fixed order.
     enum Key { N, K, Q, C, S, Plus, Times, Caret, F, A, KeyCount };
     const Json* at[KeyCount] = {};
-    for (const auto& [key, value] : v.as_object()) {
+    for (const auto& [key, value] : members) {
       if (key.size() != 1) continue;
       Key k;
       switch (key[0]) {
@@ -146,41 +207,17 @@ class NodeReader {
       if (!at[k]) at[k] = &value;
     }
 
-    if (const Json* n = at[N]) {
-      auto d = finite_number(*n);
-      if (!d) return fail("bad number");
-      out.node.emplace<Expr::Num>(*d);
+    if (at[N]) return number(*at[N], out);
+    if (at[K] && at[K]->is_string()) return constant(at[K]->as_string(), out);
+    if (at[Q] && at[Q]->is_array()) {
+      rational(*at[Q], out);
       return true;
     }
-    if (const Json* k = at[K]; k && k->is_string()) {
-      const std::string& name = k->as_string();
-      if (name == "e") {
-        out.node.emplace<Expr::Num>(2.718281828459045);
-        return true;
-      }
-      if (name == "pi") {
-        out.node.emplace<Expr::Num>(3.141592653589793);
-        return true;
-      }
-      return fail("unknown constant " + name);
-    }
-    if (const Json* q = at[Q]; q && q->is_array()) {
-      out.node.emplace<Expr::Rational>(element_or(*q, 0, 0.0), element_or(*q, 1, 1.0));
-      return true;
-    }
-    if (const Json* c = at[C]) {
-      if (!c->is_array()) return fail("bad complex");
-      out.node.emplace<Expr::Complex>(element_or(*c, 0, 0.0), element_or(*c, 1, 0.0));
-      return true;
-    }
-    if (const Json* s = at[S]) {
-      if (!s->is_string()) return fail("bad symbol");
-      out.node.emplace<Expr::Sym>(s->as_string());
-      return true;
-    }
-    if (const Json* sum = at[Plus]) return operands(*sum, inner, out.node.emplace<Expr::Sum>().terms);
-    if (const Json* product = at[Times]) return operands(*product, inner, out.node.emplace<Expr::Product>().factors);
-    if (const Json* p = at[Caret]) return power(*p, inner, out);
+    if (at[C]) return complex(*at[C], out);
+    if (at[S]) return symbol(*at[S], out);
+    if (at[Plus]) return operands(*at[Plus], inner, out.node.emplace<Expr::Sum>().terms);
+    if (at[Times]) return operands(*at[Times], inner, out.node.emplace<Expr::Product>().factors);
+    if (at[Caret]) return power(*at[Caret], inner, out);
     if (at[F] && at[A]) return call(*at[F], *at[A], inner, out);
     return fail("unknown expression node");
   }
