@@ -564,7 +564,6 @@ class Builder {
     std::uint64_t id;  // of an object, counting from 1
   };
 
-
   // Values handed to add() that turn into what a Json is made of only where
   // the Json is built, so that no temporary is moved again on the way: a
   // closed container taken from its stack, a number's text.
