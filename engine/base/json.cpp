@@ -510,7 +510,8 @@ class Builder {
   bool end_object() {
     const std::size_t depth = frames_.size();
     frames_.pop_back();
-    if (depth <= object_sizes_.size()) object_sizes_[depth - 1] = static_cast<std::uint32_t>(open_objects_.back().size());
+    if (depth <= object_sizes_.size())
+      object_sizes_[depth - 1] = static_cast<std::uint32_t>(open_objects_.back().size());
     const bool ok = add(Taken<JsonObject>{open_objects_.back()});
     open_objects_.pop_back();
     return ok;
@@ -630,9 +631,11 @@ class Builder {
         JsonObject& o = open_objects_[f.slot];
         if (o.empty()) {
           const std::size_t depth = frames_.size();
-          o.reserve(depth <= object_sizes_.size() ? std::clamp<std::uint32_t>(object_sizes_[depth - 1], 1, 16) : 1);
+          const std::uint32_t last = depth <= object_sizes_.size() ? object_sizes_[depth - 1] : 1;
+          o.reserve(std::clamp<std::uint32_t>(last, 1, 16));
         }
-        o.emplace_back(std::piecewise_construct, std::forward_as_tuple(key_base() + f.key_at, f.key_size),
+        o.emplace_back(std::piecewise_construct,
+                       std::forward_as_tuple(key_base() + f.key_at, f.key_size),
                        std::forward_as_tuple(std::forward<T>(x)));
         // The key was the last one kept.
         if (!stable_base_) key_text_.resize(f.key_at);

@@ -69,7 +69,8 @@ class NodeReader {
   }
 
   bool call(const Json& f, const Json& a, int depth, Expr& out) {
-    const std::string_view name = f.is_string() ? std::string_view(f.as_string()) : std::string_view();
+    const std::string_view name =
+        f.is_string() ? std::string_view(f.as_string()) : std::string_view();
     std::size_t index = kFunctionNames.size();
     for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
       if (kFunctionNames[i] == name) {
@@ -80,7 +81,8 @@ class NodeReader {
     if (index == kFunctionNames.size()) return fail("unsupported function " + std::string(name));
     auto function = static_cast<ExprFunction>(index);
     if (function == ExprFunction::LambertW0) {
-      if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2) return fail("bad LambertW arguments");
+      if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2)
+        return fail("bad LambertW arguments");
       if (a.as_array().size() == 2) {
         const Json& branch = a.as_array()[1];
         const Json* n = branch.is_object() ? branch.find("n") : nullptr;
