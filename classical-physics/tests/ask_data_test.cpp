@@ -1,6 +1,6 @@
 // Questions in words against the compiled-in model: every example question of
-// the display data reads as its own capability and, when it reads completely,
-// gives the worked example's value; every documented question of the pack
+// the display data reads as its own capability, completely, and gives the
+// worked example's value; every documented question of the pack
 // reads as its key (or is refused with its own outcome code).
 //
 // Questions that the current model data makes read wrongly are listed in the
@@ -95,11 +95,9 @@ std::string example_problem(const std::string& key, const base::Json& cap) {
     return "read as " + read_as + " (" + text(outcome, "outcome") + ": " +
            text(outcome, "message") + ")";
   const base::Json* answer = outcome.find("answer");
-  if (answer == nullptr) {
-    // Incomplete readings are allowed; their reasons are in the message.
-    if (text(outcome, "outcome") == "NEEDS_INPUT") return {};
+  // Every example question reads completely and is computed.
+  if (answer == nullptr)
     return "not computed: " + text(outcome, "outcome") + ": " + text(outcome, "message");
-  }
   if (text(outcome, "outcome") != "SOLVED") return "computed as " + text(outcome, "message");
   const auto expected = example_value(key, cap);
   const base::Json* value = answer->find("value");
@@ -169,7 +167,7 @@ TEST(AskData, EveryExampleQuestionReadsAsItsCapability) {
     }
   }
   EXPECT_GT(asked, 0u);
-  EXPECT_GT(compared_values, asked / 2);
+  EXPECT_EQ(compared_values, asked);
   std::cout << asked << " example questions, " << compared_values << " computed as the example\n";
   for (const std::string& line : listed) std::cout << "[known] " << line << "\n";
   for (const std::string& line : unexpected) ADD_FAILURE() << line;

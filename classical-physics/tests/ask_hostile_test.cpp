@@ -1,10 +1,12 @@
 // The compiled-in model against texts no one means as a question, and
 // against damaged versions of its own documented questions: every one gives
-// an outcome object, nothing crashes or hangs.
+// the outcome it should, never the engine-defect one; nothing crashes or hangs.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
@@ -19,32 +21,54 @@ std::string repeat(std::string_view piece, std::size_t n) {
   return out;
 }
 
-void expect_outcome(std::string_view text) {
+// The outcome object of a text: an outcome code and a message, and never the
+// engine-defect outcome, neither for the question nor for its answer.
+std::string outcome_of(std::string_view text) {
   const base::Json o = ask_model(text);
-  ASSERT_TRUE(o.is_object()) << text.substr(0, 80);
+  if (!o.is_object()) {
+    ADD_FAILURE() << "not an object: " << text.substr(0, 80);
+    return {};
+  }
   const base::Json* outcome = o.find("outcome");
-  ASSERT_TRUE(outcome != nullptr && outcome->is_string()) << text.substr(0, 80);
   const base::Json* message = o.find("message");
-  ASSERT_TRUE(message != nullptr && message->is_string()) << text.substr(0, 80);
+  if (outcome == nullptr || !outcome->is_string() || message == nullptr || !message->is_string()) {
+    ADD_FAILURE() << "no outcome or message: " << text.substr(0, 80);
+    return {};
+  }
+  EXPECT_NE(outcome->as_string(), "INTERNAL_ERROR") << text.substr(0, 80);
+  EXPECT_FALSE(message->as_string().empty()) << text.substr(0, 80);
+  if (const base::Json* answer = o.find("answer")) {
+    const base::Json* code = answer->find("outcome");
+    EXPECT_TRUE(code != nullptr && code->is_string() && code->as_string() == outcome->as_string())
+        << text.substr(0, 80);
+  }
+  return outcome->as_string();
+}
+
+void expect_outcome(std::string_view text) {
+  static const std::set<std::string> codes = {"SOLVED",       "NEEDS_INPUT", "INVALID_INPUT",
+                                              "OUT_OF_SCOPE", "AMBIGUOUS",   "UNRECOGNIZED_FORMAT"};
+  const std::string code = outcome_of(text);
+  EXPECT_TRUE(codes.contains(code)) << code << ": " << text.substr(0, 80);
 }
 
 TEST(AskHostile, OddTexts) {
-  const std::vector<std::string> texts = {
-      repeat("energy ", 285) + "?",
-      repeat("3 kg, ", 66) + "What is its kinetic energy?",
-      repeat("1, ", 199) + "?",
-      repeat("[", 1999),
-      repeat("[", 900) + "1" + repeat("]", 900),
-      repeat("(", 999) + repeat(")", 999),
-      repeat("?!.,;:%'", 250),
-      "\xff\xfe\xc3 kg \xe2\x82 m/s. What is its kinetic energy?\xc0\xaf",
-      "1e999 kg at nan m/s. What is its kinetic energy?",
-      "A 0 kg object moves at -4 m/s. What is its kinetic energy?",
-      "r1 = 6, r2 = 1e400 ohm. What are the series and parallel equivalents?",
-      "u = 4 m/s, u = 5 m/s, a = 2 m/s^2, t = -5 s. What is the final velocity?",
-      repeat("not ", 399),
+  const std::vector<std::pair<std::string, std::string>> texts = {
+      {repeat("energy ", 285) + "?", "NEEDS_INPUT"},
+      {repeat("3 kg, ", 66) + "What is its kinetic energy?", "OUT_OF_SCOPE"},
+      {repeat("1, ", 199) + "?", "UNRECOGNIZED_FORMAT"},
+      {repeat("[", 1999), "INVALID_INPUT"},
+      {repeat("[", 900) + "1" + repeat("]", 900), "UNRECOGNIZED_FORMAT"},
+      {repeat("(", 999) + repeat(")", 999), "INVALID_INPUT"},
+      {repeat("?!.,;:%'", 250), "INVALID_INPUT"},
+      {"\xff\xfe\xc3 kg \xe2\x82 m/s. What is its kinetic energy?\xc0\xaf", "NEEDS_INPUT"},
+      {"1e999 kg at nan m/s. What is its kinetic energy?", "NEEDS_INPUT"},
+      {"A 0 kg object moves at -4 m/s. What is its kinetic energy?", "INVALID_INPUT"},
+      {"r1 = 6, r2 = 1e400 ohm. What are the series and parallel equivalents?", "NEEDS_INPUT"},
+      {"u = 4 m/s, u = 5 m/s, a = 2 m/s^2, t = -5 s. What is the final velocity?", "NEEDS_INPUT"},
+      {repeat("not ", 399), "UNRECOGNIZED_FORMAT"},
   };
-  for (const std::string& text : texts) expect_outcome(text);
+  for (const auto& [text, code] : texts) EXPECT_EQ(outcome_of(text), code) << text.substr(0, 80);
 }
 
 TEST(AskHostile, DamagedDocumentedQuestions) {

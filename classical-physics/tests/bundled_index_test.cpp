@@ -9,6 +9,7 @@
 #include "classical-physics/src/bundled_pack.hpp"
 #include "engine/base/json.hpp"
 #include "engine/index/index_cache.hpp"
+#include "engine/index/rank.hpp"
 #include "engine/model/pack.hpp"
 
 namespace torven::index {
@@ -179,6 +180,44 @@ void search_first_thing() {
     std::exit(3);
   if (model::bundled_pack_cell().readings() != 1) std::exit(4);
   std::exit(search("kinetic energy", 1).find("\"kinetic_energy\"") == std::string::npos ? 5 : 0);
+}
+
+// The tables build_index derives for speed (postings, word shapes) must rank
+// exactly as the long way over every field and every vocabulary word does.
+TEST(BundledSearch, DerivedTablesRankAsTheLongWay) {
+  const QuestionIndex& built = *shared_index();
+  ASSERT_TRUE(built.derived_tables);
+  QuestionIndex plain = built;
+  plain.derived_tables = false;
+  plain.postings.clear();
+  plain.vocabulary_shapes.clear();
+  const std::vector<std::pair<std::string, bool>> words = {
+      {"energy", false}, {"kinetic", true},  {"pendulm", false}, {"perod", false},
+      {"velocty", false}, {"momentm", true}, {"sprng", false},  {"gravitational", false},
+      {"ke", true},       {"xyzzyq", false}, {"frequncy", false}, {"\u03c9mega", false},
+      {"en", true},       {"torq", false},   {"accelaration", false}, {"heat", false}};
+  std::vector<std::vector<WordCandidate>> query;
+  for (const auto& [word, prefix] : words) {
+    const auto fast = fuzzy_candidates(built, word, prefix);
+    const auto slow = fuzzy_candidates(built.vocabulary, word, prefix);
+    ASSERT_EQ(fast.size(), slow.size()) << word;
+    for (std::size_t i = 0; i < fast.size(); ++i) {
+      EXPECT_EQ(fast[i].word, slow[i].word) << word;
+      EXPECT_EQ(fast[i].weight, slow[i].weight) << word;
+    }
+    query.push_back(fast);
+    // Every query of one, two and three words so far.
+    for (std::size_t from = query.size() > 3 ? query.size() - 3 : 0; from < query.size(); ++from) {
+      const std::vector<std::vector<WordCandidate>> part(query.begin() + static_cast<std::ptrdiff_t>(from), query.end());
+      const auto a = rank_entries(built, part);
+      const auto b = rank_entries(plain, part);
+      ASSERT_EQ(a.size(), b.size()) << word;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].entry, b[i].entry) << word;
+        EXPECT_EQ(a[i].score, b[i].score) << word;
+      }
+    }
+  }
 }
 
 TEST(BundledSearchDeathTest, WorksWithoutThePackReadBefore) {

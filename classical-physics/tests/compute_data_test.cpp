@@ -1,11 +1,14 @@
 // The compute engine over the whole compiled-in model: every worked example
-// solves, every relation gives back each of its quantities from the others,
+// solves to the answer its source worked by hand, every relation gives back each of its quantities from the others,
 // and no input makes a computation throw.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -15,6 +18,7 @@
 #include "engine/base/json.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/compute/solver.hpp"
+#include "engine/model/units.hpp"
 #include "classical-physics/tests/worked_examples.hpp"
 
 namespace torven::compute {
@@ -35,6 +39,92 @@ TEST(ComputeData, EveryWorkedExampleSolves) {
     EXPECT_EQ(a.target, ex.target) << ex.key;
     EXPECT_TRUE(a.value && std::isfinite(*a.value)) << ex.key;
   }
+}
+
+// The hand-worked answers of the model's readable source: capability key to
+// (symbol, "number unit") as the source writes them.
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> hand_worked_answers() {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> out;
+  const std::filesystem::path source = std::filesystem::path(TORVEN_SOURCE_DIR) / "classical-physics" / "source";
+  std::vector<std::filesystem::path> files{source / "procedures.toml"};
+  for (const auto& entry : std::filesystem::directory_iterator(source / "topics"))
+    if (entry.path().extension() == ".toml") files.push_back(entry.path());
+  const std::regex key_line(R"re(^key = "([^"]+)")re");
+  const std::regex answer_line(R"re(^answer = \{(.*)\}\s*$)re");
+  const std::regex pair(R"re(([A-Za-z_][A-Za-z0-9_]*) = "([^"]*)")re");
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::string line, key;
+    bool expect_key = false;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (line.starts_with("[[relation]]") || line.starts_with("[[procedure]]")) {
+        expect_key = true;
+      } else if (expect_key && std::regex_search(line, m, key_line)) {
+        key = m[1];
+        expect_key = false;
+      } else if (!key.empty() && std::regex_search(line, m, answer_line)) {
+        const std::string body = m[1];
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), pair); it != std::sregex_iterator(); ++it)
+          out[key].emplace_back((*it)[1], (*it)[2]);
+      }
+    }
+  }
+  return out;
+}
+
+// The value agrees with the answer as written ("6 km", "3.333 m/s") to
+// within half a unit of its last written digit.
+bool agrees_with_written(double si, const std::string& written, std::string& why) {
+  const std::size_t blank = written.find(' ');
+  const std::string number = written.substr(0, blank);
+  const std::string unit_text = blank == std::string::npos ? "1" : written.substr(blank + 1);
+  auto unit = model::parse_unit(unit_text);
+  if (!unit) {
+    why = "unit '" + unit_text + "' does not read";
+    return false;
+  }
+  const double value = (si - unit->offset) / unit->factor;
+  const std::size_t dot = number.find_first_of(".eE");
+  int places = 0;  // digits after the point, less the exponent
+  if (dot != std::string::npos && number[dot] == '.') {
+    std::size_t end = number.find_first_of("eE", dot);
+    places = static_cast<int>((end == std::string::npos ? number.size() : end) - dot - 1);
+  }
+  if (std::size_t e = number.find_first_of("eE"); e != std::string::npos)
+    places -= std::stoi(number.substr(e + 1));
+  const double written_value = std::stod(number);
+  const double half_unit = 0.5 * std::pow(10.0, -places);
+  why = "computes to " + std::to_string(value) + " " + unit_text;
+  return std::fabs(value - written_value) <= half_unit + 1e-12 * std::fabs(value);
+}
+
+TEST(ComputeData, EveryWorkedExampleGivesTheHandWorkedAnswer) {
+  const model::ModelPack& pack = model::bundled_pack();
+  const auto answers = hand_worked_answers();
+  int checked = 0;
+  for (const WorkedExample& ex : worked_examples()) {
+    auto hand = answers.find(ex.key);
+    ASSERT_NE(hand, answers.end()) << ex.key << ": no hand-worked answer in the source";
+    const Answer a = compute(pack, ex.key, ex.inputs, ex.target);
+    ASSERT_EQ(a.outcome, "SOLVED") << ex.key << ": " << a.message;
+    for (const auto& [symbol, written] : hand->second) {
+      std::optional<double> si;
+      if (ex.kind == "formula") {
+        EXPECT_EQ(a.target, symbol) << ex.key;
+        si = a.value;
+      } else {
+        for (const AnswerValue& v : a.values)
+          if (v.name == symbol) si = v.value.to_double();
+      }
+      ASSERT_TRUE(si) << ex.key << " " << symbol;
+      std::string why;
+      EXPECT_TRUE(agrees_with_written(*si, written, why))
+          << ex.key << ": " << symbol << " " << why << ", not the " << written << " worked by hand";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 130);
 }
 
 // Every relation's quantities at the worked example, in SI.
@@ -100,6 +190,8 @@ TEST(ComputeData, OddInputsNeverThrow) {
         ASSERT_NO_THROW(a = compute(pack, r.key, inputs, std::nullopt))
             << r.key << " " << s.name << "=" << text;
         EXPECT_FALSE(a.outcome.empty());
+        EXPECT_NE(a.outcome, "INTERNAL_ERROR") << r.key << " " << s.name << "=" << text << ": "
+                                               << a.message;
         if (a.outcome == "SOLVED") {
           EXPECT_TRUE(a.value && std::isfinite(*a.value)) << r.key;
         }
@@ -111,7 +203,10 @@ TEST(ComputeData, OddInputsNeverThrow) {
         InputList inputs;
         for (const model::SymbolSpec& o : r.symbols)
           if (o.name != s.name) inputs.emplace_back(o.name, InputValue::floating(v));
-        ASSERT_NO_THROW((void)compute(pack, r.key, inputs, s.name)) << r.key << " " << s.name;
+        Answer a;
+        ASSERT_NO_THROW(a = compute(pack, r.key, inputs, s.name)) << r.key << " " << s.name;
+        EXPECT_NE(a.outcome, "INTERNAL_ERROR") << r.key << " " << s.name << " others " << v << ": "
+                                               << a.message;
       }
     }
   }

@@ -14,12 +14,11 @@
 #include "engine/compute/engine.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
-#include "engine/reader/stated_input.hpp"
+#include "engine/index/stated_input.hpp"
 
 namespace torven::index {
 namespace {
 
-using reader::StatedValue;
 
 std::string text_of(const base::Json& item) {
   const base::Json* q = item.find("q");
@@ -47,7 +46,7 @@ std::optional<base::Json> documented_shape(const model::ModelPack& pack,
   const model::SymbolSpec* symbol = compute::find_symbol(relation->symbols, name);
   if (symbol == nullptr) return std::nullopt;
   const std::string si_unit = compute::kind_unit(pack, symbol->kind);
-  const auto split = compute::split_number_unit(reader::to_input_value(value), si_unit);
+  const auto split = compute::split_number_unit(to_input_value(value), si_unit);
   if (!split) return std::nullopt;
   double x = split->first;
   if (!split->second.empty() && split->second != "1") {
@@ -155,7 +154,7 @@ TEST(DocumentedData, ReadValuesComputeToTheDocumentedAnswer) {
     ASSERT_TRUE(values.has_value()) << text_of(item);
     compute::InputList inputs;
     for (const auto& [name, value] : *values)
-      inputs.emplace_back(name, reader::to_input_value(value));
+      inputs.emplace_back(name, to_input_value(value));
     const compute::Answer got = compute::compute(pack, question->key, inputs, question->target);
     const compute::Answer want = documented_answer(pack, item, formula);
     EXPECT_EQ(got.outcome, "SOLVED") << text_of(item) << ": " << got.message;
@@ -222,7 +221,7 @@ TEST(DocumentedData, HostileTextsAgainstEveryDocumentedQuestion) {
       // What the template reads goes to the engine as it stands.
       compute::InputList inputs;
       for (const auto& [name, value] : *values)
-        inputs.emplace_back(name, reader::to_input_value(value));
+        inputs.emplace_back(name, to_input_value(value));
       compute::Answer answer;
       EXPECT_NO_THROW(answer = compute::compute(pack, d.key, inputs, d.target)) << text;
       if (answer.outcome == "SOLVED" && answer.value) {

@@ -134,18 +134,35 @@ TEST(FiguresData, EveryWorkedExampleGetsWellFormedFigures) {
 
 TEST(FiguresData, ExtremeValuesNeverBreakADocument) {
   const model::ModelPack& pack = model::bundled_pack();
-  const char* const values[] = {"0", "-0", "1e308", "-1e308", "1e-320", "-7"};
+  // Near the largest double the axes' padding overflows unless kept finite.
+  const char* const values[] = {"0",       "-0",       "1e308",  "-1e308", "1e-320",
+                                "-7",      "1.2e308",  "-1.7e308", "5.6e307", "-1e-307"};
   for (const WorkedExample& ex : worked_examples()) {
-    if (ex.inputs.empty()) continue;
-    for (const char* v : values) {
-      compute::InputList inputs = ex.inputs;
-      inputs.front().second = compute::InputValue::str(v);
-      std::vector<Figure> figures;
-      ASSERT_NO_THROW(figures = figures_for_answer(pack, ex.key, inputs, ex.target, 40,
-                                                   std::nullopt, std::nullopt))
-          << ex.key << " " << v;
-      expect_well_formed(figures, ex.key + " with " + v);
+    for (std::size_t at = 0; at < ex.inputs.size(); ++at) {
+      for (const char* v : values) {
+        compute::InputList inputs = ex.inputs;
+        inputs[at].second = compute::InputValue::str(v);
+        std::vector<Figure> figures;
+        ASSERT_NO_THROW(figures = figures_for_answer(pack, ex.key, inputs, ex.target, 40,
+                                                     std::nullopt, std::nullopt))
+            << ex.key << " " << v;
+        expect_well_formed(figures, ex.key + " with " + inputs[at].first + "=" + v);
+      }
     }
+  }
+}
+
+TEST(FiguresData, ValuesNearTheLargestDoubleDrawFiniteDocuments) {
+  const model::ModelPack& pack = model::bundled_pack();
+  const char* const requests[] = {
+      R"({"key":"rms_current","inputs":{"Irms":"1.2e308 A"}})",
+      R"({"key":"first_law_thermodynamics","inputs":{"Q":"1.5 kJ","W":"1.7e308 J"},"target":"dU"})",
+      R"({"key":"electrical_power","inputs":{"I":-1.0,"P":5.618683917329494e+307},"target":"V"})",
+  };
+  for (const char* request : requests) {
+    const std::vector<Figure> figures = figures_for_request(pack, request);
+    EXPECT_FALSE(figures.empty()) << request;
+    expect_well_formed(figures, request);
   }
 }
 

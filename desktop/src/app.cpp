@@ -1,9 +1,11 @@
+#include <atomic>
 #include <string_view>
 #include <utility>
 
 #include "classical-physics/src/bundled_index.hpp"
 #include "classical-physics/src/bundled_pack.hpp"
 #include "desktop/src/app.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/theme.hpp"
 
 namespace torven::desktop {
@@ -12,14 +14,22 @@ namespace {
 constexpr std::string_view kModelId = "classical_physics";
 }
 
+namespace {
+std::atomic<bool> g_warm{false};
+}
+
 void warm_up_reader() {
   model::pack_init();
   (void)index::search("energy", 1);
+  g_warm.store(true, std::memory_order_release);
 }
 
+bool warmed_up() { return g_warm.load(std::memory_order_acquire); }
+
 std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui, bool (*system_dark)()) {
-  // The GUI layer's default font stands in until the embedded faces are
-  // installed here.
+  // The window layer may have installed (and built) them already.
+  if (ImGui::GetCurrentContext() != nullptr && !FontSet(*ImGui::GetIO().Fonts).valid())
+    install_fonts(ImGui::GetIO());
   bool dark;
   if (options.theme && *options.theme == "dark")
     dark = true;

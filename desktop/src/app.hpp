@@ -64,6 +64,8 @@ std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui,
 // The warm-up thread's body: reads the model pack and builds the search
 // index, so that the first search or question does not pay for them.
 void warm_up_reader();
+// Whether a warm-up has finished in this process.
+bool warmed_up();
 
 // The open capability page, or null.
 inline CapPage* capability_page(App& app) {

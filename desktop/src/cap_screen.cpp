@@ -14,7 +14,11 @@
 
 #include "desktop/src/app.hpp"
 #include "desktop/src/data.hpp"
+#include "desktop/src/fonts.hpp"
+#include "desktop/src/frame.hpp"
+#include "desktop/src/math.hpp"
 #include "desktop/src/math_tree.hpp"
+#include "desktop/src/panels.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
@@ -26,19 +30,6 @@ namespace {
 constexpr float kCardGap = 10.0f;
 
 ImVec4 colour4(Rgba c) { return ImGui::ColorConvertU32ToFloat4(c.packed()); }
-
-// ---------------------------------------------------------------------------
-// Fonts
-
-// Text faces of the page, at any size.
-enum class Face { Proportional, Monospace, Bold, Italic };
-
-ImFont* face_font(Face face) {
-  (void)face;
-  return ImGui::GetIO().Fonts->Fonts.empty() ? ImGui::GetFont() : ImGui::GetIO().Fonts->Fonts[0];
-}
-
-float face_size(ImFont* font) { return font->FontSize > 0.0f ? font->FontSize : 13.0f; }
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -95,18 +86,6 @@ void space(float height) {
   ImGui::PopStyleVar();
 }
 
-// The font and size for the scope's text widgets.
-class FaceScope {
- public:
-  FaceScope(Face face, float size);
-  ~FaceScope();
-  FaceScope(const FaceScope&) = delete;
-  FaceScope& operator=(const FaceScope&) = delete;
-
- private:
-  float saved_scale_ = 1.0f;
-};
-
 // ---------------------------------------------------------------------------
 // The window tests' view of the page: where the editors, the Compute button
 // and the answer title are, printed as one line per frame on standard error
@@ -118,6 +97,18 @@ bool probing() {
 }
 
 std::string probe_line;
+
+// The last item's rectangle as "name=x0,y0,x1,y1".
+void probe_rect(std::string_view name) {
+  if (!probing()) return;
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  char buf[128];
+  std::snprintf(buf, sizeof buf, " %.*s=%d,%d,%d,%d", static_cast<int>(name.size()), name.data(),
+                static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x),
+                static_cast<int>(max.y));
+  probe_line += buf;
+}
 
 void probe_mark(std::string_view name) {
   if (!probing()) return;
@@ -134,12 +125,6 @@ void probe_mark(std::string_view name) {
 
 void text(std::string_view s) { ImGui::TextUnformatted(s.data(), s.data() + s.size()); }
 
-void coloured_text(Rgba colour, std::string_view s) {
-  ImGui::PushStyleColor(ImGuiCol_Text, colour4(colour));
-  text(s);
-  ImGui::PopStyleColor();
-}
-
 // A label wrapped at the column's right edge.
 void wrapped_text(std::string_view s) {
   ImGui::PushTextWrapPos(0.0f);
@@ -147,15 +132,9 @@ void wrapped_text(std::string_view s) {
   ImGui::PopTextWrapPos();
 }
 
-void wrapped_coloured_text(Rgba colour, std::string_view s) {
-  ImGui::PushStyleColor(ImGuiCol_Text, colour4(colour));
-  wrapped_text(s);
-  ImGui::PopStyleColor();
-}
-
-void styled_text(Face face, float size, std::optional<Rgba> colour, std::string_view s,
+void styled_text(Family face, float size, std::optional<Rgba> colour, std::string_view s,
                  bool wrap = true) {
-  FaceScope font(face, size);
+  FontScope font(face, size);
   if (colour) ImGui::PushStyleColor(ImGuiCol_Text, colour4(*colour));
   if (wrap)
     wrapped_text(s);
@@ -164,12 +143,10 @@ void styled_text(Face face, float size, std::optional<Rgba> colour, std::string_
   if (colour) ImGui::PopStyleColor();
 }
 
-constexpr float kSmallSize = 12.0f;
-constexpr float kBodySize = 14.5f;
 constexpr float kMonoSize = 14.0f;
 
 void small_text(Rgba colour, std::string_view s) {
-  styled_text(Face::Proportional, kSmallSize, colour, s);
+  styled_text(Family::Proportional, kSmallSize, colour, s);
 }
 
 void show_tooltip(std::string_view s) {
@@ -200,31 +177,21 @@ class WrapRow {
   bool first_ = true;
 };
 
-float text_width(Face face, float size, std::string_view s) {
-  FaceScope font(face, size);
+float text_width(Family face, float size, std::string_view s) {
+  FontScope font(face, size);
   return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
 }
 
-void row_text(WrapRow& row, Face face, float size, std::optional<Rgba> colour, std::string_view s) {
+void row_text(WrapRow& row, Family face, float size, std::optional<Rgba> colour, std::string_view s) {
   row.next(text_width(face, size, s));
   styled_text(face, size, colour, s, false);
 }
 
-// Clickable text in the link colour; true when clicked.
-bool link(WrapRow& row, Rgba colour, std::string_view s) {
-  row.next(text_width(Face::Proportional, kBodySize, s));
-  {
-    FaceScope font(Face::Proportional, kBodySize);
-    coloured_text(colour, s);
-  }
-  if (ImGui::IsItemHovered()) {
-    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const ImVec2 max = ImGui::GetItemRectMax();
-    ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y - 1.0f), ImVec2(max.x, max.y - 1.0f),
-                                        colour.packed(), 1.0f);
-  }
-  return ImGui::IsItemClicked(ImGuiMouseButton_Left);
+// A link of a wrapped row; true when clicked.
+bool row_link(WrapRow& row, Rgba colour, std::string_view s) {
+  row.next(text_width(Family::Proportional, kBodySize, s));
+  FontScope font(Family::Proportional, kBodySize);
+  return link(s, colour);
 }
 
 void spinner(float size) {
@@ -245,7 +212,7 @@ void spinner(float size) {
 // Text in several faces and sizes, wrapped as one paragraph.
 
 struct RichRun {
-  Face face;
+  Family face;
   float size;
   Rgba colour;
   std::string_view text;
@@ -272,9 +239,18 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
     lines.emplace_back();
     x = 0.0f;
   };
+  // The font each run is drawn from (a raster of its family, scaled).
+  std::vector<ImFont*> fonts(runs.size());
   for (std::size_t r = 0; r < runs.size(); ++r) {
-    ImFont* font = face_font(runs[r].face);
-    const float scale = runs[r].size / face_size(font);
+    FontScope scope(runs[r].face, runs[r].size);
+    fonts[r] = ImGui::GetFont();
+  }
+  auto scale_of = [&](std::size_t r) {
+    return fonts[r]->FontSize > 0.0f ? runs[r].size / fonts[r]->FontSize : 1.0f;
+  };
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    ImFont* font = fonts[r];
+    const float scale = scale_of(r);
     const char* s = runs[r].text.data();
     const char* end = s + runs[r].text.size();
     while (s < end) {
@@ -319,8 +295,8 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
   for (const Line& line : lines) {
     for (const Piece& p : line.pieces) {
       const RichRun& run = runs[p.run];
-      ImFont* font = face_font(run.face);
-      const float scale = run.size / face_size(font);
+      ImFont* font = fonts[p.run];
+      const float scale = scale_of(p.run);
       const float top = y + line.ascent - font->Ascent * scale;
       list->AddText(font, run.size, ImVec2(origin.x + p.x, top), run.colour.packed(), p.begin,
                     p.end);
@@ -331,25 +307,8 @@ void rich_text(const std::vector<RichRun>& runs, float wrap) {
   ImGui::Dummy(ImVec2(width, y - origin.y));
 }
 
-// ---------------------------------------------------------------------------
-// The equation and conditions (drawn by the typesetter once it is there).
-
-void formula_block(const CapData& cap, Rgba colour) {
-  std::string eq;
-  for (const EqPiece& piece : cap.eq) eq += piece.text;
-  styled_text(Face::Proportional, 21.0f, colour, eq);
-}
-
-void condition_row(Rgba formula, Rgba bullet, const MathNode* math, const base::Json& condition) {
-  (void)math;
-  coloured_text(bullet, "•");
-  ImGui::SameLine();
-  const std::string t = condition.is_string() ? condition.as_string() : base::write_json(condition);
-  wrapped_coloured_text(formula, t);
-}
-
 void figure_grid(const std::vector<FigureView>& views, const Palette& palette) {
-  for (const FigureView& v : views) small_text(palette.weak_text, v.item.title);
+  draw_figure_grid(views, palette);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,50 +320,30 @@ std::string question_echo(const App& app) {
   return "Your question: " + std::string(base::trim(app.question));
 }
 
-Clicked show_not_read(const App& app, const AskMiss& miss, const Palette& p, float width) {
-  Clicked clicked;
-  FrameScope card(card_style(p), width);
-  styled_text(Face::Bold, kBodySize, std::nullopt, "Not read");
-  styled_text(Face::Italic, kBodySize, p.weak_text, question_echo(app));
-  wrapped_coloured_text(p.bad, miss.message);
-  if (!miss.closest.empty()) {
-    WrapRow row;
-    row_text(row, Face::Proportional, kBodySize, p.weak_text, "Closest capabilities:");
-    for (std::size_t i = 0; i < miss.closest.size(); ++i) {
-      const SearchHit& h = miss.closest[i];
-      ImGui::PushID(static_cast<int>(i));
-      if (link(row, p.accent, h.title + " (" + h.model_display + ")"))
-        clicked.emplace(h.model, h.key);
-      ImGui::PopID();
-    }
-  }
-  return clicked;
-}
-
 Clicked show_read_values(const App& app, const CapPage& page, const AskReading& reading,
                          bool primary, const Palette& p, float width) {
   Clicked clicked;
   FrameScope card(card_style(p), width);
   {
     WrapRow row;
-    row_text(row, Face::Bold, kBodySize, std::nullopt, "Read as:");
-    row_text(row, Face::Bold, kBodySize, p.accent, page.title);
-    if (!primary) row_text(row, Face::Proportional, kSmallSize, p.weak_text, "(your choice)");
+    row_text(row, Family::Bold, kBodySize, std::nullopt, "Read as:");
+    row_text(row, Family::Bold, kBodySize, p.accent, page.title);
+    if (!primary) row_text(row, Family::Proportional, kSmallSize, p.weak_text, "(your choice)");
   }
-  styled_text(Face::Italic, kBodySize, p.weak_text, question_echo(app));
+  styled_text(Family::Italic, kBodySize, p.weak_text, question_echo(app));
   if (primary && !reading.answered && !reading.message.empty())
-    wrapped_coloured_text(p.bad, reading.message);
+    colored_text(p.bad, reading.message);
   if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   const std::vector<const SearchHit*> others = other_readings(reading, model_id, page.key);
   if (!others.empty()) {
     WrapRow row;
-    row_text(row, Face::Proportional, kSmallSize, p.weak_text, "Or read as:");
+    row_text(row, Family::Proportional, kSmallSize, p.weak_text, "Or read as:");
     for (std::size_t i = 0; i < others.size(); ++i) {
       const SearchHit& h = *others[i];
       ImGui::PushID(static_cast<int>(i));
       const std::string label = h.model == model_id ? h.title : h.title + " (" + h.model_display + ")";
-      if (link(row, p.accent, label)) clicked.emplace(h.model, h.key);
+      if (row_link(row, p.accent, label)) clicked.emplace(h.model, h.key);
       ImGui::PopID();
     }
   }
@@ -416,18 +355,19 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   std::string display(model_id);
   if (const IndexModel* entry = find_index_model(catalogue_index(), model_id)) display = entry->display;
-  styled_text(Face::Bold, 11.5f, p.weak_text, display + " · " + page.topic);
-  styled_text(Face::Bold, 24.0f, std::nullopt, page.title);
+  styled_text(Family::Bold, 11.5f, p.weak_text, display + " · " + page.topic);
+  styled_text(Family::Bold, 24.0f, std::nullopt, page.title);
   const CapData* cap = page.cap_data;
   if (!cap) return;
   if (!cap->eq.empty() || cap->math) {
     space(4.0f);
     FrameScope box({p.box_fill, p.border, 8.0f, 14.0f, 14.0f, 10.0f, 10.0f}, column_width());
-    formula_block(*cap, p.strong_text);
+    typeset_formula_block(*cap, p.strong_text.packed());
+    probe_rect("formula");
   }
   if (!cap->purpose.empty()) {
     space(4.0f);
-    FaceScope font(Face::Proportional, kBodySize);
+    FontScope font(Family::Proportional, kBodySize);
     wrapped_text(cap->purpose);
   }
   if (!cap->conditions.empty()) {
@@ -437,7 +377,7 @@ void show_capability_header(const CapPage& page, const Palette& p, float width) 
       const MathNode* math = cap->condition_math(i);
       if (math && (math->is_null() || !validate_formula(*math))) math = nullptr;
       ImGui::PushID(static_cast<int>(i));
-      condition_row(p.strong_text, p.accent, math, cap->conditions[i]);
+      typeset_formula(p.strong_text.packed(), p.accent.packed(), math, cap->conditions[i]);
       ImGui::PopID();
     }
   }
@@ -468,10 +408,10 @@ void choice_menu(InputField& f) {
 
 void input_label(const InputField& f, const Palette& p) {
   WrapRow row;
-  row_text(row, Face::Monospace, kMonoSize, p.accent, f.symbol);
+  row_text(row, Family::Monospace, kMonoSize, p.accent, f.symbol);
   std::string label = f.label;
   if (!f.required) label += " (optional)";
-  if (!label.empty()) row_text(row, Face::Proportional, kSmallSize, p.weak_text, label);
+  if (!label.empty()) row_text(row, Family::Proportional, kSmallSize, p.weak_text, label);
 }
 
 void input_widget(InputField& f, std::size_t index, const std::optional<std::string>& focus,
@@ -479,7 +419,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
   const bool has_unit = !f.kind_unit.empty() && f.kind_unit != "1";
   const float unit_width = has_unit ? 96.0f : 0.0f;
   const float value_width = std::max(column_width() - unit_width - 8.0f, 60.0f);
-  FaceScope font(Face::Proportional, kBodySize);
+  FontScope font(Family::Proportional, kBodySize);
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(f.symbol.c_str());
   if (f.type == "boolean" || f.type == "choice") {
@@ -501,6 +441,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     if (focus && *focus == f.symbol) ImGui::SetKeyboardFocusHere();
     ImGui::InputTextWithHint("##value", hint, &f.value);
     probe_mark("value_" + f.symbol);
+    if (probing() && ImGui::IsItemActive()) probe_line += " active=value_" + f.symbol;
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
     ImGui::PopStyleVar();
   }
@@ -510,6 +451,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     ImGui::SetNextItemWidth(unit_width - 12.0f);
     ImGui::InputText("##unit", &f.unit);
     probe_mark("unit_" + f.symbol);
+    if (probing() && ImGui::IsItemActive()) probe_line += " active=unit_" + f.symbol;
     if (ImGui::IsItemHovered())
       show_tooltip("Unit (any unit of the same kind, e.g. " + f.kind_unit + ")");
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
@@ -540,7 +482,7 @@ void target_selector(CapForm& form) {
 void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClicks& clicks) {
   WrapRow row;
   {
-    FaceScope font(Face::Bold, 14.0f);
+    FontScope font(Family::Bold, 14.0f);
     const float w = std::max(110.0f, ImGui::CalcTextSize("Compute").x + 20.0f);
     row.next(w);
     const ImVec4 fill = colour4(rgb(0xe0306f));
@@ -549,17 +491,24 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, fill);
     ImGui::PushStyleColor(ImGuiCol_Text, colour4(rgb(0xffffff)));
     ImGui::BeginDisabled(page.busy);
+    // A label taller than the inner height would sit on the top padding.
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(10.0f, std::max(0.0f, (30.0f - ImGui::GetFontSize()) / 2.0f)));
     if (ImGui::Button("Compute", ImVec2(w, 30.0f))) clicks.compute = true;
+    ImGui::PopStyleVar();
     probe_mark("compute");
     ImGui::EndDisabled();
     ImGui::PopStyleColor(4);
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) show_tooltip("Enter");
   }
   {
-    FaceScope font(Face::Proportional, 14.0f);
+    FontScope font(Family::Proportional, 14.0f);
     const float w = std::max(80.0f, ImGui::CalcTextSize("Reset").x + 20.0f);
     row.next(w);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                        ImVec2(10.0f, std::max(0.0f, (30.0f - ImGui::GetFontSize()) / 2.0f)));
     if (ImGui::Button("Reset", ImVec2(w, 30.0f))) clicks.reset = true;
+    ImGui::PopStyleVar();
     if (ImGui::IsItemHovered()) show_tooltip("Back to the worked example");
   }
   if (page.busy) {
@@ -568,7 +517,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     spinner(size);
     app.gui.request_repaint();  // keep it turning until the answer lands
   }
-  row_text(row, Face::Proportional, kSmallSize, p.weak_text, "Runs on this computer, offline.");
+  row_text(row, Family::Proportional, kSmallSize, p.weak_text, "Runs on this computer, offline.");
 }
 
 InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::string>& focus,
@@ -576,7 +525,7 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
   InputClicks clicks;
   FrameScope card(card_style(p), width);
   CapForm& form = page.form;
-  styled_text(Face::Bold, 17.0f, std::nullopt, "Compute");
+  styled_text(Family::Bold, 17.0f, std::nullopt, "Compute");
   small_text(p.weak_text, form.is_formula
                               ? "Choose the quantity to find, fill in the others (any unit of the "
                                 "right kind), then press Compute."
@@ -585,7 +534,8 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
   space(6.0f);
   if (form.is_formula) {
     WrapRow row;
-    row_text(row, Face::Bold, kBodySize, std::nullopt, "Find");
+    ImGui::AlignTextToFramePadding();
+    row_text(row, Family::Bold, kBodySize, std::nullopt, "Find");
     row.next(std::min(column_width() - 8.0f, 460.0f));
     target_selector(form);
     space(4.0f);
@@ -623,18 +573,18 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
   const std::string shown = shown_on_screen(line.shown);
   const std::string unit = line.unit.empty() ? std::string() : " " + line.unit;
   std::vector<RichRun> runs = {
-      {Face::Monospace, 17.0f, p.accent, line.name},
-      {Face::Monospace, 17.0f, p.weak_text, " = "},
-      {Face::Bold, 19.0f, p.strong_text, shown},
+      {Family::Monospace, 17.0f, p.accent, line.name},
+      {Family::Monospace, 17.0f, p.weak_text, " = "},
+      {Family::Bold, 19.0f, p.strong_text, shown},
   };
-  if (!unit.empty()) runs.push_back({Face::Proportional, 16.0f, p.strong_text, unit});
+  if (!unit.empty()) runs.push_back({Family::Proportional, 16.0f, p.strong_text, unit});
   const ImVec2 top = ImGui::GetCursorScreenPos();
   const float avail = column_width();
   rich_text(runs, avail - 60.0f);
   if (ImGui::IsItemHovered()) show_tooltip(line.exact);
   const ImVec2 after = ImGui::GetCursorScreenPos();
   {
-    FaceScope font(Face::Proportional, 14.0f);
+    FontScope font(Family::Proportional, 14.0f);
     const float w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SetCursorScreenPos(ImVec2(top.x + avail - w, top.y));
     if (ImGui::Button("Copy")) ImGui::SetClipboardText(copy_text(line).c_str());
@@ -647,10 +597,10 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
 
 void show_answer(const AnswerView& answer, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
-  styled_text(Face::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
+  styled_text(Family::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
   probe_mark("answer_title");
   if (!answer.solved) {
-    FaceScope font(Face::Proportional, kBodySize);
+    FontScope font(Family::Proportional, kBodySize);
     wrapped_text(answer.message);
     return;
   }
@@ -671,8 +621,8 @@ void show_answer(const AnswerView& answer, const Palette& p, float width) {
 
 void show_explanation(const std::string& explanation, const Palette& p, float width) {
   FrameScope card(card_style(p), width);
-  styled_text(Face::Bold, 17.0f, std::nullopt, "What this means");
-  FaceScope font(Face::Proportional, kBodySize);
+  styled_text(Family::Bold, 17.0f, std::nullopt, "What this means");
+  FontScope font(Family::Proportional, kBodySize);
   wrapped_text(explanation);
 }
 
@@ -792,21 +742,9 @@ ColumnScope::~ColumnScope() {
   window->ContentRegionRect.Max.x = saved_content_max_;
 }
 
-FaceScope::FaceScope(Face face, float size) {
-  ImFont* font = face_font(face);
-  ImGui::PushFont(font);
-  saved_scale_ = ImGui::GetCurrentWindow()->FontWindowScale;
-  ImGui::SetWindowFontScale(size / face_size(font));
-}
-
-FaceScope::~FaceScope() {
-  ImGui::SetWindowFontScale(saved_scale_);
-  ImGui::PopFont();
-}
-
 }  // namespace
 
-void section_heading(Rgba colour, std::string_view s) { styled_text(Face::Bold, 11.5f, colour, s); }
+void section_heading(Rgba colour, std::string_view s) { styled_text(Family::Bold, 11.5f, colour, s); }
 
 // ---------------------------------------------------------------------------
 // Pieces
@@ -893,13 +831,8 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
   ColumnScope column(column_left, column_left + width);
 
   if (app.ask_miss) {
-    const AskMiss miss = *app.ask_miss;
-    Clicked clicked = show_not_read(app, miss, palette, width);
+    show_not_read(app, palette, width);
     space(kCardGap);
-    if (clicked) {
-      app.ask_miss.reset();
-      open_capability(app, clicked->first, clicked->second, true);
-    }
   }
   if (CapPage* page = capability_page(app)) show_capability(app, *page, palette, width);
   space(24.0f);

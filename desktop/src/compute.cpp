@@ -333,10 +333,4 @@ void start_compute(App& app, ThreadStarter spawn) {
   }
 }
 
-// Until the figures of the window land, a solved answer has no figures.
-[[gnu::weak]] std::vector<FigureItem> draw_figures(const model::ModelPack&, std::string_view,
-                                                   bool, float) {
-  return {};
-}
-
 }  // namespace torven::desktop

@@ -529,9 +529,11 @@ std::vector<IndexModel> load_catalogue_index() {
 
 const std::vector<IndexModel>& catalogue_index() {
   // A failed build throws and leaves the static unset; the failure stops the
-  // program anyway.
-  static const std::vector<IndexModel> list = load_catalogue_index();
-  return list;
+  // program anyway. Never destroyed: detached workers may still read it
+  // while the process exits.
+  static const std::vector<IndexModel>* const list =
+      new std::vector<IndexModel>(load_catalogue_index());
+  return *list;
 }
 
 const IndexModel* find_index_model(std::span<const IndexModel> list, std::string_view id) {
@@ -614,8 +616,10 @@ const ModelData* model_data(std::string_view model_id) {
   const auto registry = model_registry();
   for (std::size_t i = 0; i < registry.size(); ++i) {
     if (registry[i].id != model_id) continue;
-    static std::vector<ModelSlot> slots = make_model_slots();
-    return &slots[i].get(registry[i].display_json);
+    // Never destroyed: detached workers may still read it while the
+    // process exits.
+    static std::vector<ModelSlot>* const slots = new std::vector<ModelSlot>(make_model_slots());
+    return &(*slots)[i].get(registry[i].display_json);
   }
   return nullptr;
 }

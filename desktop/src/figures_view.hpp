@@ -8,14 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "desktop/src/palette.hpp"
 #include "desktop/src/raster.hpp"
 #include "desktop/src/threads.hpp"
 #include "engine/model/pack.hpp"
 
 namespace torven::desktop {
 
+struct App;
 struct WorkerMessage;
 
 // One figure of an answer. Copies share the raster.
@@ -88,7 +91,26 @@ std::vector<FigureItem> draw_figures(const model::ModelPack& pack, std::string_v
 // Window thread only: one view per item, in order.
 std::vector<FigureView> figure_textures(std::vector<FigureItem> items);
 
-// The body of the redraw thread.
+// The body of the redraw thread: every figure drawn again for the job's
+// theme, sent back as one Redrawn message, then a repaint request.
 void rerasterise_figures(RedrawJob job);
+
+// The theme switch's redraw, called after App.dark has changed: when the open
+// capability page shows figures drawn for the other theme and no computation
+// is running for it, a detached thread redraws them for the current request
+// and page. Otherwise nothing.
+void start_redraw(App& app);
+
+// The grid of figure cells: two columns from 900 points of width, one below;
+// each cell a card with the title, the image (or a note in `bad` when the
+// figure could not be drawn) and the caption.
+void draw_figure_grid(const std::vector<FigureView>& views, const Palette& palette);
+
+// Columns of the grid at an available width.
+int figure_columns(float available);
+// Width and height of a figure image of w x h pixels in `available` points:
+// at most 0.8 of its pixel width (figures are drawn at twice their document
+// size), aspect ratio kept.
+std::pair<float, float> figure_image_size(float available, std::uint32_t w, std::uint32_t h);
 
 }  // namespace torven::desktop

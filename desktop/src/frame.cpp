@@ -9,12 +9,9 @@
 #include <variant>
 
 #include "desktop/src/app_main.hpp"
-#include "desktop/src/panels.hpp"
-
-#if __has_include("desktop/src/cap_screen.hpp")
 #include "desktop/src/cap_screen.hpp"
-#define TORVEN_HAVE_CAP_SCREEN 1
-#endif
+#include "desktop/src/fonts.hpp"
+#include "desktop/src/panels.hpp"
 
 namespace torven::desktop {
 
@@ -49,17 +46,8 @@ void begin_panel(const char* id, const PanelStyle& style, ImGuiWindowFlags flags
 
 void content_column(App& app, const Palette& palette) {
   const ColumnGeometry column = column_geometry(ImGui::GetContentRegionAvail().x);
-  if (CapPage* page = capability_page(app)) {
-    (void)page;
-#ifdef TORVEN_HAVE_CAP_SCREEN
+  if (capability_page(app) != nullptr) {
     draw_capability_page(app, palette, column.margin, column.width);
-#else
-    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::round(column.margin * 32.0f) / 32.0f);
-    ImGui::BeginGroup();
-    colored_text(palette.strong_text, page->title);
-    colored_text(palette.weak_text, "This page is not built yet.");
-    ImGui::EndGroup();
-#endif
     return;
   }
   const std::string_view model = std::holds_alternative<ModelHomePage>(app.page)
@@ -95,10 +83,13 @@ void drain_results(App& app) {
   CapPage* const page = capability_page(app);
   const std::uint64_t counter = app.request_counter;
   const std::uint64_t serial = page ? page->serial : 0;
+  bool other_theme = false;
   while (std::optional<WorkerMessage> message = app.results->try_receive()) {
     if (page == nullptr) continue;
     if (auto* redrawn = std::get_if<Redrawn>(&message->body)) {
       if (redrawn->request_id != counter || redrawn->page_serial != serial) continue;
+      // A redraw for a theme that was switched away from again meanwhile.
+      if (redrawn->dark != app.dark) continue;
       page->figures = figure_textures(std::move(redrawn->figures));
       page->figures_dark = redrawn->dark;
     } else if (auto* computed = std::get_if<Computed>(&message->body)) {
@@ -108,8 +99,11 @@ void drain_results(App& app) {
       page->request_text = std::move(computed->request_text);
       page->figures = figure_textures(std::move(computed->figures));
       page->figures_dark = computed->dark;
+      other_theme = computed->dark != app.dark;
     }
   }
+  // Figures computed in the theme the window had when Compute was pressed.
+  if (other_theme) start_redraw(app);
 }
 
 void update(App& app, const FrameKeys& keys) {
@@ -144,6 +138,7 @@ void update(App& app, const FrameKeys& keys) {
   begin_panel("nav", {palette.panel_fill, palette.border, ImVec2(12.0f, 12.0f)}, 0);
   search_panel(app, palette);
   const float side_width = ImGui::GetWindowWidth();
+  probe_marks().side_width = side_width;
   ImGui::End();
 
   // Central panel: what is left.
@@ -169,6 +164,12 @@ void update(App& app, const FrameKeys& keys) {
       about_window(palette.weak_text, palette.accent);
       ImGui::PopTextWrapPos();
     }
+    ImGuiWindow* about = ImGui::GetCurrentWindow();
+    const ImRect bar = about->TitleBarRect();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button = ImGui::GetFontSize();
+    probe_marks().about_close = ImVec2(bar.Max.x - style.FramePadding.x - button * 0.5f,
+                                       bar.Min.y + style.FramePadding.y + button * 0.5f);
     ImGui::End();
     ImGui::PopStyleVar();
     app.about_open = open;
@@ -204,9 +205,19 @@ void add_space(float amount) {
   ImGui::Dummy(ImVec2(0.0f, std::max(amount - spacing, 0.0f)));
 }
 
+void wrapped_text(std::string_view text) {
+  // Unformatted: no length limit and no format characters; wrapped at the
+  // wrap position in force, else at the window's edge.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const bool own_wrap = window->DC.TextWrapPos < 0.0f;
+  if (own_wrap) ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  if (own_wrap) ImGui::PopTextWrapPos();
+}
+
 void colored_text(Rgba colour, std::string_view text) {
   ImGui::PushStyleColor(ImGuiCol_Text, vec4(colour));
-  ImGui::TextWrapped("%.*s", int(std::min<std::size_t>(text.size(), INT32_MAX)), text.data());
+  wrapped_text(text);
   ImGui::PopStyleColor();
 }
 
@@ -228,9 +239,79 @@ bool link(std::string_view text, Rgba colour) {
   return clicked;
 }
 
-FontScope::FontScope(Family, float) {}
+namespace {
+
+// The installed fonts of the current context's atlas, found once per atlas.
+const FontSet* installed_fonts() {
+  static const ImFontAtlas* atlas = nullptr;
+  static const ImFont* first = nullptr;
+  static int count = -1;
+  static FontSet fonts;
+  const ImFontAtlas* now = ImGui::GetIO().Fonts;
+  const ImFont* now_first = now->Fonts.Size > 0 ? now->Fonts[0] : nullptr;
+  if (now != atlas || now_first != first || now->Fonts.Size != count) {
+    fonts = FontSet(*now);
+    atlas = now;
+    first = now_first;
+    count = now->Fonts.Size;
+  }
+  return fonts.valid() ? &fonts : nullptr;
+}
+
+}  // namespace
+
+FontScope::FontScope(Family family, float size) {
+  if (ImGui::GetCurrentContext() == nullptr || !(size > 0.0f)) return;
+  const FontSet* fonts = installed_fonts();
+  if (fonts == nullptr) return;
+  // The raster nearest the size, preferring a larger one (scaled down).
+  std::vector<ImFont*> candidates;
+  switch (family) {
+    case Family::Proportional:
+      candidates = {fonts->text_style(TextStyle::Small), fonts->text_style(TextStyle::Body)};
+      for (const auto& r : fonts->rasters(FontFamily::Proportional)) candidates.push_back(r.font);
+      break;
+    case Family::Bold:
+      candidates = {fonts->text_style(TextStyle::Heading)};
+      for (const auto& r : fonts->rasters(FontFamily::Bold)) candidates.push_back(r.font);
+      break;
+    case Family::Monospace:
+      candidates = {fonts->text_style(TextStyle::Monospace)};
+      break;
+    case Family::Italic:
+      for (const auto& r : fonts->rasters(FontFamily::MathItalic)) candidates.push_back(r.font);
+      break;
+  }
+  ImFont* best = nullptr;
+  float best_cost = 0.0f;
+  for (ImFont* f : candidates) {
+    if (f == nullptr) continue;
+    const float d = f->FontSize - size;
+    const float cost = d >= 0.0f ? d : -2.0f * d;
+    if (best == nullptr || cost < best_cost) {
+      best = f;
+      best_cost = cost;
+    }
+  }
+  if (best == nullptr) return;
+  ImGui::PushFont(best);
+  pushed_ = true;
+  if (best->FontSize != size) {
+    // Draw this raster at the asked size.
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    g.FontBaseSize = size * g.IO.FontGlobalScale;
+    g.FontSize = g.CurrentWindow ? g.CurrentWindow->CalcFontSize() : g.FontBaseSize;
+    g.DrawListSharedData.FontSize = g.FontSize;
+  }
+}
+
 FontScope::~FontScope() {
   if (pushed_) ImGui::PopFont();
+}
+
+ProbeMarks& probe_marks() {
+  static ProbeMarks marks;
+  return marks;
 }
 
 std::string probe_state(const App& app) {
@@ -239,13 +320,22 @@ std::string probe_state(const App& app) {
     page = "model:" + std::string(std::get<ModelHomePage>(app.page).model);
   else if (const auto* cap = std::get_if<std::unique_ptr<CapPage>>(&app.page))
     page = "cap:" + (*cap ? (*cap)->key : std::string());
+  const ProbeMarks& m = probe_marks();
+  const auto at = [](ImVec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };
   char line[256];
-  std::snprintf(line, sizeof line, "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu",
+  std::snprintf(line, sizeof line,
+                "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
+                "closest=%zu reading=%d selected=%llu side=%d warm=%d",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
-                int(search_box_active()),
-                app.search_query.size());
-  return line;
+                int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
+                app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
+                int(app.reading.has_value()), (unsigned long long)app.selected_hit,
+                int(m.side_width), int(warmed_up()));
+  return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
+         " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
+         " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +
+         " question_box=" + at(m.question_box) + " first_row=" + at(m.first_row);
 }
 
 }  // namespace torven::desktop

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <imgui.h>
+
 #include "desktop/src/app.hpp"
 #include "desktop/src/palette.hpp"
 
@@ -43,7 +45,9 @@ void draw_card(const Palette& palette, float width, const std::function<void(flo
 // Vertical space of `amount` points between the last item and the next.
 void add_space(float amount);
 
-// Text in one colour, wrapped at the current wrap position.
+// Text, wrapped at the current wrap position (at the window's edge when none
+// is set), in the theme's text colour or in one colour.
+void wrapped_text(std::string_view text);
 void colored_text(Rgba colour, std::string_view text);
 
 // A clickable text in `colour`, underlined while hovered; true when clicked.
@@ -52,7 +56,7 @@ bool link(std::string_view text, Rgba colour);
 
 // The font of a text style or of a named family at a size, for the scope's
 // lifetime.
-enum class Family { Proportional, Bold, Monospace };
+enum class Family { Proportional, Bold, Monospace, Italic };
 class FontScope {
  public:
   FontScope(Family family, float size);
@@ -67,7 +71,19 @@ inline constexpr float kSmallSize = 12.0f;
 inline constexpr float kBodySize = 14.5f;
 inline constexpr float kHeadingSize = 22.0f;
 
-// For window tests: one line describing what the window shows.
+// For window tests: one line describing what the window shows, and where
+// some buttons are (window coordinates of their centres).
 std::string probe_state(const App& app);
+struct ProbeMarks {
+  ImVec2 theme_button{-1, -1};
+  ImVec2 about_button{-1, -1};
+  ImVec2 about_close{-1, -1};
+  ImVec2 search_box{-1, -1};
+  ImVec2 question_box{-1, -1};
+  ImVec2 first_row{-1, -1};
+  std::string first_hit;
+  float side_width = 0;
+};
+ProbeMarks& probe_marks();
 
 }  // namespace torven::desktop

@@ -40,7 +40,10 @@ void show_not_read(App& app, const Palette& palette, float width) {
       FontScope bold(Family::Bold, kBodySize);
       ImGui::TextUnformatted("Not read");
     }
-    colored_text(palette.weak_text, "Your question: " + std::string(base::trim(app.question)));
+    {
+      FontScope italic(Family::Italic, kBodySize);
+      colored_text(palette.weak_text, "Your question: " + std::string(base::trim(app.question)));
+    }
     colored_text(palette.bad, miss.message);
     if (!miss.closest.empty()) {
       colored_text(palette.weak_text, "Closest capabilities:");
@@ -74,7 +77,7 @@ void model_home(App& app, const Palette& palette, std::string_view model, float 
     }
     {
       FontScope bold(Family::Bold, 26.0f);
-      ImGui::TextWrapped("%s", entry->display.c_str());
+      wrapped_text(entry->display);
     }
     colored_text(palette.weak_text, entry->summary);
     FontScope small(Family::Proportional, kSmallSize);
@@ -99,7 +102,7 @@ void model_home(App& app, const Palette& palette, std::string_view model, float 
       draw_card(palette, column_width, [&](float) {
         {
           FontScope bold(Family::Bold, 15.0f);
-          ImGui::TextWrapped("%s", topic.name.c_str());
+          wrapped_text(topic.name);
         }
         add_space(2.0f);
         for (std::size_t c = 0; c < topic.caps.size(); ++c) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Window:
       break;
   }
-  return torven::desktop::window_main({line.open, line.theme, line.ask});
+  const int status = torven::desktop::window_main({line.open, line.theme, line.ask});
+  // Compute and redraw threads may still be running: end the process
+  // without running static destructors under them.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

@@ -1,5 +1,6 @@
 // Math boxes: merging, text runs with estimated extents, and painting.
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -48,26 +49,44 @@ bool is_full_size(const MathStyle& style) {
   return style.size >= 0.99f * style.base_size || style.display;
 }
 
+namespace {
+
+void move_item(MathItem& item, ImVec2 d) {
+  std::visit(
+      [&](auto& it) {
+        using T = std::decay_t<decltype(it)>;
+        if constexpr (std::is_same_v<T, MathText>) {
+          it.position = add(it.position, d);
+        } else if constexpr (std::is_same_v<T, MathFilledRect>) {
+          it.min = add(it.min, d);
+          it.max = add(it.max, d);
+        } else if constexpr (std::is_same_v<T, MathPolyline>) {
+          for (ImVec2& p : it.points) p = add(p, d);
+        } else {
+          it.centre = add(it.centre, d);
+        }
+      },
+      item);
+}
+
+}  // namespace
+
 void translate_box(MathBox& dest, MathBox&& source, float dx, float dy) {
   const ImVec2 d(dx, dy);
-  dest.items.reserve(dest.items.size() + source.items.size());
-  for (MathItem& item : source.items) {
-    std::visit(
-        [&](auto& it) {
-          using T = std::decay_t<decltype(it)>;
-          if constexpr (std::is_same_v<T, MathText>) {
-            it.position = add(it.position, d);
-          } else if constexpr (std::is_same_v<T, MathFilledRect>) {
-            it.min = add(it.min, d);
-            it.max = add(it.max, d);
-          } else if constexpr (std::is_same_v<T, MathPolyline>) {
-            for (ImVec2& p : it.points) p = add(p, d);
-          } else {
-            it.centre = add(it.centre, d);
-          }
-        },
-        item);
-    dest.items.push_back(std::move(item));
+  const bool moves = dx != 0.0f || dy != 0.0f;
+  if (dest.items.empty()) {
+    // Take the source's list whole: boxes nest deeply, and moving items one
+    // by one at every level would cost a copy per level.
+    dest.items.swap(source.items);
+    if (moves)
+      for (MathItem& item : dest.items) move_item(item, d);
+  } else {
+    const std::size_t needed = dest.items.size() + source.items.size();
+    if (needed > dest.items.capacity()) dest.items.reserve(std::max(needed, 2 * dest.items.capacity()));
+    for (MathItem& item : source.items) {
+      if (moves) move_item(item, d);
+      dest.items.push_back(std::move(item));
+    }
   }
   dest.ascent = math_max(dest.ascent, source.ascent - dy);
   dest.descent = math_max(dest.descent, source.descent + dy);

@@ -456,21 +456,20 @@ MathBox layout_scripts(MathContext& ctx, const MathNode& base, const MathNode* s
     return (t == "′" || t == "″" || t == "‴") ? t : std::string_view();
   };
   std::string_view prime;
-  Json remaining;  // what follows the prime, when the superscript starts with one
-  bool has_remaining = false;
+  // What the superscript is after a leading prime: none, or the elements
+  // that follow the prime, laid out as their group (the group is not copied).
+  std::span<const Json> rest;
   if (sup != nullptr) {
     prime = prime_text(*sup);
     if (prime.empty() && tag_of(*sup) == "g" && arg(*sup, 1).is_array()) {
       const JsonArray& list = arg(*sup, 1).as_array();
       if (!list.empty()) {
         prime = prime_text(list.front());
-        if (!prime.empty() && list.size() > 1) {
-          remaining = math_group_node(std::span<const Json>(list).subspan(1));
-          has_remaining = true;
-        }
+        if (!prime.empty()) rest = std::span<const Json>(list).subspan(1);
       }
     }
   }
+  bool sup_is_rest = false;
   if (!prime.empty()) {
     MathBox p = text_box(ctx, prime, "math", 0.92f * s);
     const float k = single ? 0.17f : 0.04f;
@@ -478,7 +477,8 @@ MathBox layout_scripts(MathContext& ctx, const MathNode& base, const MathNode* s
     translate_box(B, std::move(p), B.width + k * s, -0.06f * s);
     B.width = B.width + k * s + pw;
     single = false;
-    sup = has_remaining ? &remaining : nullptr;
+    sup_is_rest = !rest.empty();
+    if (!sup_is_rest) sup = nullptr;
     if (sup == nullptr && sub == nullptr) {
       B.single_italic = false;
       return B;
@@ -488,7 +488,15 @@ MathBox layout_scripts(MathContext& ctx, const MathNode& base, const MathNode* s
   const MathStyle script{script_size(style), style.base_size, false};
   MathBox S, P;
   if (sub != nullptr) S = typeset_node(ctx, *sub, script);
-  if (sup != nullptr) P = typeset_node(ctx, *sup, script);
+  if (sup_is_rest) {
+    // As the group node of the remaining elements would be.
+    if (ctx.depth < max_math_depth) {
+      Nesting nesting(ctx);
+      P = layout_group(ctx, rest, script);
+    }
+  } else if (sup != nullptr) {
+    P = typeset_node(ctx, *sup, script);
+  }
 
   const float u = math_max(math_max(0.42f * s, B.ascent - 0.3f * s), P.descent + 0.25f * s);
   float d = math_max(math_max(0.18f * s, B.descent + 0.06f * s), S.ascent - 0.55f * s);

@@ -34,8 +34,6 @@ bool is_break_space(const Json& el) {
   return v && *v >= kBreakSpace;
 }
 
-Json group_of(JsonArray items) { return Json(JsonArray{Json("g"), Json(std::move(items))}); }
-
 // A finite, non-negative length no larger than kMaxExtent.
 float sane_extent(float v) {
   if (!(v > 0.0f)) return 0.0f;
@@ -108,14 +106,19 @@ void show_equation_text(const FontSet& fonts, const std::vector<EqPiece>& pieces
   const float spacing = ImGui::GetStyle().ItemSpacing.y;
   const float height = static_cast<float>(line + 1) * line_height + static_cast<float>(line) * spacing;
   const ImVec2 min = ImGui::GetCursorScreenPos();
-  ImGui::Dummy(ImVec2(sane_extent(std::fmin(widest, available)), sane_extent(height)));
+  const ImVec2 size(sane_extent(std::fmin(widest, available)), sane_extent(height));
+  ImGui::Dummy(size);
   if (!ImGui::IsItemVisible()) return;
   ImDrawList* painter = ImGui::GetWindowDrawList();
+  // A word longer than the width overflows into the margin and no further.
+  painter->PushClipRect(ImVec2(min.x - 2.0f, min.y - 2.0f),
+                        ImVec2(min.x + size.x + 2.0f, min.y + size.y + 2.0f), true);
   const float b = baseline_per_size(fam);
   for (const Word& w : words) {
     const float top = min.y + static_cast<float>(w.line) * (line_height + spacing) + w.drop;
     fonts.draw_text(*painter, fam, w.size, ImVec2(min.x + w.x, top + b * w.size), colour, w.text);
   }
+  painter->PopClipRect();
 }
 
 }  // namespace
@@ -132,50 +135,73 @@ std::vector<MathBox> equation_lines(const FontSet& fonts, const MathNode& node, 
     return lines;
   }
 
-  // Segments between break spaces of the top-level group.
-  std::vector<Json> segments;
+  // Segments between break spaces of the top-level group, each a run of its
+  // elements (laid out as their own group); a tree that is not a group is one
+  // segment. The tree is never copied: it may be arbitrarily deep.
+  using Segment = std::span<const Json>;
+  std::vector<Segment> segments;
   const JsonArray& top = node.as_array();
-  if (top[0].as_string() == "g" && top[1].is_array()) {
-    JsonArray current;
-    for (const Json& el : top[1].as_array()) {
-      if (is_break_space(el) && !current.empty()) {
-        segments.push_back(group_of(std::move(current)));
-        current = JsonArray();
+  const bool is_group = top[0].as_string() == "g";
+  if (is_group) {
+    const std::span<const Json> list(top[1].as_array());
+    std::size_t begin = 0, count = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (is_break_space(list[i]) && count > 0) {
+        segments.push_back(list.subspan(begin, count));
+        begin = i + 1;
+        count = 0;
       } else {
-        current.push_back(el);
+        ++count;
       }
     }
-    if (!current.empty()) segments.push_back(group_of(std::move(current)));
+    if (count > 0) segments.push_back(list.subspan(begin, count));
   } else {
-    segments.push_back(node);
+    segments.push_back(Segment(&node, 1));
   }
 
-  // Lines filled greedily, segments a 1-em space apart.
-  std::vector<JsonArray> line_items;
-  JsonArray line;
+  MathContext ctx{fonts, colour, colour};
+  auto layout_segment = [&](Segment seg, float size) {
+    const MathStyle style{size, size, true};
+    // A tree that is not a group is measured as itself; a segment of a group
+    // as the group of its elements.
+    if (!is_group) return typeset_node(ctx, seg.front(), style);
+    return layout_group(ctx, seg, style);
+  };
+  // A line: the group of its segments with a 1-em space between them.
+  auto layout_line = [&](std::span<const Segment> line, float size) {
+    MathBox box;
+    float pen = 0.0f;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (i > 0) pen += 1.0f * size;
+      MathBox part = is_group ? layout_segment(line[i], size)
+                              : layout_group(ctx, line[i], MathStyle{size, size, true});
+      const float w = part.width;
+      translate_box(box, std::move(part), pen, 0.0f);
+      pen += w;
+    }
+    box.width = pen;
+    return box;
+  };
+
+  // Lines filled greedily.
+  std::vector<std::vector<Segment>> line_segments(1);
   float L = 0.0f;
-  for (Json& seg : segments) {
-    const float w = layout_math_with_fonts(fonts, seg, s, colour).width;
-    if (!line.empty() && avail < s + L + w) {
-      line_items.push_back(std::move(line));
-      line = JsonArray();
+  for (Segment seg : segments) {
+    const float w = layout_segment(seg, s).width;
+    if (!line_segments.back().empty() && avail < s + L + w) {
+      line_segments.emplace_back();
       L = 0.0f;
     }
-    if (!line.empty()) {
-      line.push_back(Json(JsonArray{Json("s"), Json(1.0)}));
-      L += s;
-    }
-    line.push_back(std::move(seg));
+    if (!line_segments.back().empty()) L += s;
+    line_segments.back().push_back(seg);
     L += w;
   }
-  line_items.push_back(std::move(line));
 
-  for (JsonArray& items : line_items) {
-    const Json group = group_of(std::move(items));
-    MathBox box = layout_math_with_fonts(fonts, group, s, colour);
+  for (const auto& line : line_segments) {
+    MathBox box = layout_line(line, s);
     if (box.width > avail) {
       const float scale = math_max(avail / box.width, equation_min_scale);
-      box = layout_math_with_fonts(fonts, group, scale * s, colour);
+      box = layout_line(line, scale * s);
     }
     lines.push_back(std::move(box));
   }

@@ -30,7 +30,7 @@ ImU32 row_fill(Rgba accent, bool dark) {
 // One result: its title, and below it the model and topic; the whole row
 // is one click target. True when clicked.
 bool search_hit_row(const SearchHit& hit, const Palette& palette, bool selected, bool dark,
-                    bool scroll_into_view) {
+                    bool scroll_into_view, bool is_first) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
   const ImVec2 start = ImGui::GetCursorScreenPos();
   const float width = std::max(ImGui::GetContentRegionAvail().x, 20.0f);
@@ -53,6 +53,10 @@ bool search_hit_row(const SearchHit& hit, const Palette& palette, bool selected,
   splitter.Merge(draw);
   ImGui::SetCursorScreenPos(start);
   const bool clicked = ImGui::InvisibleButton("##row", ImVec2(width, end.y - start.y));
+  if (is_first) {
+    const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    probe_marks().first_row = ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  }
   if (selected && scroll_into_view)
     ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), ImRect(start, end));
   return clicked;
@@ -107,7 +111,8 @@ void show_search_results(App& app, const Palette& palette, const std::vector<Sea
     std::optional<std::size_t> clicked;
     for (std::size_t i = 0; i < hits.size(); ++i) {
       ImGui::PushID(int(i));
-      if (search_hit_row(hits[i], palette, i == app.selected_hit, app.dark, hits.size() > 1))
+      if (search_hit_row(hits[i], palette, i == app.selected_hit, app.dark, hits.size() > 1,
+                         i == 0))
         clicked = i;
       ImGui::PopID();
     }
@@ -146,12 +151,18 @@ void search_panel(App& app, const Palette& palette) {
   const bool changed =
       ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_query);
   ImGui::PopStyleVar();
+  {
+    const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    probe_marks().search_box = ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+  }
   const bool active = ImGui::IsItemActive();
   const bool deactivated = ImGui::IsItemDeactivated();
   g_search_box_active = active;
   if (changed && !escape) app.selected_hit = 0;
 
   const std::vector<SearchHit> hits = search_capabilities(app.search_query, 60);
+  probe_marks().first_hit = hits.empty() ? std::string() : hits.front().key;
+  if (hits.empty()) probe_marks().first_row = ImVec2(-1, -1);
   if (active || was_active) {
     if (key_pressed(ImGuiKey_DownArrow) && app.selected_hit + 1 < hits.size()) ++app.selected_hit;
     if (key_pressed(ImGuiKey_UpArrow) && app.selected_hit > 0) --app.selected_hit;

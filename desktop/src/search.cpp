@@ -94,8 +94,12 @@ std::vector<SearchHit> hits_from_alternatives(const base::Json& outcome) {
 
 std::size_t engine_search_count() { return g_engine_searches.load(std::memory_order_relaxed); }
 
-ReadInput read_input(std::string_view name, const base::Json& value) {
-  ReadInput input{std::string(name), {}, {}};
+namespace {
+
+std::pair<std::string, std::string> split_read_value(const base::Json& value) {
+  struct {
+    std::string value, unit;
+  } input;
   switch (value.type()) {
     case base::Json::Type::Null:
       break;
@@ -138,7 +142,14 @@ ReadInput read_input(std::string_view name, const base::Json& value) {
       input.value = base::write_json(value);
       break;
   }
-  return input;
+  return {std::move(input.value), std::move(input.unit)};
+}
+
+}  // namespace
+
+ReadInput read_input(std::string_view name, const base::Json& value) {
+  auto [text, unit] = split_read_value(value);
+  return ReadInput{std::string(name), std::move(text), std::move(unit)};
 }
 
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,
@@ -205,8 +216,12 @@ AskResult ask_question(std::string_view question) {
   const std::string_view text = base::trim(question);
   if (text.empty()) return AskMiss{"Type a question, e.g. one of the worked examples.", {}};
   model::pack_init();
-  const base::Json o = reader::ask_model(text);
-  const std::string* capability = string_member(o, "capability");
+  return read_outcome(reader::ask_model(text), text);
+}
+
+AskResult read_outcome(const base::Json& o, std::string_view question) {
+  const std::string_view text = base::trim(question);
+  const std::string* capability = o.is_object() ? string_member(o, "capability") : nullptr;
 
   if (capability == nullptr) {
     AskMiss miss;

@@ -8,12 +8,11 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
-namespace torven::base {
-class Json;
-}
+#include "engine/base/json.hpp"
 
 namespace torven::desktop {
 
@@ -53,6 +52,9 @@ struct AskMiss {
 using AskResult = std::variant<AskReading, AskMiss>;
 
 AskResult ask_question(std::string_view question);
+// The window's reading of the question reader's outcome object for the
+// question (which also scores the capability and, for a miss, searches).
+AskResult read_outcome(const base::Json& outcome, std::string_view question);
 void ask_and_open(App& app);
 
 std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t limit);
@@ -61,8 +63,8 @@ SearchHit make_search_hit(std::string_view model, std::string_view key, std::str
 void sort_search_hits(std::vector<SearchHit>& hits);
 
 // One value the question reader read, as the page shows it: a text that is a
-// number, white space and a unit splits into the two; a list of plain values
-// is joined with ", "; anything else is its JSON text.
+// number, white space and a unit splits into (number, unit); a list of plain
+// values is joined with ", "; anything else is its JSON text.
 ReadInput read_input(std::string_view name, const base::Json& value);
 
 // The reading's own capability and then its alternatives, without the one

@@ -1,5 +1,7 @@
 #include "desktop/src/theme.hpp"
 
+#include "desktop/src/fonts.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -48,15 +50,8 @@ ImU32 scaled_colour(unsigned rgb, float factor) {
 void apply_text_styles(ImGuiStyle& style) {
   style.ItemSpacing = ImVec2(8.0f, 7.0f);
   // Buttons keep a margin of 10 x 5; interactive widgets are at least 26
-  // high, so the vertical margin grows when the body text is small.
-  float font_size = 14.5f;
-  if (ImGui::GetCurrentContext() != nullptr) {
-    const ImGuiIO& io = ImGui::GetIO();
-    if (io.FontDefault != nullptr)
-      font_size = io.FontDefault->FontSize;
-    else if (io.Fonts != nullptr && io.Fonts->Fonts.Size > 0)
-      font_size = io.Fonts->Fonts[0]->FontSize;
-  }
+  // high: with the body text inside, the vertical margin grows to fit.
+  const float font_size = text_style_size(TextStyle::Body);
   style.FramePadding = ImVec2(10.0f, std::max(5.0f, (26.0f - font_size) / 2.0f));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include <sched.h>
+
 namespace torven::desktop {
 
 namespace {
@@ -107,6 +109,14 @@ void ThreadGroup::join_all() {
 }
 
 std::optional<unsigned> available_parallelism() {
+  // The processors this process may run on (taskset, cgroups' cpusets), not
+  // every processor of the machine.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int n = CPU_COUNT(&set);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
   const unsigned n = std::thread::hardware_concurrency();
   if (n == 0) return std::nullopt;
   return n;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "desktop/src/app_main.hpp"
+#include "desktop/src/figures_view.hpp"
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
 #include "desktop/src/theme.hpp"
@@ -20,6 +21,11 @@ bool enter_pressed() {
          ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
 }
 
+ImVec2 centre_of_item() {
+  const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+  return ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+}
+
 void top_right_buttons(App& app) {
   const char* theme_label = app.dark ? "☀ Light" : "☾ Dark";
   const ImGuiStyle& style = ImGui::GetStyle();
@@ -32,10 +38,13 @@ void top_right_buttons(App& app) {
   if (ImGui::Button(theme_label)) {
     app.dark = !app.dark;
     apply_theme(app.dark);
+    start_redraw(app);
   }
+  probe_marks().theme_button = centre_of_item();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
   ImGui::SameLine();
   if (ImGui::Button("About")) app.about_open = true;
+  probe_marks().about_button = centre_of_item();
 }
 
 }  // namespace
@@ -66,6 +75,7 @@ void top_bar(Rgba accent, App& app) {
       "##question", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
       &app.question);
   ImGui::PopStyleVar();
+  probe_marks().question_box = centre_of_item();
   const bool entered = ImGui::IsItemDeactivated() && enter_pressed();
   ImGui::SameLine();
   ImGui::BeginDisabled(base::trim(app.question).empty());

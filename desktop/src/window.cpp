@@ -11,11 +11,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <vector>
 #include <string_view>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "desktop/src/app_main.hpp"
 #include "desktop/src/embedded.hpp"
+#include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
+#include "desktop/src/threads.hpp"
 
 #include <SDL_opengl.h>
 
@@ -47,6 +54,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Close to the process start, for the start-up times the probe reports.
+const Clock::time_point g_loaded = Clock::now();
+// The window thread's own processor time in user mode: what building a
+// frame cost, whatever else the machine (and its memory manager) was doing.
+double thread_cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return double(usage.ru_utime.tv_sec) * 1e3 + double(usage.ru_utime.tv_usec) / 1e3;
+}
+
+double since_load() {
+  return std::chrono::duration<double, std::milli>(Clock::now() - g_loaded).count();
+}
+
 // Takes the window-wide shortcuts out of the event stream: the GUI layer has
 // no way to let a shortcut own a key, so a consumed press never reaches it.
 bool take_shortcut(const SDL_Event& event, FrameKeys& keys) {
@@ -64,6 +85,32 @@ bool take_shortcut(const SDL_Event& event, FrameKeys& keys) {
   }
   if (enter) ++keys.enter_presses;
   return false;
+}
+
+// A cheap digest of what a frame drew: vertex positions and colours, and
+// the clip rectangles of the commands.
+std::uint64_t draw_fingerprint(const ImDrawData* data) {
+  std::uint64_t h = 0x9e3779b97f4a7c15ull;
+  const auto mix = [&h](std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  };
+  if (data == nullptr) return h;
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    const ImDrawList* list = data->CmdLists[l];
+    for (const ImDrawVert& v : list->VtxBuffer) {
+      std::uint32_t x, y;
+      std::memcpy(&x, &v.pos.x, 4);
+      std::memcpy(&y, &v.pos.y, 4);
+      mix((std::uint64_t(x) << 32) ^ y ^ (std::uint64_t(v.col) << 16));
+    }
+    for (const ImDrawCmd& c : list->CmdBuffer) {
+      mix(std::uint64_t(c.ElemCount));
+      std::uint32_t r;
+      std::memcpy(&r, &c.ClipRect.y, 4);
+      mix(r);
+    }
+  }
+  return h;
 }
 
 // Everything the window layer made, released in reverse order.
@@ -85,6 +132,22 @@ struct WindowResources {
   }
 };
 
+bool set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Whether the environment names a display for SDL to open (or a video
+// driver chosen by hand); without one SDL only tries, with noise.
+bool display_named() {
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  // A Wayland compositor's default socket.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || *runtime == '\0') return false;
+  const std::string socket = std::string(runtime) + "/wayland-0";
+  return access(socket.c_str(), F_OK) == 0;
+}
+
 std::string sdl_error(std::string_view what) {
   const char* detail = SDL_GetError();
   std::string text(what);
@@ -98,6 +161,12 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   const bool probe = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
   WindowResources res;
 
+  if (!display_named())
+    return std::unexpected("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  // The program writes no files: Mesa's OpenGL drivers would otherwise keep
+  // a shader cache under ~/.cache (an explicit setting by the user wins).
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  setenv("MESA_GLSL_CACHE_DISABLE", "true", 0);
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str());
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str());
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
@@ -112,6 +181,26 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
       ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
        (asked == nullptr || std::strstr(asked, driver) == nullptr)))
     return std::unexpected("no display is available");
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  res.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program writes no files
+  io.LogFilename = nullptr;
+  io.ConfigInputTextCursorBlink = true;
+  // The glyph atlas takes longer to build than the window and its OpenGL
+  // context take to appear: build it meanwhile. Nothing else touches the GUI
+  // layer until the builder is joined.
+  install_fonts(io);
+  ThreadGroup atlas_builder;
+  ImFontAtlas* atlas = io.Fonts;
+  if (!atlas_builder.spawn([atlas] {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        atlas->GetTexDataAsRGBA32(&pixels, &w, &h);
+      }))
+    atlas_builder.join_all();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -143,13 +232,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   SDL_GL_MakeCurrent(res.window, res.gl);
   SDL_GL_SetSwapInterval(1);
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  res.imgui = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program writes no files
-  io.LogFilename = nullptr;
-  io.ConfigInputTextCursorBlink = true;
+  const double window_ready = since_load();
+  atlas_builder.join_all();
+  const double atlas_ready = since_load();
   if (!ImGui_ImplSDL2_InitForOpenGL(res.window, res.gl))
     return std::unexpected("the GUI layer could not use the window");
   res.sdl_backend = true;
@@ -169,6 +254,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   }
 
   std::unique_ptr<App> app = create_app(std::move(start), gui);
+  if (probe)
+    std::fprintf(stderr, "probe: start window=%.1f atlas=%.1f app=%.1f\n", window_ready,
+                 atlas_ready, since_load());
 
   constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / 60);
   FrameKeys keys;
@@ -177,26 +265,44 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   bool running = true;
   std::uint64_t frame_number = 0;
   auto last_frame = Clock::now() - kFrameInterval;
+  std::uint64_t last_print = 0;
+  // The GUI layer reads key states once per frame: a key pressed and
+  // released between two frames would never be seen down. Such a release,
+  // and every event after it, waits for the next frame.
+  std::deque<SDL_Event> deferred;
   while (running) {
+    std::deque<SDL_Event> batch;
+    batch.swap(deferred);
     SDL_Event event;
-    bool have = false;
-    if (frames_due > 0) {
-      have = SDL_PollEvent(&event) != 0;
-    } else {
-      // Idle: wake for events, and now and then for the text cursor.
-      have = SDL_WaitEventTimeout(&event, io.WantTextInput ? 400 : 1000) != 0;
-      if (!have) frames_due = 1;
-    }
-    while (have) {
-      if (event.type == SDL_QUIT ||
-          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-           event.window.windowID == SDL_GetWindowID(res.window))) {
-        running = false;
-      } else if (!take_shortcut(event, keys)) {
-        ImGui_ImplSDL2_ProcessEvent(&event);
+    if (batch.empty()) {
+      bool have = false;
+      if (frames_due > 0) {
+        have = SDL_PollEvent(&event) != 0;
+      } else {
+        // Idle: wake for events, and now and then for the text cursor.
+        have = SDL_WaitEventTimeout(&event, io.WantTextInput ? 400 : 1000) != 0;
+        if (!have) frames_due = 1;
       }
+      if (have) batch.push_back(event);
+    }
+    while (SDL_PollEvent(&event) != 0) batch.push_back(event);
+    std::vector<SDL_Scancode> pressed;
+    for (std::size_t i = 0; i < batch.size() && running; ++i) {
+      const SDL_Event& e = batch[i];
       frames_due = std::max(frames_due, 2);
-      have = SDL_PollEvent(&event) != 0;
+      if (e.type == SDL_KEYUP && std::find(pressed.begin(), pressed.end(),
+                                           e.key.keysym.scancode) != pressed.end()) {
+        deferred.assign(batch.begin() + std::ptrdiff_t(i), batch.end());
+        break;
+      }
+      if (e.type == SDL_KEYDOWN) pressed.push_back(e.key.keysym.scancode);
+      if (e.type == SDL_QUIT ||
+          (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE &&
+           e.window.windowID == SDL_GetWindowID(res.window))) {
+        running = false;
+      } else if (!take_shortcut(e, keys)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+      }
     }
     if (!running) break;
     if (frames_due == 0) continue;
@@ -207,6 +313,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
       SDL_Delay(Uint32(std::chrono::duration_cast<std::chrono::milliseconds>(kFrameInterval - since)
                            .count()) + 1);
     const auto frame_start = Clock::now();
+    const double cpu_start = thread_cpu_ms();
     last_frame = frame_start;
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -214,6 +321,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     ImGui::NewFrame();
     update(*app, keys);
     keys = FrameKeys{};
+    const auto built = Clock::now();
+    const double cpu_built = thread_cpu_ms();
     ImGui::Render();
     int fb_w = 0, fb_h = 0;
     SDL_GL_GetDrawableSize(res.window, &fb_w, &fb_h);
@@ -223,11 +332,19 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(res.window);
     --frames_due;
+    // Windows that size themselves settle over a frame or two: keep drawing
+    // while the picture still changes.
+    const std::uint64_t print = draw_fingerprint(ImGui::GetDrawData());
+    if (print != last_print) frames_due = std::max(frames_due, 1);
+    last_print = print;
     ++frame_number;
     if (probe) {
-      const double ms =
-          std::chrono::duration<double, std::milli>(Clock::now() - frame_start).count();
-      std::fprintf(stderr, "probe: frame=%llu ms=%.2f %s\n", (unsigned long long)frame_number, ms,
+      // ms: building the frame; drawn: with the drawing and the swap.
+      const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+      std::fprintf(stderr, "probe: frame=%llu ms=%.2f cpu=%.2f drawn=%.2f at=%.1f %s\n",
+                   (unsigned long long)frame_number, ms(built - frame_start),
+                   cpu_built - cpu_start,
+                   ms(Clock::now() - frame_start), since_load(),
                    probe_state(*app).c_str());
       std::fflush(stderr);
     }

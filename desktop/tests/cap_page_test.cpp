@@ -15,6 +15,20 @@
 namespace torven::desktop {
 namespace {
 
+// Every started computation sends one message: waits for all of them, so
+// that no compute thread outlives its test.
+void settle(App& app) {
+  std::uint64_t received = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (received < app.request_counter && std::chrono::steady_clock::now() < until) {
+    if (app.results->try_receive())
+      ++received;
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(received, app.request_counter);
+}
+
 const InputField* find_field(const CapForm& form, std::string_view symbol) {
   for (const InputField& f : form.inputs)
     if (f.symbol == symbol) return &f;
@@ -152,6 +166,7 @@ TEST(OpenCapability, OpensAFreshPage) {
   EXPECT_EQ(again->form.inputs[1].value, "1200");
   EXPECT_TRUE(again->busy);
   EXPECT_EQ(app.request_counter, 1u);
+  settle(app);
 }
 
 TEST(OpenCapability, IgnoresOtherModelsAndUnknownKeys) {
@@ -198,6 +213,7 @@ TEST(SelectCapability, WithoutAReadingOpensAndComputes) {
   EXPECT_TRUE(capability_page(app)->busy);
   EXPECT_EQ(app.request_counter, 1u);
   EXPECT_FALSE(app.reading_applied_to);
+  settle(app);
 }
 
 TEST(SelectCapability, ReadValuesFillTheFieldsAndTheRestIsCleared) {
@@ -235,6 +251,7 @@ TEST(SelectCapability, TheReadingsTargetAndACompleteReadingComputeAtOnce) {
   EXPECT_TRUE(page->busy);
   EXPECT_EQ(app.request_counter, 1u);
   EXPECT_FALSE(app.focus_input);
+  settle(app);
 }
 
 TEST(SelectCapability, ADimensionlessFieldKeepsItsUnit) {
@@ -246,6 +263,7 @@ TEST(SelectCapability, ADimensionlessFieldKeepsItsUnit) {
   EXPECT_EQ(find_field(page->form, "mu")->value, "0.5");
   EXPECT_EQ(find_field(page->form, "mu")->unit, "1");
   EXPECT_EQ(find_field(page->form, "N")->unit, "N");
+  settle(app);
 }
 
 TEST(SelectCapability, AnotherReadingFillsWhatItNamesOrComputesTheExample) {
@@ -278,6 +296,7 @@ TEST(SelectCapability, AnotherReadingFillsWhatItNamesOrComputesTheExample) {
   app.reading = reading_of("kinetic_energy", {{"m", "2", "kg"}, {"v", "3", "m/s"}}, "K", true);
   select_capability(app, "classical_physics", "momentum");
   EXPECT_EQ(app.request_counter, 2u);
+  settle(app);
 }
 
 TEST(SelectCapability, AKeyThatOpensNothingLeavesThePageAlone) {

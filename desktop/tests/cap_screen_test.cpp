@@ -14,6 +14,8 @@
 #include "desktop/src/cap_screen.hpp"
 #include "desktop/src/compute.hpp"
 #include "desktop/src/compute_job.hpp"
+#include "desktop/src/fonts.hpp"
+#include "desktop/src/theme.hpp"
 #include "engine/base/unicode.hpp"
 
 namespace torven::desktop {
@@ -125,31 +127,17 @@ TEST(CapScreenText, ResetRestoresTheWorkedExampleAndTheFirstTarget) {
 class Windowless : public ::testing::Test {
  protected:
   void SetUp() override {
-    context_ = ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.LogFilename = nullptr;
-    io.DisplaySize = ImVec2(1320.0f, 860.0f);
-    io.DeltaTime = 1.0f / 60.0f;
+    gui_ = std::make_unique<WindowlessGui>(ImVec2(1320.0f, 860.0f));
     // As the window's OpenGL 3 renderer: large draw lists are split.
-    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
-    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    apply_theme(true);
   }
-  void TearDown() override { ImGui::DestroyContext(context_); }
+  void TearDown() override { gui_.reset(); }
 
-  // One frame of the page in a window the size of the display; returns the
-  // number of vertices drawn.
+  // One frame of the page with the program's fonts; returns the number of
+  // vertices drawn.
   int frame(App& app, float width = 1180.0f) {
-    ImGui::NewFrame();
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-    ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
-    draw_capability_page(app, kDarkPalette, 7.0f, width);
-    ImGui::End();
-    ImGui::Render();
+    gui_->frame([&] { draw_capability_page(app, kDarkPalette, 7.0f, width); });
     return ImGui::GetDrawData()->TotalVtxCount;
   }
 
@@ -172,7 +160,7 @@ class Windowless : public ::testing::Test {
     FAIL() << "no result";
   }
 
-  ImGuiContext* context_ = nullptr;
+  std::unique_ptr<WindowlessGui> gui_;
 };
 
 TEST_F(Windowless, EveryCapabilityPageLaysOutWithItsAnswer) {
@@ -243,6 +231,78 @@ TEST_F(Windowless, ReadingsAndNotReadCardsAndAVeryLongValue) {
   EXPECT_GT(frame(app), 0);
   EXPECT_FALSE(app.focus_input);  // taken by the frame
   EXPECT_GT(frame(app, 200.0f), 0);
+}
+
+TEST_F(Windowless, EnterInAFieldComputesAndLeavingWithoutEnterDoesNot) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyMap[ImGuiKey_Enter] = 13;
+  App app;
+  open_capability(app, "classical_physics", "capacitor_energy", false);
+  CapPage* page = capability_page(app);
+  ASSERT_NE(page, nullptr);
+
+  // A focus request puts the keyboard into V's value editor.
+  app.focus_input = "V";
+  for (int i = 0; i < 3; ++i) frame(app);
+  EXPECT_TRUE(io.WantTextInput);
+  io.AddInputCharactersUTF8("5");
+  frame(app);
+  EXPECT_EQ(page->form.inputs[2].value, "5");  // focusing selects the text
+  EXPECT_EQ(app.request_counter, 0u);
+
+  // Leaving the editor by a click on an empty spot does not compute.
+  io.MousePos = ImVec2(1300.0f, 850.0f);
+  io.MouseDown[0] = true;
+  frame(app);
+  io.MouseDown[0] = false;
+  frame(app);
+  frame(app);  // the GUI layer reports the focus of the frame before
+  EXPECT_FALSE(io.WantTextInput);
+  EXPECT_EQ(app.request_counter, 0u);
+
+  // Enter in the editor computes.
+  app.focus_input = "V";
+  for (int i = 0; i < 3; ++i) frame(app);
+  ASSERT_TRUE(io.WantTextInput);
+  io.KeysDown[13] = true;
+  frame(app);
+  io.KeysDown[13] = false;
+  frame(app);
+  EXPECT_EQ(app.request_counter, 1u);
+  EXPECT_TRUE(page->busy);
+  apply_result(app);
+  ASSERT_TRUE(page->answer);
+  EXPECT_EQ(page->answer->values.at(0).exact, "0.00125");  // 0.5 * 1e-4 F * (5 V)^2
+}
+
+TEST_F(Windowless, EveryKindOfEditorLaysOut) {
+  App app;
+  open_capability(app, "classical_physics", "two_resistors_series_parallel", false);
+  CapPage* page = capability_page(app);
+  ASSERT_NE(page, nullptr);
+  auto add = [&](std::string symbol, std::string type, bool required, std::string value,
+                 std::string kind_unit, std::vector<std::string> choices = {}) {
+    InputField f;
+    f.symbol = std::move(symbol);
+    f.label = "a " + f.symbol;
+    f.type = std::move(type);
+    f.required = required;
+    f.value = std::move(value);
+    f.kind_unit = std::move(kind_unit);
+    f.choices = std::move(choices);
+    page->form.inputs.push_back(std::move(f));
+  };
+  add("b", "boolean", true, "", "");
+  add("c", "choice", false, "", "1", {"one", "two"});
+  add("c2", "choice", true, "two", "", {"one", "two"});
+  add("vec", "vector", true, "", "m");
+  add("mat", "matrix", false, "", "");
+  add("opt", "number", false, "", "s");
+  add("", "", true, "\xff", "\xfe");
+  for (float width : {1180.0f, 900.0f, 640.0f, 200.0f, 0.0f}) EXPECT_GT(frame(app, width), 0);
+  // The page only shows the fields; computing them is the engine's matter.
+  auto [view, text] = compute_capability(*page->model, page->form);
+  EXPECT_FALSE(view.outcome.empty());
 }
 
 }  // namespace

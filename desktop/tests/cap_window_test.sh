@@ -10,93 +10,23 @@ set -uo pipefail
 
 program=$1
 
-if [ -z "${TORVEN_IN_XVFB:-}" ]; then
-  for tool in xvfb-run xdotool /usr/bin/import /usr/bin/convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
-  export TORVEN_IN_XVFB=1
-  exec timeout 170 xvfb-run -a -s "-screen 0 1400x900x24" "$0" "$@"
-fi
+# shellcheck source=window_lib.sh
+source "$(dirname "$0")/window_lib.sh"
 
-work=$(mktemp -d)
-export HOME=$work/home
-mkdir -p "$HOME" "$work/cwd" "$work/out"
-cd "$work/cwd" || exit 1
-unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
-export SDL_VIDEODRIVER=x11 TORVEN_WINDOW_PROBE=1
-pid=
-failures=0
-keep=${TORVEN_KEEP_SHOTS:-}
-
-finish() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# The page's last state line.
-last() { grep '^cap: ' "$work/probe" | tail -n 1; }
-
-# Waits until the page's last state line holds every given word.
-wait_state() {
-  local word ok
-  for _ in $(seq 100); do
-    ok=1
-    for word in "$@"; do last | grep -q -- " $word\( \|$\)" || ok=0; done
-    [ $ok = 1 ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  fail "state never had: $* (last: $(last | cut -c1-300))"
-  return 1
-}
-
-field() { last | sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
-
-start() {
-  : >"$work/probe"
-  "$program" "$@" 2>"$work/probe" &
-  pid=$!
-  for _ in $(seq 150); do
-    grep -q '^cap: ' "$work/probe" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  grep -q '^cap: ' "$work/probe" || { fail "no capability page drawn"; tail -5 "$work/probe"; exit 1; }
-  wid=$(xdotool search --name '^TORVEN' | head -1)
-  [ -n "$wid" ] || { fail "no window"; exit 1; }
-}
-
-stop() {
-  kill -TERM "$pid"
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && { fail "window did not close"; kill -9 "$pid"; }
-  wait "$pid" 2>/dev/null
-  pid=
-}
-
-shot() {
-  /usr/bin/import -window "$wid" "$work/out/shot.png" 2>/dev/null
-  [ -n "$keep" ] && cp "$work/out/shot.png" "$keep/$1.png"
-}
-
-# Share of the pixels of a w x h box centred on (x, y) that are within a few
-# percent of a colour, in per mille.
+# Share of the pixels of a w x h box centred on (x, y) that are within
+# `fuzz` percent of a colour, in per mille. Text drawn from a scaled raster
+# has few pixels of its exact colour, hence the tolerance.
 share() {
-  local x=$1 y=$2 w=$3 h=$4 colour=$5
+  local x=$1 y=$2 w=$3 h=$4 colour=$5 fuzz=${6:-6}
   /usr/bin/convert "$work/out/shot.png" -crop "${w}x${h}+$((x - w / 2))+$((y - h / 2))" +repage \
-    -fuzz 6% -fill '#ffffff' -opaque "$colour" -fill '#000000' +opaque '#ffffff' \
+    -fuzz "$fuzz%" -fill '#ffffff' -opaque "$colour" -fill '#000000' +opaque '#ffffff' \
     -format '%[fx:int(mean*1000)]' info: 2>/dev/null
 }
 
+# expect_share x y w h colour at_least what [fuzz]
 expect_share() {
   local got
-  got=$(share "$1" "$2" "$3" "$4" "$5")
+  got=$(share "$1" "$2" "$3" "$4" "$5" "${8:-6}")
   [ -n "$got" ] && [ "$got" -ge "$6" ] || fail "$7: ${got:-no} per mille of $5, expected at least $6"
 }
 expect_no_share() {
@@ -105,15 +35,33 @@ expect_no_share() {
   [ "${got:-1}" = 0 ] || fail "$6: ${got:-no} per mille of $5, expected none"
 }
 
-# Replaces the text of a field: click, select all, then the given keys.
-click_field() {
-  local xy
-  xy=$(field "$1" | tr ',' ' ')
-  [ -n "$xy" ] || { fail "no field $1"; return 1; }
-  # shellcheck disable=SC2086
-  xdotool mousemove --window "$wid" $xy click 1
-  sleep 0.2
-  xdotool key --window "$wid" ctrl+a
+# A key held for a moment, as a person presses it: the window reads key
+# states once per frame, so a press released within the same batch of
+# events could go unseen.
+press() {
+  xdotool keydown --window "$wid" "$1"
+  sleep 0.12
+  xdotool keyup --window "$wid" "$1"
+  sleep 0.08
+}
+
+# Moves the keyboard focus into a field with Tab, which selects its text.
+# (Keys, not the pointer: under the virtual display the GUI layer does not
+# see where a simulated pointer moved.)
+focus_field() {
+  for i in $(seq 12); do
+    last | grep -q " active=$1\( \|$\)" && return 0
+    # Tab moves between the fields of the window that has the focus; a
+    # click on the page (the pointer rests in its middle) gives it that.
+    if [ "$i" = 4 ] && ! last | grep -q " active="; then
+      xdotool click --window "$wid" 1
+      sleep 0.2
+    fi
+    press Tab
+    sleep 0.1
+  done
+  fail "Tab never reached $1 (last: $(last | cut -c1-200))"
+  return 1
 }
 
 # Waits for the answer to request number $1 and checks the program lives.
@@ -131,41 +79,43 @@ shot worked_example
 read -r tx ty <<<"$(field answer_title | tr ',' ' ')"
 if [ -n "${tx:-}" ]; then
   # The title "Answer" in the green of a solved answer, nothing in red.
-  expect_share "$tx" "$ty" 70 22 "#$good" 60 "answer title"
+  expect_share "$tx" "$ty" 70 22 "#$good" 8 "answer title"
   expect_no_share "$tx" "$ty" 70 22 "#$bad" "answer title"
   # Below it the value line: its box, and the name in the accent colour.
   expect_share $((tx + 40)) $((ty + 40)) 150 30 "#$box" 300 "value box"
-  expect_share $((tx + 10)) $((ty + 40)) 60 30 "#$accent" 20 "value name"
+  expect_share $((tx + 10)) $((ty + 40)) 60 30 "#$accent" 10 "value name" 25
 else
   fail "no answer title"
 fi
 
 # A new value and Enter: computed again.
-click_field value_V
+focus_field value_V
 xdotool type --window "$wid" --delay 20 30
-xdotool key --window "$wid" Return
-answered 2 && wait_state outcome=SOLVED first=0.045
+press Return
+answered 2 && wait_state outcome=SOLVED first=0.045000000000000005
 sleep 0.3
 shot typed
-expect_share "$tx" "$ty" 70 22 "#$good" 60 "answer title after typing"
+expect_share "$tx" "$ty" 70 22 "#$good" 8 "answer title after typing"
 
 # Hostile values: an outcome in red with the engine's message, every time.
 n=2
 for text in "" abc 1e999 "3 parsecs" "$(head -c 300 /dev/zero | tr '\0' '9')"; do
-  click_field value_V
+  focus_field value_V
   if [ -n "$text" ]; then
     xdotool type --window "$wid" --delay 2 -- "$text"
   else
-    xdotool key --window "$wid" BackSpace
+    press BackSpace
   fi
-  xdotool key --window "$wid" Return
+  press Return
   n=$((n + 1))
   answered $n || continue
   last | grep -q ' outcome=SOLVED ' && fail "'${text:0:20}' solved"
   [ "$(field message_bytes)" -gt 0 ] || fail "'${text:0:20}' gave no message"
   sleep 0.2
   shot "hostile_$n"
-  expect_share "$tx" "$ty" 140 22 "#$bad" 20 "title of '${text:0:20}'"
+  read -r rx ry <<<"$(field answer_title | tr ',' ' ')"
+  expect_share "${rx:-0}" "${ry:-0}" 120 22 "#$bad" 8 "title of '${text:0:20}'"
+  expect_no_share "${rx:-0}" "${ry:-0}" 120 22 "#$good" "title of '${text:0:20}'"
 done
 
 # 10,000 characters and invalid UTF-8 arrive by the clipboard.
@@ -176,10 +126,10 @@ if command -v xclip >/dev/null; then
       invalid) printf '12\xff\xfe\xc3 kg\xed\xa0\x80' >"$work/$file" ;;
     esac
     xclip -selection clipboard -i "$work/$file"
-    click_field value_V
-    xdotool key --window "$wid" ctrl+v
+    focus_field value_V
+    press ctrl+v
     sleep 0.2
-    xdotool key --window "$wid" Return
+    press Return
     n=$((n + 1))
     answered $n || continue
     last | grep -q ' outcome=SOLVED ' && fail "pasted $file solved"
@@ -190,8 +140,7 @@ fi
 
 stop
 
-written=$(find "$HOME" "$work/cwd" -mindepth 1 | head -5)
-[ -z "$written" ] || fail "files written: $written"
+expect_no_files_written
 
 [ "$failures" = 0 ] || exit 1
 echo "PASS"

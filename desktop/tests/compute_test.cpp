@@ -13,6 +13,7 @@
 #include "desktop/src/cap_page.hpp"
 #include "desktop/src/compute.hpp"
 #include "desktop/src/compute_job.hpp"
+#include "desktop/src/frame.hpp"
 #include "engine/base/json.hpp"
 #include "engine/figures/figures.hpp"
 
@@ -371,6 +372,45 @@ TEST(StartCompute, AThreadThatCannotStartLeavesThePageNotBusy) {
   ASSERT_TRUE(page->answer);
   EXPECT_EQ(page->answer->outcome, "INTERNAL_ERROR");
   EXPECT_EQ(page->answer->message, "This computation stopped unexpectedly. Try other inputs.");
+  EXPECT_FALSE(app.results->try_receive());
+}
+
+// Runs the thread's body at once, so that its message is waiting when the
+// starter returns.
+bool run_here(std::function<void()> body) noexcept {
+  run_caught(body);
+  return true;
+}
+
+TEST(StartCompute, AnAnswerInFlightNeverLandsOnAnotherPage) {
+  App app;
+  open_capability(app, "classical_physics", "capacitor_energy", false);
+  start_compute(app, &run_here);  // request 1 for the first page
+  // The same capability opened again: a new page, the counter unchanged.
+  open_capability(app, "classical_physics", "capacitor_energy", false);
+  CapPage* second = capability_page(app);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(app.request_counter, 1u);
+  drain_results(app);
+  EXPECT_FALSE(second->answer);
+  EXPECT_FALSE(second->request_text);
+
+  // Another capability: the same.
+  start_compute(app, &run_here);  // request 2 for the second page
+  open_capability(app, "classical_physics", "kinetic_energy", false);
+  CapPage* third = capability_page(app);
+  drain_results(app);
+  EXPECT_FALSE(third->answer);
+
+  // The page's own latest request is applied; an older one of it is not.
+  start_compute(app, &run_here);  // request 3
+  field(third->form, "m").value = "2";
+  start_compute(app, &run_here);  // request 4
+  EXPECT_TRUE(third->busy);
+  drain_results(app);
+  EXPECT_FALSE(third->busy);
+  ASSERT_TRUE(third->answer);
+  EXPECT_EQ(third->answer->values.at(0).exact, "400.0");  // 2 kg at 72 km/h
   EXPECT_FALSE(app.results->try_receive());
 }
 

@@ -70,3 +70,25 @@ TEST(AppState, StartsOnTheHomePageWithNothingPending) {
 }
 
 }  // namespace
+
+namespace {
+
+// The self-test's worker count follows the processors the process may use.
+TEST(Threads, ParallelismFollowsTheAffinityMask) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &saved)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const auto n = torven::desktop::available_parallelism();
+  sched_setaffinity(0, sizeof saved, &saved);
+  ASSERT_TRUE(n.has_value());
+  EXPECT_EQ(*n, 1u);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "engine/compute/engine.hpp"
 
 #include <cmath>
+#include <limits>
 #include <variant>
 
 #include "engine/base/decimal.hpp"
@@ -15,6 +16,8 @@ namespace torven::compute {
 namespace {
 
 using EchoMap = std::unordered_map<std::string, std::string>;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The relation's quantities for messages: "d (length/distance, m), v (speed, m/s)".
 std::string relation_input_list(const model::Relation& relation, const model::ModelPack& pack) {
@@ -311,7 +314,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
   if (!rel) return error_answer(kInvalidInput, "unknown capability '" + std::string(key) + "'");
   const model::Relation& relation = *rel;
   const std::string key_text(key);
-  const std::string list_text = relation_input_list(relation, pack);
+  // Only the two messages below quote the inputs: build the list when one is written.
+  const auto list_text = [&] { return relation_input_list(relation, pack); };
 
   KnownValues known;
   std::vector<std::string> names;  // in the order they became known
@@ -322,7 +326,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     std::optional<std::string> sym = resolve_input_name(relation.symbols, pack, name);
     if (!sym)
       return error_answer(kInvalidInput, "'" + name + "' is not an input of " + key_text +
-                                             ". It takes: " + list_text + ".");
+                                             ". It takes: " + list_text() + ".");
     const model::SymbolSpec& symbol_spec = *find_symbol(relation.symbols, *sym);
     const model::QuantityKind* kind = find_kind(pack, symbol_spec.kind);
     if (!kind)  // a fault of the pack: the symbol's kind is not defined
@@ -355,7 +359,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     target = resolve_input_name(relation.symbols, pack, *target_text);
     if (!target)
       return error_answer(kInvalidInput, "target '" + *target_text + "' is not a quantity of " +
-                                             key_text + ". It has: " + list_text + ".");
+                                             key_text + ". It has: " + list_text() + ".");
     if (known.contains(*target))
       return error_answer(kInvalidInput,
                           *target + " is given as an input and asked for as the target.");
@@ -412,7 +416,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
     return formula_error(failure_code(outcome), relation.name + ": " + text, *target,
                          std::move(si));
   }
-  const auto [v, bound] = std::get<Solved>(outcome);
+  const auto [v, bound, sign_uncertain] = std::get<Solved>(outcome);
 
   KnownValues known2 = clone_known_values(known);
   insert_known_value(known2, *target, v);
@@ -423,7 +427,8 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
         relation.name + ": " + explain_failure(relation.symbols, pack, NoCandidate{*target}, echo),
         *target, std::move(si));
   const bool residual_ok = residual_passes(*residual);
-  const double u = v != 0 ? bound / std::fabs(v) : 0.0;
+  // A 0 that stands for a value rounding has swamped has no certain digit.
+  const double u = v != 0 ? bound / std::fabs(v) : sign_uncertain ? kInf : 0.0;
   const model::SymbolSpec& target_spec = *find_symbol(relation.symbols, *target);
   const std::string phrase = symbol_phrase(target_spec);
   const std::string unit = kind_unit(pack, target_spec.kind);

@@ -225,6 +225,16 @@ double procedure_residual(const model::Procedure& procedure, const KnownValues& 
     if (a && b) {
       const double diff = model::complex_abs({a->re - b->re, a->im - b->im});
       contribution = diff / std::max(model::complex_abs(*a) + model::complex_abs(*b), 1.0);
+      // A side that overflows a double (a speed of 1e200 squared) is
+      // compared in long double, so the check is really made.
+      if (!std::isfinite(contribution) || !std::isfinite(a->re) || !std::isfinite(b->re)) {
+        auto wa = model::eval_bounded_wide(eq.lhs, values);
+        auto wb = model::eval_bounded_wide(eq.rhs, values);
+        if (wa && wb)
+          contribution = static_cast<double>(
+              std::fabs(wa->value - wb->value) /
+              std::max(std::fabs(wa->value) + std::fabs(wb->value), 1.0L));
+      }
     }
     if (std::isnan(contribution)) continue;
     residual = std::max(residual, contribution);
@@ -377,10 +387,22 @@ Answer run_procedure_capability(const model::ModelPack& pack, std::string_view k
       if (!out.expr) return internal_error_outcome();
       auto z = model::eval_complex(*out.expr, known);
       if (!z) return internal_error_outcome();
+      // An intermediate that overflows or underflows a double (r1 * r2 of
+      // two resistances of 1e155 ohm) while the output itself fits: the
+      // output from a long double evaluation.
+      const bool lost = !std::isfinite(z->re) || !std::isfinite(z->im) ||
+                        std::fpclassify(z->re) == FP_ZERO || std::fpclassify(z->re) == FP_SUBNORMAL;
+      auto wide = lost ? model::eval_bounded_wide(*out.expr, known) : std::nullopt;
+      if (wide && wide->value != 0 && std::fabs(wide->value) > wide->bound &&
+          std::fabs(wide->value) >= 0x1p-1022L &&
+          std::fabs(wide->value) <= std::numeric_limits<double>::max())
+        *z = model::ComplexValue{static_cast<double>(wide->value), 0.0};
       if (!std::isfinite(z->re) || !std::isfinite(z->im)) {
         // Finite inputs whose result lies beyond the largest double: say so
         // instead of blaming the engine.
         auto l = model::log10_magnitude(*out.expr, known);
+        if (!(l && std::isfinite(*l)) && wide && std::fabs(wide->value) > 1)
+          l = static_cast<double>(std::log10(std::fabs(wide->value)));
         if (l && std::isfinite(*l) && *l > kLog10LargestDouble)
           return wrapped_outcome(
               kOutOfScope, procedure, si,

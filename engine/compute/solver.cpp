@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
+#include <tuple>
 
 #include "engine/base/text.hpp"
 #include "engine/compute/engine.hpp"
@@ -76,9 +78,25 @@ const model::Expr* first_trustworthy(const model::SolvedForm& f, const model::Kn
   return nullptr;
 }
 
+constexpr long double kMinNormal = 0x1p-1022L;
+constexpr long double kMaxDouble = std::numeric_limits<double>::max();
+
+// The form, its fallback and its rewritings, in the order they are tried.
+std::vector<const model::Expr*> candidate_expressions(const model::SolvedForm& f) {
+  std::vector<const model::Expr*> out{&f.form};
+  if (f.alt) out.push_back(&*f.alt);
+  for (const model::Expr& v : f.variants) out.push_back(&v);
+  return out;
+}
+
 // What one solve collects across the forms of its target.
 struct SolveState {
-  std::vector<std::pair<double, double>> admitted;      // (value, bound)
+  struct Admitted {
+    double value;
+    double bound;
+    bool drowned;  // a non-zero value that cancellation left without a sign
+  };
+  std::vector<Admitted> admitted;
   std::vector<double> rejected;                         // broke the target's sign rule
   std::optional<double> out_of_range;                   // magnitude
   std::optional<std::pair<double, double>> impossible;  // (sign, magnitude)
@@ -104,6 +122,19 @@ void classify_non_finite(const model::SolvedForm& f, const model::KnownValues& k
   } else {
     st.out_of_range = L;
   }
+}
+
+// Whether the expression is a sum whose terms cancel to a value that is not
+// zero but no larger than its own bound: the answer itself is a difference
+// that rounding, not the inputs, decided (1e16 - 9999999999999998). A tiny
+// value at the zero of a function (cos of 90 degrees) or under a root at its
+// edge (braking to rest) is within its bound too; there 0 is the answer.
+bool cancels_to_noise(const model::Expr& e, const model::KnownValues& known) {
+  if (e.kind() != model::ExprKind::Sum) return false;
+  auto b = eval_b(e, known);
+  if (!b) return false;
+  const double m = b->v.modulus();
+  return m > 0 && b->bound >= m;
 }
 
 bool breaks_rule(std::string_view rule, double x) {
@@ -150,6 +181,9 @@ void try_form(const model::Relation& relation, const std::string& target,
   if (!v0) return;
   const model::Expr* chosen = nullptr;
   Cx cur;
+  // A bounded value of the chosen expression formed another way than by
+  // eval_b: in long double, or at the edge of a domain.
+  std::optional<Bx> formed;
   if (v0->finite()) {
     chosen = &f.form;
     cur = *v0;
@@ -172,13 +206,44 @@ void try_form(const model::Relation& relation, const std::string& target,
       }
     }
     if (!chosen) {
-      classify_non_finite(f, known, rule, st);
-      return;
+      // An intermediate overflow (1e300 squared, then divided back) may hide
+      // a value a double holds: evaluate in long double.
+      const model::Expr* wide_expr = nullptr;
+      std::optional<model::WideBoundedValue> wide;
+      for (const model::Expr* e : candidate_expressions(f)) {
+        wide = model::eval_bounded_wide(*e, known);
+        if (wide) {
+          wide_expr = e;
+          break;
+        }
+      }
+      const long double m = wide ? std::fabs(wide->value) : 0.0L;
+      if (wide && m >= kMinNormal && m <= kMaxDouble) {
+        chosen = wide_expr;
+        cur = Cx{static_cast<double>(wide->value), 0.0};
+        formed = Bx{cur, static_cast<double>(wide->bound)};
+      } else if (wide && m > 0 && m < kMinNormal) {
+        st.out_of_range = static_cast<double>(std::log10(m));
+        return;
+      } else {
+        const auto before = std::tuple(st.out_of_range, st.impossible, st.unreliable);
+        classify_non_finite(f, known, rule, st);
+        if (wide && m > kMaxDouble &&
+            before == std::tuple(st.out_of_range, st.impossible, st.unreliable)) {
+          // The estimates could not say; the long double value can.
+          const double L = static_cast<double>(std::log10(m));
+          if (wide->value < 0 && (rule == "positive" || rule == "nonnegative"))
+            st.impossible = std::pair(-1.0, L);
+          else
+            st.out_of_range = L;
+        }
+        return;
+      }
     }
   }
 
   // The rewriting that loses the fewest digits.
-  for (const model::Expr& var : f.variants) {
+  for (const model::Expr& var : formed ? std::span<const model::Expr>() : std::span(f.variants)) {
     auto bv = eval_b(var, known);
     auto bc = eval_b(*chosen, known);
     if (!bv || !bc || !bv->v.finite()) continue;
@@ -194,7 +259,7 @@ void try_form(const model::Relation& relation, const std::string& target,
   }
 
   // Magnitude and sign estimates must be trustworthy where possible.
-  if (!trustworthy(*chosen, known)) {
+  if (!formed && !trustworthy(*chosen, known)) {
     for (const model::Expr& var : f.variants) {
       if (!trustworthy(var, known)) continue;
       auto vv = eval_c(var, known);
@@ -206,11 +271,25 @@ void try_form(const model::Relation& relation, const std::string& target,
     }
   }
 
-  const double re = cur.re;
+  double re = cur.re;
   const double im = cur.im;
   if (im == 0 && re != 0 && std::fabs(re) < 0x1p-1022) {
     st.out_of_range = log10_value(std::fabs(re));
     return;
+  }
+  // An exact zero may be a value that underflowed on the way (1e300 divided
+  // by 1e200 squared); long double tells, when its sign is certain.
+  std::optional<model::WideBoundedValue> tiny;
+  if (re == 0 && im == 0 && !formed) {
+    auto w = model::eval_bounded_wide(*chosen, known);
+    if (w && w->value != 0 && std::fabs(w->value) > w->bound) {
+      if (std::fabs(w->value) >= kMinNormal) {
+        re = static_cast<double>(w->value);
+        formed = Bx{Cx{re, 0.0}, static_cast<double>(w->bound)};
+      } else {
+        tiny = w;
+      }
+    }
   }
   if (re == 0 && im == 0) {
     if (!trustworthy(*chosen, known) && model::contains_log1p(*chosen)) {
@@ -233,17 +312,31 @@ void try_form(const model::Relation& relation, const std::string& target,
       st.out_of_range = L;
       return;
     }
+    if (rule == "positive" && tiny) {
+      st.out_of_range = static_cast<double>(std::log10(std::fabs(tiny->value)));
+      return;
+    }
   }
-  if (std::fabs(im) > 1e-9 * std::max(std::fabs(re), 1.0)) return;
+  // A value that is not real may still be the edge of a root's or an
+  // arcsine's domain that rounding overshot by less than the bound: take
+  // the edge. An overshoot beyond the bound is a real inconsistency.
+  if (std::fabs(im) > 1e-9 * std::max(std::fabs(re), 1.0)) {
+    auto e = model::eval_bounded_at_edges(*chosen, known);
+    if (!e || e->im != 0.0 || !std::isfinite(e->re)) return;
+    formed = Bx{Cx{e->re, 0.0}, e->bound};
+    re = e->re;
+  }
 
   double x = re == 0 ? 0.0 : re;  // no negative zero
   double estimate = kInf;
-  auto chosen_bounded = eval_b(*chosen, known);
+  auto chosen_bounded = formed ? formed : eval_b(*chosen, known);
   bool polish_it = x != 0;
+  bool zeroed = false;
   if (chosen_bounded && x != 0 && chosen_bounded->bound >= std::fabs(x)) {
     // Not even the sign is certain.
     x = 0;
     polish_it = false;
+    zeroed = true;
   }
   if (polish_it) std::tie(x, estimate) = polish(relation, target, known, x);
 
@@ -256,10 +349,15 @@ void try_form(const model::Relation& relation, const std::string& target,
   insert_known_value(trial, target, x);
   auto res = check_residual(relation, trial);
   if (!res || !residual_passes(*res)) return;
-  for (const auto& [c, b] : st.admitted)
-    if (std::fabs(x - c) <= 1e-6 * std::max(std::fabs(c), 1.0)) return;
+  for (const auto& c : st.admitted)
+    if (std::fabs(x - c.value) <= 1e-6 * std::max(std::fabs(c.value), 1.0)) return;
   const double E = chosen_bounded ? chosen_bounded->bound : kInf;
-  st.admitted.emplace_back(x, min_nan(E, estimate));
+  const double bound = min_nan(E, estimate);
+  // A value that will stand as 0 because its bound swamps it, where the
+  // swamping comes from cancellation.
+  const bool drowned = (zeroed || (x != 0 && std::isfinite(bound) && bound >= std::fabs(x))) &&
+                       cancels_to_noise(*chosen, known);
+  st.admitted.push_back({x, bound, drowned});
 }
 
 }  // namespace
@@ -299,22 +397,50 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
     return NoCandidate{target};
   }
   if (st.admitted.size() == 1) {
-    const auto [v, bound] = st.admitted.front();
-    if (!std::isfinite(bound) || bound < std::fabs(v)) return Solved{v, bound};
+    const auto [v, bound, drowned] = st.admitted.front();
+    if (!std::isfinite(bound) || bound < std::fabs(v)) return Solved{v, bound, drowned};
     if (rule == "positive") return NotAllowed{target, {0.0}};
-    return Solved{0.0, bound};
+    return Solved{0.0, bound, drowned};
   }
   std::vector<double> values;
   values.reserve(st.admitted.size());
-  for (const auto& [v, b] : st.admitted) values.push_back(v);
+  for (const auto& c : st.admitted) values.push_back(c.value);
   return Several{target, std::move(values)};
 }
+
+namespace {
+
+// The residual check in long double, for terms that overflow a double on the
+// way (a speed of 1e300 m/s squared): the check must neither drop a valid
+// value nor pass an invalid one because a double ran out of range.
+std::optional<Residual> wide_residual(const model::Relation& relation,
+                                      const model::KnownValues& known) {
+  long double v = 0, s1 = 0, b = 0, s2 = 0;
+  for (const model::Expr& t : relation.residual_terms) {
+    auto w = model::eval_bounded_wide(t, known);
+    if (!w) return std::nullopt;
+    v += w->value;
+    s1 += std::fabs(w->value);
+    b += w->bound;
+  }
+  for (const model::Expr& t : relation.residual_bounded) {
+    auto w = model::eval_bounded_wide(t, known);
+    if (!w) return std::nullopt;
+    s2 += std::fabs(w->value);
+  }
+  const long double scale = std::max(s1, s2);
+  if (!(scale > 0)) return Residual{0, 0};
+  return Residual{static_cast<double>(std::fabs(v) / scale), static_cast<double>(b / scale)};
+}
+
+}  // namespace
 
 std::optional<Residual> check_residual(const model::Relation& relation,
                                        const model::KnownValues& known) {
   double vre = 0, vim = 0, s1 = 0, b = 0;
   for (const model::Expr& t : relation.residual_terms) {
     auto r = eval_b(t, known);
+    if (r && !r->v.finite()) return wide_residual(relation, known);
     if (!r || !r->v.finite()) return std::nullopt;
     vre += r->v.re;
     vim += r->v.im;
@@ -324,6 +450,7 @@ std::optional<Residual> check_residual(const model::Relation& relation,
   double s2 = 0;
   for (const model::Expr& t : relation.residual_bounded) {
     auto r = eval_c(t, known);
+    if (r && !r->finite()) return wide_residual(relation, known);
     if (!r || !r->finite()) return std::nullopt;
     s2 += r->modulus();
   }

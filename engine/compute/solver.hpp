@@ -22,6 +22,9 @@ namespace torven::compute {
 struct Solved {
   double value = 0.0;
   double bound = 0.0;
+  // The computed value was not zero, but cancellation left its bound as
+  // large as the value: the 0 stands for a value with no certain digit.
+  bool sign_uncertain = false;
 };
 // A known input breaks its own sign rule.
 struct InputViolation {

@@ -36,6 +36,14 @@ std::string tick_label(double v) { return xml_escape(model::format_significant(v
 
 bool finite(double v) { return std::isfinite(v); }
 
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// Padding a range near the largest double overflows: keep its ends finite.
+void keep_finite(double& lo, double& hi) {
+  if (lo < -kLargest) lo = -kLargest;
+  if (hi > kLargest) hi = kLargest;
+}
+
 // Widens a degenerate range: by 1 around 0, else by a tenth of |lo|.
 void widen_degenerate(double& lo, double& hi) {
   if (!(hi > lo) || !finite(hi - lo)) {
@@ -43,12 +51,14 @@ void widen_degenerate(double& lo, double& hi) {
     lo -= d;
     hi += d;
   }
+  keep_finite(lo, hi);
 }
 
 void widen_six_percent(double& lo, double& hi) {
-  const double p = 0.06 * (hi - lo);
+  const double p = finite(hi - lo) ? 0.06 * (hi - lo) : 0.12 * (hi / 2 - lo / 2);
   lo -= p;
   hi += p;
+  keep_finite(lo, hi);
 }
 
 }  // namespace
@@ -59,6 +69,8 @@ double Axis::map(double v) const {
     t = (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
   } else {
     t = (v - lo) / (hi - lo);
+    // A range wider than the largest double: the same ratio from halves.
+    if (!std::isfinite(hi - lo) || !std::isfinite(v - lo)) t = (v / 2 - lo / 2) / (hi / 2 - lo / 2);
   }
   return px_from + t * (px_to - px_from);
 }
@@ -112,8 +124,9 @@ std::vector<double> nice_ticks(const Axis& axis) {
     return ticks;
   }
   const double span = hi - lo;
-  if (!(finite(span) && span > 0)) return {lo};
-  const double raw = span / 5;
+  const bool wide = std::isinf(span) && finite(lo) && finite(hi);  // halves fit
+  if (!(finite(span) && span > 0) && !wide) return {lo};
+  const double raw = wide ? (hi / 2 - lo / 2) / 2.5 : span / 5;
   const double e = std::pow(10.0, std::floor(std::log10(raw)));
   const double r = raw / e;
   const double mult = r < 1.5 ? 1 : r < 3 ? 2 : r < 7 ? 5 : 10;
@@ -121,6 +134,7 @@ std::vector<double> nice_ticks(const Axis& axis) {
   const double eps = 1e-9 * step;
   double v = std::ceil(lo / step) * step;
   while (v <= hi + eps && ticks.size() < 12) {
+    if (!finite(v) || (wide && v > hi)) break;
     ticks.push_back(std::fabs(v) < eps ? 0.0 : v);
     v += step;
   }
@@ -233,7 +247,7 @@ std::string draw_lines(const LineChart& c) {
   if (log_x) {
     if (equal || c.discrete_x) {
       xlo /= 1.3;
-      xhi *= 1.3;
+      xhi = std::min(xhi * 1.3, kLargest);
     }
   } else {
     widen_degenerate(xlo, xhi);
@@ -258,7 +272,8 @@ std::string draw_lines(const LineChart& c) {
     }
     if (mn > mx) mn = mx = 0;  // nothing but NaN
     if (mx / mn > 1000 && mn > 0) {
-      y_axis = Axis{mn / 1.3, (mx > mn ? mx : 10 * mn) * 1.3, kBottom, kTop, true};
+      y_axis = Axis{mn / 1.3, std::min((mx > mn ? mx : 10 * mn) * 1.3, kLargest), kBottom, kTop,
+                    true};
     } else {
       double lo = mn, hi = mx;
       if (values.size() >= 10) {
@@ -347,6 +362,9 @@ std::string draw_lines(const LineChart& c) {
         if (!p.present) continue;
         if (taken++ >= 64) break;
         if (y_axis->log && !(p.y > 0)) continue;
+        // Beyond any canvas (an outlier a double's width away): not drawn,
+        // as the line leaves it out.
+        if (!finite(x_axis.map(p.x)) || !finite(y_axis->map(p.y))) continue;
         body += "<circle class=\"" + std::string(dot_class(i)) + "\" cx=\"" +
                 one_decimal(x_axis.map(p.x)) + "\" cy=\"" + one_decimal(y_axis->map(p.y)) +
                 "\" r=\"3\"/>";
@@ -362,7 +380,8 @@ std::string draw_lines(const LineChart& c) {
     legend_row(body, entries);
   }
 
-  if (c.marker && !(y_axis->log && !(c.marker->y > 0))) {
+  if (c.marker && !(y_axis->log && !(c.marker->y > 0)) &&
+      finite(x_axis.map(c.marker->x)) && finite(y_axis->map(c.marker->y))) {
     const double px = x_axis.map(c.marker->x), py = y_axis->map(c.marker->y);
     const std::string label = shorten_text(c.marker_label, 40);
     const double w = 9.0 * static_cast<double>(base::count_chars(label));
@@ -407,7 +426,7 @@ std::string draw_bars(const std::vector<std::string>& categories,
   Axis y{0, 1, kBottom, kTop, false};
   if (mx / mn > 10000 && mn > 0) {
     y.lo = mn / 1.3;
-    y.hi = (mx > mn ? mx : 10 * mn) * 1.3;
+    y.hi = std::min((mx > mn ? mx : 10 * mn) * 1.3, kLargest);
     y.log = true;
   } else {
     double lo = std::min(mn, 0.0), hi = std::max(mx, 0.0);

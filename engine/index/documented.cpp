@@ -242,7 +242,7 @@ bool verify_documented_question(std::span<const SlotHit> hits, const CheckContex
     single.slots.push_back({hit.name, ValueSlot::Located{hit.form, hit.position}});
     const auto read = match_documented_question(single, context.tokens);
     if (!read || read->empty()) return false;
-    const reader::StatedValue& r = read->back().second;
+    const StatedValue& r = read->back().second;
 
     base::Json value;
     if (formula) {

@@ -18,7 +18,7 @@
 #include "engine/index/text.hpp"
 #include "engine/model/pack.hpp"
 #include "engine/model/units.hpp"
-#include "engine/reader/stated_value.hpp"
+#include "engine/index/stated_value.hpp"
 
 namespace torven::index {
 
@@ -102,7 +102,7 @@ struct DocumentedQuestion {
 };
 
 // Values read from a question, one per slot, in slot order.
-using StatedInputs = std::vector<std::pair<std::string, reader::StatedValue>>;
+using StatedInputs = std::vector<std::pair<std::string, StatedValue>>;
 
 // A lead-in of one or two words, compared with the tokens' folded texts.
 struct RequestPhrase {

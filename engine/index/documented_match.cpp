@@ -11,12 +11,11 @@
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/model/units.hpp"
-#include "engine/reader/stated_input.hpp"
+#include "engine/index/stated_input.hpp"
 
 namespace torven::index {
 namespace {
 
-using reader::StatedValue;
 
 // Whole numbers beyond this are refused rather than read: a double no
 // longer holds every integer near 2^53.
@@ -273,7 +272,7 @@ std::optional<StatedInputs> match_documented_question(const DocumentedQuestion& 
       value = located_value(at->form, question.tokens[at->position], tokens[at->position]);
     } else {
       const auto& json = std::get<ValueSlot::Fixed>(slot.value).json;
-      value = reader::from_input_value(compute::input_value_from_json(json));
+      value = from_input_value(compute::input_value_from_json(json));
     }
     if (!value) return std::nullopt;
     values.emplace_back(slot.name, std::move(*value));

@@ -114,23 +114,33 @@ QuestionIndex build_index(const model::ModelPack& pack) {
   for (const model::Relation& r : pack.relations) index.entries.push_back(formula_entry(r));
   for (const model::Procedure& p : pack.procedures) index.entries.push_back(procedure_entry(p));
 
-  // Document frequencies: a word counts once per entry, whichever fields hold it.
-  std::unordered_map<std::string_view, std::uint32_t> df;
-  for (const IndexEntry& e : index.entries) {
-    std::unordered_set<std::string_view> in_entry;
-    for (const IndexField& f : e.fields)
-      for (const std::string& w : f.words)
-        if (in_entry.insert(w).second) ++df[w];
+  // Each word's fields in entry, then field order, and its document
+  // frequency: a word counts once per entry, whichever fields hold it, so it
+  // counts when its last field so far belongs to an earlier entry.
+  struct WordStats {
+    std::uint32_t df = 0;
+    std::vector<Posting> postings;
+  };
+  std::unordered_map<std::string_view, WordStats> stats;
+  for (std::size_t e = 0; e < index.entries.size(); ++e) {
+    const auto entry = static_cast<std::uint32_t>(e);
+    for (const IndexField& f : index.entries[e].fields) {
+      for (const std::string& w : f.words) {
+        WordStats& word = stats[w];
+        if (word.postings.empty() || word.postings.back().entry != entry) ++word.df;
+        word.postings.push_back({entry, f.weight});
+      }
+    }
   }
 
-  index.vocabulary.reserve(df.size());
-  for (const auto& [word, count] : df) index.vocabulary.emplace_back(word);
+  index.vocabulary.reserve(stats.size());
+  for (const auto& [word, s] : stats) index.vocabulary.emplace_back(word);
   std::sort(index.vocabulary.begin(), index.vocabulary.end());
 
   const float n = static_cast<float>(std::max<std::size_t>(index.entries.size(), 1));
-  index.idf.reserve(df.size());
-  for (const auto& [word, count] : df)
-    index.idf.emplace(std::string(word), std::log(n / static_cast<float>(count) + 1.0f));
+  index.idf.reserve(stats.size());
+  for (const auto& [word, s] : stats)
+    index.idf.emplace(std::string(word), std::log(n / static_cast<float>(s.df) + 1.0f));
 
   index.title_words.reserve(index.entries.size());
   for (const IndexEntry& e : index.entries) {
@@ -144,6 +154,12 @@ QuestionIndex build_index(const model::ModelPack& pack) {
     }
     index.title_words.push_back(std::move(title));
   }
+
+  index.vocabulary_shapes.reserve(index.vocabulary.size());
+  for (const std::string& w : index.vocabulary) index.vocabulary_shapes.push_back(word_shape(w));
+  index.postings.reserve(stats.size());
+  for (auto& [word, s] : stats) index.postings.emplace(std::string(word), std::move(s.postings));
+  index.derived_tables = true;
 
   for (const base::Json& item : pack.forms) {
     if (auto question = read_documented_question(item, pack)) index.documented.push_back(std::move(*question));

@@ -5,6 +5,7 @@
 // Built in one pass and never changed afterwards.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/index/documented.hpp"
+#include "engine/index/rank.hpp"
 #include "engine/index/text.hpp"
 #include "engine/model/pack.hpp"
 #include "engine/model/procedure_input.hpp"
@@ -66,9 +68,33 @@ inline constexpr float procedure_meaning_weight = 1.5f;
 inline constexpr float procedure_question_weight = 1.0f;
 inline constexpr float procedure_method_weight = 0.7f;
 
+// One field of an entry that holds a word: the entry's position and the
+// field's weight.
+struct Posting {
+  std::uint32_t entry;
+  float weight;
+};
+
+// What the near-miss test needs of a word, taken once: its first
+// max_distance_chars characters counted, whether it is plain ASCII, and the
+// set of those characters folded into 64 bits (bit c % 64 for character c).
+struct WordShape {
+  std::uint32_t chars = 0;
+  bool ascii = true;
+  std::uint64_t char_bits = 0;
+};
+
+WordShape word_shape(std::string_view word);
+
 struct QuestionIndex {
   std::vector<IndexEntry> entries;  // relations in pack order, then procedures
   std::vector<std::string> vocabulary;  // every field word, sorted by bytes, unique
+  // Tables derived from the above by build_index, so that ranking and
+  // search need not walk every field and word; an index made by hand
+  // without them is ranked the long way.
+  std::vector<WordShape> vocabulary_shapes;  // parallel to vocabulary
+  std::unordered_map<std::string, std::vector<Posting>> postings;  // entry, then field order
+  bool derived_tables = false;
   std::vector<DocumentedQuestion> documented;
   std::vector<TitleWords> title_words;  // parallel to entries
   std::unordered_map<std::string, float> idf;

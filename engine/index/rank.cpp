@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <unordered_set>
 
 #include "engine/base/unicode.hpp"
@@ -61,8 +63,25 @@ struct Scored {
 
 }  // namespace
 
-std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& vocabulary,
-                                            std::string_view q, bool prefix_mode) {
+WordShape word_shape(std::string_view word) {
+  WordShape shape;
+  std::size_t i = 0;
+  while (i < word.size() && shape.chars < max_distance_chars) {
+    const char32_t c = base::next_char(word, i);
+    if (c >= 0x80) shape.ascii = false;
+    shape.char_bits |= std::uint64_t{1} << (c % 64);
+    ++shape.chars;
+  }
+  if (i < word.size() && !is_ascii(word.substr(i))) shape.ascii = false;
+  return shape;
+}
+
+namespace {
+
+// shapes: parallel to vocabulary, or empty to take each word's shape here.
+std::vector<WordCandidate> candidates_in(const std::vector<std::string>& vocabulary,
+                                         std::span<const WordShape> shapes, std::string_view q,
+                                         bool prefix_mode) {
   std::vector<WordCandidate> out;
   std::u32string q_chars = base::decode_utf8(q);
   const std::size_t n = q_chars.size();
@@ -72,9 +91,12 @@ std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& voca
   const std::size_t bound = n <= 6 ? 1 : 2;
   if (q_chars.size() > max_distance_chars) q_chars.resize(max_distance_chars);
   const std::u32string_view q_head = q_chars;
+  std::uint64_t q_bits = 0;
+  for (char32_t c : q_head) q_bits |= std::uint64_t{1} << (c % 64);
   std::u32string v_chars;
 
-  for (const std::string& v : vocabulary) {
+  for (std::size_t k = 0; k < vocabulary.size(); ++k) {
+    const std::string& v = vocabulary[k];
     if (v.size() == q.size() && starts_with_bytes(v, q)) {
       out.push_back({v, exact_weight});
       continue;
@@ -84,19 +106,22 @@ std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& voca
       continue;
     }
     if (!distances) continue;
+    const WordShape shape = shapes.empty() ? word_shape(v) : shapes[k];
+    const std::size_t diff = shape.chars > q_head.size() ? shape.chars - q_head.size()
+                                                         : q_head.size() - shape.chars;
+    if (diff > bound) continue;
+    // Each character of one word that the other lacks costs an edit of its
+    // own, so more such characters than the bound rule the word out before
+    // the distance is taken.
+    if (static_cast<std::size_t>(std::popcount(q_bits & ~shape.char_bits)) > bound ||
+        static_cast<std::size_t>(std::popcount(shape.char_bits & ~q_bits)) > bound)
+      continue;
     std::size_t distance;
-    if (is_ascii(v)) {
-      const std::string_view head = std::string_view(v).substr(0, max_distance_chars);
-      const std::size_t diff = head.size() > q_head.size() ? head.size() - q_head.size()
-                                                           : q_head.size() - head.size();
-      if (diff > bound) continue;
-      distance = bounded_distance(q_head, head, bound);
+    if (shape.ascii) {
+      distance = bounded_distance(q_head, std::string_view(v).substr(0, max_distance_chars), bound);
     } else {
       v_chars = base::decode_utf8(v);
       if (v_chars.size() > max_distance_chars) v_chars.resize(max_distance_chars);
-      const std::size_t diff = v_chars.size() > q_head.size() ? v_chars.size() - q_head.size()
-                                                              : q_head.size() - v_chars.size();
-      if (diff > bound) continue;
       distance = bounded_distance(q_head, std::u32string_view(v_chars), bound);
     }
     if (distance <= bound) out.push_back({v, distance < 2 ? near_weight : far_weight});
@@ -107,6 +132,22 @@ std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& voca
     if (out.size() > max_candidates) out.resize(max_candidates);
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& vocabulary,
+                                            std::string_view q, bool prefix_mode) {
+  return candidates_in(vocabulary, {}, q, prefix_mode);
+}
+
+std::vector<WordCandidate> fuzzy_candidates(const QuestionIndex& index, std::string_view q,
+                                            bool prefix_mode) {
+  const bool shaped = index.derived_tables && index.vocabulary_shapes.size() == index.vocabulary.size();
+  return candidates_in(index.vocabulary,
+                       shaped ? std::span<const WordShape>(index.vocabulary_shapes)
+                              : std::span<const WordShape>(),
+                       q, prefix_mode);
 }
 
 void sort_candidates(std::vector<WordCandidate>& candidates) {
@@ -143,7 +184,31 @@ std::vector<RankedEntry> rank_entries(const QuestionIndex& index,
     word_end.push_back(scored.size());
   }
 
-  for (std::size_t e = 0; e < index.entries.size(); ++e) {
+  if (index.derived_tables) {
+    // The same sums through the postings: each query word's best value per
+    // entry, added in query order.
+    std::vector<float> score(index.entries.size(), 0.0f);
+    std::vector<float> best(index.entries.size());
+    std::size_t begin = 0;
+    for (std::size_t end : word_end) {
+      std::fill(best.begin(), best.end(), 0.0f);
+      for (std::size_t k = begin; k < end; ++k) {
+        const Scored& c = scored[k];
+        const auto it = index.postings.find(*c.word);
+        if (it == index.postings.end()) continue;
+        for (const Posting& p : it->second) {
+          if (p.entry >= best.size()) continue;
+          const float value = p.weight * c.weight * c.idf;
+          if (value > best[p.entry]) best[p.entry] = value;
+        }
+      }
+      for (std::size_t e = 0; e < score.size(); ++e) score[e] += best[e];
+      begin = end;
+    }
+    for (std::size_t e = 0; e < score.size(); ++e)
+      if (score[e] > 0.0f) ranked.push_back({e, score[e]});
+  }
+  for (std::size_t e = 0; !index.derived_tables && e < index.entries.size(); ++e) {
     const IndexEntry& entry = index.entries[e];
     float score = 0.0f;
     std::size_t begin = 0;

@@ -39,6 +39,9 @@ struct RankedEntry {
 // be the beginning of a longer word the user is still typing.
 std::vector<WordCandidate> fuzzy_candidates(const std::vector<std::string>& vocabulary,
                                             std::string_view word, bool prefix_mode);
+// The same over the index's vocabulary, with its word shapes when it has them.
+std::vector<WordCandidate> fuzzy_candidates(const QuestionIndex& index, std::string_view word,
+                                            bool prefix_mode);
 
 // The entries of the index that the query words match, with positive scores,
 // best first. Each query word is the candidate list of one word of the text.

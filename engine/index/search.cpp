@@ -96,14 +96,14 @@ std::string search(const model::ModelPack& pack, std::string_view query, std::si
     const std::string& word = words[i];
     const bool last = i + 1 == words.size() && prefix_mode;
     if (!last && is_stop_word(word)) continue;
-    lists.push_back(fuzzy_candidates(index.vocabulary, normalize_word(word), last));
+    lists.push_back(fuzzy_candidates(index, normalize_word(word), last));
     if (word.find('-') == std::string::npos) continue;
     std::size_t start = 0;
     while (start <= word.size()) {
       std::size_t end = word.find('-', start);
       if (end == std::string::npos) end = word.size();
       if (end - start >= 2)
-        lists.push_back(fuzzy_candidates(index.vocabulary, normalize_word(std::string_view(word).substr(start, end - start)), false));
+        lists.push_back(fuzzy_candidates(index, normalize_word(std::string_view(word).substr(start, end - start)), false));
       start = end + 1;
     }
   }

@@ -23,7 +23,10 @@ bool is_numeric_char(char32_t c) { return is_ascii_digit(c) || (c >= 0x80 && bas
 
 bool is_upper(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0x80 && base::is_uppercase(c)); }
 
-bool is_space(char32_t c) { return base::is_white_space(c); }
+bool is_space(char32_t c) {
+  if (c < 0x80) return c == U' ' || (c >= 0x09 && c <= 0x0D);
+  return base::is_white_space(c);
+}
 
 // Decodes no more than the first `limit` characters. Each character takes at
 // most four bytes and its decoding looks at no byte beyond those four, so
@@ -38,11 +41,18 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
 }
 
 // Odd typographic characters become the plain ASCII a question means.
-std::u32string fold_characters(std::string_view text) {
-  std::u32string out;
+// Writes into `out` (emptied first), so that a caller can keep one buffer.
+void fold_characters(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(std::min(text.size(), max_question_chars) + 8);
   std::size_t i = 0;
   for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
+    // ASCII, nearly every character, folds to itself.
+    if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
+      out.push_back(byte);
+      ++i;
+      continue;
+    }
     const char32_t c = base::next_char(text, i);
     switch (c) {
       case 0x00A0: out.push_back(U' '); break;
@@ -61,7 +71,6 @@ std::u32string fold_characters(std::string_view text) {
       default: out.push_back(c); break;
     }
   }
-  return out;
 }
 
 std::u32string_view trim_chars(std::u32string_view s) {
@@ -226,8 +235,19 @@ std::size_t word_end(std::u32string_view s, std::size_t i) {
 // tenth of tokenising.
 void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool spaced, TokenKind kind) {
   Token& t = tokens.emplace_back();
-  t.text = base::encode_utf8(chars);
-  t.folded = base::to_lower(t.text);
+  // An ASCII token, nearly every one, is written and lowered in place.
+  if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
+    t.text.resize(chars.size());
+    t.folded.resize(chars.size());
+    for (std::size_t k = 0; k < chars.size(); ++k) {
+      const char c = static_cast<char>(chars[k]);
+      t.text[k] = c;
+      t.folded[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    }
+  } else {
+    t.text = base::encode_utf8(chars);
+    t.folded = base::to_lower(t.text);
+  }
   t.number = nan_value;
   if (kind == TokenKind::number) t.number = base::parse_decimal(t.text).value_or(nan_value);
   t.spaced = spaced;
@@ -254,12 +274,32 @@ constexpr GreekName greek_names[] = {
 bool is_stop_word(std::string_view word) {
   // Every text the index reads asks about each of its words: a scan of the
   // list was a sixth of the index build.
-  static const std::unordered_set<std::string_view> set(StopWords.begin(), StopWords.end());
-  return set.contains(word);
+  // Never destroyed: detached compute threads may still read words while
+  // the process ends.
+  static const auto& set =
+      *new const std::unordered_set<std::string_view>(StopWords.begin(), StopWords.end());
+  // The (length, first byte, last byte) triples of the stop words: most
+  // other words differ there and need no lookup.
+  constexpr std::size_t longest = 16;
+  static_assert(std::all_of(StopWords.begin(), StopWords.end(),
+                            [](std::string_view w) { return !w.empty() && w.size() < longest; }));
+  static const auto& shapes = *[] {
+    auto* bits = new std::vector<bool>(longest * 256 * 256, false);
+    for (std::string_view w : StopWords)
+      (*bits)[(w.size() * 256 + static_cast<unsigned char>(w.front())) * 256 +
+              static_cast<unsigned char>(w.back())] = true;
+    return bits;
+  }();
+  if (word.empty() || word.size() >= longest) return false;
+  return shapes[(word.size() * 256 + static_cast<unsigned char>(word.front())) * 256 +
+                static_cast<unsigned char>(word.back())] &&
+         set.contains(word);
 }
 
 std::vector<Token> normalize_question(std::string_view text) {
-  const std::u32string folded = fold_characters(text);
+  // Each thread folds into one buffer: the text is only read while tokenising.
+  thread_local std::u32string folded;
+  fold_characters(text, folded);
   const std::u32string_view s = folded;
   const std::size_t n = s.size();
   std::vector<Token> tokens;
@@ -313,7 +353,8 @@ std::string normalize_word(std::string_view word) {
     }
   }
   if (w == "times") return w;
-  const std::size_t n = base::count_chars(w);
+  const bool ascii = std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::size_t n = ascii ? w.size() : base::count_chars(w);
   if (n <= 3) return w;
   if (n >= 5 && ends_with(w, "ies")) {
     w.resize(w.size() - 3);
@@ -327,7 +368,9 @@ std::string normalize_word(std::string_view word) {
 
 std::vector<std::string> text_words(std::string_view text) {
   std::vector<std::string> words;
-  for (const Token& t : normalize_question(text)) {
+  const std::vector<Token> tokens = normalize_question(text);
+  words.reserve(tokens.size());
+  for (const Token& t : tokens) {
     if (t.kind != TokenKind::word) continue;
     std::string w;
     w.reserve(t.folded.size());

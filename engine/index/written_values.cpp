@@ -185,8 +185,8 @@ bool values_agree(const base::Json& a, const base::Json& b, bool si_mode) {
   return stated_values_equal(a, b);
 }
 
-base::Json stated_value_json(const reader::StatedValue& value) {
-  using V = reader::StatedValue;
+base::Json stated_value_json(const StatedValue& value) {
+  using V = StatedValue;
   return std::visit(
       [](const auto& v) -> base::Json {
         using T = std::decay_t<decltype(v)>;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/base/json.hpp"
-#include "engine/reader/stated_value.hpp"
+#include "engine/index/stated_value.hpp"
 
 namespace torven::index {
 
@@ -39,7 +39,7 @@ bool json_equal(const base::Json& a, const base::Json& b);
 bool values_agree(const base::Json& a, const base::Json& b, bool si_mode);
 
 // A stated value as JSON; a non-finite number becomes null.
-base::Json stated_value_json(const reader::StatedValue& value);
+base::Json stated_value_json(const StatedValue& value);
 
 // Structural equality: numbers by their text, objects regardless of key
 // order.

@@ -161,6 +161,25 @@ struct BoundedValue {
 
 std::expected<BoundedValue, std::string> eval_bounded(const Expr& expr, const KnownValues& known);
 
+// As eval_bounded, except at the edge of a domain: a positive fractional
+// power (a square root) of a real base below zero by no more than the base's
+// bound, and asin or acos of a real argument beyond +-1 by no more than its
+// bound, are taken at the edge (base 0, argument +-1). Rounding, not the
+// inputs, put such an argument outside; the bound covers the edge's error.
+std::expected<BoundedValue, std::string> eval_bounded_at_edges(const Expr& expr,
+                                                               const KnownValues& known);
+
+// A real value and its bound (by eval_bounded's rules) evaluated in long
+// double, whose exponent range holds what overflows or underflows a double on
+// the way (1e300 squared, then divided back); nullopt when the value is not
+// real, or not finite even there. Only the bound's rules are the same as
+// eval_bounded's, so callers use it where a double evaluation overflowed.
+struct WideBoundedValue {
+  long double value = 0;
+  long double bound = 0;
+};
+std::optional<WideBoundedValue> eval_bounded_wide(const Expr& expr, const KnownValues& known);
+
 // Signed sum of the terms' real values and the sum of their bounds.
 struct BoundedSum {
   double sum = 0.0;

@@ -30,6 +30,9 @@ struct Env {
   std::string_view trial_name{};
   double trial_value = 0.0;
   bool has_trial = false;
+  // Take a root or an arcsine/arccosine whose argument lies outside its
+  // domain by no more than the argument's own bound at the domain's edge.
+  bool snap_edges = false;
 
   const double* lookup(const std::string& name) const {
     if (has_trial && name == trial_name) return &trial_value;
@@ -308,6 +311,10 @@ BResult eval_b(const Expr& e, const Env& env) {
       if (!base) return base;
       auto exponent = eval_b(*pw.exponent, env);
       if (!exponent) return exponent;
+      if (env.snap_edges && base->im == 0.0 && exponent->im == 0.0 && base->re < 0.0 &&
+          -base->re <= base->bound && exponent->re > 0.0 &&
+          exponent->re != std::trunc(exponent->re))
+        base->re = 0.0;  // a root of a base that may well be zero
       ComplexValue v = complex_pow({base->re, base->im}, {exponent->re, exponent->im});
       double mv = complex_abs(v);
       double mb = abs_of(*base);
@@ -329,7 +336,20 @@ BResult eval_b(const Expr& e, const Env& env) {
       if (call.args.empty()) return no_argument();
       auto a = eval_b(call.args.front(), env);
       if (!a) return a;
-      auto v = eval_call(call, env);
+      CResult v;
+      if (env.snap_edges) {
+        if ((call.function == ExprFunction::Asin || call.function == ExprFunction::Acos) &&
+            a->im == 0.0 && std::fabs(a->re) > 1.0 && std::fabs(a->re) - 1.0 <= a->bound)
+          a->re = std::copysign(1.0, a->re);
+        // The value from the argument just evaluated, so that an edge taken
+        // inside the argument carries through.
+        if (call.function == ExprFunction::Log && call.args.front().as<Expr::Power>())
+          v = eval_call(call, env);
+        else
+          v = apply_function(call.function, {a->re, a->im});
+      } else {
+        v = eval_call(call, env);
+      }
       if (!v) return std::unexpected(std::move(v.error()));
       double d = call_derivative(call.function, *a, *v);
       double propagated = d * a->bound;
@@ -513,6 +533,13 @@ std::expected<BoundedValue, std::string> eval_bounded(const Expr& expr, const Kn
   return eval_b(expr, Env{known});
 }
 
+std::expected<BoundedValue, std::string> eval_bounded_at_edges(const Expr& expr,
+                                                               const KnownValues& known) {
+  Env env{known};
+  env.snap_edges = true;
+  return eval_b(expr, env);
+}
+
 std::optional<BoundedSum> sum_bounded_terms(std::span<const Expr> terms, const KnownValues& known,
                                             std::string_view name, double value) {
   Env env{known, name, value, true};
@@ -525,6 +552,226 @@ std::optional<BoundedSum> sum_bounded_terms(std::span<const Expr> terms, const K
   }
   return out;
 }
+
+namespace {
+
+using Wide = long double;
+using WideResult = std::optional<WideBoundedValue>;
+
+// A real function of a real argument in long double; nullopt off its real
+// domain (the callers then keep their double result).
+std::optional<Wide> wide_function(ExprFunction f, Wide a) {
+  switch (f) {
+    case ExprFunction::Sin:
+      return std::sin(a);
+    case ExprFunction::Cos:
+      return std::cos(a);
+    case ExprFunction::Tan:
+      return std::tan(a);
+    case ExprFunction::Asin:
+      if (std::fabs(a) > 1) return std::nullopt;
+      return std::asin(a);
+    case ExprFunction::Acos:
+      if (std::fabs(a) > 1) return std::nullopt;
+      return std::acos(a);
+    case ExprFunction::Atan:
+      return std::atan(a);
+    case ExprFunction::Exp:
+      return std::exp(a);
+    case ExprFunction::Expm1:
+      return std::expm1(a);
+    case ExprFunction::Log:
+      if (!(a > 0)) return std::nullopt;
+      return std::log(a);
+    case ExprFunction::Log1p:
+      if (!(a > -1)) return std::nullopt;
+      return std::log1p(a);
+    case ExprFunction::Abs:
+      return std::fabs(a);
+    case ExprFunction::Sinh:
+      return std::sinh(a);
+    case ExprFunction::Cosh:
+      return std::cosh(a);
+    case ExprFunction::Tanh:
+      return std::tanh(a);
+    case ExprFunction::LambertW0:
+    case ExprFunction::LambertWLower: {
+      // Within a double's range only: the value itself then fits a double.
+      const double x = static_cast<double>(a);
+      if (!std::isfinite(x)) return std::nullopt;
+      auto w = lambert_w(x, f == ExprFunction::LambertWLower);
+      if (!w) return std::nullopt;
+      return *w;
+    }
+  }
+  return std::nullopt;
+}
+
+// The derivative factors of eval_bounded's call bounds, in long double.
+Wide wide_derivative(ExprFunction f, Wide a, Wide v) {
+  const Wide tiny = kTiny;
+  switch (f) {
+    case ExprFunction::Sin:
+    case ExprFunction::Cos:
+    case ExprFunction::Abs:
+    case ExprFunction::Tanh:
+      return 1;
+    case ExprFunction::Tan:
+      return 1 + v * v;
+    case ExprFunction::Asin:
+    case ExprFunction::Acos:
+      return 1 / std::fmax(std::sqrt(std::fabs(1 - a * a)), tiny);
+    case ExprFunction::Atan:
+      return 1 / (a * a + 1);
+    case ExprFunction::Exp:
+      return std::fabs(v);
+    case ExprFunction::Expm1:
+      return std::fmax(std::fabs(v) + 1, std::exp(a));
+    case ExprFunction::Log:
+      return 1 / std::fabs(a);
+    case ExprFunction::Log1p:
+      return 1 / std::fmax(std::fabs(a + 1), tiny);
+    case ExprFunction::Sinh:
+    case ExprFunction::Cosh:
+      return std::cosh(a);
+    case ExprFunction::LambertW0:
+    case ExprFunction::LambertWLower:
+      return 1 / std::fmax(std::fabs((v + 1) * std::exp(v)), tiny);
+  }
+  return std::numeric_limits<Wide>::quiet_NaN();
+}
+
+WideResult eval_w(const Expr& e, const KnownValues& known) {
+  const Wide u = kU;
+  switch (e.kind()) {
+    case ExprKind::Num: {
+      const Wide x = std::get<Expr::Num>(e.node).value;
+      return WideBoundedValue{x, std::fabs(x) * u};
+    }
+    case ExprKind::Rational: {
+      const auto& r = std::get<Expr::Rational>(e.node);
+      const Wide x = static_cast<Wide>(r.p) / static_cast<Wide>(r.q);
+      return WideBoundedValue{x, std::fabs(x) * u};
+    }
+    case ExprKind::Complex: {
+      const auto& c = std::get<Expr::Complex>(e.node);
+      if (c.im != 0.0) return std::nullopt;
+      const Wide x = c.re;
+      return WideBoundedValue{x, std::fabs(x) * u};
+    }
+    case ExprKind::Sym: {
+      auto it = known.find(std::get<Expr::Sym>(e.node).name);
+      if (it == known.end()) return std::nullopt;
+      const Wide x = it->second;
+      return WideBoundedValue{x, std::fabs(x) * u};
+    }
+    case ExprKind::Sum: {
+      Wide acc = 0, bounds = 0, moduli = 0;
+      for (const Expr& t : std::get<Expr::Sum>(e.node).terms) {
+        auto v = eval_w(t, known);
+        if (!v) return std::nullopt;
+        acc += v->value;
+        bounds += v->bound;
+        moduli += std::fabs(v->value);
+      }
+      return WideBoundedValue{acc, bounds + u * moduli};
+    }
+    case ExprKind::Product: {
+      std::vector<WideBoundedValue> values;
+      for (const Expr& f : std::get<Expr::Product>(e.node).factors) {
+        auto v = eval_w(f, known);
+        if (!v) return std::nullopt;
+        values.push_back(*v);
+      }
+      Wide p = 1, relative = u, absolute = 0;
+      for (const auto& v : values) p *= v.value;
+      for (std::size_t j = 0; j < values.size(); ++j) {
+        const Wide m = std::fabs(values[j].value);
+        if (m > 0) {
+          relative += values[j].bound / m;
+        } else {
+          Wide others = 1;
+          for (std::size_t k = 0; k < values.size(); ++k)
+            if (k != j) others *= std::fabs(values[k].value);
+          absolute += values[j].bound * others;
+        }
+      }
+      return WideBoundedValue{p, absolute + relative * std::fabs(p)};
+    }
+    case ExprKind::Power: {
+      const auto& pw = std::get<Expr::Power>(e.node);
+      auto base = eval_w(*pw.base, known);
+      if (!base) return std::nullopt;
+      auto exponent = eval_w(*pw.exponent, known);
+      if (!exponent) return std::nullopt;
+      const Wide b = base->value, x = exponent->value;
+      Wide v;
+      if (b > 0 || x == std::trunc(x)) {
+        v = std::pow(b, x);
+      } else if (b == 0) {
+        v = x > 0 ? 0 : std::numeric_limits<Wide>::infinity();
+      } else {
+        return std::nullopt;  // not real
+      }
+      const Wide mv = std::fabs(v), mb = std::fabs(b);
+      Wide bound;
+      if (x < 0 && base->bound >= mb) {
+        bound = std::numeric_limits<Wide>::infinity();
+      } else if (mb > 0) {
+        bound = u * mv + mv * (exponent->bound * std::fabs(std::log(mb)) +
+                               base->bound * std::fabs(x) / mb);
+      } else if (base->bound > 0) {
+        bound = u * mv + std::pow(base->bound, std::fmax(x, Wide(0)));
+      } else {
+        bound = u * mv;
+      }
+      return WideBoundedValue{v, bound};
+    }
+    case ExprKind::Call: {
+      const auto& call = std::get<Expr::Call>(e.node);
+      if (call.args.empty()) return std::nullopt;
+      auto a = eval_w(call.args.front(), known);
+      if (!a) return std::nullopt;
+      auto v = wide_function(call.function, a->value);
+      if (!v) return std::nullopt;
+      Wide propagated = wide_derivative(call.function, a->value, *v) * a->bound;
+      if (call.function == ExprFunction::Asin || call.function == ExprFunction::Acos)
+        propagated = std::fmin(propagated, std::sqrt(2 * a->bound));
+      else if (call.function == ExprFunction::LambertW0 ||
+               call.function == ExprFunction::LambertWLower)
+        propagated = std::fmin(propagated, std::sqrt(Wide(5.43656365691809) * a->bound));
+      return WideBoundedValue{*v, propagated + Wide(k2U) * std::fabs(*v)};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WideBoundedValue> eval_bounded_wide(const Expr& expr, const KnownValues& known) {
+  auto v = eval_w(expr, known);
+  if (!v || !std::isfinite(v->value) || std::isnan(v->bound)) return std::nullopt;
+  return v;
+}
+
+namespace {
+
+// A log10 magnitude beyond what a double holds: the largest double of its
+// sign, which every caller reads as far beyond the range.
+double clamp_magnitude(long double v) {
+  constexpr long double top = std::numeric_limits<double>::max();
+  return static_cast<double>(std::fmax(-top, std::fmin(top, v)));
+}
+
+// An exponent that overflowed a double on the way (t/(R C) with t = 1e300
+// and R C = 1e-300), with its bound, from long double.
+std::optional<WideBoundedValue> wide_exponent(const Expr& e, const KnownValues& known) {
+  auto w = eval_bounded_wide(e, known);
+  if (!w || !std::isfinite(w->bound)) return std::nullopt;
+  return w;
+}
+
+}  // namespace
 
 bool is_nonzero_beyond_bound(const KnownValues& known, const Expr& expr) {
   auto v = eval_bounded(expr, known);
@@ -582,7 +829,13 @@ std::optional<double> log10_magnitude(const Expr& expr, const KnownValues& known
     case ExprKind::Power: {
       const auto& p = std::get<Expr::Power>(expr.node);
       auto x = real_finite(eval_complex(*p.exponent, known));
-      if (!x) return std::nullopt;
+      if (!x) {
+        auto w = wide_exponent(*p.exponent, known);
+        if (!w) return std::nullopt;
+        auto l = log10_magnitude(*p.base, known);
+        if (!l) return std::nullopt;
+        return clamp_magnitude(w->value * *l);
+      }
       auto l = log10_magnitude(*p.base, known);
       if (!l) return std::nullopt;
       return *x * *l;
@@ -592,7 +845,11 @@ std::optional<double> log10_magnitude(const Expr& expr, const KnownValues& known
       if (call.function == ExprFunction::Exp) {
         if (call.args.empty()) return std::nullopt;
         auto a = real_finite(eval_complex(call.args.front(), known));
-        if (!a) return std::nullopt;
+        if (!a) {
+          auto w = wide_exponent(call.args.front(), known);
+          if (!w) return std::nullopt;
+          return clamp_magnitude(w->value / static_cast<long double>(kLn10));
+        }
         return *a / kLn10;
       }
       return log_abs_value(known, expr);
@@ -662,6 +919,13 @@ bool estimates_trustworthy(const Expr& expr, const KnownValues& known) {
     case ExprKind::Power: {
       const auto& p = std::get<Expr::Power>(expr.node);
       auto x = eval_bounded(*p.exponent, known);
+      if (x && x->im == 0.0 && !std::isfinite(x->re)) {
+        // An exponent beyond a double: judged from long double.
+        auto w = wide_exponent(*p.exponent, known);
+        if (!w || !estimates_trustworthy(*p.base, known)) return false;
+        const long double m = log10_magnitude(*p.base, known).value_or(0.0);
+        return w->bound * std::fabs(m) <= std::fmax(1e-9L * std::fabs(w->value * m), 0.5L);
+      }
       if (!x || x->im != 0.0 || !std::isfinite(x->re) || !std::isfinite(x->bound)) return false;
       if (!estimates_trustworthy(*p.base, known)) return false;
       double m = log10_magnitude(*p.base, known).value_or(0.0);
@@ -672,6 +936,12 @@ bool estimates_trustworthy(const Expr& expr, const KnownValues& known) {
       if (call.function == ExprFunction::Exp) {
         if (call.args.empty()) return false;
         auto a = eval_bounded(call.args.front(), known);
+        if (a && a->im == 0.0 && !std::isfinite(a->re)) {
+          auto w = wide_exponent(call.args.front(), known);
+          if (!w) return false;
+          const long double ln10 = kLn10;
+          return w->bound / ln10 <= std::fmax(1e-9L * std::fabs(w->value / ln10), 0.5L);
+        }
         if (!a || a->im != 0.0 || !std::isfinite(a->re) || !std::isfinite(a->bound)) return false;
         return a->bound / kLn10 <= std::fmax(1e-9 * std::fabs(a->re / kLn10), 0.5);
       }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/base/json.hpp"
-#include "engine/compute/coerce.hpp"
+#include "engine/model/coerced_value.hpp"
 #include "engine/model/expr.hpp"
 #include "engine/model/procedure_input.hpp"
 #include "engine/model/units.hpp"
@@ -136,7 +136,7 @@ struct NativeInternalFailure {
 };
 using NativeResult = std::variant<NativeValues, NativeFailure, NativeInternalFailure>;
 // The accepted inputs of a procedure run, by symbol, in input order.
-using NativeInputs = std::vector<std::pair<std::string, compute::CoercedValue>>;
+using NativeInputs = std::vector<std::pair<std::string, CoercedValue>>;
 using NativeHandler = std::function<NativeResult(std::string_view key, const NativeInputs& inputs)>;
 
 struct ModelPack {

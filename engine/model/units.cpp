@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/unicode.hpp"
@@ -494,7 +496,9 @@ std::optional<Rational> parse_rational(std::string_view text) {
   return Rational{*n, 1};
 }
 
-std::expected<UnitSpec, std::string> parse_unit(std::string_view text) {
+namespace {
+
+std::expected<UnitSpec, std::string> parse_unit_text(std::string_view text) {
   // Fold each character, then read "**" (the power operator of some
   // notations) as "^", pairing stars left to right as a text replacement does.
   std::u32string folded;
@@ -527,6 +531,26 @@ std::expected<UnitSpec, std::string> parse_unit(std::string_view text) {
   auto unit = parser.term();
   if (!unit) return unit;
   if (parser.pos != tokens.size()) return parser.not_a_unit();
+  return unit;
+}
+
+// A computation parses the same few unit texts again and again (every input,
+// every default, every kind's SI unit): each thread keeps the readings of the
+// texts it has seen lately. Parsing is a pure function of the text.
+constexpr std::size_t max_remembered_units = 128;
+constexpr std::size_t max_remembered_unit_bytes = 64;
+
+}  // namespace
+
+std::expected<UnitSpec, std::string> parse_unit(std::string_view text) {
+  if (text.size() > max_remembered_unit_bytes) return parse_unit_text(text);
+  thread_local std::unordered_map<std::string, std::expected<UnitSpec, std::string>> seen;
+  thread_local std::string key;
+  key.assign(text);
+  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  auto unit = parse_unit_text(text);
+  if (seen.size() >= max_remembered_units) seen.clear();
+  seen.emplace(key, unit);
   return unit;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/reader/asked_output.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/procedure_reader.hpp"
+#include "engine/reader/question_text.hpp"
 
 namespace torven::reader {
 namespace {
@@ -167,7 +168,7 @@ std::vector<std::string> content_words(std::span<const Token> tokens, std::size_
   for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::word) continue;
     std::string w = index::normalize_word(without_apostrophes(tokens[i].folded));
-    if (index::is_stop_word(w) || index::insert_word(seen, w)) continue;
+    if (is_stop_form(w) || index::insert_word(seen, w)) continue;
     words.push_back(std::move(w));
     if (words.size() == max_content_words) break;
   }
@@ -251,9 +252,37 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
   return readings;
 }
 
+namespace {
+
+// Whether the negation at words[i] only states what every formula of a
+// physics model assumes anyway: "ignore air resistance", "no friction",
+// "neglecting heat losses". Such a negation does not change the question.
+bool states_an_assumption(const WordList& words, std::size_t i) {
+  static const std::vector<WordList> assumed = [] {
+    std::vector<WordList> phrases;
+    for (std::string_view p : {"air resistance", "air friction", "air drag", "drag", "friction",
+                               "losses", "heat loss", "heat losses", "energy loss",
+                               "energy losses"})
+      phrases.push_back(phrase_words(p));
+    return phrases;
+  }();
+  std::size_t j = i + 1;
+  while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
+  for (const WordList& phrase : assumed) {
+    if (j + phrase.size() > words.size()) continue;
+    if (std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(j)))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings) {
-  for (const std::string& w : question_words(tokens)) {
-    if (!in_table(NegationWords, w)) continue;
+  const WordList words = question_words(tokens);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (!in_table(NegationWords, w) || states_an_assumption(words, i)) continue;
     for (Reading& r : readings)
       r.doubts.push_back("the word '" + w +
                          "' changes the meaning in a way this reader does not read");
@@ -354,17 +383,19 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
                            "No capability of this model matches these words. Search the "
                            "capabilities or use one of the documented examples.");
 
+  // The readers place values: they read them in the compact forms.
+  const std::vector<Token> read_tokens = question_tokens(tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
   if (!pack.relations.empty()) {
-    FormulaReadings f = read_formulas(pack, index, tokens, ranked);
+    FormulaReadings f = read_formulas(pack, index, read_tokens, ranked);
     readings = std::move(f.readings);
     notes = std::move(f.notes);
   }
-  for (Reading& r : read_procedures(pack, index, tokens, ranked, notes))
+  for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes))
     readings.push_back(std::move(r));
   if (readings.size() >= 2) order_readings(readings);
-  mark_negation(tokens, readings);
+  mark_negation(read_tokens, readings);
   if (!pack.relations.empty() &&
       std::any_of(readings.begin(), readings.end(),
                   [&](const Reading& r) { return r.complete() && is_formula(pack, r.capability); }))

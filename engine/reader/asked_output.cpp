@@ -19,7 +19,7 @@ std::string last_head_word(std::string_view text) {
 }
 
 bool droppable(std::string_view word) {
-  return index::is_stop_word(word) || is_list_noun(word);
+  return is_stop_form(word) || is_list_noun(word);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <array>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/base/text.hpp"
+#include "engine/base/unicode.hpp"
+#include "engine/compute/engine.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/num.hpp"
+#include "engine/model/units.hpp"
 #include "engine/reader/assign.hpp"
 #include "engine/reader/reader_terms.hpp"
 
@@ -14,6 +21,21 @@ namespace torven::reader {
 namespace {
 
 using TagSet = std::unordered_set<std::string>;
+
+// Words after the asked quantity that do not change what is asked: "the
+// force needed", "the magnitude of the force", "the force exerted".
+constexpr std::array<std::string_view, 12> NeutralAskedWords = {
+    "needed",   "required", "necessary", "magnitude", "size",     "exerted",
+    "produced", "acting",   "generated", "developed", "involved", "experienced",
+};
+
+// Words that, after a quantity's name, make another quantity of it: "the
+// kinetic energy change", "the mass flow rate".
+constexpr std::array<std::string_view, 17> QuantityChangingWords = {
+    "change", "increase", "decrease", "gain",     "loss",  "lost",      "gained",
+    "difference", "ratio", "rate",    "density", "flux",  "gradient", "component",
+    "transfer", "per",    "drop",
+};
 
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
@@ -34,6 +56,8 @@ struct Label {
   std::string phrase;
   std::string kind;
   std::string role;
+  WordList words;        // phrase_words of the phrase, for matching asked words
+  WordList index_words;  // text_words of the phrase, for the words of an input
 };
 
 struct AskedLabel {
@@ -46,11 +70,33 @@ std::vector<Label> sorted_labels(const model::ModelPack& pack) {
   std::vector<Label> labels;
   labels.reserve(pack.labels.size());
   for (const auto& [phrase, label] : pack.labels)
-    labels.push_back({phrase, label.kind, label.role});
+    labels.push_back({phrase, label.kind, label.role, {}, {}});
   std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
     return std::tie(a.phrase, a.kind, a.role) < std::tie(b.phrase, b.kind, b.role);
   });
+  for (Label& label : labels) {
+    label.words = phrase_words(label.phrase);
+    label.index_words = index::text_words(label.phrase);
+  }
   return labels;
+}
+
+// The pack's labels, sorted, with their words: the same for every question
+// of one pack. Cutting the phrases into words was half of reading a
+// question, so the result is kept per thread for the labels it was made
+// from (a fingerprint of every phrase, kind and role).
+const std::vector<Label>& labels_of(const model::ModelPack& pack) {
+  std::size_t fingerprint = pack.labels.size();
+  const std::hash<std::string> hash;
+  for (const auto& [phrase, label] : pack.labels)
+    fingerprint ^= hash(phrase) + 0x9e3779b97f4a7c15ULL * (hash(label.kind) ^ (hash(label.role) << 1));
+  thread_local std::optional<std::size_t> cached_fingerprint;
+  thread_local std::vector<Label> cached;
+  if (cached_fingerprint != fingerprint) {
+    cached = sorted_labels(pack);
+    cached_fingerprint = fingerprint;
+  }
+  return cached;
 }
 
 // The longest label phrase among the asked words; none when two equally
@@ -61,12 +107,12 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
   std::size_t length = 0;
   bool conflict = false;
   for (const Label& label : labels) {
-    WordList words = phrase_words(label.phrase);
+    const WordList& words = label.words;
     const std::size_t m = words.size();
     if (m < length || m < 1 || m > asked.size()) continue;
     if (!contains_phrase(asked, words)) continue;
     if (m > length) {
-      best = AskedLabel{label.kind, label.role, std::move(words)};
+      best = AskedLabel{label.kind, label.role, words};
       length = m;
       conflict = false;
     } else if (label.kind != best->kind || label.role != best->role) {
@@ -79,16 +125,19 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
 
 // The symbol the question asks for: the one of the label's kind and role, or
 // of several the one whose description shares most asked words.
-std::optional<std::size_t> choose_target(const model::Relation& formula, const AskedLabel& label,
-                                         const WordSet& asked_set) {
+// The symbols the question may ask for: the one of the label's kind and
+// role; of several, the one whose description shares most asked words; when
+// the words do not decide, all those tied (the caller keeps the one that the
+// stated values leave open).
+std::vector<std::size_t> target_candidates(const model::Relation& formula, const AskedLabel& label,
+                                           const WordSet& asked_set) {
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i) {
     const model::SymbolSpec& s = formula.symbols[i];
     if (s.kind == label.kind && (label.role == "plain" || s.role == label.role))
       candidates.push_back(i);
   }
-  if (candidates.empty()) return std::nullopt;
-  if (candidates.size() == 1) return candidates[0];
+  if (candidates.size() <= 1) return candidates;
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
     counted.emplace_back(
@@ -96,8 +145,72 @@ std::optional<std::size_t> choose_target(const model::Relation& formula, const A
         i);
   std::stable_sort(counted.begin(), counted.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  if (counted[0].first > 0 && counted[0].first > counted[1].first) return counted[0].second;
-  return std::nullopt;
+  if (counted[0].first > 0 && counted[0].first > counted[1].first) return {counted[0].second};
+  std::vector<std::size_t> tied;
+  for (const auto& [count, i] : counted)
+    if (count == counted[0].first) tied.push_back(i);
+  return tied;
+}
+
+// The size of the change from a to b as the text of one value of the
+// input's kind in its SI unit, for an input that is a difference ("temperature
+// change", "change in magnetic flux"); none for another input or values that
+// do not convert.
+std::optional<std::string> changed_value(const model::ModelPack& pack, const model::SymbolSpec& input,
+                                         const StatedQuantity& a, const StatedQuantity& b) {
+  const auto kind = pack.kinds.find(input.kind);
+  if (kind == pack.kinds.end()) return std::nullopt;
+  if (!kind->second.difference && input.role != "change" && input.role != "difference")
+    return std::nullopt;
+  double x = a.number, y = b.number;
+  if (!a.unit.empty() || !b.unit.empty()) {
+    const auto ua = model::parse_unit(a.unit.empty() ? "1" : a.unit);
+    const auto ub = model::parse_unit(b.unit.empty() ? "1" : b.unit);
+    if (!ua || !ub) return std::nullopt;
+    x = x * ua->factor + ua->offset;
+    y = y * ub->factor + ub->offset;
+  }
+  const double change = std::fabs(y - x);
+  if (!std::isfinite(change)) return std::nullopt;
+  return model::repr_float(change) + " " + kind->second.unit;
+}
+
+// Symbols as exercise sheets write them: "X_L" for XL, "P1" for p1, "ω" for
+// omega. Exact first, then ignoring case and underscores.
+std::string symbol_key(std::string_view text) {
+  std::string key;
+  for (char c : base::to_lower(index::normalize_word(base::to_lower(text))))
+    if (c != '_') key.push_back(c);
+  return key;
+}
+
+// The symbol of the formula that a written symbol names, or none.
+const model::SymbolSpec* named_symbol(const model::Relation& formula, std::string_view written) {
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.name == written) return &s;
+  const std::string key = symbol_key(written);
+  const model::SymbolSpec* found = nullptr;
+  for (const model::SymbolSpec& s : formula.symbols) {
+    if (symbol_key(s.name) != key) continue;
+    if (found != nullptr) return nullptr;  // two symbols differ only by case
+    found = &s;
+  }
+  if (found != nullptr) return found;
+  // "mu_k", "mu_s": a symbol with a qualifier the formula does not write.
+  const std::size_t underscore = written.find('_');
+  if (underscore == std::string_view::npos || underscore == 0) return nullptr;
+  const std::string base = symbol_key(written.substr(0, underscore));
+  for (const model::SymbolSpec& s : formula.symbols) {
+    if (symbol_key(s.name) != base) continue;
+    if (found != nullptr) return nullptr;
+    found = &s;
+  }
+  return found;
+}
+
+bool has_gravity_input(const model::Relation& formula) {
+  return std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                     [](const model::SymbolSpec& s) { return s.role == "gravity"; });
 }
 
 struct CallState {
@@ -110,15 +223,224 @@ struct CallState {
   const std::vector<std::string>& notes;
   const std::vector<Label>& labels;
   const std::vector<const ImpliedValue*>& implied;  // those whose phrase the question holds
-  const AskedLabel& asked_label;
+  const std::optional<AskedLabel>& asked_label;
+  const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
+  bool asks_magnitude;              // "the magnitude of ...": the size, whatever the sign
+  bool asks_new;                    // "its new volume", "the resulting pressure"
   const WordSet& asked_set;
   const WordList& extra_asked;
+  const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
 };
+
+// Places the given stated quantities (indexes into st.stated) on the given
+// inputs (indexes into `inputs`) by their dimension and the words around
+// them; none when one stays open. A quantity that only one input can take
+// goes there, unless that input has a default: a constant of nature or a
+// standard condition takes a stated value only when the words say so ("g =
+// 9.81 m/s^2"), so that a deceleration is never read as g.
+std::optional<std::unordered_map<std::string, std::string>> place_stated(
+    const CallState& st, const std::vector<const model::SymbolSpec*>& inputs,
+    const std::vector<WordSet>& input_words, const std::vector<std::size_t>& rows,
+    const std::vector<std::size_t>& columns, bool wide = false,
+    std::unordered_map<std::string, std::size_t>* placed_rows = nullptr) {
+  ScoreMatrix matrix(rows.size(), std::vector<float>(columns.size(), 0.0f));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const StatedQuantity& q = st.stated[rows[r]];
+    std::size_t same = 0;
+    for (std::size_t j : columns) {
+      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
+      if (d != nullptr && *d == q.dims) ++same;
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const model::SymbolSpec& input = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, input.kind);
+      if (d == nullptr || *d != q.dims) continue;
+      float cell =
+          word_match_score(wide ? q.wide_words : q.words, input_words[columns[c]], st.index.idf);
+      if (same == 1 && !input.default_) cell += 1.0f;
+      matrix[r][c] = cell;
+    }
+  }
+  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
+  if (!assignment.open_rows.empty()) return std::nullopt;
+  std::unordered_map<std::string, std::string> values;
+  for (const auto& [row, column] : assignment.pairs) {
+    values[inputs[columns[column]]->name] = st.stated[rows[row]].text;
+    if (placed_rows != nullptr) (*placed_rows)[inputs[columns[column]]->name] = rows[row];
+  }
+  return values;
+}
+
+// Two values of one kind for two inputs of that kind that the words do not
+// tell apart ("two charges of 3 uC and 5 uC"): they are placed in the order
+// written when the answer does not depend on which is which (the formula is
+// symmetric in them), checked by computing both ways; a hot and a cold
+// reservoir take the higher and the lower temperature, a heavier and a
+// lighter mass the larger and the smaller value, and the masses of two
+// bodies go with the speed written beside them. The other values are placed
+// as usual.
+std::optional<std::unordered_map<std::string, std::string>> place_in_order(
+    const CallState& st, const model::Relation& formula,
+    const std::vector<const model::SymbolSpec*>& inputs, const std::vector<WordSet>& input_words,
+    const std::vector<std::size_t>& rows, const std::vector<std::size_t>& columns,
+    std::size_t target, const std::unordered_map<std::string, std::string>& written,
+    const std::unordered_map<std::string, std::string>& implied) {
+  struct Group {
+    std::vector<std::size_t> rows, columns;
+    bool by_size = false;  // hot and cold, heavier and lighter: by the values' sizes
+  };
+  std::vector<Group> groups;
+  std::vector<bool> row_taken(rows.size(), false), column_taken(columns.size(), false);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (row_taken[r]) continue;
+    const model::Dimension& dims = st.stated[rows[r]].dims;
+    Group g;
+    for (std::size_t k = r; k < rows.size(); ++k)
+      if (!row_taken[k] && st.stated[rows[k]].dims == dims) g.rows.push_back(k);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const model::SymbolSpec& in = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, in.kind);
+      if (d != nullptr && *d == dims && !in.default_) g.columns.push_back(c);
+    }
+    if (g.rows.size() < 2 || g.rows.size() != g.columns.size()) continue;
+    if (g.columns.size() == 2) {
+      const std::string& r0 = inputs[columns[g.columns[0]]]->role;
+      const std::string& r1 = inputs[columns[g.columns[1]]]->role;
+      const bool ordered = (r0 == "hot" && r1 == "cold") || (r0 == "heavier" && r1 == "lighter");
+      const bool reversed = (r0 == "cold" && r1 == "hot") || (r0 == "lighter" && r1 == "heavier");
+      if (ordered || reversed) {
+        g.by_size = true;
+        // The hot (heavier) column first, the rows from the larger value down.
+        if (reversed) std::swap(g.columns[0], g.columns[1]);
+        auto si = [&](std::size_t k) {
+          const StatedQuantity& q = st.stated[rows[k]];
+          const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+          return unit ? q.number * unit->factor + unit->offset : q.number;
+        };
+        if (si(g.rows[1]) > si(g.rows[0])) std::swap(g.rows[0], g.rows[1]);
+      }
+    }
+    for (std::size_t k : g.rows) row_taken[k] = true;
+    for (std::size_t c : g.columns) column_taken[c] = true;
+    groups.push_back(std::move(g));
+  }
+  if (groups.empty()) return std::nullopt;
+  std::vector<std::size_t> rest_rows, rest_columns;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    if (!row_taken[r]) rest_rows.push_back(rows[r]);
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    if (!column_taken[c]) rest_columns.push_back(columns[c]);
+  std::unordered_map<std::string, std::size_t> placed_rows;
+  auto values = place_stated(st, inputs, input_words, rest_rows, rest_columns, false, &placed_rows);
+  if (!values) return std::nullopt;
+
+  // "A 3 kg cart moving at 4 m/s hits a 1 kg cart at rest": a first and a
+  // second body's masses go with the body whose speed was placed, by which
+  // one is written with it in the same sentence.
+  for (Group& g : groups) {
+    if (g.by_size || g.columns.size() != 2) continue;
+    const model::SymbolSpec* c0 = inputs[columns[g.columns[0]]];
+    const model::SymbolSpec* c1 = inputs[columns[g.columns[1]]];
+    if (!((c0->role == "first" && c1->role == "second") ||
+          (c0->role == "second" && c1->role == "first")))
+      continue;
+    std::optional<std::size_t> first_row;  // the group's row of the first body
+    bool conflict = false;
+    for (const auto& [name, row] : placed_rows) {
+      const model::SymbolSpec* anchor = nullptr;
+      for (const model::SymbolSpec* in : inputs)
+        if (in->name == name) anchor = in;
+      if (anchor == nullptr || (anchor->role != "first" && anchor->role != "second")) continue;
+      // The body's value written just before its speed ("a 3 kg cart moving
+      // at 4 m/s"), else the nearest one after it.
+      const StatedQuantity& a = st.stated[row];
+      std::optional<std::size_t> nearest;
+      for (bool before : {true, false}) {
+        std::size_t best = 0;
+        for (std::size_t k = 0; k < 2; ++k) {
+          const StatedQuantity& q = st.stated[rows[g.rows[k]]];
+          if (q.sentence != a.sentence || (q.at < a.at) != before) continue;
+          const std::size_t d = q.at > a.at ? q.at - a.at : a.at - q.at;
+          if (!nearest || d < best) {
+            nearest = k;
+            best = d;
+          }
+        }
+        if (nearest) break;
+      }
+      if (!nearest) continue;
+      const std::size_t k_first = anchor->role == "first" ? *nearest : 1 - *nearest;
+      if (first_row && *first_row != k_first) conflict = true;
+      first_row = k_first;
+    }
+    if (!first_row || conflict) continue;
+    if (*first_row == 1) std::swap(g.rows[0], g.rows[1]);
+    if (c0->role == "second") std::swap(g.rows[0], g.rows[1]);
+    g.by_size = true;  // placed: not to be tried the other way round
+  }
+
+  auto in_order = [&](bool reversed) {
+    std::unordered_map<std::string, std::string> v = *values;
+    for (const Group& g : groups)
+      for (std::size_t k = 0; k < g.rows.size(); ++k) {
+        const std::size_t row =
+            reversed && !g.by_size ? g.rows[g.rows.size() - 1 - k] : g.rows[k];
+        v[inputs[columns[g.columns[k]]]->name] = st.stated[rows[row]].text;
+      }
+    return v;
+  };
+  auto answer = [&](const std::unordered_map<std::string, std::string>& v) {
+    compute::InputList given;
+    for (const auto* map : {&v, &written, &implied})
+      for (const auto& [name, text] : *map) given.emplace_back(name, compute::InputValue::str(text));
+    return compute::compute(st.pack, formula.key, given, formula.symbols[target].name);
+  };
+  std::unordered_map<std::string, std::string> forward = in_order(false);
+  const compute::Answer a = answer(forward);
+  const compute::Answer b = answer(in_order(true));
+  if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || !a.value || !b.value) return std::nullopt;
+  const double x = *a.value, y = *b.value;
+  if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
+    return std::nullopt;
+  return forward;
+}
+
+std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
+                                        float rank_score, std::size_t target_index);
 
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
-  const std::optional<std::size_t> target = choose_target(formula, st.asked_label, st.asked_set);
-  if (!target) return std::nullopt;
+  std::vector<std::size_t> targets;
+  if (st.asked_label) {
+    targets = target_candidates(formula, *st.asked_label, st.asked_set);
+  } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
+    targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
+  }
+  // "What is its new volume?": "new" is passed over as a filler before the
+  // asked words, but it says the final state.
+  if (targets.size() > 1 && st.asks_new) {
+    std::vector<std::size_t> finals;
+    for (std::size_t t : targets)
+      if (formula.symbols[t].role == "final") finals.push_back(t);
+    if (finals.size() == 1) targets = finals;
+  }
+  if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
+  // "How fast is it moving when it hits the ground?" of a formula with an
+  // initial and a final speed: the asked one is the one the stated and
+  // implied values leave open, when exactly one reading is complete.
+  std::optional<Reading> only;
+  for (std::size_t t : targets) {
+    std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
+    if (!r || !r->complete()) continue;
+    if (only) return std::nullopt;
+    only = std::move(r);
+  }
+  return only;
+}
+
+std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
+                                        float rank_score, std::size_t target_index) {
+  const std::optional<std::size_t> target = target_index;
 
   std::vector<std::string> doubts;
   for (const std::string& tag : formula.requires_)
@@ -137,41 +459,181 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     WordSet set = collect_word_set(index::text_words(s->desc));
     for (const Label& label : st.labels)
       if (label.kind == s->kind && label.role == s->role)
-        index::extend_word_set(set, index::text_words(label.phrase));
+        for (const std::string& w : label.index_words) index::insert_word(set, w);
+    index::insert_word(set, symbol_key(s->name));
     input_words.push_back(std::move(set));
   }
 
-  ScoreMatrix matrix(st.stated.size(), std::vector<float>(inputs.size(), 0.0f));
+  // Values written after a symbol of this formula ("m = 2 kg") go to it; a
+  // value written after the asked symbol, or with a unit of another kind,
+  // means the question is not this formula's.
+  std::unordered_map<std::string, std::string> written;
+  std::vector<std::size_t> rows;
+  const bool takes_gravity = has_gravity_input(formula);
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
+    if (!q.symbol.empty()) {
+      if (const model::SymbolSpec* s = named_symbol(formula, q.symbol)) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (s == &formula.symbols[*target] || d == nullptr || *d != q.dims ||
+            written.contains(s->name))
+          return std::nullopt;
+        written[s->name] = q.text;
+        continue;
+      }
+    }
+    // A value of g for a formula without g: a condition of the setting
+    // that this formula does not need.
+    if (st.gravity[r] && !takes_gravity) continue;
+    rows.push_back(r);
+  }
+
+  // "two 4 uC charges": one value for the first and the second of a pair.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& q = st.stated[rows[k]];
+    if (!q.both) continue;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
     std::size_t same = 0;
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
-      if (d != nullptr && *d == q.dims) ++same;
+      if (d == nullptr || *d != q.dims || written.contains(s->name)) continue;
+      ++same;
+      if (s->role == "first") first = s;
+      if (s->role == "second") second = s;
     }
-    for (std::size_t j = 0; j < inputs.size(); ++j) {
-      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
-      if (d == nullptr || *d != q.dims) continue;
-      float cell = word_match_score(q.words, input_words[j], st.index.idf);
-      if (same == 1) cell += 1.0f;
-      matrix[r][j] = cell;
-    }
+    if (same != 2 || first == nullptr || second == nullptr) continue;
+    written[first->name] = q.text;
+    written[second->name] = q.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
+    --k;
   }
-  const Assignment assignment = assign_values_to_inputs(matrix, 1.25f);
-  if (!assignment.open_rows.empty()) return std::nullopt;
 
-  std::unordered_map<std::string, std::string> values;
-  for (const auto& [row, column] : assignment.pairs)
-    values[inputs[column]->name] = st.stated[row].text;
-
-  for (const ImpliedValue* found : st.implied) {
-    const ImpliedValue& implied = *found;
+  // "compressed to 2 L": of two values of one kind, the one written after
+  // "to" is the final state and the other the initial one, when the formula
+  // has both.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& b = st.stated[rows[k]];
+    if (!b.to || b.from) continue;
+    std::optional<std::size_t> other;
+    std::size_t count = 0;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      if (j == k || st.stated[rows[j]].dims != b.dims) continue;
+      ++count;
+      other = j;
+    }
+    if (count != 1 || st.stated[rows[*other]].to || st.stated[rows[*other]].from) continue;
+    const model::SymbolSpec* initial = nullptr;
+    const model::SymbolSpec* final_ = nullptr;
     for (const model::SymbolSpec* s : inputs) {
-      if (s->kind != implied.kind || s->role != implied.role || values.contains(s->name)) continue;
-      values[s->name] = model::repr_float(implied.value) + " " + implied.unit;
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
+      if (s->role == "initial") initial = s;
+      if (s->role == "final") final_ = s;
+    }
+    if (initial == nullptr || final_ == nullptr) continue;
+    written[initial->name] = st.stated[rows[*other]].text;
+    written[final_->name] = b.text;
+    const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
+    k = static_cast<std::size_t>(-1);
+  }
+
+  // "from 20 degC to 80 degC": two values of one kind that are the two
+  // states of a change. They are the initial and final values when the
+  // formula has both, or the change itself when it takes one difference.
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    const StatedQuantity& b = st.stated[rows[k + 1]];
+    if (!a.from || !b.to || a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
+    const model::SymbolSpec* initial = nullptr;
+    const model::SymbolSpec* final_ = nullptr;
+    std::vector<const model::SymbolSpec*> same;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      same.push_back(s);
+      if (s->role == "initial") initial = s;
+      if (s->role == "final") final_ = s;
+    }
+    if (initial != nullptr && final_ != nullptr) {
+      written[initial->name] = a.text;
+      written[final_->name] = b.text;
+    } else if (same.size() == 1 && changed_value(st.pack, *same[0], a, b)) {
+      written[same[0]->name] = *changed_value(st.pack, *same[0], a, b);
+    } else {
+      continue;
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k),
+               rows.begin() + static_cast<std::ptrdiff_t>(k + 2));
+    --k;
+    if (rows.size() < 2) break;
+  }
+
+  // Implied values claim their inputs next: "from rest" settles which speed
+  // is the initial one, so the one stated speed can only be the other.
+  // When the stated values cannot all be placed that way, they are placed
+  // over every input and the implied values fill what is left.
+  std::unordered_map<std::string, std::string> implied_values;
+  for (const ImpliedValue* found : st.implied) {
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
+          written.contains(s->name))
+        continue;
+      implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
       break;
     }
   }
+  std::optional<std::unordered_map<std::string, std::string>> placed;
+  if (!implied_values.empty()) {
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (!implied_values.contains(inputs[j]->name) && !written.contains(inputs[j]->name))
+        open.push_back(j);
+    if (auto values = place_stated(st, inputs, input_words, rows, open)) {
+      values->insert(implied_values.begin(), implied_values.end());
+      placed = std::move(values);
+    }
+  }
+  if (!placed && !implied_values.empty()) {
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (!implied_values.contains(inputs[j]->name) && !written.contains(inputs[j]->name))
+        open.push_back(j);
+    auto values = place_stated(st, inputs, input_words, rows, open, true);
+    if (!values)
+      values = place_in_order(st, formula, inputs, input_words, rows, open, *target, written,
+                              implied_values);
+    if (values) {
+      values->insert(implied_values.begin(), implied_values.end());
+      placed = std::move(values);
+    }
+  }
+  if (!placed) {
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (!written.contains(inputs[j]->name)) open.push_back(j);
+    placed = place_stated(st, inputs, input_words, rows, open);
+    if (!placed) placed = place_stated(st, inputs, input_words, rows, open, true);
+    if (!placed)
+      placed = place_in_order(st, formula, inputs, input_words, rows, open, *target, written, {});
+    if (!placed) return std::nullopt;
+    for (const ImpliedValue* found : st.implied) {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
+            written.contains(s->name))
+          continue;
+        (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
+        break;
+      }
+    }
+  }
+  placed->insert(written.begin(), written.end());
+  bool negative_stated = false;
+  for (const auto& [name, text] : *placed)
+    if (text.starts_with("-")) negative_stated = true;
+  const std::unordered_map<std::string, std::string>& values = *placed;
 
   Reading reading;
   reading.capability = formula.key;
@@ -186,6 +648,8 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   for (const model::SymbolSpec& s : formula.symbols)
     if (auto it = values.find(s.name); it != values.end())
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
+  if (st.asks_magnitude && negative_stated)
+    doubts.emplace_back("the question asks for a size, but a stated value is negative");
   reading.doubts = std::move(doubts);
   reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
   const model::SymbolSpec& t = formula.symbols[*target];
@@ -197,7 +661,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     insert_split_words(target_words, t.kind, '_');
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
-      if (target_words.contains(w) || is_list_noun(w)) continue;
+      if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
@@ -207,11 +671,45 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
 
 }  // namespace
 
+std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::size_t at,
+                                           std::size_t extra) {
+  std::vector<WeightedWord> out;
+  auto ends = [](const Token& t) {
+    if (t.kind == TokenKind::word) return t.folded == "and";
+    if (t.kind != TokenKind::mark) return true;
+    return t.text.size() == 1 && std::string_view(".?!;,").find(t.text) != std::string_view::npos;
+  };
+  auto take = [&](const Token& t) {
+    if (t.kind != TokenKind::word || t.folded.empty()) return false;
+    std::string w = index::normalize_word(without_apostrophes(t.folded));
+    if (w.empty() || is_stop_form(w)) return false;
+    out.push_back({std::move(w), 1.0f});
+    return true;
+  };
+  std::size_t taken = 0;
+  for (std::size_t i = std::min(at, tokens.size()); i-- > 0 && taken < 8;) {
+    if (ends(tokens[i])) break;
+    if (take(tokens[i])) ++taken;
+  }
+  taken = 0;
+  for (std::size_t i = at + extra + 1; i < tokens.size() && taken < 6; ++i) {
+    if (ends(tokens[i])) break;
+    if (take(tokens[i])) ++taken;
+  }
+  return out;
+}
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
   std::size_t i = 0;
+  std::size_t sentence = 0;
+  std::size_t counted = 0;  // tokens looked at for sentence ends
   while (i < tokens.size()) {
+    for (; counted < i; ++counted)
+      if (tokens[counted].kind == TokenKind::mark && tokens[counted].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[counted].text) != std::string_view::npos)
+        ++sentence;
     const Token& t = tokens[i];
     if (t.kind == TokenKind::group) {
       notes.emplace_back("a list of values");
@@ -224,7 +722,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     StatedQuantity q;
     std::size_t used = 0;
+    q.number = t.number;
+    q.at = i;
+    q.sentence = sentence;
+    if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
+      q.from = tokens[i - 1].folded == "from";
+      q.to = tokens[i - 1].folded == "to";
+    }
     if (auto unit = index::read_unit_after_number(tokens, i)) {
+      q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
       used = unit->token_count;
@@ -232,6 +738,16 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.text = t.text;
     }
     q.words = clause_words(tokens, i, used);
+    q.wide_words = wide_clause_words(tokens, i, used);
+    if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
+        tokens[i - 2].kind == TokenKind::word)
+      q.symbol = tokens[i - 2].text;
+    // "two 1 uC charges", "two equal 3 kg masses": one value for both.
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
+      if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
+    }
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -278,9 +794,30 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // labels such as "how far".
   WordList asked;
   const auto [start, end] = request_position(tokens);
-  (void)end;
+  const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
+                           in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
-  for (const std::string& w : asked_phrase(tokens)) {
+  // A possessive names whose quantity it is, not which quantity: "the
+  // Earth's orbital speed" asks for an orbital speed.
+  // (A possessive can also be part of a name: "Young's modulus".)
+  WordSet possessives;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::word && (t.folded.ends_with("'s") || t.folded.ends_with("s'")))
+      possessives.insert(index::normalize_word(without_apostrophes(t.folded)));
+  WordList asked_head = asked_phrase(tokens);
+  // "L = 50 mH carries I = 3 A. Energy stored in the inductor?": without a
+  // request word the asked quantity is the last sentence, not the first.
+  if (!has_request) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
+        last = i + 1;
+    if (last > 0 && last < tokens.size() && tokens[last].kind == TokenKind::word &&
+        !in_table(NoPhraseStart, tokens[last].folded))
+      asked_head = quantity_phrase_words(tokens, last, tokens.size()).head;
+  }
+  for (const std::string& w : asked_head) {
     std::size_t from = 0;
     while (from <= w.size()) {
       const std::size_t dash = std::min(w.find('-', from), w.size());
@@ -288,33 +825,144 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       from = dash + 1;
     }
   }
+  bool asks_new = false;
+  if (has_request) {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || !in_table(HeadFillers, tokens[i].folded)) break;
+      if (tokens[i].folded == "new" || tokens[i].folded == "resulting") asks_new = true;
+    }
+  }
+  // "the magnitude of the force", "the size of the current": the quantity
+  // is named after "of". A formula gives a signed value, so a negative
+  // stated value leaves the size unread (see read_formula).
+  const bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
+    return w == "magnitude" || w == "size";
+  });
+  if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
+        return w == "magnitude" || w == "size";
+      })) {
+    if (has_request) {
+      const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end);
+      asked.clear();
+      for (const std::string& w : phrase.complement)
+        for (std::string_view piece : base::split(w, '-'))
+          if (!piece.empty()) asked.emplace_back(piece);
+    }
+  }
   WordSet asked_set;
   for (const std::string& w : asked) {
     std::string n = index::normalize_word(w);
-    if (!index::is_stop_word(n)) index::insert_word(asked_set, std::move(n));
+    if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
   }
 
-  const std::vector<Label> labels = sorted_labels(pack);
-  const std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
-  if (!asked_label) {
+  const std::vector<Label>& labels = labels_of(pack);
+  std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+
+  // A name that runs past "of" ("coefficient of performance", "angle of
+  // refraction"): the head stops at "of", so the label is looked for in the
+  // head, the link and what follows; only a label that takes in the link
+  // counts, and only when it is longer than one found in the head.
+  if (has_request) {
+    std::size_t link = end;
+    const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, link);
+    if (link < end && !phrase.head.empty() && !phrase.complement.empty()) {
+      WordList longer = asked;
+      longer.push_back(tokens[link].folded);
+      std::size_t k = link + 1;
+      // The words after the link as written, fillers included ("of the
+      // hot reservoir"), up to the end of the complement.
+      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k)
+        longer.push_back(without_apostrophes(tokens[k].folded));
+      if (auto crossing = find_asked_label(labels, longer)) {
+        const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
+        const bool takes_link = std::find(crossing->words.begin(), crossing->words.end(),
+                                          tokens[link].folded) != crossing->words.end();
+        if (takes_link && crossing->words.size() > head_size) {
+          asked_label = std::move(crossing);
+          asked = std::move(longer);
+          asked_set.clear();
+          for (const std::string& w : asked) {
+            std::string n = index::normalize_word(w);
+            if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+          }
+        }
+      }
+    }
+  }
+
+  // "What are its final velocity and displacement?": a formula gives one of
+  // the two asked quantities, which is not an answer to the question.
+  if (asked_label && has_request) {
+    std::size_t head_end = end;
+    quantity_phrase_words(tokens, start + 1, end, head_end);
+    if (head_end < end && tokens[head_end].folded == "and") {
+      WordList more;
+      for (const std::string& w : quantity_phrase_words(tokens, head_end + 1, end).head) {
+        for (std::string_view piece : base::split(w, '-'))
+          if (!piece.empty()) more.emplace_back(piece);
+      }
+      if (find_asked_label(labels, more)) notes.emplace_back("the question asks for more than one quantity");
+    }
+  }
+  // Without a label the asked quantity may be written as a symbol, as
+  // exercise sheets write it: "Find F.", "What is I?".
+  std::string asked_symbol;
+  if (!asked_label && asked.size() == 1) {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
+        asked_symbol = tokens[i].text;
+        break;
+      }
+    }
+  }
+  if (!asked_label && asked_symbol.empty()) {
     notes.emplace_back("the asked quantity is not named");
     return result;
   }
 
   WordSet label_set;
-  for (const std::string& w : asked_label->words)
-    index::insert_word(label_set, index::normalize_word(w));
+  if (asked_label)
+    for (const std::string& w : asked_label->words)
+      index::insert_word(label_set, index::normalize_word(w));
+  // Words after the label are mostly the verb of the question ("What force
+  // acts on it?", "What mass accelerates at ...?"); only those that make
+  // another quantity of the named one still count.
+  WordSet trailing;
+  if (asked_label) {
+    const auto at = std::search(asked.begin(), asked.end(), asked_label->words.begin(),
+                                asked_label->words.end());
+    if (at != asked.end())
+      for (auto it = at + static_cast<std::ptrdiff_t>(asked_label->words.size()); it != asked.end();
+           ++it) {
+        std::string n = index::normalize_word(*it);
+        if (!in_table(QuantityChangingWords, n)) trailing.insert(std::move(n));
+      }
+  }
   WordList extra;
-  for (const std::string& w : asked_set)
-    if (!label_set.contains(w) && w != "how") extra.push_back(w);
+  if (asked_label)
+    for (const std::string& w : asked_set)
+      if (!label_set.contains(w) && w != "how" && !trailing.contains(w) && !possessives.contains(w))
+        extra.push_back(w);
   std::sort(extra.begin(), extra.end());
+
+  // Values of g: written as "g = 9.81 m/s^2" or named by gravity.
+  const model::Dimension* acceleration = kind_dimension(pack, "acceleration");
+  std::vector<bool> gravity(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    const StatedQuantity& q = stated[r];
+    if (acceleration == nullptr || q.dims != *acceleration) continue;
+    gravity[r] = q.symbol == "g";
+    for (const WeightedWord& w : q.words)
+      if (w.word == "g" || w.word == "gravity" || w.word == "gravitational") gravity[r] = true;
+  }
 
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
-  const CallState st{pack,  index,  terms,   words,        tags,      stated,
-                     notes, labels, implied, *asked_label, asked_set, extra};
+  const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
+                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
+                     asked_set, extra, gravity};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;

@@ -20,7 +20,21 @@ namespace torven::reader {
 struct StatedQuantity {
   std::string text;  // "3 kg", or the number alone
   std::vector<WeightedWord> words;
+  // The content words of the whole clause around the value (stop words
+  // passed over, not counted): what tells apart two values that the near
+  // words do not ("400 turns on its primary coil").
+  std::vector<WeightedWord> wide_words;
   model::Dimension dims{};
+  // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
+  // when it is not written that way.
+  std::string symbol;
+  double number = 0.0;     // the number as written
+  std::string unit;        // the unit text, empty when none
+  bool from = false;       // written after "from"
+  bool to = false;         // written after "to"
+  bool both = false;       // "two 4 uC charges": the value of both of a pair
+  std::size_t at = 0;        // its token
+  std::size_t sentence = 0;  // the sentence it stands in, counted from 0
 };
 
 struct FormulaReadings {

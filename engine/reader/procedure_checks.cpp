@@ -9,7 +9,7 @@ namespace torven::reader {
 namespace {
 
 bool droppable(std::string_view word) {
-  return index::is_stop_word(word) || is_list_noun(word);
+  return is_stop_form(word) || is_list_noun(word);
 }
 
 using base::split;
@@ -90,7 +90,7 @@ void check_request_words(const index::QuestionIndex& index, std::size_t entry,
     const bool acronym = is_acronym(t);
     for (std::string_view piece : split(t.folded, '-')) {
       const std::string n = index::normalize_word(without_apostrophes(piece));
-      if (index::is_stop_word(n) || base::count_chars(n) < 2) continue;
+      if (is_stop_form(n) || base::count_chars(n) < 2) continue;
       bool tested = acronym || in_table(OperationWords, n);
       if (!tested) {
         auto it = index.idf.find(n);

@@ -288,8 +288,16 @@ void read_numbers(State& st) {
       const model::Dimension* dim = st.dimension(input);
       const bool kind_fits = dim != nullptr ? (n.unit && n.unit->unit.dims == *dim) : n.pure;
       const bool integer_fits = input.type != "integer" || (is_whole(value) && !n.percent);
-      if (kind_fits && integer_fits)
-        matrix[r][c] = word_match_score(n.clause, open_words[c], st.index.idf);
+      if (!kind_fits || !integer_fits) continue;
+      matrix[r][c] = word_match_score(n.clause, open_words[c], st.index.idf);
+      // A number with a unit that only one open input can take belongs to
+      // it, as the formula reader has it: "36 km/h" is the one speed.
+      if (dim != nullptr) {
+        std::size_t same = 0;
+        for (const model::ProcedureInput* other : open)
+          if (const model::Dimension* d = st.dimension(*other); d != nullptr && *d == *dim) ++same;
+        if (same == 1) matrix[r][c] += 1.0f;
+      }
     }
   }
   Assignment a = assign_values_to_inputs(matrix, 1.5f);

@@ -55,11 +55,11 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
 }
 
 bool phrase_matches(const WordList& words, std::string_view phrase) {
-  return contains_phrase(words, phrase_words(phrase));
+  return contains_phrase(words, remembered_phrase_words(phrase));
 }
 
 bool phrase_matches_prefix(const WordList& words, std::string_view phrase) {
-  const WordList p = phrase_words(phrase);
+  const WordList& p = remembered_phrase_words(phrase);
   if (contains_phrase(words, p)) return true;
   if (p.size() != 1 || p[0].size() < 6) return false;
   for (const std::string& w : words)

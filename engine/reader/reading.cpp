@@ -2,9 +2,12 @@
 
 #include "engine/compute/engine.hpp"
 #include "engine/index/written_values.hpp"
-#include "engine/reader/stated_input.hpp"
+#include "engine/index/stated_input.hpp"
 
 namespace torven::reader {
+
+using index::from_input_value;
+using index::to_input_value;
 namespace {
 
 std::string join(const std::vector<std::string>& texts, std::string_view separator) {

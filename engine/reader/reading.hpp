@@ -13,9 +13,11 @@
 #include "engine/base/json.hpp"
 #include "engine/compute/request.hpp"
 #include "engine/model/pack.hpp"
-#include "engine/reader/stated_value.hpp"
+#include "engine/index/stated_value.hpp"
 
 namespace torven::reader {
+
+using index::StatedValue;
 
 using StatedValues = std::vector<std::pair<std::string, StatedValue>>;
 

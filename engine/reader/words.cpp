@@ -1,6 +1,8 @@
 #include "engine/reader/words.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/unicode.hpp"
 
@@ -46,7 +48,7 @@ std::vector<std::string_view> split_all(std::string_view text, char separator) {
 void add_clause_token(std::vector<WeightedWord>& out, const Token& t, float weight) {
   for (std::string_view piece : split_all(t.folded, '-')) {
     std::string word = index::normalize_word(without_apostrophes(piece));
-    if (word.empty() || index::is_stop_word(word)) continue;
+    if (word.empty() || is_stop_form(word)) continue;
     out.push_back({std::move(word), weight});
   }
 }
@@ -64,6 +66,19 @@ std::vector<const model::ProcedureInput*> inputs_of_types(
 }
 
 }  // namespace
+
+bool is_stop_form(std::string_view word) {
+  if (index::is_stop_word(word)) return true;
+  static const std::unordered_set<std::string> folded = [] {
+    std::unordered_set<std::string> set;
+    for (std::string_view w : index::StopWords) {
+      std::string n = index::normalize_word(w);
+      if (!index::is_stop_word(n)) set.insert(std::move(n));
+    }
+    return set;
+  }();
+  return folded.contains(std::string(word));
+}
 
 bool is_list_noun(std::string_view word) {
   return in_table(ListNouns, word);
@@ -94,6 +109,12 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
 
 QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t from,
                                      std::size_t to) {
+  std::size_t stop = 0;
+  return quantity_phrase_words(tokens, from, to, stop);
+}
+
+QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t from,
+                                     std::size_t to, std::size_t& head_end) {
   QuantityPhrase phrase;
   const std::size_t stop_limit = std::min(tokens.size(), to);
   std::size_t i = from;
@@ -128,6 +149,7 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
       break;
     }
   }
+  head_end = stop;
   if (stop >= stop_limit || !in_table(ComplementLinks, tokens[stop].folded)) return phrase;
   for (std::size_t j = stop + 1; j < stop_limit && phrase.complement.size() < 6; ++j) {
     const Token& t = tokens[j];
@@ -172,6 +194,18 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
     ++taken;
   }
   return out;
+}
+
+const WordList& remembered_phrase_words(std::string_view phrase) {
+  // Every question is held against the same few hundred rule phrases: each
+  // thread keeps the words of those it has read.
+  constexpr std::size_t max_remembered = 4096;
+  thread_local std::unordered_map<std::string, WordList> seen;
+  thread_local std::string key;
+  key.assign(phrase);
+  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  if (seen.size() >= max_remembered) seen.clear();
+  return seen.emplace(key, phrase_words(phrase)).first->second;
 }
 
 WordList phrase_words(std::string_view phrase) {
@@ -261,7 +295,7 @@ WordList hyphen_parts(std::string_view word) {
 
 void add_content_word(WordSet& set, std::string_view word) {
   std::string w = index::normalize_word(word);
-  if (index::is_stop_word(w) || is_list_noun(w)) return;
+  if (is_stop_form(w) || is_list_noun(w)) return;
   index::insert_word(set, std::move(w));
 }
 
@@ -276,7 +310,7 @@ WordSet list_meaning_words(std::string_view text) {
 
 std::optional<std::string> list_noun_phrase(const WordList& words, const WordSet& exclusion) {
   for (const std::string& w : words) {
-    if (base::count_chars(w) <= 2 || index::is_stop_word(w) || is_list_noun(w)) continue;
+    if (base::count_chars(w) <= 2 || is_stop_form(w) || is_list_noun(w)) continue;
     if (!exclusion.empty() && exclusion.contains(w)) continue;
     return w;
   }

@@ -17,9 +17,13 @@
 #include "engine/index/question_index.hpp"
 #include "engine/index/text.hpp"
 #include "engine/model/pack.hpp"
-#include "engine/reader/stated_value.hpp"
+#include "engine/index/stated_value.hpp"
 
 namespace torven::reader {
+
+// A value read from a question; the index reads documented values in the
+// same form, so the record lives there.
+using index::StatedValue;
 
 using index::Token;
 using index::TokenKind;
@@ -115,6 +119,10 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
 // The quantity phrase read from tokens[from, min(size, to)).
 QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t from,
                                      std::size_t to);
+// As above; head_end is set to the index of the token that ended the head
+// (the range's end when nothing did).
+QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t from,
+                                     std::size_t to, std::size_t& head_end);
 
 // The head words of the quantity the question asks for.
 WordList asked_phrase(std::span<const Token> tokens);
@@ -128,6 +136,9 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
 // The words of a pack phrase, made like the question words, for matching
 // phrases word by word.
 WordList phrase_words(std::string_view phrase);
+// The same, remembered per thread for texts asked about again (rule and
+// label phrases); the reference stays valid until the thread's next call.
+const WordList& remembered_phrase_words(std::string_view phrase);
 
 // The question's words for phrase matching: every word token's lower-case
 // text, split at "-", apostrophes removed, empty pieces dropped.
@@ -161,6 +172,11 @@ void insert_split_words(WordSet& set, std::string_view text, char separator);
 
 // The pieces of a word split at "-", each folded.
 WordList hyphen_parts(std::string_view word);
+
+// Whether a word, as written or folded, is a stop word. The folding of
+// normalize_word can turn a stop word into a word that is not one ("does"
+// folds to "doe"), so a test of the folded form alone lets it through.
+bool is_stop_form(std::string_view word);
 
 // Folds the word and inserts it unless it is a stop word or a list noun.
 void add_content_word(WordSet& set, std::string_view word);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/json.hpp"
+#include "engine/compute/coerce.hpp"
 #include "engine/compute/engine.hpp"
 
 namespace torven::compute {

@@ -14,7 +14,6 @@
 namespace torven::index {
 namespace {
 
-using reader::StatedValue;
 
 std::string joined(std::span<const Token> tokens) {
   std::string out;

@@ -16,7 +16,6 @@
 namespace torven::index {
 namespace {
 
-using reader::StatedValue;
 
 model::QuantityKind kind(std::string name, std::string unit, bool difference = false) {
   model::QuantityKind k;

@@ -11,7 +11,6 @@ namespace torven::index {
 namespace {
 
 using base::Json;
-using reader::StatedValue;
 
 Json J(std::string_view text) {
   auto j = base::parse_json(text);

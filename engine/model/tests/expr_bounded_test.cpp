@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "engine/base/json.hpp"
@@ -309,6 +312,186 @@ TEST(Estimates, ContainsLog1pAnywhere) {
   EXPECT_TRUE(
       contains_log1p(node(R"({"f": "exp", "a": [{"n": 1}, {"f": "log1p", "a": [{"n": 1}]}]})")));
   EXPECT_FALSE(contains_log1p(node(R"({"+": []})")));
+}
+
+}  // namespace
+}  // namespace torven::model
+
+namespace torven::model {
+namespace {
+
+// At a domain's edge: an argument that rounding put outside by no more than
+// its bound is taken at the edge; anything further stays outside.
+TEST(EvalBoundedAtEdges, RoundingOvershootIsTheEdge) {
+  const double one_up = 1.0000000000000002;  // one unit in the last place above 1
+  const KnownValues known{{"a", one_up}, {"b", 1.0001}, {"c", -1e-17}, {"d", -1e-3}};
+  struct Case {
+    const char* json;
+    double re;
+  } cases[] = {
+      {R"({"f": "asin", "a": [{"s": "a"}]})", 1.5707963267948966},
+      {R"({"f": "acos", "a": [{"s": "a"}]})", 0.0},
+      {R"({"f": "acos", "a": [{"*": [{"n": -1}, {"s": "a"}]}]})", 3.141592653589793},
+      // 0.1 + 0.2 - 0.3 + c: a sum whose bound covers its small negative value.
+      {R"({"^": [{"+": [{"n": 0.1}, {"n": 0.2}, {"n": -0.3}, {"s": "c"}, {"n": -5.551115123125783e-17}]}, {"q": [1, 2]}]})",
+       0.0},
+      // An edge inside an argument carries through.
+      {R"({"*": [{"n": 2}, {"f": "asin", "a": [{"s": "a"}]}]})", 3.141592653589793},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto plain = eval_bounded(node(c.json), known);
+    ASSERT_TRUE(plain);
+    EXPECT_NE(plain->im, 0.0);  // outside the domain without the edge rule
+    auto v = eval_bounded_at_edges(node(c.json), known);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->im, 0.0);
+    EXPECT_EQ(v->re, c.re);
+    EXPECT_GT(v->bound, 0.0);
+    EXPECT_LT(v->bound, 1e-7);
+  }
+  // Beyond the bound: still outside.
+  for (const char* json : {R"({"f": "asin", "a": [{"s": "b"}]})",
+                           R"({"^": [{"s": "d"}, {"q": [1, 2]}]})"}) {
+    SCOPED_TRACE(json);
+    auto v = eval_bounded_at_edges(node(json), known);
+    ASSERT_TRUE(v);
+    EXPECT_NE(v->im, 0.0);
+  }
+}
+
+TEST(EvalBoundedWide, IntermediatesBeyondADouble) {
+  const KnownValues known{{"x", 1e300}, {"y", 1e-300}, {"n", -2.0}};
+  struct Case {
+    const char* json;
+    double value;
+  } cases[] = {
+      {R"({"*": [{"s": "y"}, {"^": [{"s": "x"}, {"n": 2}]}]})", 1e300},
+      {R"({"*": [{"s": "x"}, {"^": [{"s": "x"}, {"s": "n"}]}]})", 1e-300},
+      {R"({"*": [{"s": "x"}, {"s": "x"}, {"^": [{"+": [{"s": "x"}, {"s": "x"}]}, {"n": -1}]}]})", 5e299},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto d = eval_bounded(node(c.json), known);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(std::isfinite(d->re) && d->re != 0 && std::fabs(d->re - c.value) < 1e-9 * c.value);
+    auto w = eval_bounded_wide(node(c.json), known);
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(static_cast<double>(w->value), c.value, 1e-14 * c.value);
+    EXPECT_LT(w->bound, 1e-12L * c.value);
+  }
+  // Not real, or not finite even in long double: nothing.
+  EXPECT_FALSE(eval_bounded_wide(node(R"({"^": [{"n": -1}, {"q": [1, 2]}]})"), known));
+  EXPECT_FALSE(eval_bounded_wide(node(R"({"^": [{"n": 0}, {"n": -1}]})"), known));
+  EXPECT_FALSE(eval_bounded_wide(node(R"({"s": "missing"})"), known));
+}
+
+// The value exactly, in long double, independently of the evaluators under
+// test: products of two doubles and sums of a few terms are far more exact
+// there than the bound of the double evaluation, so the difference is the
+// double evaluation's own error (and that of its inputs).
+std::optional<long double> reference(const Expr& e, const std::map<std::string, long double>& known) {
+  switch (e.kind()) {
+    case ExprKind::Num:
+      return e.as<Expr::Num>()->value;
+    case ExprKind::Sym:
+      return known.at(e.as<Expr::Sym>()->name);
+    case ExprKind::Sum: {
+      long double s = 0;
+      for (const Expr& t : e.as<Expr::Sum>()->terms) {
+        auto v = reference(t, known);
+        if (!v) return std::nullopt;
+        s += *v;
+      }
+      return s;
+    }
+    case ExprKind::Product: {
+      long double p = 1;
+      for (const Expr& f : e.as<Expr::Product>()->factors) {
+        auto v = reference(f, known);
+        if (!v) return std::nullopt;
+        p *= *v;
+      }
+      return p;
+    }
+    case ExprKind::Power: {
+      auto b = reference(*e.as<Expr::Power>()->base, known);
+      auto x = reference(*e.as<Expr::Power>()->exponent, known);
+      if (!b || !x || (*b <= 0 && *x != std::trunc(*x))) return std::nullopt;
+      return std::pow(*b, *x);
+    }
+    case ExprKind::Call: {
+      const auto& c = *e.as<Expr::Call>();
+      auto a = reference(c.args.front(), known);
+      if (!a) return std::nullopt;
+      switch (c.function) {
+        case ExprFunction::Sin: return std::sin(*a);
+        case ExprFunction::Cos: return std::cos(*a);
+        case ExprFunction::Exp: return std::exp(*a);
+        case ExprFunction::Atan: return std::atan(*a);
+        case ExprFunction::Log:
+          if (*a <= 0) return std::nullopt;
+          return std::log(*a);
+        default: return std::nullopt;
+      }
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Random trees of sums, products, powers and calls over three symbols.
+std::string random_tree(std::mt19937_64& rng, int depth) {
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  if (depth == 0 || pick(4) == 0) {
+    static const char* const leaves[] = {R"({"s": "x"})", R"({"s": "y"})", R"({"s": "z"})",
+                                         R"({"n": 0.1})", R"({"n": -3})",  R"({"n": 2.5})"};
+    return leaves[pick(6)];
+  }
+  const std::string a = random_tree(rng, depth - 1), b = random_tree(rng, depth - 1);
+  switch (pick(6)) {
+    case 0: return R"({"+": [)" + a + ", " + b + "]}";
+    case 1: return R"({"+": [)" + a + ", " + b + R"(, {"*": [{"n": -1}, )" + a + "]}]}";
+    case 2: return R"({"*": [)" + a + ", " + b + "]}";
+    case 3: {
+      static const char* const exps[] = {R"({"n": 2})", R"({"n": 3})", R"({"n": -1})",
+                                         R"({"n": 0.5})"};
+      return R"({"^": [)" + a + ", " + exps[pick(4)] + "]}";
+    }
+    case 4: {
+      static const char* const fs[] = {"sin", "cos", "exp", "atan", "log"};
+      return R"({"f": ")" + std::string(fs[pick(5)]) + R"(", "a": [)" + a + "]}";
+    }
+    default: return R"({"+": [)" + a + R"(, {"*": [{"n": -1}, )" + b + "]}]}";
+  }
+}
+
+TEST(EvalBounded, TheBoundContainsTheErrorOfRandomTrees) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> value(-4.0, 4.0);
+  int checked = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const std::string json = random_tree(rng, 4);
+    const KnownValues known{{"x", value(rng)}, {"y", value(rng)}, {"z", value(rng)}};
+    const Expr e = node(json);
+    auto b = eval_bounded(e, known);
+    // The bound also covers inputs that lie a rounding unit away from their
+    // doubles (a decimal that a double only approximates).
+    std::map<std::string, long double> moved;
+    for (const auto& [name, v] : known)
+      moved[name] = v * (1.0L + (rng() % 2 ? 1 : -1) * 0.999L * static_cast<long double>(u));
+    auto exact = reference(e, moved);
+    if (!b || !exact || b->im != 0 || !std::isfinite(b->re) || !std::isfinite(b->bound) ||
+        !std::isfinite(*exact) || std::fabs(*exact) > 1e30)
+      continue;
+    // Below the normal doubles the magnitude estimates take over; the bound
+    // is about rounding, not underflow.
+    if (*exact != 0 && std::fabs(*exact) < 1e-290) continue;
+    ++checked;
+    EXPECT_LE(std::fabs(static_cast<long double>(b->re) - *exact), b->bound)
+        << json << " x=" << known.at("x") << " y=" << known.at("y") << " z=" << known.at("z");
+  }
+  EXPECT_GT(checked, 1500);
 }
 
 }  // namespace

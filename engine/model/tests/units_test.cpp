@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace torven::model {
 namespace {
@@ -339,6 +341,29 @@ TEST(Units, BaseUnitTableAndFolding) {
   EXPECT_EQ(fold_unit_text(U'\u22C5'), "*");
   EXPECT_EQ(fold_unit_text(U'\u2212'), "-");
   EXPECT_EQ(fold_unit_text(U'\u03A9'), "\u03A9");
+}
+
+
+// Readings are remembered per thread: asking again, after many other texts
+// have pushed the first out, or on another thread gives the same reading.
+TEST(ParseUnit, RememberedReadingsAreTheReadings) {
+  const auto same = [](const std::expected<UnitSpec, std::string>& a,
+                       const std::expected<UnitSpec, std::string>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return a.error() == b.error();
+    return a->dims == b->dims && a->factor == b->factor && a->offset == b->offset;
+  };
+  const char* texts[] = {"km/h", "J/(mol*K)", "degC", "N m", "", "m/", "kWh", "\u00b5m"};
+  std::vector<std::expected<UnitSpec, std::string>> first;
+  for (const char* t : texts) first.push_back(parse_unit(t));
+  EXPECT_EQ(first[3].error(), "not a unit: N m");
+  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_TRUE(same(parse_unit(texts[i]), first[i])) << texts[i];
+  for (int k = 0; k < 300; ++k) (void)parse_unit("m^" + std::to_string(k % 7) + "/s^" + std::to_string(k));
+  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_TRUE(same(parse_unit(texts[i]), first[i])) << texts[i];
+  std::thread other([&] {
+    for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_TRUE(same(parse_unit(texts[i]), first[i])) << texts[i];
+  });
+  other.join();
 }
 
 }  // namespace

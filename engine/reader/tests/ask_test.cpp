@@ -283,5 +283,23 @@ TEST(AskWords, ContentWords) {
   EXPECT_EQ(content_words(t, 0, t.size()).size(), 60u);
 }
 
+
+// The reader's tables of a pack are kept with the index: the same index asked
+// with another pack reads that pack's labels, the first pack reads as before
+// afterwards, and a copy of the index reads alike.
+TEST(AskTables, FollowThePackAskedWith) {
+  const char* question = "A 3 kg object moves at 4 m/s. What is its kinetic energy?";
+  const std::string first = base::write_json(ask(question));
+  ASSERT_EQ(text(ask(question), "reading"), "reader") << first;
+  model::ModelPack unlabelled = fixture_pack();
+  unlabelled.labels.clear();
+  const std::string other = base::write_json(ask_model(unlabelled, fixture_index(), question));
+  EXPECT_NE(other, first);
+  EXPECT_EQ(base::write_json(ask(question)), first);
+  const index::QuestionIndex copy = fixture_index();
+  EXPECT_EQ(base::write_json(ask_model(fixture_pack(), copy, question)), first);
+  EXPECT_EQ(base::write_json(ask_model(unlabelled, copy, question)), other);
+}
+
 }  // namespace
 }  // namespace torven::reader

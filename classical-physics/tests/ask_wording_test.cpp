@@ -1,0 +1,124 @@
+// Questions worded the way textbooks and students write them, against the
+// compiled-in model: unit words and spaced units, numbers with thousands
+// separators, symbols as on exercise sheets, two values of one kind, implied
+// values and ordinary words that once kept every formula from reading. Each
+// case is a class of wording, not one question to answer.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "classical-physics/src/bundled_ask.hpp"
+#include "engine/base/json.hpp"
+
+namespace torven::reader {
+namespace {
+
+std::string text(const base::Json& o, std::string_view key) {
+  const base::Json* v = o.find(key);
+  return v != nullptr && v->is_string() ? v->as_string() : std::string();
+}
+
+struct Answered {
+  std::string_view question;
+  std::string_view capability;
+  double value;  // SI
+};
+
+TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
+  const std::vector<Answered> cases = {
+      // unit words, "per" and spaced products
+      {"A ball is thrown at 15 m/s at 40 degrees above the horizontal. How far does it land?",
+       "projectile_range", 22.595049729290512},
+      {"A car moves at 20 m/s for 2 minutes. How far does it go?", "uniform_motion", 2400.0},
+      {"A steel rod has a coefficient of linear expansion of 1.2e-5 per K and length 2 m. How much "
+       "does it expand when heated by 50 K?",
+       "linear_thermal_expansion", 0.0012},
+      {"A copper wire has resistivity 1.7e-8 ohm m, length 10 m and cross-sectional area 1e-6 m^2. "
+       "What is its resistance?",
+       "resistance_from_resistivity", 0.17},
+      {"A torque of 40 N m acts on a wheel with moment of inertia 4 kg m^2. What is the angular "
+       "acceleration?",
+       "rotational_second_law", 10.0},
+      {"How much heat is needed to warm 2 kg of water by 10 K if its specific heat is 4186 J/(kg K)?",
+       "heat_temperature_change", 83720.0},
+      // thousands separators
+      {"A satellite orbits at a radius of 42,000 km around a planet of mass 6e24 kg. What is its "
+       "orbital speed?",
+       "orbital_speed", 3087.833267149359},
+      // "does" is a stop word, folded or not
+      {"A spring with spring constant 200 N/m is stretched by a force of 10 N. By how much does it "
+       "stretch?",
+       "hookes_law", 0.05},
+      // symbols
+      {"m = 2 kg, a = 3 m/s^2. Find F.", "newton_second_law", 6.0},
+      {"V = 12 V and R = 4 ohm. What is I?", "ohms_law", 3.0},
+      // two values of one kind
+      {"Two charges of 3 uC and 5 uC are 0.2 m apart. What is the force between them?", "coulomb_law",
+       3.370331922112499},
+      {"A heat engine works between 500 K and 300 K. What is its maximum efficiency?",
+       "carnot_efficiency", 0.4},
+      {"How much heat raises 2 kg of water from 20 degC to 80 degC if its specific heat is 4186 "
+       "J/(kg K)?",
+       "heat_temperature_change", 502320.0},
+      // implied values
+      {"An electron moves at 2e6 m/s perpendicular to a magnetic field of 0.1 T. What is the force on "
+       "it?",
+       "magnetic_force_on_charge", 3.2043532679999997e-14},
+      // ordinary words: an assumed negation, "travels", "period", the verb after the quantity
+      {"A ball is thrown upward at 20 m/s. Ignore air resistance. What maximum height does it reach?",
+       "vertical_throw_height", 20.394324259558566},
+      {"A car travels 120 km in 2 hours. What is its average speed?", "average_speed",
+       16.666666666666668},
+      {"A pendulum is 1 m long. What is its period?", "pendulum_period", 2.0064092925890407},
+      {"What is the force needed to accelerate a 10 kg mass at 2 m/s^2?", "newton_second_law", 20.0},
+      {"What is the RC time constant of a 1000 ohm resistor and a 2 uF capacitor?", "rc_time_constant",
+       0.002},
+      {"What is the Earth's orbital speed if the Sun's mass is 2e30 kg and the orbit radius is "
+       "1.5e11 m?",
+       "orbital_speed", 29831.30346911892},
+  };
+  for (const Answered& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    const base::Json* answer = o.find("answer");
+    ASSERT_NE(answer, nullptr) << c.question;
+    const double got = answer->find("value")->to_double().value_or(NAN);
+    EXPECT_NEAR(got, c.value, 1e-9 * std::fabs(c.value)) << c.question;
+  }
+}
+
+TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
+  for (std::string_view q : {
+           // a unit the program does not know is never dropped
+           "A car moves at 20 furlongs per fortnight for 2 minutes. How far does it go?",
+           "A 3 kg ball is thrown at 15 m/s at 40 degrees Fahrenheit. How far does it land?",
+           // a deceleration is not g
+           "A car travelling at 25 m/s brakes with a constant deceleration of 5 m/s^2. What is its "
+           "stopping distance?",
+           // a radius is not the length of a solenoid, nor a loop a straight wire
+           "A flat circular coil of 50 turns and radius 10 cm carries a current of 3 A. What is the "
+           "magnetic field at its centre?",
+           "A single circular loop of radius 4 cm carries 8 A. What is the magnetic field at its "
+           "centre?",
+           // a magnitude of signed values
+           "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force.",
+           // two quantities asked of a formula that gives one
+           "A car moving at 10 m/s accelerates at 2 m/s^2 for 5 s. What are its final velocity and "
+           "kinetic energy?",
+           // a height is not a distance covered at constant speed
+           "A stone is thrown horizontally at 12 m/s from a 20 m high cliff. How long does it take "
+           "to land?",
+           // a real negation
+           "A ball is not thrown at 15 m/s. How far does it go in 2 s?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
+  }
+}
+
+}  // namespace
+}  // namespace torven::reader

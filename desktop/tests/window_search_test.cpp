@@ -1,0 +1,242 @@
+// Questions and search from the window: the reading of the reader's outcome,
+// the search rows, their order and the one-slot cache.
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "desktop/src/search.hpp"
+#include "engine/base/json.hpp"
+
+namespace {
+
+using namespace torven::desktop;
+using torven::base::Json;
+
+Json parse(std::string_view text) {
+  auto j = torven::base::parse_json(text);
+  EXPECT_TRUE(j.has_value()) << text;
+  return j ? *j : Json();
+}
+
+TEST(ReadInput, ValueAndUnitSplit) {
+  struct Case {
+    const char* json;
+    const char* value;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {R"("3 kg")", "3", "kg"},
+      {R"("-4.5 m/s")", "-4.5", "m/s"},
+      {R"("+2 N  ")", "+2", "N"},
+      {R"("2e3 J")", "2e3", "J"},
+      {R"("2E-3 J")", "2E-3", "J"},
+      {R"("1.5\u00a0km")", "1.5", "km"},  // Unicode white space
+      {R"("3kg")", "3kg", ""},             // no white space: one value
+      {R"("2e kg")", "2e kg", ""},         // "e" without digits ends the number
+      {R"("7   ")", "7   ", ""},           // only white space after the number
+      {R"(". kg")", ". kg", ""},           // no digit: no number
+      {R"("abc")", "abc", ""},
+      {R"("")", "", ""},
+      {"null", "", ""},
+      {"true", "true", ""},
+      {"false", "false", ""},
+      {"12.50", "12.50", ""},
+      {"[1, 2, 3]", "1, 2, 3", ""},
+      {R"(["a", null, true, 2.0])", "a, null, true, 2.0", ""},
+      {"[[1], 2]", "[[1],2]", ""},
+      {R"({"re": 1, "im": 2})", R"({"re":1,"im":2})", ""},
+  };
+  for (const Case& c : cases) {
+    const ReadInput r = read_input("x", parse(c.json));
+    EXPECT_EQ(r.name, "x");
+    EXPECT_EQ(r.value, c.value) << c.json;
+    EXPECT_EQ(r.unit, c.unit) << c.json;
+  }
+}
+
+TEST(ReadInput, InvalidUtf8NeverReadsPastTheText) {
+  const ReadInput r = read_input("x", Json(std::string("5\xc3", 2)));
+  EXPECT_EQ(r.value, std::string("5\xc3", 2));
+  EXPECT_EQ(r.unit, "");
+}
+
+SearchHit hit(std::string key, float score) {
+  SearchHit h;
+  h.key = std::move(key);
+  h.score = score;
+  return h;
+}
+
+TEST(SearchHits, SortByScoreThenModelThenKeyWithNaNEqual) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<SearchHit> hits = {hit("b", 1), hit("a", 2), hit("ab", 1), hit("a", 1), hit("z", 3)};
+  sort_search_hits(hits);
+  std::string order;
+  for (const auto& h : hits) order += h.key + " ";
+  EXPECT_EQ(order, "z a a ab b ");
+
+  // A NaN score compares equal to every score; the sort stays total and
+  // never crashes, and the numbered hits keep their order around it.
+  std::vector<SearchHit> with_nan = {hit("c", 1), hit("n", nan), hit("a", 3), hit("b", 2)};
+  sort_search_hits(with_nan);
+  ASSERT_EQ(with_nan.size(), 4u);
+  std::vector<std::string> numbered;
+  for (const auto& h : with_nan)
+    if (!std::isnan(h.score)) numbered.push_back(h.key);
+  EXPECT_EQ(numbered, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(SearchHits, TitlesAndTopicsFromTheCatalogue) {
+  const SearchHit known = make_search_hit("classical_physics", "ohms_law", "engine name", 1.5f, "T");
+  EXPECT_EQ(known.title, "Ohm's law");
+  EXPECT_EQ(known.topic, "Current and resistance");
+  EXPECT_EQ(known.model_display, "Classical Physics");
+  EXPECT_EQ(known.model, "classical_physics");
+  EXPECT_EQ(known.score, 1.5f);
+
+  const SearchHit unknown = make_search_hit("classical_physics", "no_such", "Its name", 0, "Topic");
+  EXPECT_EQ(unknown.title, "Its name");
+  EXPECT_EQ(unknown.topic, "Topic");
+  EXPECT_EQ(make_search_hit("classical_physics", "no_such", "", 0, "").title, "no_such");
+
+  const SearchHit other = make_search_hit("other_model", "ohms_law", "", 0, "");
+  EXPECT_EQ(other.model_display, "other_model");
+  EXPECT_EQ(other.title, "ohms_law");
+}
+
+TEST(SearchCache, EngineRunsOncePerQueryAndLimit) {
+  const auto runs = [](std::string_view q, std::size_t limit) {
+    const std::size_t before = engine_search_count();
+    const auto hits = search_capabilities(q, limit);
+    EXPECT_LE(hits.size(), limit);
+    return engine_search_count() - before;
+  };
+  EXPECT_EQ(runs("pendulum period", 60), 1u);
+  EXPECT_EQ(runs("pendulum period", 60), 0u);
+  EXPECT_EQ(runs("  pendulum period \t", 60), 0u);  // trimmed: the same query
+  EXPECT_EQ(runs("", 60), 0u);                       // never reaches the engine
+  EXPECT_EQ(runs("   ", 60), 0u);
+  EXPECT_EQ(runs("pendulum period", 60), 0u);        // and leaves the slot alone
+  EXPECT_EQ(runs("pendulum period", 6), 1u);
+  EXPECT_EQ(runs("pendulum period", 60), 1u);
+  EXPECT_EQ(runs("pendulum perio", 60), 1u);
+  EXPECT_EQ(search_capabilities("pendulum", 60).front().key, "pendulum_period");
+}
+
+TEST(Questions, OutcomeReadIntoAReading) {
+  const Json o = parse(R"({
+    "capability": "kinetic_energy", "name": "Kinetic energy", "outcome": "SOLVED",
+    "message": "done", "answer": {"value": 24},
+    "request": {"inputs": {"m": "3 kg", "v": "4 m/s", "n": null}, "target": "KE"},
+    "inputs": {"ignored": 1},
+    "needs": ["a", 2, "b"],
+    "alternatives": [
+      {"capability": "kinetic_energy", "name": "same as the hit"},
+      {"capability": "c1"}, {"capability": "c1", "name": "again"}, {"name": "no key"},
+      {"capability": "c2"}, {"capability": "c3"}, {"capability": "c4"},
+      {"capability": "c5"}, {"capability": "c6"}, {"capability": "c7"}]})");
+  const AskResult result = read_outcome(o, "  A 3 kg object moves at 4 m/s. What is its kinetic energy? ");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+  const AskReading& r = std::get<AskReading>(result);
+  EXPECT_EQ(r.hit.key, "kinetic_energy");
+  EXPECT_GT(r.hit.score, 0.0f);  // the capability ranks for its own question
+  ASSERT_EQ(r.inputs.size(), 3u);
+  EXPECT_EQ(r.inputs[0].value, "3");
+  EXPECT_EQ(r.inputs[0].unit, "kg");
+  EXPECT_EQ(r.inputs[1].unit, "m/s");
+  EXPECT_EQ(r.inputs[2].value, "");
+  EXPECT_EQ(r.target, "KE");
+  EXPECT_EQ(r.needs, (std::vector<std::string>{"a", "b"}));
+  std::vector<std::string> keys;
+  for (const auto& h : r.alternatives) {
+    keys.push_back(h.key);
+    EXPECT_EQ(h.score, 0.0f);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5", "c6"}));
+  EXPECT_TRUE(r.answered);
+  EXPECT_EQ(r.outcome, "SOLVED");
+  EXPECT_EQ(r.message, "done");
+
+  const auto others = other_readings(r, "classical_physics", "c2");
+  ASSERT_EQ(others.size(), 6u);
+  EXPECT_EQ(others[0]->key, "kinetic_energy");
+  EXPECT_EQ(others[1]->key, "c1");
+  EXPECT_EQ(others[2]->key, "c3");
+}
+
+TEST(Questions, AnsweredOnlyWithAnAnswerAndNotAmbiguous) {
+  struct Case {
+    const char* json;
+    bool answered;
+  };
+  const Case cases[] = {
+      {R"({"capability": "ohms_law", "outcome": "SOLVED", "answer": 1})", true},
+      {R"({"capability": "ohms_law", "outcome": "AMBIGUOUS", "answer": 1})", false},
+      {R"({"capability": "ohms_law", "outcome": "SOLVED", "answer": null})", false},
+      {R"({"capability": "ohms_law", "outcome": "NEEDS_INPUT"})", false},
+      {R"({"capability": "ohms_law", "outcome": 5, "answer": {}})", true},
+      // Top-level inputs count when the request has none.
+      {R"({"capability": "ohms_law", "request": {"inputs": 3}, "inputs": {"V": "6 V"}})", false},
+  };
+  for (const Case& c : cases) {
+    const AskResult result = read_outcome(parse(c.json), "q");
+    ASSERT_TRUE(std::holds_alternative<AskReading>(result)) << c.json;
+    EXPECT_EQ(std::get<AskReading>(result).answered, c.answered) << c.json;
+  }
+  const AskReading r = std::get<AskReading>(read_outcome(parse(cases[5].json), "q"));
+  ASSERT_EQ(r.inputs.size(), 1u);
+  EXPECT_EQ(r.inputs[0].unit, "V");
+  EXPECT_EQ(r.hit.score, 0.0f);  // not among the results for "q"
+}
+
+TEST(Questions, Misses) {
+  const std::string fixed =
+      "No model reads this question. Try other words, use a worked example's wording, or search "
+      "on the left.";
+  // Alternatives are kept with their repeats and cut to 6.
+  const AskMiss ambiguous = std::get<AskMiss>(read_outcome(
+      parse(R"({"outcome": "AMBIGUOUS", "message": "Which one?", "alternatives": [
+        {"capability": "ohms_law"}, {"capability": "ohms_law"}, {"capability": "a"},
+        {"capability": "b"}, {"capability": "c"}, {"capability": "d"}, {"capability": "e"}]})"),
+      "q"));
+  EXPECT_EQ(ambiguous.message, "Which one?");
+  ASSERT_EQ(ambiguous.closest.size(), 6u);
+  EXPECT_EQ(ambiguous.closest[1].key, "ohms_law");
+
+  // Another outcome's message is not shown; the search fills the closest.
+  const AskMiss refused = std::get<AskMiss>(read_outcome(
+      parse(R"({"capability": null, "outcome": "OUT_OF_SCOPE", "message": "no"})"),
+      "pendulum period"));
+  EXPECT_EQ(refused.message, fixed);
+  ASSERT_FALSE(refused.closest.empty());
+  EXPECT_LE(refused.closest.size(), 6u);
+  EXPECT_EQ(refused.closest.front().key, "pendulum_period");
+
+  const AskMiss nothing = std::get<AskMiss>(read_outcome(parse("[]"), "zzzzqqqq"));
+  EXPECT_EQ(nothing.message, fixed);
+  EXPECT_TRUE(nothing.closest.empty());
+
+  const AskMiss empty = std::get<AskMiss>(ask_question(" \t "));
+  EXPECT_EQ(empty.message, "Type a question, e.g. one of the worked examples.");
+  EXPECT_TRUE(empty.closest.empty());
+}
+
+TEST(Questions, AskedOfTheEngine) {
+  const AskResult result = ask_question("A 3 kg object moves at 4 m/s. What is its kinetic energy?");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(result));
+  const AskReading& r = std::get<AskReading>(result);
+  EXPECT_EQ(r.hit.key, "kinetic_energy");
+  EXPECT_TRUE(r.answered);
+  EXPECT_FALSE(r.inputs.empty());
+  // Hostile questions read as misses or readings, never a failure.
+  for (const std::string& q : {std::string(10000, 'a'), std::string("\xff\xfe( \xed\xa0\x80"),
+                               std::string("?!.,;:-()[]{}"),
+                               std::string(3000, '(') + "x" + std::string(3000, ')')})
+    (void)ask_question(q);
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+#include "engine/reader/question_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/base/decimal.hpp"
+#include "engine/index/documented.hpp"
+#include "engine/model/units.hpp"
+
+namespace torven::reader {
+namespace {
+
+using index::Token;
+using index::TokenKind;
+
+// Unit names (lower case) and the unit symbol each stands for.
+const std::unordered_map<std::string, std::string>& unit_names() {
+  static const std::unordered_map<std::string, std::string> names = [] {
+    std::unordered_map<std::string, std::string> m;
+    // Names that take SI prefixes, with their symbols.
+    const std::pair<const char*, const char*> prefixed[] = {
+        {"metre", "m"},     {"meter", "m"},    {"gram", "g"},          {"second", "s"},
+        {"joule", "J"},     {"watt", "W"},     {"volt", "V"},          {"ampere", "A"},
+        {"amp", "A"},       {"ohm", "ohm"},    {"coulomb", "C"},       {"farad", "F"},
+        {"henry", "H"},     {"hertz", "Hz"},   {"pascal", "Pa"},       {"newton", "N"},
+        {"tesla", "T"},     {"weber", "Wb"},   {"mole", "mol"},        {"litre", "L"},
+        {"liter", "L"},     {"radian", "rad"}, {"electronvolt", "eV"}, {"electron-volt", "eV"},
+        {"calorie", "cal"}, {"siemens", "S"},
+    };
+    const std::pair<const char*, const char*> prefixes[] = {
+        {"", ""},       {"kilo", "k"}, {"mega", "M"},  {"giga", "G"},  {"milli", "m"},
+        {"micro", "u"}, {"nano", "n"}, {"pico", "p"},  {"centi", "c"},
+    };
+    for (const auto& [prefix, p] : prefixes) {
+      for (const auto& [name, symbol] : prefixed) {
+        const std::string base = std::string(prefix) + name;
+        const std::string sym = std::string(p) + symbol;
+        m.emplace(base, sym);
+        const std::string_view n = name;
+        if (n == "hertz" || n == "siemens") continue;
+        m.emplace(n == "henry" ? std::string(prefix) + "henries" : base + "s", sym);
+      }
+    }
+    const std::pair<const char*, const char*> plain[] = {
+        {"minute", "min"},     {"minutes", "min"},    {"min", "min"},       {"mins", "min"},
+        {"hour", "h"},         {"hours", "h"},        {"hr", "h"},          {"hrs", "h"},
+        {"day", "day"},        {"days", "day"},       {"year", "yr"},       {"years", "yr"},
+        {"yrs", "yr"},         {"sec", "s"},          {"secs", "s"},        {"kgs", "kg"},
+        {"tonne", "t"},        {"tonnes", "t"},       {"degree", "deg"},    {"degrees", "deg"},
+        {"revolution", "rev"}, {"revolutions", "rev"}, {"rev", "rev"},      {"revs", "rev"},
+        {"kelvin", "K"},       {"kelvins", "K"},      {"celsius", "degC"},  {"centigrade", "degC"},
+        {"atmosphere", "atm"}, {"atmospheres", "atm"}, {"mile", "mi"},      {"miles", "mi"},
+        {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
+        {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
+        {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+    };
+    for (const auto& [name, symbol] : plain) m.insert_or_assign(name, symbol);
+    return m;
+  }();
+  return names;
+}
+
+// Units people write that the program has no unit for: a number followed by
+// one of these is not a bare number.
+bool unknown_unit_word(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "fahrenheit", "inch",  "inches", "pound",  "pounds", "lb",      "lbs",    "ounce",
+      "ounces",     "gallon", "gallons", "psi",  "knot",   "knots",   "btu",    "furlong",
+      "furlongs",   "gauss", "torr",   "dyne",   "dynes",  "erg",     "ergs",   "slug",
+      "slugs",      "fathom", "fathoms", "angstrom", "angstroms", "lightyear", "lightyears",
+      "parsec",     "parsecs",
+  };
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// Unit symbols that may stand after another unit with a space between, as a
+// product ("40 N m", "1.7e-8 ohm m", "2 kg m^2"). Only these: a spaced word
+// after a unit is usually the next word of the sentence.
+bool spaced_product_symbol(std::string_view s) {
+  static constexpr std::string_view symbols[] = {"m", "s", "kg", "K", "A", "mol", "N",
+                                                 "J", "V", "C", "ohm", "\xCE\xA9", "rad", "W"};
+  return std::find(std::begin(symbols), std::end(symbols), s) != std::end(symbols);
+}
+
+bool ends_incomplete(std::string_view text) {
+  return text.empty() || std::string_view("(*-/^").find(text.back()) != std::string_view::npos;
+}
+
+bool parses(const std::string& text) { return model::parse_unit(text).has_value(); }
+
+// The symbol a word stands for as a unit, or empty.
+std::string atom_of(const Token& t) {
+  const auto& names = unit_names();
+  if (auto it = names.find(t.folded); it != names.end()) return it->second;
+  if (t.text.find('-') == std::string::npos && parses(t.text)) return t.text;
+  return {};
+}
+
+bool is_mark(const Token& t, std::string_view text) {
+  return t.kind == TokenKind::mark && t.text == text;
+}
+
+bool all_digits(std::string_view s, std::size_t min, std::size_t max) {
+  if (s.size() < min || s.size() > max) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the number token is written as the first group of a number with
+// thousands separators ("42" of "42,000").
+bool leading_group(const Token& t) {
+  std::string_view s = t.text;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  return all_digits(s, 1, 3) && s[0] != '0';
+}
+
+// "000" or "000.5": a later group of a number with thousands separators.
+bool later_group(const Token& t) {
+  const std::string_view s = t.text;
+  const std::size_t dot = s.find('.');
+  if (dot == std::string_view::npos) return all_digits(s, 3, 3);
+  return all_digits(s.substr(0, dot), 3, 3) && all_digits(s.substr(dot + 1), 1, 40);
+}
+
+// A unit token of question_tokens: one word token that holds no word.
+bool is_unit_token(const Token& t) {
+  return t.kind == TokenKind::word && t.folded.empty() && !t.text.empty();
+}
+
+Token number_token(double value, std::string text, bool spaced) {
+  Token t;
+  t.text = t.folded = std::move(text);
+  t.number = value;
+  t.spaced = spaced;
+  t.kind = TokenKind::number;
+  return t;
+}
+
+// "from 0 to 100 km/h", "between 20 and 30 degC", "from 0.45 Wb to zero":
+// two values of one range written with one unit. The number without a unit
+// takes the unit of the other ("zero" becomes 0 there).
+void share_units(std::vector<Token>& tokens) {
+  auto is_link = [](const Token& t) {
+    return t.kind == TokenKind::word && (t.folded == "to" || t.folded == "and");
+  };
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    // The first value of the range: "from" or "between", a number, maybe its unit.
+    if (!(tokens[i].kind == TokenKind::word &&
+          (tokens[i].folded == "from" || tokens[i].folded == "between")))
+      continue;
+    std::size_t a = i + 1;
+    if (tokens[a].kind == TokenKind::word && tokens[a].folded == "zero")
+      tokens[a] = number_token(0.0, "0", tokens[a].spaced);
+    if (tokens[a].kind != TokenKind::number) continue;
+    const bool a_unit = a + 1 < tokens.size() && is_unit_token(tokens[a + 1]);
+    const std::size_t link = a + (a_unit ? 2 : 1);
+    if (link + 1 >= tokens.size() || !is_link(tokens[link])) continue;
+    std::size_t b = link + 1;
+    if (tokens[b].kind == TokenKind::word && tokens[b].folded == "zero")
+      tokens[b] = number_token(0.0, "0", tokens[b].spaced);
+    if (tokens[b].kind != TokenKind::number) continue;
+    const bool b_unit = b + 1 < tokens.size() && is_unit_token(tokens[b + 1]);
+    if (a_unit && !b_unit) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(b + 1), tokens[a + 1]);
+    } else if (b_unit && !a_unit) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(a + 1), tokens[b + 1]);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std::size_t number) {
+  const std::size_t n = tokens.size();
+  std::string text;
+  std::size_t depth = 0;
+  bool need_atom = true;   // the text ends where a unit must follow
+  int pending_power = 0;   // "square" or "cubic" before the next unit
+  bool from_words = false;  // a word or space the plain reader does not take
+  bool per_active = false;  // a "per" has been read outside brackets
+  std::optional<WrittenUnit> best;
+  for (std::size_t j = number + 1; j < n && j <= number + 12; ++j) {
+    const Token& t = tokens[j];
+    const bool first = j == number + 1;
+    if (t.kind == TokenKind::word) {
+      const std::string& w = t.folded;
+      if (w == "per") {
+        if (pending_power != 0) break;
+        if (first || (text.empty() && need_atom)) {
+          text = "1/";
+        } else if (!need_atom) {
+          text += "/";
+        } else {
+          break;
+        }
+        need_atom = true;
+        from_words = true;
+        per_active = depth == 0;
+        continue;
+      }
+      if (w == "cent" && text == "1/") {  // "per cent"
+        text = "%";
+        need_atom = false;
+      } else if ((w == "squared" || w == "cubed") && !need_atom) {
+        text += w == "squared" ? "^2" : "^3";
+      } else if ((w == "square" || w == "cubic" || w == "sq") && pending_power == 0) {
+        pending_power = w == "cubic" ? 3 : 2;
+        from_words = true;
+        continue;
+      } else if ((w == "celsius" || w == "centigrade" || t.text == "C") && text.ends_with("deg") &&
+                 !need_atom) {
+        text.resize(text.size() - 3);
+        text += "degC";
+      } else {
+        const std::string atom = atom_of(t);
+        if (atom.empty()) break;
+        const bool named = unit_names().contains(w);
+        if (!need_atom) {
+          // A second unit after a space: a product, only inside brackets, for
+          // a unit written out in full, or for the common product symbols.
+          // "second" after a unit is the ordinal more often ("800 kg second
+          // car").
+          if (!t.spaced || w == "second" ||
+              !(depth > 0 || named || spaced_product_symbol(atom)))
+            break;
+          // After "per" the product belongs to the divisor: "per kilogram
+          // kelvin" is /kg/K.
+          text += per_active ? "/" : "*";
+        }
+        text += atom;
+        if (pending_power != 0) {
+          text += "^" + std::to_string(pending_power);
+          pending_power = 0;
+        }
+        if (named && atom != t.text) from_words = true;
+      }
+      if (!first && t.spaced) from_words = true;
+      need_atom = false;
+    } else if (t.kind == TokenKind::mark || t.kind == TokenKind::number) {
+      if (pending_power != 0) break;
+      if (!first && t.spaced && depth == 0) break;
+      if (t.kind == TokenKind::number) {
+        if (!text.ends_with("^") && !text.ends_with("^-")) break;
+        text += t.text;
+        need_atom = false;
+      } else if (t.text == "/" || t.text == "*") {
+        if (need_atom) break;
+        text += t.text;
+        need_atom = true;
+      } else if (t.text == "^") {
+        if (need_atom) break;
+        text += "^";
+        need_atom = true;
+      } else if (t.text == "-" && text.ends_with("^")) {
+        text += "-";
+      } else if (t.text == "(") {
+        if (!need_atom) break;
+        text += "(";
+        ++depth;
+      } else if (t.text == ")") {
+        if (depth == 0 || need_atom) break;
+        text += ")";
+        --depth;
+      } else if (t.text == "%" || t.text == "\xC2\xB0") {
+        if (!first) break;
+        text += t.text;
+        need_atom = false;
+      } else {
+        break;
+      }
+    } else {
+      break;
+    }
+    if (depth == 0 && !need_atom && !ends_incomplete(text) && parses(text))
+      best = WrittenUnit{text, j - number};
+  }
+  if (!best || !from_words) return std::nullopt;
+  return best;
+}
+
+std::vector<Token> question_tokens(std::span<const Token> tokens) {
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token t = tokens[i];
+    if (t.kind != TokenKind::number) {
+      out.push_back(std::move(t));
+      continue;
+    }
+    // "42,000" and "1,250,000.5": the tokeniser cuts them at the commas.
+    if (leading_group(t) && (out.empty() || !is_mark(out.back(), ","))) {
+      std::string digits = t.text;
+      std::size_t j = i;
+      while (j + 2 < tokens.size() && is_mark(tokens[j + 1], ",") && !tokens[j + 1].spaced &&
+             tokens[j + 2].kind == TokenKind::number && !tokens[j + 2].spaced &&
+             later_group(tokens[j + 2]) && digits.find('.') == std::string::npos) {
+        digits += tokens[j + 2].text;
+        j += 2;
+      }
+      if (j > i) {
+        t.text = t.folded = digits;
+        t.number = base::parse_decimal(digits).value_or(t.number);
+        i = j;
+      }
+    }
+    const std::size_t at = i;
+    out.push_back(std::move(t));
+    if (at > 0 && tokens[at - 1].text == "^") continue;  // an exponent, as in "m^2"
+
+    const auto plain = index::read_unit_after_number(tokens, at);
+    const auto written = read_written_unit(tokens, at);
+    const std::size_t plain_count = plain ? plain->token_count : 0;
+    std::optional<WrittenUnit> unit;
+    if (written && written->token_count > plain_count) unit = written;
+    // The first word after the unit read so far names a unit the program
+    // does not know, or a rate the reader cannot read: the value must not be
+    // read without it.
+    const std::size_t after = at + 1 + (unit ? unit->token_count : plain_count);
+    bool unreadable = false;
+    if (after < tokens.size() && tokens[after].kind == TokenKind::word) {
+      const std::string& w = tokens[after].folded;
+      unreadable = unknown_unit_word(w) ||
+                   (after == at + 1 && (w == "per" || unit_names().contains(w)));
+    }
+    if (!unit && !unreadable && !plain) continue;
+    // One token for the whole unit, holding no word: a unit is not a word of
+    // the question ("m/s" before a value does not say "s").
+    Token u;
+    u.kind = TokenKind::word;
+    u.number = std::nan("");
+    u.spaced = at + 1 < tokens.size() ? tokens[at + 1].spaced : true;
+    std::size_t skip = unit ? unit->token_count : plain_count;
+    if (unreadable) {
+      u.text = std::string(unreadable_unit);
+      skip = std::max<std::size_t>(skip, after - at - 1);
+    } else {
+      u.text = unit ? unit->text : plain->text;
+    }
+    out.push_back(std::move(u));
+    i += skip;
+  }
+  share_units(out);
+  return out;
+}
+
+}  // namespace torven::reader

@@ -1,0 +1,42 @@
+#pragma once
+// Values as people write them in questions. The tokeniser and the unit reader
+// take the compact forms of the documented questions ("42000 km", "30 deg",
+// "N*m", "J/(kg*K)"); questions also write "42,000 km", "30 degrees",
+// "3 revolutions per second", "40 N m" and "J/(kg K)". Before the readers
+// place values, these are rewritten into the compact forms, so that every
+// reader sees one number and one unit token for each value.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/index/text.hpp"
+
+namespace torven::reader {
+
+// The unit text put after a number whose unit is written in words that the
+// reader cannot read ("3 furlongs", "5 degrees Fahrenheit"). It parses as a
+// unit of a dimension that no quantity has, so the value can never be placed
+// on an input: a number whose unit is not understood must not be read as a
+// bare number.
+inline constexpr std::string_view unreadable_unit = "cd^7";
+
+// The compact unit text of the unit written after the number token at
+// `number` and how many tokens it spans, when it is written in a form that
+// the plain unit reader does not take (full names, plurals, "per", spaced
+// products); none when the plain reader already reads the whole unit or
+// nothing unit-like follows.
+struct WrittenUnit {
+  std::string text;
+  std::size_t token_count = 0;
+};
+std::optional<WrittenUnit> read_written_unit(std::span<const index::Token> tokens,
+                                             std::size_t number);
+
+// The tokens with numbers written with thousands separators joined
+// ("42,000" -> 42000) and every unit written in words after a number replaced
+// by one word token holding its compact unit text.
+std::vector<index::Token> question_tokens(std::span<const index::Token> tokens);
+
+}  // namespace torven::reader

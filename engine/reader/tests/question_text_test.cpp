@@ -1,0 +1,119 @@
+#include "engine/reader/question_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/model/units.hpp"
+#include "engine/reader/words.hpp"
+
+namespace torven::reader {
+namespace {
+
+// The number tokens of a question as the readers see them, each with the unit
+// text that follows it ("" when none).
+std::vector<std::pair<std::string, std::string>> values(std::string_view question) {
+  const std::vector<Token> tokens = question_tokens(index::normalize_question(question));
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::number) continue;
+    if (i > 0 && tokens[i - 1].text == "^") continue;
+    const auto unit = index::read_unit_after_number(tokens, i);
+    out.emplace_back(tokens[i].text, unit ? unit->text : "");
+  }
+  return out;
+}
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"thrown at 15 m/s at 40 degrees", {{"15", "m/s"}, {"40", "deg"}}},
+      {"in 2 minutes", {{"2", "min"}}},
+      {"for 2.5 hours", {{"2.5", "h"}}},
+      {"3 revolutions per second", {{"3", "rev/s"}}},
+      {"1.7e-5 per K", {{"1.7e-5", "1/K"}}},
+      {"1.7e-8 ohm m", {{"1.7e-8", "ohm*m"}}},
+      {"2 kg m^2", {{"2", "kg*m^2"}}},
+      {"a torque of 40 N m", {{"40", "N*m"}}},
+      {"4186 J/(kg K)", {{"4186", "J/(kg*K)"}}},
+      {"9.8 metres per second squared", {{"9.8", "m/s^2"}}},
+      {"20 kilometres per hour", {{"20", "km/h"}}},
+      {"a 50 square metre roof", {{"50", "m^2"}}},
+      {"20 degrees Celsius", {{"20", "degC"}}},
+      {"400 joules per kilogram kelvin", {{"400", "J/kg/K"}}},
+      {"5 percent", {{"5", "%"}}},
+      {"3 kg of water", {{"3", "kg"}}},
+      {"10 m high", {{"10", "m"}}},
+  };
+  for (const auto& [question, expected] : cases) {
+    EXPECT_EQ(values(question), expected) << question;
+    for (const auto& [number, unit] : expected)
+      if (!unit.empty()) {
+        EXPECT_TRUE(model::parse_unit(unit).has_value()) << unit;
+      }
+  }
+}
+
+TEST(QuestionText, AWordAfterAUnitIsNotAProductUnlessItNamesOne) {
+  // "second" after a unit is the ordinal; "at" and "bar" are sentence words.
+  EXPECT_EQ(values("an 800 kg second car"), (Values{{"800", "kg"}}));
+  EXPECT_EQ(values("10 N at 30 degrees"), (Values{{"10", "N"}, {"30", "deg"}}));
+  EXPECT_EQ(values("a 0.5 m bar"), (Values{{"0.5", "m"}}));
+}
+
+TEST(QuestionText, AUnitThatCannotBeReadIsNeverLeftOff) {
+  // A bare number can be placed on any pure input: a number whose unit
+  // words are not understood must not become one.
+  for (std::string_view q : {"3 furlongs", "5 degrees Fahrenheit", "12 inches", "2 per fortnight"}) {
+    const Values v = values(q);
+    ASSERT_FALSE(v.empty()) << q;
+    EXPECT_EQ(v[0].second, std::string(unreadable_unit)) << q;
+  }
+  const auto unit = model::parse_unit(unreadable_unit);
+  ASSERT_TRUE(unit.has_value());
+  EXPECT_EQ(unit->dims[model::kDimLuminous], (model::Rational{7, 1}));
+}
+
+TEST(QuestionText, ThousandsSeparatorsJoinTheNumber) {
+  EXPECT_EQ(values("a radius of 42,000 km"), (Values{{"42000", "km"}}));
+  EXPECT_EQ(values("1,250,000.5 J"), (Values{{"1250000.5", "J"}}));
+  // A list written without spaces is not one number, nor is a spaced one.
+  EXPECT_EQ(values("3,4,5"), (Values{{"3", ""}, {"4", ""}, {"5", ""}}));
+  EXPECT_EQ(values("1, 200"), (Values{{"1", ""}, {"200", ""}}));
+}
+
+TEST(QuestionText, ARangeWrittenWithOneUnitSharesIt) {
+  EXPECT_EQ(values("from 0 to 100 km/h"), (Values{{"0", "km/h"}, {"100", "km/h"}}));
+  EXPECT_EQ(values("between 20 and 30 degC"), (Values{{"20", "degC"}, {"30", "degC"}}));
+  EXPECT_EQ(values("falls from 0.45 Wb to zero"), (Values{{"0.45", "Wb"}, {"0", "Wb"}}));
+  // Not a range: each value keeps what it has.
+  EXPECT_EQ(values("2 kg and 3"), (Values{{"2", "kg"}, {"3", ""}}));
+}
+
+TEST(QuestionText, AUnitIsOneTokenThatHoldsNoWord) {
+  const std::vector<Token> tokens = question_tokens(index::normalize_question("4 m/s then 2 s"));
+  ASSERT_EQ(tokens.size(), 5u);
+  EXPECT_EQ(tokens[1].text, "m/s");
+  EXPECT_TRUE(tokens[1].folded.empty());
+  EXPECT_EQ(tokens[4].text, "s");
+  EXPECT_EQ(question_words(tokens), (WordList{"then"}));
+}
+
+TEST(QuestionText, HostileTextsReadWithoutFailing) {
+  for (std::string_view q : {"", "per", "3 per", "1,", ",000", "5 square", "2 cubic per", "7 (kg",
+                             "1e308 J/(kg K", "\xff\xfe 3 kg", "3 ^ 2 m"})
+    (void)question_tokens(index::normalize_question(q));
+}
+
+TEST(StopForms, AStopWordIsFoundAsWrittenAndFolded) {
+  EXPECT_TRUE(is_stop_form("does"));
+  EXPECT_TRUE(is_stop_form(index::normalize_word("does")));  // "doe"
+  EXPECT_TRUE(is_stop_form("the"));
+  EXPECT_FALSE(is_stop_form("force"));
+  EXPECT_FALSE(is_stop_form("stretch"));
+}
+
+}  // namespace
+}  // namespace torven::reader
