@@ -1,9 +1,12 @@
 #include "engine/base/json.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <nlohmann/json.hpp>
 // SSE2 is part of every x86-64 processor: RapidJSON then skips white space
 // and copies plain string runs sixteen bytes at a time.
@@ -76,31 +79,40 @@ bool is_json_number(std::string_view s) {
 
 }  // namespace
 
-// How many ~Json calls are running on this thread.
+// How many destroy_children calls are running on this thread.
 thread_local int destroy_depth = 0;
 
-Json::~Json() {
-  if (!has_children(*this)) return;
+namespace {
+
+// Kept out of line, so that ~Json for the many values without children
+// stays a few instructions.
+[[gnu::noinline]] void destroy_children(Json& j) {
   // Shallow values are destroyed by plain recursion, which is fast; below a
   // fixed depth the rest of the tree is flattened onto a heap-allocated list,
   // so no document can overflow the stack.
   constexpr int recursion_limit = 64;
   if (destroy_depth < recursion_limit) {
     ++destroy_depth;
-    if (is_array())
-      as_array().clear();
+    if (j.is_array())
+      j.as_array().clear();
     else
-      as_object().clear();
+      j.as_object().clear();
     --destroy_depth;
     return;
   }
   std::vector<Json> pending;
-  detach_children(*this, pending);
+  detach_children(j, pending);
   while (!pending.empty()) {
-    Json j = std::move(pending.back());
+    Json next = std::move(pending.back());
     pending.pop_back();
-    detach_children(j, pending);
+    detach_children(next, pending);
   }
+}
+
+}  // namespace
+
+Json::~Json() {
+  if (has_children(*this)) destroy_children(*this);
 }
 
 Json::Json(std::int64_t v) {
@@ -113,9 +125,46 @@ Json::Json(double v) {
   if (std::isfinite(v)) v_ = JsonNumber{json_double_text(v)};
 }
 
+namespace {
+
+// A plain decimal of at most fifteen digits, such as "-1.0", "0.25" or "42"
+// (most numbers of a document), read without the general parser: its digits
+// make an integer that a double holds exactly, a power of ten up to 10^15 is
+// exact too, and one division rounds once, so the quotient is the correctly
+// rounded value. nullopt for any other text.
+std::optional<double> short_decimal(std::string_view t) {
+  static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int max_digits = 15;
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  const bool negative = i < n && t[i] == '-';
+  if (negative) ++i;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fraction = 0;
+  const std::size_t int_start = i;
+  for (; i < n && is_digit(t[i]) && digits <= max_digits; ++i, ++digits)
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(t[i] - '0');
+  if (i == int_start) return std::nullopt;
+  if (i < n && t[i] == '.') {
+    const std::size_t frac_start = ++i;
+    for (; i < n && is_digit(t[i]) && digits <= max_digits; ++i, ++digits, ++fraction)
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(t[i] - '0');
+    if (i == frac_start) return std::nullopt;
+  }
+  if (i != n || digits > max_digits) return std::nullopt;
+  const double v = static_cast<double>(mantissa) / powers[fraction];
+  return negative ? -v : v;
+}
+
+}  // namespace
+
 std::optional<double> Json::to_double() const {
   if (!is_number()) return std::nullopt;
-  return parse_decimal(number_text());
+  const std::string& text = number_text();
+  if (std::optional<double> d = short_decimal(text)) return d;
+  return parse_decimal(text);
 }
 
 std::optional<std::int64_t> Json::to_int64() const {
@@ -407,6 +456,9 @@ class Builder {
         options_(options) {}
 
   const char** cursor_slot() { return &cursor_; }
+  // Says that the texts handed to key() lie in `buffer` and stay there until
+  // the parse ends, so keys need not be copied before their member is built.
+  void keep_key_views(const char* buffer) { stable_base_ = buffer; }
 
   bool null() { return add(nullptr); }
   bool boolean(bool b) { return add(b); }
@@ -434,44 +486,47 @@ class Builder {
   // token instead of growing a fresh one byte by byte.
   bool string(std::string_view s) { return add(s); }
   // A number token as written (the fast reader hands over its text).
-  bool raw_number(std::string_view text) { return add(JsonNumber{std::string(text)}); }
+  bool raw_number(std::string_view text) { return add(NumberText{text}); }
   bool binary(NJson::binary_t&) { return false; }  // not produced by JSON text
 
   bool start_object(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{members_.size(), true, ++objects_});
+    frames_.push_back(Frame{0, 0, open_objects_.size(), true, ++objects_});
+    open_objects_.emplace_back();
     return true;
   }
   bool key(std::string_view k) {
     Frame& f = frames_.back();
-    if (options_.reject_duplicate_keys && is_duplicate(f, k)) {
-      std::string quoted;
-      write_string(k, quoted);
-      fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
-      return false;
+    if (options_.reject_duplicate_keys && is_duplicate(f, k)) return refuse_duplicate(k);
+    if (stable_base_) {
+      f.key_at = static_cast<std::size_t>(k.data() - stable_base_);
+    } else {
+      f.key_at = key_text_.size();
+      key_text_.append(k);
     }
-    pending_key(frames_.size()).assign(k);
+    f.key_size = k.size();
     return true;
   }
   bool end_object() {
-    const std::size_t start = frames_.back().start;
+    const std::size_t depth = frames_.size();
     frames_.pop_back();
-    JsonObject o(std::make_move_iterator(members_.begin() + static_cast<std::ptrdiff_t>(start)),
-                 std::make_move_iterator(members_.end()));
-    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(start), members_.end());
-    return add(std::move(o));
+    if (depth <= object_sizes_.size())
+      object_sizes_[depth - 1] = static_cast<std::uint32_t>(open_objects_.back().size());
+    const bool ok = add(Taken<JsonObject>{open_objects_.back()});
+    open_objects_.pop_back();
+    return ok;
   }
   bool start_array(std::size_t) {
     if (!enter()) return false;
-    frames_.push_back(Frame{0, false, 0});
+    frames_.push_back(Frame{0, 0, arrays_.size(), false, 0});
     arrays_.emplace_back();
     return true;
   }
   bool end_array() {
     frames_.pop_back();
-    JsonArray a = std::move(arrays_.back());
+    const bool ok = add(Taken<JsonArray>{arrays_.back()});
     arrays_.pop_back();
-    return add(std::move(a));
+    return ok;
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
@@ -494,24 +549,39 @@ class Builder {
   Json take_root() { return std::move(root_); }
 
  private:
-  // An open container. An array is built in place on arrays_: most arrays
-  // are short, and the first value makes room for four, so they take one
-  // allocation and no value moves again. The members of an object wait on
-  // the scratch stack members_ from `start` on, and the object is allocated
-  // once at its final size when it closes: most objects have one member,
-  // and the rest vary too much in size to guess.
+  // An open container, built in place on arrays_ or open_objects_, so
+  // that no value moves again once it is read. The first value of an array
+  // makes room for four: most arrays are short. An object makes room for
+  // as many members as the last object closed at its depth had (at most
+  // sixteen before the vector grows by itself): objects at one depth of a
+  // document tend to be alike, so most are allocated once at their size.
   struct Frame {
-    std::size_t start;  // of an object's members
+    // The key of the member being read: its text lies at key_at from
+    // key_base().
+    std::size_t key_at;
+    std::size_t key_size;
+    std::size_t slot;  // of its container on arrays_ or open_objects_
     bool object;
     std::uint64_t id;  // of an object, counting from 1
   };
 
-  // The key of the member being read at a depth; kept per depth so its
-  // buffer is reused by the next member.
-  std::string& pending_key(std::size_t depth) {
-    if (keys_.size() < depth) keys_.resize(depth);
-    return keys_[depth - 1];
-  }
+  // Values handed to add() that turn into what a Json is made of only where
+  // the Json is built, so that no temporary is moved again on the way: a
+  // closed container taken from its stack, a number's text.
+  template <class C>
+  struct Taken {
+    C& from;
+    operator C() const { return std::move(from); }
+  };
+  struct NumberText {
+    std::string_view text;
+    operator JsonNumber() const { return JsonNumber{std::string(text)}; }
+  };
+
+  // The fast reader's texts stay in its buffer until the end; nlohmann
+  // reuses its token buffer, so its keys are copied onto key_text_ until
+  // their member is built.
+  const char* key_base() const { return stable_base_ ? stable_base_ : key_text_.data(); }
 
   std::size_t offset() const { return static_cast<std::size_t>(cursor_ - lexed_begin_); }
 
@@ -534,13 +604,20 @@ class Builder {
     return sanitize_utf8(w);
   }
 
-  bool enter() {
-    if (frames_.size() >= options_.max_depth) {
-      fail_here("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
-                tracking_ && offset() > 0 ? offset() - 1 : 0);
-      return false;
-    }
-    return true;
+  bool enter() { return frames_.size() < options_.max_depth || refuse_depth(); }
+
+  // The failures are kept out of line: the callbacks they would otherwise
+  // sit in run for every value.
+  [[gnu::noinline]] bool refuse_depth() {
+    fail_here("nesting deeper than " + std::to_string(options_.max_depth) + " levels",
+              tracking_ && offset() > 0 ? offset() - 1 : 0);
+    return false;
+  }
+  [[gnu::noinline]] bool refuse_duplicate(std::string_view k) {
+    std::string quoted;
+    write_string(k, quoted);
+    fail_here("duplicate key " + quoted, tracking_ ? key_start() : 0);
+    return false;
   }
 
   // Builds the finished value in place where it belongs.
@@ -551,9 +628,19 @@ class Builder {
     } else {
       Frame& f = frames_.back();
       if (f.object) {
-        members_.emplace_back(keys_[frames_.size() - 1], std::forward<T>(x));
+        JsonObject& o = open_objects_[f.slot];
+        if (o.empty()) {
+          const std::size_t depth = frames_.size();
+          const std::uint32_t last = depth <= object_sizes_.size() ? object_sizes_[depth - 1] : 1;
+          o.reserve(std::clamp<std::uint32_t>(last, 1, 16));
+        }
+        o.emplace_back(std::piecewise_construct,
+                       std::forward_as_tuple(key_base() + f.key_at, f.key_size),
+                       std::forward_as_tuple(std::forward<T>(x)));
+        // The key was the last one kept.
+        if (!stable_base_) key_text_.resize(f.key_at);
       } else {
-        JsonArray& a = arrays_.back();
+        JsonArray& a = arrays_[f.slot];
         if (a.empty()) a.reserve(4);
         a.emplace_back(std::forward<T>(x));
       }
@@ -593,11 +680,12 @@ class Builder {
     return 0;
   }
 
-  bool is_duplicate(const Frame& f, std::string_view k) {
+  [[gnu::noinline]] bool is_duplicate(const Frame& f, std::string_view k) {
     constexpr std::size_t linear_limit = 16;
-    if (members_.size() - f.start < linear_limit) {
-      for (std::size_t i = f.start; i < members_.size(); ++i)
-        if (members_[i].first == k) return true;
+    const JsonObject& o = open_objects_.back();
+    if (o.size() < linear_limit) {
+      for (const JsonMember& m : o)
+        if (m.first == k) return true;
       return false;
     }
     // Large object: a set of its keys (one per depth, taken over by the
@@ -609,7 +697,7 @@ class Builder {
     if (set.owner != f.id) {
       set.owner = f.id;
       set.keys.clear();
-      for (std::size_t i = f.start; i < members_.size(); ++i) set.keys.insert(members_[i].first);
+      for (const JsonMember& m : o) set.keys.insert(m.first);
     }
     return !set.keys.insert(std::string(k)).second;
   }
@@ -624,10 +712,14 @@ class Builder {
     std::unordered_set<std::string> keys;
   };
   std::vector<Frame> frames_;
-  std::vector<std::string> keys_;
+  std::string key_text_;
+  const char* stable_base_ = nullptr;
   std::vector<KeySet> key_sets_;
   std::vector<JsonArray> arrays_;
-  std::vector<JsonMember> members_;
+  std::vector<JsonObject> open_objects_;
+  // The size of the object closed last at each depth, down to a depth that
+  // covers every ordinary document.
+  std::array<std::uint32_t, 64> object_sizes_{};
   Json root_;
   std::string error_;
   std::uint64_t objects_ = 0;
@@ -731,6 +823,7 @@ std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& op
   // scanning needs too), instead of through a scratch stack.
   std::string buffer(text);
   Builder builder(text, text.data(), false, options);
+  builder.keep_key_views(buffer.data());
   FastHandler handler{builder, text.find("\\u") != std::string_view::npos};
   rapidjson::InsituStringStream stream(buffer.data());
   rapidjson::Reader reader;

@@ -9,7 +9,8 @@ namespace torven::model {
 namespace {
 
 using base::Json;
-using Result = std::expected<Expr, std::string>;
+using base::JsonArray;
+using base::JsonObject;
 using ListResult = std::expected<std::vector<Expr>, std::string>;
 
 constexpr std::array<std::string_view, 16> kFunctionNames = {
@@ -42,108 +43,193 @@ std::string plain_number(double v) {
   return std::string(buf, r.ptr);
 }
 
-Result read_node(const Json& v, int depth);
+// Reads trees straight into their final place: a node is built where it
+// belongs (a list element, a power's operand) instead of being returned and
+// moved up level by level, and the first failure keeps its text here.
+class NodeReader {
+ public:
+  std::string error;
 
-ListResult read_list(std::span<const Json> values, int depth) {
-  std::vector<Expr> out;
-  out.reserve(values.size());
-  for (const Json& e : values) {
-    auto node = read_node(e, depth);
-    if (!node) return fail(std::move(node.error()));
-    out.push_back(std::move(*node));
+  bool fail(std::string text) {
+    error = std::move(text);
+    return false;
   }
-  return out;
-}
 
-ListResult read_operands(const Json& v, int depth) {
-  if (!v.is_array()) return fail("bad list");
-  return read_list(v.as_array(), depth);
-}
-
-Result read_call(const Json& f, const Json& a, int depth) {
-  std::string name = f.is_string() ? f.as_string() : std::string();
-  std::size_t index = kFunctionNames.size();
-  for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
-    if (kFunctionNames[i] == name) {
-      index = i;
-      break;
+  bool list(std::span<const Json> values, int depth, std::vector<Expr>& out) {
+    out.reserve(values.size());
+    for (const Json& e : values) {
+      if (!node(e, depth, out.emplace_back())) return false;
     }
+    return true;
   }
-  if (index == kFunctionNames.size()) return fail("unsupported function " + name);
-  auto function = static_cast<ExprFunction>(index);
-  if (function == ExprFunction::LambertW0) {
-    if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2)
-      return fail("bad LambertW arguments");
-    if (a.as_array().size() == 2) {
-      const Json& branch = a.as_array()[1];
-      const Json* n = branch.is_object() ? branch.find("n") : nullptr;
-      std::optional<double> b = n && n->is_number() ? n->to_double() : std::nullopt;
-      if (!b) return fail("bad LambertW branch");
-      if (*b == 0.0) {
-        function = ExprFunction::LambertW0;
-      } else if (*b == -1.0) {
-        function = ExprFunction::LambertWLower;
-      } else {
-        return fail("unsupported LambertW branch " + plain_number(*b));
+
+  bool operands(const Json& v, int depth, std::vector<Expr>& out) {
+    if (!v.is_array()) return fail("bad list");
+    return list(v.as_array(), depth, out);
+  }
+
+  bool call(const Json& f, const Json& a, int depth, Expr& out) {
+    const std::string_view name =
+        f.is_string() ? std::string_view(f.as_string()) : std::string_view();
+    std::size_t index = kFunctionNames.size();
+    for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
+      if (kFunctionNames[i] == name) {
+        index = i;
+        break;
       }
     }
+    if (index == kFunctionNames.size()) return fail("unsupported function " + std::string(name));
+    auto function = static_cast<ExprFunction>(index);
+    if (function == ExprFunction::LambertW0) {
+      if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2)
+        return fail("bad LambertW arguments");
+      if (a.as_array().size() == 2) {
+        const Json& branch = a.as_array()[1];
+        const Json* n = branch.is_object() ? branch.find("n") : nullptr;
+        std::optional<double> b = n && n->is_number() ? n->to_double() : std::nullopt;
+        if (!b) return fail("bad LambertW branch");
+        if (*b == 0.0) {
+          function = ExprFunction::LambertW0;
+        } else if (*b == -1.0) {
+          function = ExprFunction::LambertWLower;
+        } else {
+          return fail("unsupported LambertW branch " + plain_number(*b));
+        }
+      }
+    }
+    auto& c = out.node.emplace<Expr::Call>();
+    c.function = function;
+    return operands(a, depth, c.args);
   }
-  auto args = read_operands(a, depth);
-  if (!args) return fail(std::move(args.error()));
-  return Expr{Expr::Call{std::move(*args), function}};
-}
 
-Result read_node(const Json& v, int depth) {
-  if (!v.is_object()) return fail("an expression node must be an object");
-  if (depth >= kMaxExprDepth) return fail("expression nested too deeply");
-  const int inner = depth + 1;
-
-  if (const Json* n = v.find("n")) {
-    auto d = finite_number(*n);
-    if (!d) return fail("bad number");
-    return Expr{Expr::Num{*d}};
-  }
-  if (const Json* k = v.find("k"); k && k->is_string()) {
-    const std::string& name = k->as_string();
-    if (name == "e") return Expr{Expr::Num{2.718281828459045}};
-    if (name == "pi") return Expr{Expr::Num{3.141592653589793}};
-    return fail("unknown constant " + name);
-  }
-  if (const Json* q = v.find("q"); q && q->is_array()) {
-    return Expr{Expr::Rational{element_or(*q, 0, 0.0), element_or(*q, 1, 1.0)}};
-  }
-  if (const Json* c = v.find("c")) {
-    if (!c->is_array()) return fail("bad complex");
-    return Expr{Expr::Complex{element_or(*c, 0, 0.0), element_or(*c, 1, 0.0)}};
-  }
-  if (const Json* s = v.find("s")) {
-    if (!s->is_string()) return fail("bad symbol");
-    return Expr{Expr::Sym{s->as_string()}};
-  }
-  if (const Json* sum = v.find("+")) {
-    auto terms = read_operands(*sum, inner);
-    if (!terms) return fail(std::move(terms.error()));
-    return Expr{Expr::Sum{std::move(*terms)}};
-  }
-  if (const Json* product = v.find("*")) {
-    auto factors = read_operands(*product, inner);
-    if (!factors) return fail(std::move(factors.error()));
-    return Expr{Expr::Product{std::move(*factors)}};
-  }
-  if (const Json* power = v.find("^")) {
-    auto operands = read_operands(*power, inner);
-    if (!operands) return fail(std::move(operands.error()));
-    auto& ops = *operands;
+  bool power(const Json& v, int depth, Expr& out) {
+    if (!v.is_array()) return fail("bad list");
+    const JsonArray& a = v.as_array();
+    if (a.size() == 2) {
+      // The usual shape: both operands read in place, in order.
+      auto& p = out.node.emplace<Expr::Power>(Expr{}, Expr{});
+      return node(a[0], depth, *p.base) && node(a[1], depth, *p.exponent);
+    }
+    // Every element is read first, so their errors come before "bad power";
+    // with more than two the last two count.
+    std::vector<Expr> ops;
+    if (!list(a, depth, ops)) return false;
     if (ops.size() < 2) return fail("bad power");
-    // With more than two elements the last two count.
     Expr exponent = std::move(ops.back());
     Expr base = std::move(ops[ops.size() - 2]);
-    return Expr{Expr::Power{std::move(base), std::move(exponent)}};
+    out.node.emplace<Expr::Power>(std::move(base), std::move(exponent));
+    return true;
   }
-  const Json* f = v.find("f");
-  const Json* a = v.find("a");
-  if (f && a) return read_call(*f, *a, inner);
-  return fail("unknown expression node");
+
+  // The node kinds, each from the value under its key.
+  bool number(const Json& n, Expr& out) {
+    auto d = finite_number(n);
+    if (!d) return fail("bad number");
+    out.node.emplace<Expr::Num>(*d);
+    return true;
+  }
+  bool constant(const std::string& name, Expr& out) {
+    if (name == "e") {
+      out.node.emplace<Expr::Num>(2.718281828459045);
+      return true;
+    }
+    if (name == "pi") {
+      out.node.emplace<Expr::Num>(3.141592653589793);
+      return true;
+    }
+    return fail("unknown constant " + name);
+  }
+  void rational(const Json& q, Expr& out) {
+    out.node.emplace<Expr::Rational>(element_or(q, 0, 0.0), element_or(q, 1, 1.0));
+  }
+  bool complex(const Json& c, Expr& out) {
+    if (!c.is_array()) return fail("bad complex");
+    out.node.emplace<Expr::Complex>(element_or(c, 0, 0.0), element_or(c, 1, 0.0));
+    return true;
+  }
+  bool symbol(const Json& s, Expr& out) {
+    if (!s.is_string()) return fail("bad symbol");
+    out.node.emplace<Expr::Sym>(s.as_string());
+    return true;
+  }
+
+  bool node(const Json& v, int depth, Expr& out) {
+    if (!v.is_object()) return fail("an expression node must be an object");
+    if (depth >= kMaxExprDepth) return fail("expression nested too deeply");
+    const int inner = depth + 1;
+    const JsonObject& members = v.as_object();
+
+    // Most nodes have a single member: its key alone decides. ("k" and "q"
+    // of another type are passed over, which leaves no key; "f" needs "a".)
+    if (members.size() == 1) {
+      const auto& [key, value] = members.front();
+      if (key.size() == 1) {
+        switch (key[0]) {
+          case 'n': return number(value, out);
+          case 'k':
+            if (value.is_string()) return constant(value.as_string(), out);
+            break;
+          case 'q':
+            if (value.is_array()) {
+              rational(value, out);
+              return true;
+            }
+            break;
+          case 'c': return complex(value, out);
+          case 's': return symbol(value, out);
+          case '+': return operands(value, inner, out.node.emplace<Expr::Sum>().terms);
+          case '*': return operands(value, inner, out.node.emplace<Expr::Product>().factors);
+          case '^': return power(value, inner, out);
+          default: break;
+        }
+      }
+      return fail("unknown expression node");
+    }
+
+    // One pass over the members finds the first of each node key; the keys
+    // are then tried in their fixed order.
+    enum Key { N, K, Q, C, S, Plus, Times, Caret, F, A, KeyCount };
+    const Json* at[KeyCount] = {};
+    for (const auto& [key, value] : members) {
+      if (key.size() != 1) continue;
+      Key k;
+      switch (key[0]) {
+        case 'n': k = N; break;
+        case 'k': k = K; break;
+        case 'q': k = Q; break;
+        case 'c': k = C; break;
+        case 's': k = S; break;
+        case '+': k = Plus; break;
+        case '*': k = Times; break;
+        case '^': k = Caret; break;
+        case 'f': k = F; break;
+        case 'a': k = A; break;
+        default: continue;
+      }
+      if (!at[k]) at[k] = &value;
+    }
+
+    if (at[N]) return number(*at[N], out);
+    if (at[K] && at[K]->is_string()) return constant(at[K]->as_string(), out);
+    if (at[Q] && at[Q]->is_array()) {
+      rational(*at[Q], out);
+      return true;
+    }
+    if (at[C]) return complex(*at[C], out);
+    if (at[S]) return symbol(*at[S], out);
+    if (at[Plus]) return operands(*at[Plus], inner, out.node.emplace<Expr::Sum>().terms);
+    if (at[Times]) return operands(*at[Times], inner, out.node.emplace<Expr::Product>().factors);
+    if (at[Caret]) return power(*at[Caret], inner, out);
+    if (at[F] && at[A]) return call(*at[F], *at[A], inner, out);
+    return fail("unknown expression node");
+  }
+};
+
+ListResult read_list(std::span<const Json> values, int depth) {
+  NodeReader reader;
+  std::vector<Expr> out;
+  if (!reader.list(values, depth, out)) return fail(std::move(reader.error));
+  return out;
 }
 
 }  // namespace
@@ -154,11 +240,17 @@ std::string_view expr_function_name(ExprFunction f) {
 }
 
 std::expected<Expr, std::string> read_expr_node(const base::Json& value) {
-  return read_node(value, 0);
+  NodeReader reader;
+  Expr out;
+  if (!reader.node(value, 0, out)) return fail(std::move(reader.error));
+  return out;
 }
 
 std::expected<std::vector<Expr>, std::string> read_expr_operands(const base::Json& value) {
-  return read_operands(value, 0);
+  NodeReader reader;
+  std::vector<Expr> out;
+  if (!reader.operands(value, 0, out)) return fail(std::move(reader.error));
+  return out;
 }
 
 std::expected<std::vector<Expr>, std::string> read_expr_list(std::span<const base::Json> values) {

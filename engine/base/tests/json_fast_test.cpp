@@ -79,4 +79,31 @@ TEST(JsonFastPath, AgreesOnRandomEditsOfADocument) {
   }
 }
 
+// Objects are built with room for as many members as the last object at
+// their depth had; neighbours of very different sizes, empty ones and ones
+// past the room given must all come out whole, keys and order included.
+TEST(JsonFastPath, ObjectsOfChangingSizesAtOneDepth) {
+  const auto object = [](int members, const std::string& inner) {
+    std::string o = "{";
+    for (int i = 0; i < members; ++i) {
+      if (i > 0) o += ",";
+      o += "\"key number " + std::to_string(i) + "\":" + (i % 3 == 0 ? inner : std::to_string(i));
+    }
+    return o + "}";
+  };
+  std::string doc = "[";
+  for (int members : {1, 20, 3, 0, 40, 1, 1, 17, 2}) {
+    if (doc.size() > 1) doc += ",";
+    doc += object(members, object(members % 5, "[" + object(2, "{}") + "]"));
+  }
+  doc += "]";
+  expect_same(doc);
+  JsonParseOptions strict;
+  strict.reject_duplicate_keys = true;
+  expect_same(doc, strict);
+  const auto parsed = parse_json(doc);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(torven::base::write_json(*parsed), doc);
+}
+
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "engine/base/decimal.hpp"
 
 namespace torven::base {
 namespace {
@@ -62,6 +66,37 @@ TEST(JsonRoundTrip, NumberTextsAndConversions) {
   EXPECT_EQ(a[7].to_int64(), std::nullopt);
   EXPECT_EQ(a[8].to_int64(), 9223372036854775807LL);
   EXPECT_EQ(Json("x").to_double(), std::nullopt);
+}
+
+// Short plain decimals are converted without the general reader; every text
+// must give the same double, bit for bit, as the general reader.
+TEST(JsonRoundTrip, NumberConversionAgreesWithTheDecimalReader) {
+  std::vector<std::string> texts = {
+      "0", "-0", "0.0", "-0.0", "1", "-1.0", "0.1", "0.2", "0.3", "2.50", "007", "-00.5", "1.",
+      ".5", "+5", "-", "", "1e5", "1.5E-3", "123456789012345", "1234567890123456",
+      "999999999999999", "9999999999999999", "0.000000000000001", "0.0000000000000001",
+      "-123456789.012345", "9007199254740993", "1.7976931348623157", "12345678901234567890",
+      "1..2", "1.2.3", "--1", "1-",
+  };
+  std::mt19937_64 rng(20);
+  for (int i = 0; i < 20000; ++i) {
+    std::string t = rng() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(rng() % 18);
+    const int point = static_cast<int>(rng() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) t += '.';
+      t += static_cast<char>('0' + rng() % 10);
+    }
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    const std::optional<double> expected = parse_decimal(t);
+    const std::optional<double> got = Json::number_from_text(t).to_double();
+    ASSERT_EQ(got.has_value(), expected.has_value()) << t;
+    if (got) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(*expected)) << t;
+    }
+  }
 }
 
 TEST(JsonRoundTrip, OverflowingNumbersInsideStringsAreLeftAlone) {
