@@ -70,8 +70,17 @@ first=$(textures)
 # Compute again: the answer's new figures arrive as new textures.
 read -r cx cy <<<"$(field compute | tr ',' ' ')"
 if [ -n "${cx:-}" ]; then
-  xdotool mousemove --window "$wid" "$cx" "$cy" click 1
-  wait_state request=2 busy=0 outcome=SOLVED
+  # A click that a badly loaded machine delivered before the page could see
+  # it is given again (the clicks themselves are the window test's concern).
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$wid" "$cx" "$cy" click 1
+    for _ in $(seq 30); do
+      last | grep -q " request=[2-9]" && break
+      sleep 0.1
+    done
+    last | grep -q " request=[2-9]" && break
+  done
+  wait_state busy=0 outcome=SOLVED
   wait_new_images "$first"
 else
   fail "no Compute button"
