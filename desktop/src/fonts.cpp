@@ -207,27 +207,27 @@ const ImWchar* formula_ranges() {
   return ranges.data();
 }
 
-void add_font(ImFontAtlas& atlas, const FontSpec& spec) {
-  const Chain& chain = kChains[static_cast<std::size_t>(spec.family)];
-  const unsigned flags = is_math_family(spec.family) || spec.light_hinting ? kMathFlags : kTextFlags;
-  const ImWchar* ranges = spec.cover == Cover::Formulas ? formula_ranges() : kRanges;
+void add_font(ImFontAtlas& atlas, const FontSpec& font) {
+  const Chain& chain = kChains[static_cast<std::size_t>(font.family)];
+  const unsigned flags = is_math_family(font.family) || font.light_hinting ? kMathFlags : kTextFlags;
+  const ImWchar* ranges = font.cover == Cover::Formulas ? formula_ranges() : kRanges;
   for (int i = 0; i < chain.count; ++i) {
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;
     cfg.MergeMode = i > 0;
-    cfg.SizePixels = spec.size;
+    cfg.SizePixels = font.size;
     cfg.GlyphRanges = ranges;
     cfg.FontBuilderFlags = flags;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    if (i == 0) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", spec.name);
+    if (i == 0) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", font.name);
     const int face = chain.faces[static_cast<std::size_t>(i)];
     if (face == kDefaultFace) {
       atlas.AddFontDefault(&cfg);
     } else {
       const std::string_view bytes = face_bytes(static_cast<Face>(face));
       atlas.AddFontFromMemoryTTF(const_cast<char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                 spec.size, &cfg, ranges);
+                                 font.size, &cfg, ranges);
     }
   }
 }
@@ -378,7 +378,7 @@ void install_fonts(ImGuiIO& io) {
   atlas.Clear();
   atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   atlas.FontBuilderFlags = kTextFlags;
-  for (const FontSpec& spec : kFonts) add_font(atlas, spec);
+  for (const FontSpec& font : kFonts) add_font(atlas, font);
   io.FontDefault = nullptr;  // the first font, Body
 }
 
