@@ -748,6 +748,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
       if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
     }
+    // "two masses of 50 kg each": the same.
+    if (const std::size_t next = i + used + 1;
+        next < tokens.size() && tokens[next].kind == TokenKind::word &&
+        (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
+      q.both = true;
     out.push_back(std::move(q));
     i += used + 1;
   }

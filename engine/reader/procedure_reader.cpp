@@ -1,10 +1,13 @@
 #include "engine/reader/procedure_reader.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/base/unicode.hpp"
+#include "engine/compute/engine.hpp"
+#include "engine/index/stated_input.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/reader/asked_output.hpp"
@@ -339,6 +342,59 @@ void read_numbers(State& st) {
     }
   }
 
+  auto value_of = [&](std::size_t r, std::size_t c) {
+    const StatedNumber& n = numbers[r];
+    const model::ProcedureInput& input = *open[c];
+    const double value = tokens[n.index].number;
+    if (st.dimension(input) != nullptr)
+      return StatedValue::text(tokens[n.index].text + " " + (n.unit ? n.unit->text : ""));
+    if (n.percent && base::to_lower(input.meaning).find("percent") == std::string::npos)
+      return StatedValue::number(value / 100.0);
+    if (input.type == "integer") return StatedValue::integer(truncate_saturating(value));
+    return StatedValue::number(value);
+  };
+
+  // "2 ohm and 3 ohm resistors in parallel": two values of one kind that the
+  // words do not tell apart go to the two inputs of that kind in the order
+  // written, when every result comes out the same the other way round.
+  if (a.open_rows.size() == 2 && a.open_columns.size() >= 2) {
+    const StatedNumber& n0 = numbers[a.open_rows[0]];
+    const StatedNumber& n1 = numbers[a.open_rows[1]];
+    std::vector<std::size_t> columns;
+    if (n0.unit && n1.unit && n0.unit->unit.dims == n1.unit->unit.dims)
+      for (std::size_t c : a.open_columns)
+        if (const model::Dimension* d = st.dimension(*open[c]); d != nullptr && *d == n0.unit->unit.dims)
+          columns.push_back(c);
+    if (columns.size() == 2) {
+      auto outputs = [&](bool reversed) {
+        compute::InputList given;
+        for (const auto& [name, value] : st.given) given.emplace_back(name, index::to_input_value(value));
+        for (const auto& [r, c] : a.pairs)
+          given.emplace_back(open[c]->symbol, index::to_input_value(value_of(r, c)));
+        for (std::size_t k = 0; k < 2; ++k)
+          given.emplace_back(open[columns[k]]->symbol,
+                             index::to_input_value(value_of(a.open_rows[reversed ? 1 - k : k], columns[k])));
+        return compute::compute(st.pack, procedure.key, given, std::nullopt);
+      };
+      const compute::Answer forward = outputs(false);
+      const compute::Answer backward = outputs(true);
+      bool same = forward.outcome == "SOLVED" && backward.outcome == "SOLVED" &&
+                  !forward.values.empty() && forward.values.size() == backward.values.size();
+      for (std::size_t k = 0; same && k < forward.values.size(); ++k) {
+        const auto x = forward.values[k].value.to_double();
+        const auto y = backward.values[k].value.to_double();
+        same = x && y && std::isfinite(*x) && std::isfinite(*y) &&
+               std::fabs(*x - *y) <= 1e-9 * std::max({std::fabs(*x), std::fabs(*y), 1e-300});
+      }
+      if (same) {
+        a.pairs.emplace_back(a.open_rows[0], columns[0]);
+        a.pairs.emplace_back(a.open_rows[1], columns[1]);
+        a.open_rows.clear();
+        std::erase_if(a.open_columns, [&](std::size_t c) { return c == columns[0] || c == columns[1]; });
+      }
+    }
+  }
+
   std::vector<WordSet> result_words;
   for (const model::ProcedureOutput& o : procedure.outputs) {
     WordSet set = collect_word_set(index::text_words(o.meaning));
@@ -363,21 +419,7 @@ void read_numbers(State& st) {
     }
   }
 
-  for (const auto& [r, c] : a.pairs) {
-    const StatedNumber& n = numbers[r];
-    const model::ProcedureInput& input = *open[c];
-    const double value = tokens[n.index].number;
-    const bool integer = input.type == "integer";
-    if (st.dimension(input) != nullptr) {
-      st.store(input, StatedValue::text(tokens[n.index].text + " " + (n.unit ? n.unit->text : "")));
-    } else if (n.percent && base::to_lower(input.meaning).find("percent") == std::string::npos) {
-      st.store(input, StatedValue::number(value / 100.0));
-    } else if (integer) {
-      st.store(input, StatedValue::integer(truncate_saturating(value)));
-    } else {
-      st.store(input, StatedValue::number(value));
-    }
-  }
+  for (const auto& [r, c] : a.pairs) st.store(*open[c], value_of(r, c));
   st.unread += a.open_rows.size();
 }
 
