@@ -137,6 +137,12 @@ std::vector<std::size_t> target_candidates(const model::Relation& formula, const
     if (s.kind == label.kind && (label.role == "plain" || s.role == label.role))
       candidates.push_back(i);
   }
+  // "How far does it go?" of a body moving one way along a line: its
+  // displacement is the distance it covers.
+  if (candidates.empty() && label.role == "distance")
+    for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+      if (formula.symbols[i].kind == label.kind && formula.symbols[i].role == "displacement")
+        candidates.push_back(i);
   if (candidates.size() <= 1) return candidates;
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
@@ -218,6 +224,7 @@ struct CallState {
   const index::QuestionIndex& index;
   const ReaderTerms& terms;
   const WordList& words;  // question words
+  const WordSet& question_set;  // the question's words as the index normalises them
   const TagSet& tags;
   const std::vector<StatedQuantity>& stated;
   const std::vector<std::string>& notes;
@@ -415,6 +422,27 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
+  }
+  // A constant of nature or a standard condition (g, G, c ...) is the asked
+  // quantity only when the question speaks of it ("the acceleration due to
+  // gravity", "g") or of a setting where its default does not hold (on
+  // another planet): "What is its acceleration?" of a car is not a question
+  // about g, whatever formula holds a g.
+  if (st.asked_label && st.asked_label->role == "plain") {
+    std::erase_if(targets, [&](std::size_t t) {
+      const model::SymbolSpec& s = formula.symbols[t];
+      if (!s.default_ || s.role == "plain") return false;
+      for (const std::string& tag : s.default_->unless)
+        if (st.tags.contains(tag)) return false;
+      for (const std::string& w : index::text_words(s.desc)) {
+        if (base::count_chars(w) <= 3 || is_stop_form(w)) continue;
+        if (std::find(st.asked_label->words.begin(), st.asked_label->words.end(), w) !=
+            st.asked_label->words.end())
+          continue;
+        if (st.question_set.contains(w)) return false;
+      }
+      return true;
+    });
   }
   // "What is its new volume?": "new" is passed over as a filler before the
   // asked words, but it says the final state.
@@ -628,6 +656,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         break;
       }
     }
+  }
+  // A stated value that took the input the wording already gives ("from
+  // rest" and a starting speed of 20 m/s): the question contradicts itself
+  // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
+  for (const auto& [name, text] : implied_values) {
+    const auto it = placed->find(name);
+    if (it == placed->end() || it->second == text) continue;
+    const auto si = [](const std::string& value) -> std::optional<double> {
+      const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
+      if (!split) return std::nullopt;
+      const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+      if (!unit) return std::nullopt;
+      return split->first * unit->factor + unit->offset;
+    };
+    const auto a = si(it->second), b = si(text);
+    if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
+      doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
   placed->insert(written.begin(), written.end());
   bool negative_stated = false;
@@ -965,7 +1010,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const ImpliedValue& v : terms.implied)
     if (phrase_matches(words, v.phrase)) implied.push_back(&v);
 
-  const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
+  WordSet question_set;
+  for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
+  const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
