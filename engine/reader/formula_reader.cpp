@@ -423,17 +423,20 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
-  // A constant of nature or a standard condition (g, G, c ...) is the asked
-  // quantity only when the question speaks of it ("the acceleration due to
-  // gravity", "g") or of a setting where its default does not hold (on
-  // another planet): "What is its acceleration?" of a car is not a question
-  // about g, whatever formula holds a g.
+  // A constant of nature or a standard condition (g, G, c ...), and the
+  // acceleration of gravity, is the asked quantity only when the question
+  // speaks of it ("the acceleration due to gravity", "the field strength")
+  // or of a setting where its standard value does not hold (on another
+  // planet, a fall timed there): "What is its acceleration?" of a car or a
+  // box is not a question about g, whatever formula holds a g.
   if (st.asked_label && st.asked_label->role == "plain") {
     std::erase_if(targets, [&](std::size_t t) {
       const model::SymbolSpec& s = formula.symbols[t];
-      if (!s.default_ || s.role == "plain") return false;
-      for (const std::string& tag : s.default_->unless)
-        if (st.tags.contains(tag)) return false;
+      if (s.role == "plain" || (!s.default_ && s.role != "gravity")) return false;
+      if (s.default_)
+        for (const std::string& tag : s.default_->unless)
+          if (st.tags.contains(tag)) return false;
+      if (s.role == "gravity" && st.tags.contains("non_earth")) return false;
       for (const std::string& w : index::text_words(s.desc)) {
         if (base::count_chars(w) <= 3 || is_stop_form(w)) continue;
         if (std::find(st.asked_label->words.begin(), st.asked_label->words.end(), w) !=
