@@ -127,6 +127,20 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
   }
 }
 
+TEST(AskSituation, AProcedureThatTakesNoStatedValueIsNotOffered) {
+  for (std::string_view q : {
+           "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
+           "What is its maximum speed?",
+           "In a series AC circuit the resistance is 120 ohm and the impedance is 150 ohm. What is "
+           "the power factor?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q;
+    EXPECT_NE(text(o, "capability"), "uniform_acceleration_state") << q;
+    EXPECT_NE(text(o, "capability"), "two_resistors_series_parallel") << q;
+  }
+}
+
 TEST(AskSituation, TwoValuesOfOneKindFillBothInputsOfAProcedure) {
   const base::Json o = ask_model("Find the resistance of 2 ohm and 3 ohm resistors in parallel.");
   EXPECT_EQ(text(o, "capability"), "two_resistors_series_parallel");
