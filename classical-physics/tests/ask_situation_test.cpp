@@ -1,7 +1,7 @@
 // Questions whose values would fit a formula of another situation: a formula
 // of a fall must not read light or a car, g is not the asked acceleration of
-// a question that never speaks of gravity, a pair of values "each", and unit
-// powers typed as trailing digits. Each case stands for a class of wording.
+// a question that never speaks of gravity, a body's mass where it cancels, a
+// pair of values "each", and unit powers typed as trailing digits. Each case stands for a class of wording.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,16 @@ TEST(AskSituation, QuestionsOfTheirOwnSituationAreAnswered) {
        "free_fall_distance", 5.0},
       {"What is the acceleration at the surface of a planet of mass 6.4e23 kg and radius 3400 km?",
        "gravitational_field_strength", 6.6743e-11 * 6.4e23 / (3.4e6 * 3.4e6)},
+      // a body's mass cancels from its motion under gravity alone
+      {"A 2 kg block slides down a 30 degree frictionless incline. What is its acceleration?",
+       "incline_acceleration", g0 * 0.5},
+      {"A 5 kg sled slides down a slope inclined at 30 deg with a coefficient of friction of 0.2. "
+       "What is its acceleration?",
+       "incline_acceleration", g0 * (0.5 - 0.2 * std::sqrt(3.0) / 2.0)},
+      {"A 2 kg ball is dropped from a height of 20 m. How long does it take to hit the ground?",
+       "free_fall_distance", std::sqrt(40.0 / g0)},
+      {"A 0.5 kg ball is thrown straight up at 15 m/s. What maximum height does it reach?",
+       "vertical_throw_height", 15.0 * 15.0 / (2.0 * g0)},
       // one value for both of a pair: "each"
       {"What is the gravitational force between two masses of 50 kg each, 1 m apart?",
        "newton_gravitation", 6.6743e-11 * 50.0 * 50.0},
@@ -89,9 +99,6 @@ TEST(AskSituation, QuestionsOfTheirOwnSituationAreAnswered) {
 TEST(AskSituation, AnsweredOnlyRightOrNotAtAll) {
   const double r = 7e6;
   const std::vector<Case> cases = {
-      // the mass of a block on a frictionless slope does not enter its acceleration
-      {"A 2 kg block slides down a 30 degree frictionless incline. What is its acceleration?",
-       "incline_acceleration", g0 * 0.5},
       // a satellite's own mass is not the Earth's
       {"A 500 kg satellite orbits 7000 km from the centre of the Earth. What is its orbital period?",
        "kepler_third_law", 2.0 * std::numbers::pi * std::sqrt(r * r * r / (6.6743e-11 * 5.972e24))},

@@ -501,6 +501,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
   const bool takes_gravity = has_gravity_input(formula);
+  const model::Dimension* mass = kind_dimension(st.pack, "mass");
+  const bool has_mass =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return mass != nullptr && d != nullptr && *d == *mass;
+      });
+  const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
+                          formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -516,6 +524,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    // The mass of a body moving under gravity alone, for a formula without a
+    // mass: it cancels ("a 2 kg block slides down a frictionless incline").
+    // Not where g itself is asked or another world is named: a mass there
+    // may be the planet's.
+    if (drops_mass && q.dims == *mass) continue;
     rows.push_back(r);
   }
 
