@@ -155,6 +155,25 @@ TEST(AskSituation, TwoValuesOfOneKindFillBothInputsOfAProcedure) {
   ASSERT_NE(inputs, nullptr);
   EXPECT_EQ(text(*inputs, "r1"), "2 ohm");
   EXPECT_EQ(text(*inputs, "r2"), "3 ohm");
+  // the result asked for is named by the word the question holds
+  EXPECT_EQ(text(o, "outcome"), "SOLVED") << text(o, "message");
+  EXPECT_EQ(text(o, "target"), "rp");
+  const base::Json* answer = o.find("answer");
+  ASSERT_NE(answer, nullptr);
+  const base::Json* values = answer->find("values");
+  ASSERT_NE(values, nullptr);
+  bool found = false;
+  for (const base::Json& v : values->as_array())
+    if (v.as_array()[0].as_string() == "rp") {
+      found = true;
+      EXPECT_NEAR(v.as_array()[1].to_double().value_or(NAN), 1.2, 1e-12);
+    }
+  EXPECT_TRUE(found);
+  // "a resistance of 120 ohm and an impedance of 150 ohm" are not a pair of resistors
+  const base::Json pf = ask_model(
+      "In a series AC circuit the resistance is 120 ohm and the impedance is 150 ohm. What is the "
+      "power factor?");
+  EXPECT_NE(text(pf, "capability"), "two_resistors_series_parallel");
 }
 
 }  // namespace

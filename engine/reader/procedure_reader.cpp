@@ -354,6 +354,7 @@ void read_numbers(State& st) {
     return StatedValue::number(value);
   };
 
+  std::vector<std::size_t> in_order;  // rows placed in the order written
   // "2 ohm and 3 ohm resistors in parallel": two values of one kind that the
   // words do not tell apart go to the two inputs of that kind in the order
   // written, when every result comes out the same the other way round.
@@ -395,6 +396,7 @@ void read_numbers(State& st) {
                std::fabs(*x - *y) <= 1e-9 * std::max({std::fabs(*x), std::fabs(*y), 1e-300});
       }
       if (same) {
+        in_order = {a.open_rows[0], a.open_rows[1]};
         a.pairs.emplace_back(a.open_rows[0], columns[0]);
         a.pairs.emplace_back(a.open_rows[1], columns[1]);
         a.open_rows.clear();
@@ -416,6 +418,9 @@ void read_numbers(State& st) {
     result_words.push_back(std::move(set));
   }
   for (const auto& [r, c] : a.pairs) {
+    // A pair placed in order shares its words ("resistors in parallel"),
+    // which describe the setting of both values rather than either.
+    if (std::find(in_order.begin(), in_order.end(), r) != in_order.end()) continue;
     const StatedNumber& n = numbers[r];
     const float s = word_match_score(n.clause, open_words[c], st.index.idf);
     for (const WordSet& words : result_words) {
@@ -530,8 +535,14 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
     const std::size_t c = common_word_count(asked_words, target_words);
     reading.own_score =
         static_cast<float>(c) + (*reading.target == procedure.primary ? 1.5f : 0.0f);
+    // The asked words may name the result by its kind ("the resistance of
+    // ... in parallel"), which an input of that kind shares.
+    WordSet named_words = target_words;
+    for (const model::ProcedureOutput& o : procedure.outputs)
+      if (o.symbol == *reading.target) insert_split_words(named_words, o.kind, '_');
+    const std::size_t named = common_word_count(asked_words, named_words);
     for (const model::ProcedureInput& input : procedure.inputs) {
-      if (common_word_count(asked_words, input_name_words(input)) > c) {
+      if (common_word_count(asked_words, input_name_words(input)) > named) {
         st.notes.push_back("the asked quantity is the input " + input.symbol);
         break;
       }
