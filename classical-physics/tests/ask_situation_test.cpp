@@ -122,6 +122,8 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
            // no time: a car's acceleration is not g, whatever the speed
            "A car starts from rest and reaches 30 m/s. What is its acceleration?",
            "A box of 5 kg is lifted 2 m. What is its acceleration?",
+           // a mass where a force or an energy is asked is not passed over
+           "A 1500 kg car accelerates from rest to 20 m/s. What force acts on it?",
            // a two-step question: the frequency of the spring is not stated
            "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
            "What is its maximum speed?",
