@@ -70,6 +70,9 @@ TEST(AskSituation, QuestionsOfTheirOwnSituationAreAnswered) {
        "newton_gravitation", 6.6743e-11 * 50.0 * 50.0},
       {"Two point charges of 2 uC each are 30 cm apart. What is the force between them?",
        "coulomb_law", 8.9875517923e9 * 2e-6 * 2e-6 / 0.09},
+      {"Two party balloons each carry -0.5 uC and are 40 cm apart. What electrostatic force does "
+       "each exert on the other?",
+       "coulomb_law", 8.9875517923e9 * 0.5e-6 * 0.5e-6 / 0.16},
       // unit powers typed without "^"
       {"2 mol of gas at 300 K in 0.05 m3. What is the pressure?", "ideal_gas_law",
        2.0 * 8.314462618 * 300.0 / 0.05},
@@ -171,6 +174,13 @@ TEST(AskSituation, TwoValuesOfOneKindFillBothInputsOfAProcedure) {
       EXPECT_NEAR(v.as_array()[1].to_double().value_or(NAN), 1.2, 1e-12);
     }
   EXPECT_TRUE(found);
+  // and it is the answer's value, not the main (series) result
+  EXPECT_NEAR(value_of(o), 1.2, 1e-12);
+  EXPECT_EQ(text(*answer, "solved_for"), "rp");
+  const base::Json both = ask_model(
+      "What is the combined resistance of a 100 ohm and a 400 ohm resistor connected in parallel?");
+  EXPECT_EQ(text(both, "outcome"), "SOLVED") << text(both, "message");
+  EXPECT_NEAR(value_of(both), 80.0, 1e-9);
   // "a resistance of 120 ohm and an impedance of 150 ohm" are not a pair of resistors
   const base::Json pf = ask_model(
       "In a series AC circuit the resistance is 120 ohm and the impedance is 150 ohm. What is the "

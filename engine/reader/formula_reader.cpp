@@ -809,7 +809,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
       if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
     }
-    // "two masses of 50 kg each": the same.
+    // "two balloons each carry 0.5 uC", "two masses of 50 kg each": the same.
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 3; ++seen) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (tokens[k].folded == "each") q.both = true;
+    }
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         (tokens[next].folded == "each" || tokens[next].folded == "apiece"))

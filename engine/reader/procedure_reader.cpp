@@ -366,12 +366,16 @@ void read_numbers(State& st) {
       for (std::size_t c : a.open_columns)
         if (const model::Dimension* d = st.dimension(*open[c]); d != nullptr && *d == n0.unit->unit.dims)
           columns.push_back(c);
-    // Only a pair written as one, "2 ohm and 3 ohm": "a resistance of 120 ohm
+    // Only a pair written as one, "2 ohm and 3 ohm", "a 100 ohm and a 400
+    // ohm resistor": "a resistance of 120 ohm
     // and an impedance of 150 ohm" are not two resistances.
     if (columns.size() == 2) {
       std::size_t k = n0.index + 1 + (n0.unit ? n0.unit->token_count : 0);
       if (k < n1.index && tokens[k].kind == TokenKind::mark && tokens[k].text == ",") ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "and") ++k;
+      if (k < n1.index && tokens[k].kind == TokenKind::word &&
+          (tokens[k].folded == "a" || tokens[k].folded == "an"))
+        ++k;
       if (k != n1.index || k == n0.index + 1 + (n0.unit ? n0.unit->token_count : 0)) columns.clear();
     }
     if (columns.size() == 2) {
