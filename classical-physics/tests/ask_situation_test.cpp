@@ -130,6 +130,8 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
            // a two-step question: the frequency of the spring is not stated
            "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
            "What is its maximum speed?",
+           // "how far" is a displacement only while the motion does not turn back
+           "A car moving at 20 m/s has an acceleration of -4 m/s^2 for 10 s. How far does it go?",
            // "from rest" and a stated starting speed that contradicts it
            "A car accelerates from rest to 20 m/s in 5 s with a constant acceleration of 10 m/s^2. "
            "How far does it travel?",

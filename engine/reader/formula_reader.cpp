@@ -711,6 +711,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
   if (st.asks_magnitude && negative_stated)
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
+  // "How far" read as a displacement: the two differ once the motion turns back.
+  if (negative_stated && st.asked_label && st.asked_label->role == "distance" &&
+      formula.symbols[*target].role == "displacement")
+    doubts.emplace_back("the question asks for a distance, but a stated value is negative");
   reading.doubts = std::move(doubts);
   reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
   const model::SymbolSpec& t = formula.symbols[*target];
