@@ -1,6 +1,7 @@
 // Putting a typed question beside a documented one: cutting the lead-in,
 // reading the unit after a number, and reading the values at the slots.
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -55,6 +56,35 @@ bool unit_mark(const std::string& text, bool first) {
   if (first) return text == "%" || text == "°";
   return text == "/" || text == "^" || text == "*" || text == "(" || text == ")" || text == "°" ||
          text == "%" || text == "-";
+}
+
+bool is_superscript_power(const std::string& text) { return text == "\u00b2" || text == "\u00b3"; }
+
+// A power as people type it after a unit symbol: "m/s2", "m3", "W/m2", "m²".
+// The text with "^" written out, or none when there is no such power. Only
+// 2 and 3 after a letter count: other trailing digits are not powers of a unit.
+std::optional<std::string> with_written_power(const std::string& c) {
+  std::string out;
+  bool changed = false;
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    const std::string_view rest = std::string_view(c).substr(k);
+    if (rest.starts_with("\u00b2") || rest.starts_with("\u00b3")) {
+      out += rest.starts_with("\u00b2") ? "^2" : "^3";
+      ++k;  // the two bytes of the superscript
+      changed = true;
+      continue;
+    }
+    out.push_back(c[k]);
+  }
+  if (out.size() >= 2 && (out.back() == '2' || out.back() == '3') &&
+      std::isalpha(static_cast<unsigned char>(out[out.size() - 2]))) {
+    const char digit = out.back();
+    out.back() = '^';
+    out.push_back(digit);
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  return out;
 }
 
 bool ends_incomplete(const std::string& c) {
@@ -211,7 +241,7 @@ std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,
         qualifies = false;
         break;
       case TokenKind::mark:
-        qualifies = unit_mark(t.text, i == 1);
+        qualifies = unit_mark(t.text, i == 1) || (i >= 2 && is_superscript_power(t.text));
         break;
       case TokenKind::number:
         qualifies = i >= 2;
@@ -223,7 +253,11 @@ std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,
     if (!qualifies) break;
     c += t.text;
     if (ends_incomplete(c)) continue;
-    if (auto unit = model::parse_unit(c)) best = UnitReading{c, i, *unit};
+    if (auto unit = model::parse_unit(c)) {
+      best = UnitReading{c, i, *unit};
+    } else if (const auto powered = with_written_power(c)) {
+      if (auto unit = model::parse_unit(*powered)) best = UnitReading{*powered, i, *unit};
+    }
   }
   return best;
 }

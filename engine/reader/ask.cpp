@@ -244,6 +244,11 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
         model::find_relation(pack.procedures, index.entries[ranked[i].entry].key);
     if (p == nullptr) continue;
     Reading r = read_as_procedure(pack, index, *p, tokens);
+    // Values stated, none of them this procedure's, and no result of it
+    // named: the question only shares some words with it ("the maximum
+    // speed of a mass on a spring" is not a motion under constant
+    // acceleration). Offering its form would pass the question off as it.
+    if (r.values.empty() && r.unread > 0 && !r.target) continue;
     r.score = ranked[i].score + r.own_score;
     for (const std::string& note : notes)
       if (note.starts_with("the wording")) r.doubts.push_back(note);

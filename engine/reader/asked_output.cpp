@@ -157,6 +157,39 @@ std::optional<std::string> read_by_form(const model::Procedure& procedure,
       }
       return *winner;
     }
+    // "Find the resistance of 2 ohm and 3 ohm resistors in parallel": the
+    // asked word is the kind of several outputs; the one whose own words the
+    // question holds ("parallel", not "series") is asked. (One output of the
+    // kind is not named by it: "the maximum speed" is not a final velocity.)
+    std::vector<std::size_t> of_kind;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+      WordSet kind;
+      insert_split_words(kind, outputs[i].kind, '_');
+      if (kind.contains(*key)) of_kind.push_back(i);
+    }
+    if (of_kind.size() > 1) {
+      WordSet question;
+      for (const Token& t : tokens)
+        if (t.kind == TokenKind::word)
+          index::insert_word(question, index::normalize_word(without_apostrophes(t.folded)));
+      std::optional<std::size_t> best;
+      std::size_t best_count = 0;
+      bool tie = false;
+      for (std::size_t i : of_kind) {
+        const std::size_t count = common_word_count(output_words[i].words, question);
+        if (!best || count > best_count) {
+          best = i;
+          best_count = count;
+          tie = false;
+        } else if (count == best_count) {
+          tie = true;
+        }
+      }
+      if (best && best_count > 0 && !tie) return outputs[*best].symbol;
+      // None of them named: the question does not say which.
+      if (best_count == 0) return std::nullopt;
+      // Several named alike ("in series and in parallel"): read on below.
+    }
     const std::string name_word = last_head_word(procedure.name);
     if (name_word.empty() || name_word != *key || outputs.empty())
       return named_in_question(procedure, tokens, *key);

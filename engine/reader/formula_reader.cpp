@@ -143,6 +143,12 @@ std::vector<std::size_t> target_candidates(const model::Relation& formula, const
     if (s.kind == label.kind && (label.role == "plain" || s.role == label.role))
       candidates.push_back(i);
   }
+  // "How far does it go?" of a body moving one way along a line: its
+  // displacement is the distance it covers.
+  if (candidates.empty() && label.role == "distance")
+    for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+      if (formula.symbols[i].kind == label.kind && formula.symbols[i].role == "displacement")
+        candidates.push_back(i);
   if (candidates.size() <= 1) return candidates;
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
@@ -224,6 +230,7 @@ struct CallState {
   const index::QuestionIndex& index;
   const ReaderTerms& terms;
   const WordList& words;  // question words
+  const WordSet& question_set;  // the question's words as the index normalises them
   const TagSet& tags;
   const std::vector<StatedQuantity>& stated;
   const std::vector<std::string>& notes;
@@ -445,6 +452,30 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
+  // A constant of nature or a standard condition (g, G, c ...), and the
+  // acceleration of gravity, is the asked quantity only when the question
+  // speaks of it ("the acceleration due to gravity", "the field strength")
+  // or of a setting where its standard value does not hold (on another
+  // planet, a fall timed there): "What is its acceleration?" of a car or a
+  // box is not a question about g, whatever formula holds a g.
+  if (st.asked_label && st.asked_label->role == "plain") {
+    std::erase_if(targets, [&](std::size_t t) {
+      const model::SymbolSpec& s = formula.symbols[t];
+      if (s.role == "plain" || (!s.default_ && s.role != "gravity")) return false;
+      if (s.default_)
+        for (const std::string& tag : s.default_->unless)
+          if (st.tags.contains(tag)) return false;
+      if (s.role == "gravity" && st.tags.contains("non_earth")) return false;
+      for (const std::string& w : index::text_words(s.desc)) {
+        if (base::count_chars(w) <= 3 || is_stop_form(w)) continue;
+        if (std::find(st.asked_label->words.begin(), st.asked_label->words.end(), w) !=
+            st.asked_label->words.end())
+          continue;
+        if (st.question_set.contains(w)) return false;
+      }
+      return true;
+    });
+  }
   // "What is its new volume?": "new" is passed over as a filler before the
   // asked words, but it says the final state.
   if (targets.size() > 1 && st.asks_new) {
@@ -515,6 +546,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
   const bool takes_gravity = has_gravity_input(formula);
+  const model::Dimension* mass = kind_dimension(st.pack, "mass");
+  const bool has_mass =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return mass != nullptr && d != nullptr && *d == *mass;
+      });
+  const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
+                          formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -530,6 +569,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    // The mass of a body moving under gravity alone, for a formula without a
+    // mass: it cancels ("a 2 kg block slides down a frictionless incline").
+    // Not where g itself is asked or another world is named: a mass there
+    // may be the planet's.
+    if (drops_mass && q.dims == *mass) continue;
     rows.push_back(r);
   }
 
@@ -674,6 +718,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       }
     }
   }
+  // A stated value that took the input the wording already gives ("from
+  // rest" and a starting speed of 20 m/s): the question contradicts itself
+  // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
+  for (const auto& [name, text] : implied_values) {
+    const auto it = placed->find(name);
+    if (it == placed->end() || it->second == text) continue;
+    const auto si = [](const std::string& value) -> std::optional<double> {
+      const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
+      if (!split) return std::nullopt;
+      const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+      if (!unit) return std::nullopt;
+      return split->first * unit->factor + unit->offset;
+    };
+    const auto a = si(it->second), b = si(text);
+    if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
+      doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
+  }
   placed->insert(written.begin(), written.end());
   bool negative_stated = false;
   for (const auto& [name, text] : *placed)
@@ -695,6 +756,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
   if (st.asks_magnitude && negative_stated)
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
+  // "How far" read as a displacement: the two differ once the motion turns back.
+  if (negative_stated && st.asked_label && st.asked_label->role == "distance" &&
+      formula.symbols[*target].role == "displacement")
+    doubts.emplace_back("the question asks for a distance, but a stated value is negative");
   reading.doubts = std::move(doubts);
   reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
   const model::SymbolSpec& t = formula.symbols[*target];
@@ -793,6 +858,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
       if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
     }
+    // "two balloons each carry 0.5 uC", "two masses of 50 kg each": the same.
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 3; ++seen) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (tokens[k].folded == "each") q.both = true;
+    }
+    if (const std::size_t next = i + used + 1;
+        next < tokens.size() && tokens[next].kind == TokenKind::word &&
+        (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
+      q.both = true;
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -1038,7 +1112,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
   }
 
-  const CallState st{pack,    index,       terms,        words,     tags,  stated,  notes,
+  WordSet question_set;
+  for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
+  const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity, after_verb};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);

@@ -1,12 +1,13 @@
 #include "engine/reader/procedure_reader.hpp"
 
 #include <algorithm>
-
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/base/unicode.hpp"
+#include "engine/compute/engine.hpp"
+#include "engine/index/stated_input.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/reader/asked_output.hpp"
@@ -341,30 +342,70 @@ void read_numbers(State& st) {
     }
   }
 
-  // "Two resistors of 220 ohm and 330 ohm": two values of one kind that no
-  // words tell apart go to a first and a second input of that kind in the
-  // order they are written, which is what first and second mean.
-  if (a.open_rows.size() == 2) {
-    const std::size_t r0 = a.open_rows[0], r1 = a.open_rows[1];
-    const auto wordless = [&](std::size_t r) {
-      return std::all_of(matrix[r].begin(), matrix[r].end(), [](float x) { return x == 0.0f; });
-    };
-    const auto same_unit_kind = [&](std::size_t r, std::size_t c) {
-      const model::Dimension* dim = st.dimension(*open[c]);
-      return dim != nullptr && numbers[r].unit && numbers[r].unit->unit.dims == *dim;
-    };
-    std::optional<std::size_t> first, second;
-    std::size_t fitting = 0;
-    for (std::size_t c : a.open_columns) {
-      if (!same_unit_kind(r0, c) || !same_unit_kind(r1, c)) continue;
-      ++fitting;
-      if (open[c]->meaning.starts_with("first ")) first = c;
-      if (open[c]->meaning.starts_with("second ")) second = c;
+  auto value_of = [&](std::size_t r, std::size_t c) {
+    const StatedNumber& n = numbers[r];
+    const model::ProcedureInput& input = *open[c];
+    const double value = tokens[n.index].number;
+    if (st.dimension(input) != nullptr)
+      return StatedValue::text(tokens[n.index].text + " " + (n.unit ? n.unit->text : ""));
+    if (n.percent && base::to_lower(input.meaning).find("percent") == std::string::npos)
+      return StatedValue::number(value / 100.0);
+    if (input.type == "integer") return StatedValue::integer(truncate_saturating(value));
+    return StatedValue::number(value);
+  };
+
+  std::vector<std::size_t> in_order;  // rows placed in the order written
+  // "2 ohm and 3 ohm resistors in parallel": two values of one kind that the
+  // words do not tell apart go to the two inputs of that kind in the order
+  // written, when every result comes out the same the other way round.
+  if (a.open_rows.size() == 2 && a.open_columns.size() >= 2) {
+    const StatedNumber& n0 = numbers[a.open_rows[0]];
+    const StatedNumber& n1 = numbers[a.open_rows[1]];
+    std::vector<std::size_t> columns;
+    if (n0.unit && n1.unit && n0.unit->unit.dims == n1.unit->unit.dims)
+      for (std::size_t c : a.open_columns)
+        if (const model::Dimension* d = st.dimension(*open[c]); d != nullptr && *d == n0.unit->unit.dims)
+          columns.push_back(c);
+    // Only a pair written as one, "2 ohm and 3 ohm", "a 100 ohm and a 400
+    // ohm resistor": "a resistance of 120 ohm
+    // and an impedance of 150 ohm" are not two resistances.
+    if (columns.size() == 2) {
+      std::size_t k = n0.index + 1 + (n0.unit ? n0.unit->token_count : 0);
+      if (k < n1.index && tokens[k].kind == TokenKind::mark && tokens[k].text == ",") ++k;
+      if (k < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "and") ++k;
+      if (k < n1.index && tokens[k].kind == TokenKind::word &&
+          (tokens[k].folded == "a" || tokens[k].folded == "an"))
+        ++k;
+      if (k != n1.index || k == n0.index + 1 + (n0.unit ? n0.unit->token_count : 0)) columns.clear();
     }
-    if (wordless(r0) && wordless(r1) && fitting == 2 && first && second) {
-      a.pairs.emplace_back(r0, *first);
-      a.pairs.emplace_back(r1, *second);
-      a.open_rows.clear();
+    if (columns.size() == 2) {
+      auto outputs = [&](bool reversed) {
+        compute::InputList given;
+        for (const auto& [name, value] : st.given) given.emplace_back(name, index::to_input_value(value));
+        for (const auto& [r, c] : a.pairs)
+          given.emplace_back(open[c]->symbol, index::to_input_value(value_of(r, c)));
+        for (std::size_t k = 0; k < 2; ++k)
+          given.emplace_back(open[columns[k]]->symbol,
+                             index::to_input_value(value_of(a.open_rows[reversed ? 1 - k : k], columns[k])));
+        return compute::compute(st.pack, procedure.key, given, std::nullopt);
+      };
+      const compute::Answer forward = outputs(false);
+      const compute::Answer backward = outputs(true);
+      bool same = forward.outcome == "SOLVED" && backward.outcome == "SOLVED" &&
+                  !forward.values.empty() && forward.values.size() == backward.values.size();
+      for (std::size_t k = 0; same && k < forward.values.size(); ++k) {
+        const auto x = forward.values[k].value.to_double();
+        const auto y = backward.values[k].value.to_double();
+        same = x && y && std::isfinite(*x) && std::isfinite(*y) &&
+               std::fabs(*x - *y) <= 1e-9 * std::max({std::fabs(*x), std::fabs(*y), 1e-300});
+      }
+      if (same) {
+        in_order = {a.open_rows[0], a.open_rows[1]};
+        a.pairs.emplace_back(a.open_rows[0], columns[0]);
+        a.pairs.emplace_back(a.open_rows[1], columns[1]);
+        a.open_rows.clear();
+        std::erase_if(a.open_columns, [&](std::size_t c) { return c == columns[0] || c == columns[1]; });
+      }
     }
   }
 
@@ -381,6 +422,9 @@ void read_numbers(State& st) {
     result_words.push_back(std::move(set));
   }
   for (const auto& [r, c] : a.pairs) {
+    // A pair placed in order shares its words ("resistors in parallel"),
+    // which describe the setting of both values rather than either.
+    if (std::find(in_order.begin(), in_order.end(), r) != in_order.end()) continue;
     const StatedNumber& n = numbers[r];
     const float s = word_match_score(n.clause, open_words[c], st.index.idf);
     for (const WordSet& words : result_words) {
@@ -392,21 +436,7 @@ void read_numbers(State& st) {
     }
   }
 
-  for (const auto& [r, c] : a.pairs) {
-    const StatedNumber& n = numbers[r];
-    const model::ProcedureInput& input = *open[c];
-    const double value = tokens[n.index].number;
-    const bool integer = input.type == "integer";
-    if (st.dimension(input) != nullptr) {
-      st.store(input, StatedValue::text(tokens[n.index].text + " " + (n.unit ? n.unit->text : "")));
-    } else if (n.percent && base::to_lower(input.meaning).find("percent") == std::string::npos) {
-      st.store(input, StatedValue::number(value / 100.0));
-    } else if (integer) {
-      st.store(input, StatedValue::integer(truncate_saturating(value)));
-    } else {
-      st.store(input, StatedValue::number(value));
-    }
-  }
+  for (const auto& [r, c] : a.pairs) st.store(*open[c], value_of(r, c));
   st.unread += a.open_rows.size();
 }
 
@@ -509,8 +539,14 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
     const std::size_t c = common_word_count(asked_words, target_words);
     reading.own_score =
         static_cast<float>(c) + (*reading.target == procedure.primary ? 1.5f : 0.0f);
+    // The asked words may name the result by its kind ("the resistance of
+    // ... in parallel"), which an input of that kind shares.
+    WordSet named_words = target_words;
+    for (const model::ProcedureOutput& o : procedure.outputs)
+      if (o.symbol == *reading.target) insert_split_words(named_words, o.kind, '_');
+    const std::size_t named = common_word_count(asked_words, named_words);
     for (const model::ProcedureInput& input : procedure.inputs) {
-      if (common_word_count(asked_words, input_name_words(input)) > c) {
+      if (common_word_count(asked_words, input_name_words(input)) > named) {
         st.notes.push_back("the asked quantity is the input " + input.symbol);
         break;
       }

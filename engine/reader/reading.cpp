@@ -1,5 +1,7 @@
 #include "engine/reader/reading.hpp"
 
+#include <cmath>
+
 #include "engine/compute/engine.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/index/stated_input.hpp"
@@ -98,7 +100,27 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
     given.emplace_back(input, to_input_value(value));
   const std::optional<std::string> target =
       kind == "formula" ? reading.target : std::optional<std::string>();
-  const compute::Answer answer = compute::compute(pack, reading.capability, given, target);
+  compute::Answer answer = compute::compute(pack, reading.capability, given, target);
+  // A procedure gives all its results; the one the question asks for ("the
+  // resistance ... in parallel") is the answer's value, not the main result.
+  if (kind != "formula" && reading.target && answer.outcome == compute::kSolved &&
+      answer.solved_for != reading.target) {
+    if (const model::Procedure* p = model::find_relation(pack.procedures, reading.capability))
+      for (const model::ProcedureOutput& out : p->outputs) {
+        if (out.symbol != *reading.target) continue;
+        for (const compute::AnswerValue& v : answer.values) {
+          if (v.name != out.symbol) continue;
+          const auto d = v.value.to_double();
+          if (!d || !std::isfinite(*d)) break;
+          answer.value = *d;
+          answer.unit = v.unit;
+          answer.solved_for = out.symbol;
+          answer.target = out.symbol;
+          answer.phrase = out.meaning;
+          break;
+        }
+      }
+  }
   o.set("outcome", json_string(answer.outcome));
   o.set("message", json_string(answer.outcome == compute::kSolved ? name + "." : answer.message));
   o.set("answer", write_answer_fields(answer));

@@ -56,6 +56,33 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
   }
 }
 
+TEST(QuestionText, PowersTypedAsTrailingDigitsReadAsPowers) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"accelerating at 2 m/s2", {{"2", "m/s^2"}}},
+      {"in 0.05 m3 of gas", {{"0.05", "m^3"}}},
+      {"plates 0.01 m2 in area", {{"0.01", "m^2"}}},
+      {"an intensity of 1e-6 W/m2", {{"1e-6", "W/m^2"}}},
+      {"a density of 1000 kg/m3", {{"1000", "kg/m^3"}}},
+      // written with "^" or a superscript they read as before
+      {"accelerating at 2 m/s^2", {{"2", "m/s^2"}}},
+      // a digit after a space is another number, not a power
+      {"5 m 2 s", {{"5", "m"}, {"2", "s"}}},
+  };
+  for (const auto& [question, expected] : cases) {
+    EXPECT_EQ(values(question), expected) << question;
+    for (const auto& [number, unit] : expected)
+      if (!unit.empty()) {
+        EXPECT_TRUE(model::parse_unit(unit).has_value()) << unit;
+      }
+  }
+  // "m²" reads as some unit text of a square metre
+  const Values squared = values("plates 0.01 m\u00b2 in area");
+  ASSERT_EQ(squared.size(), 1u);
+  const auto unit = model::parse_unit(squared[0].second);
+  ASSERT_TRUE(unit.has_value()) << squared[0].second;
+  EXPECT_EQ(unit->dims, model::parse_unit("m^2")->dims);
+}
+
 TEST(QuestionText, AWordAfterAUnitIsNotAProductUnlessItNamesOne) {
   // "second" after a unit is the ordinal; "at" and "bar" are sentence words.
   EXPECT_EQ(values("an 800 kg second car"), (Values{{"800", "kg"}}));

@@ -1,0 +1,194 @@
+// Questions whose values would fit a formula of another situation: a formula
+// of a fall must not read light or a car, g is not the asked acceleration of
+// a question that never speaks of gravity, a body's mass where it cancels, a
+// pair of values "each", and unit powers typed as trailing digits. Each case stands for a class of wording.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "classical-physics/src/bundled_ask.hpp"
+#include "engine/base/json.hpp"
+
+namespace torven::reader {
+namespace {
+
+std::string text(const base::Json& o, std::string_view key) {
+  const base::Json* v = o.find(key);
+  return v != nullptr && v->is_string() ? v->as_string() : std::string();
+}
+
+double value_of(const base::Json& o) {
+  const base::Json* answer = o.find("answer");
+  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
+  return answer->find("value")->to_double().value_or(NAN);
+}
+
+struct Case {
+  std::string_view question;
+  std::string_view capability;
+  double value;  // SI
+};
+
+constexpr double c_light = 299792458.0;
+constexpr double g0 = 9.80665;
+
+TEST(AskSituation, QuestionsOfTheirOwnSituationAreAnswered) {
+  const std::vector<Case> cases = {
+      // light and signals travel at c, they do not fall
+      {"How long does light take to travel 1 km?", "uniform_motion", 1000.0 / c_light},
+      {"How long does a radar pulse take to travel 30 km?", "uniform_motion", 30000.0 / c_light},
+      {"How far does light travel in 2 s?", "uniform_motion", 2.0 * c_light},
+      // a vehicle's acceleration is not g
+      {"A car accelerates from rest to 30 m/s in 10 s. What is its acceleration?",
+       "constant_acceleration_velocity", 3.0},
+      {"A train speeds up from rest to 20 m/s in 40 s. What is its acceleration?",
+       "constant_acceleration_velocity", 0.5},
+      {"A cyclist starts from rest and reaches 6 m/s after 3 s. What is her acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      // a fall still reads as a fall; elsewhere than on Earth its acceleration may be asked
+      {"A coin is dropped. How fast is it moving after 3 s?", "free_fall_speed", 3.0 * g0},
+      {"On another planet a stone dropped from rest falls 10 m in 2 s. What is the acceleration?",
+       "free_fall_distance", 5.0},
+      {"What is the acceleration at the surface of a planet of mass 6.4e23 kg and radius 3400 km?",
+       "gravitational_field_strength", 6.6743e-11 * 6.4e23 / (3.4e6 * 3.4e6)},
+      // a body's mass cancels from its motion under gravity alone
+      {"A 2 kg block slides down a 30 degree frictionless incline. What is its acceleration?",
+       "incline_acceleration", g0 * 0.5},
+      {"A 5 kg sled slides down a slope inclined at 30 deg with a coefficient of friction of 0.2. "
+       "What is its acceleration?",
+       "incline_acceleration", g0 * (0.5 - 0.2 * std::sqrt(3.0) / 2.0)},
+      {"A 2 kg ball is dropped from a height of 20 m. How long does it take to hit the ground?",
+       "free_fall_distance", std::sqrt(40.0 / g0)},
+      {"A 0.5 kg ball is thrown straight up at 15 m/s. What maximum height does it reach?",
+       "vertical_throw_height", 15.0 * 15.0 / (2.0 * g0)},
+      // one value for both of a pair: "each"
+      {"What is the gravitational force between two masses of 50 kg each, 1 m apart?",
+       "newton_gravitation", 6.6743e-11 * 50.0 * 50.0},
+      {"Two point charges of 2 uC each are 30 cm apart. What is the force between them?",
+       "coulomb_law", 8.9875517923e9 * 2e-6 * 2e-6 / 0.09},
+      {"Two party balloons each carry -0.5 uC and are 40 cm apart. What electrostatic force does "
+       "each exert on the other?",
+       "coulomb_law", 8.9875517923e9 * 0.5e-6 * 0.5e-6 / 0.16},
+      // unit powers typed without "^"
+      {"2 mol of gas at 300 K in 0.05 m3. What is the pressure?", "ideal_gas_law",
+       2.0 * 8.314462618 * 300.0 / 0.05},
+      {"2 mol of gas at 300 K in 0.05 m³. What is the pressure?", "ideal_gas_law",
+       2.0 * 8.314462618 * 300.0 / 0.05},
+      {"What is the capacitance of plates 0.01 m2 in area, 1 mm apart?", "parallel_plate_capacitance",
+       8.8541878128e-12 * 0.01 / 0.001},
+      {"Sound level of intensity 1e-6 W/m2 in dB?", "sound_intensity_level", 60.0},
+      {"A 70 kg man stands in a lift accelerating upward at 2 m/s2. What is the normal force on him?",
+       "apparent_weight_lift", 70.0 * (g0 + 2.0)},
+      {"A cube has a volume of 0.008 m3 and a mass of 20 kg. What is its density?", "density", 2500.0},
+      // values the setting implies
+      {"A satellite orbits 7000 km from the centre of the Earth. What is its orbital speed?",
+       "orbital_speed", std::sqrt(6.6743e-11 * 5.972e24 / 7e6)},
+      {"What is the pressure 10 m under water?", "hydrostatic_pressure", 1000.0 * g0 * 10.0},
+  };
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-6 * std::fabs(c.value)) << c.question;
+  }
+}
+
+// Each of these is either answered right, by the capability named, or not
+// answered at all: a value from another situation's formula is the fault.
+TEST(AskSituation, AnsweredOnlyRightOrNotAtAll) {
+  const double r = 7e6;
+  const std::vector<Case> cases = {
+      // a satellite's own mass is not the Earth's
+      {"A 500 kg satellite orbits 7000 km from the centre of the Earth. What is its orbital period?",
+       "kepler_third_law", 2.0 * std::numbers::pi * std::sqrt(r * r * r / (6.6743e-11 * 5.972e24))},
+      // the time to the top of a vertical throw mirrors a fall from rest
+      {"A ball is thrown straight up at 15 m/s. How long does it take to reach the top?",
+       "free_fall_speed", 15.0 / g0},
+  };
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    if (text(o, "outcome") != "SOLVED") continue;
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-6 * std::fabs(c.value)) << c.question;
+  }
+}
+
+TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
+  for (std::string_view q : {
+           // nothing falls, and no speed is given
+           "How long does a car take to travel 1 km?",
+           "How long does it take to travel 1 km?",
+           // no time: a car's acceleration is not g, whatever the speed
+           "A car starts from rest and reaches 30 m/s. What is its acceleration?",
+           "A box of 5 kg is lifted 2 m. What is its acceleration?",
+           // a mass where a force or an energy is asked is not passed over
+           "A 1500 kg car accelerates from rest to 20 m/s. What force acts on it?",
+           // a two-step question: the frequency of the spring is not stated
+           "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
+           "What is its maximum speed?",
+           // "how far" is a displacement only while the motion does not turn back
+           "A car moving at 20 m/s has an acceleration of -4 m/s^2 for 10 s. How far does it go?",
+           // "from rest" and a stated starting speed that contradicts it
+           "A car accelerates from rest to 20 m/s in 5 s with a constant acceleration of 10 m/s^2. "
+           "How far does it travel?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
+  }
+}
+
+TEST(AskSituation, AProcedureThatTakesNoStatedValueIsNotOffered) {
+  for (std::string_view q : {
+           "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
+           "What is its maximum speed?",
+           "In a series AC circuit the resistance is 120 ohm and the impedance is 150 ohm. What is "
+           "the power factor?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q;
+    EXPECT_NE(text(o, "capability"), "uniform_acceleration_state") << q;
+    EXPECT_NE(text(o, "capability"), "two_resistors_series_parallel") << q;
+  }
+}
+
+TEST(AskSituation, TwoValuesOfOneKindFillBothInputsOfAProcedure) {
+  const base::Json o = ask_model("Find the resistance of 2 ohm and 3 ohm resistors in parallel.");
+  EXPECT_EQ(text(o, "capability"), "two_resistors_series_parallel");
+  const base::Json* inputs = o.find("inputs");
+  ASSERT_NE(inputs, nullptr);
+  EXPECT_EQ(text(*inputs, "r1"), "2 ohm");
+  EXPECT_EQ(text(*inputs, "r2"), "3 ohm");
+  // the result asked for is named by the word the question holds
+  EXPECT_EQ(text(o, "outcome"), "SOLVED") << text(o, "message");
+  EXPECT_EQ(text(o, "target"), "rp");
+  const base::Json* answer = o.find("answer");
+  ASSERT_NE(answer, nullptr);
+  const base::Json* values = answer->find("values");
+  ASSERT_NE(values, nullptr);
+  bool found = false;
+  for (const base::Json& v : values->as_array())
+    if (v.as_array()[0].as_string() == "rp") {
+      found = true;
+      EXPECT_NEAR(v.as_array()[1].to_double().value_or(NAN), 1.2, 1e-12);
+    }
+  EXPECT_TRUE(found);
+  // and it is the answer's value, not the main (series) result
+  EXPECT_NEAR(value_of(o), 1.2, 1e-12);
+  EXPECT_EQ(text(*answer, "solved_for"), "rp");
+  const base::Json both = ask_model(
+      "What is the combined resistance of a 100 ohm and a 400 ohm resistor connected in parallel?");
+  EXPECT_EQ(text(both, "outcome"), "SOLVED") << text(both, "message");
+  EXPECT_NEAR(value_of(both), 80.0, 1e-9);
+  // "a resistance of 120 ohm and an impedance of 150 ohm" are not a pair of resistors
+  const base::Json pf = ask_model(
+      "In a series AC circuit the resistance is 120 ohm and the impedance is 150 ohm. What is the "
+      "power factor?");
+  EXPECT_NE(text(pf, "capability"), "two_resistors_series_parallel");
+}
+
+}  // namespace
+}  // namespace torven::reader
