@@ -2,20 +2,15 @@
 // none with a coordinate or a label that is not a finite number.
 #include "classical-physics/src/bundled_pack.hpp"
 #include "engine/figures/figures.hpp"
+#include "engine/figures/tests/svg_check.hpp"
 #include "fuzz/harness.hpp"
 
 namespace {
 
+// A "nan" or "inf" written as a number anywhere in a document, not inside a
+// word.
 bool has_non_finite(const std::string& doc) {
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  for (const char* word : {"nan", "inf"}) {
-    for (std::size_t at = doc.find(word); at != std::string::npos; at = doc.find(word, at + 1)) {
-      const bool before = at > 0 && letter(doc[at - 1]) && doc[at - 1] != 'M' && doc[at - 1] != 'L';
-      const bool after = at + 3 < doc.size() && letter(doc[at + 3]);
-      if (!before && !after) return true;
-    }
-  }
-  return false;
+  return torven::figures::testing::non_finite_attribute(doc);
 }
 
 }  // namespace

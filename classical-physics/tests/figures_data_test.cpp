@@ -12,6 +12,7 @@
 #include "engine/base/json.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/figures/figures.hpp"
+#include "engine/figures/tests/svg_check.hpp"
 #include "classical-physics/tests/worked_examples.hpp"
 
 namespace torven::figures {
@@ -20,69 +21,12 @@ namespace {
 using torven::testing::WorkedExample;
 using torven::testing::worked_examples;
 
-// A small well-formedness check: every tag closes in order, attribute values
-// are quoted, and text holds no raw "<" and only known entities.
-std::string xml_fault(const std::string& doc) {
-  std::vector<std::string> open;
-  std::size_t i = 0;
-  while (i < doc.size()) {
-    if (doc[i] == '&') {
-      bool known = false;
-      for (const char* e : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"})
-        known = known || doc.compare(i, std::char_traits<char>::length(e), e) == 0;
-      if (!known) return "bad entity at " + std::to_string(i);
-      ++i;
-      continue;
-    }
-    if (doc[i] != '<') {
-      if (doc[i] == '>') return "raw > at " + std::to_string(i);
-      ++i;
-      continue;
-    }
-    const std::size_t end = doc.find('>', i);
-    if (end == std::string::npos) return "unclosed tag at " + std::to_string(i);
-    std::string tag = doc.substr(i + 1, end - i - 1);
-    i = end + 1;
-    if (!tag.empty() && tag[0] == '/') {
-      const std::string name = tag.substr(1);
-      if (open.empty() || open.back() != name) return "mismatched </" + name + ">";
-      open.pop_back();
-      continue;
-    }
-    const bool self_closing = !tag.empty() && tag.back() == '/';
-    if (self_closing) tag.pop_back();
-    const std::size_t sp = tag.find(' ');
-    const std::string name = tag.substr(0, sp);
-    if (name.empty()) return "empty tag name";
-    // Attributes: name="value" pairs separated by single blanks.
-    std::size_t k = sp;
-    while (k != std::string::npos && k < tag.size()) {
-      if (tag[k] != ' ') return "attribute spacing in <" + name + ">";
-      const std::size_t eq = tag.find("=\"", k);
-      if (eq == std::string::npos) return "unquoted attribute in <" + name + ">";
-      const std::size_t close = tag.find('"', eq + 2);
-      if (close == std::string::npos) return "unterminated attribute in <" + name + ">";
-      if (tag.substr(eq + 2, close - eq - 2).find('<') != std::string::npos)
-        return "< in attribute of <" + name + ">";
-      k = close + 1 == tag.size() ? std::string::npos : close + 1;
-    }
-    if (!self_closing) open.push_back(name);
-  }
-  if (!open.empty()) return "unclosed <" + open.back() + ">";
-  return "";
-}
+using torven::figures::testing::xml_fault;
 
-// A "nan" or "inf" written as a number (not inside a word such as "resonant").
+// A "nan" or "inf" written as a number anywhere in a document, also in a
+// label (not inside a word such as "resonant").
 bool has_non_finite(const std::string& doc) {
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  for (const char* word : {"nan", "inf"}) {
-    for (std::size_t at = doc.find(word); at != std::string::npos; at = doc.find(word, at + 1)) {
-      const bool before = at > 0 && letter(doc[at - 1]) && doc[at - 1] != 'M' && doc[at - 1] != 'L';
-      const bool after = at + 3 < doc.size() && letter(doc[at + 3]);
-      if (!before && !after) return true;
-    }
-  }
-  return false;
+  return torven::figures::testing::non_finite_attribute(doc);
 }
 
 TEST(FiguresData, XmlCheckerCatchesFaults) {

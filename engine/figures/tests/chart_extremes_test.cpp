@@ -10,21 +10,15 @@
 #include <vector>
 
 #include "engine/figures/chart.hpp"
+#include "engine/figures/tests/svg_check.hpp"
 
 namespace torven::figures {
 namespace {
 
-// A "nan" or "inf" written as a number, not inside a word.
+// A "nan" or "inf" written as a number anywhere in a document, not inside a
+// word.
 bool has_non_finite(const std::string& doc) {
-  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  for (const char* word : {"nan", "inf"}) {
-    for (std::size_t at = doc.find(word); at != std::string::npos; at = doc.find(word, at + 1)) {
-      const bool before = at > 0 && letter(doc[at - 1]) && doc[at - 1] != 'M' && doc[at - 1] != 'L';
-      const bool after = at + 3 < doc.size() && letter(doc[at + 3]);
-      if (!before && !after) return true;
-    }
-  }
-  return false;
+  return torven::figures::testing::non_finite_attribute(doc);
 }
 
 // A value of random sign and magnitude, often near the largest double.
