@@ -234,13 +234,12 @@ bool verify_documented_question(std::span<const SlotHit> hits, const CheckContex
   const bool formula = context.relation != nullptr;
   for (const SlotHit& hit : hits) {
     if (!contains(context.changed, hit.name)) return false;
-    DocumentedQuestion single;
-    single.tokens = clone_tokens(context.tokens);
-    single.fixed.assign(single.tokens.size(), false);
-    single.outcome = "SOLVED";
-    single.key = std::string(context.key);
-    single.slots.push_back({hit.name, ValueSlot::Located{hit.form, hit.position}});
-    const auto read = match_documented_question(single, context.tokens);
+    // The check read against itself with this one slot: the tokens are
+    // borrowed, not copied, and no token is compared as written.
+    static const std::vector<bool> none_fixed;
+    const ValueSlot slot{hit.name, ValueSlot::Located{hit.form, hit.position}};
+    const auto read = match_documented_tokens(context.tokens, none_fixed,
+                                              std::span<const ValueSlot>(&slot, 1), context.tokens);
     if (!read || read->empty()) return false;
     const StatedValue& r = read->back().second;
 

@@ -235,15 +235,21 @@ std::size_t word_end(std::u32string_view s, std::size_t i) {
 // tenth of tokenising.
 void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool spaced, TokenKind kind) {
   Token& t = tokens.emplace_back();
-  // An ASCII token, nearly every one, is written and lowered in place.
+  // An ASCII token, nearly every one, is written and lowered in place (no
+  // zero fill first: that was a tenth of making a token).
   if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
-    t.text.resize(chars.size());
-    t.folded.resize(chars.size());
-    for (std::size_t k = 0; k < chars.size(); ++k) {
-      const char c = static_cast<char>(chars[k]);
-      t.text[k] = c;
-      t.folded[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    }
+    const std::size_t len = chars.size();
+    t.text.resize_and_overwrite(len, [&](char* out, std::size_t) {
+      for (std::size_t k = 0; k < len; ++k) out[k] = static_cast<char>(chars[k]);
+      return len;
+    });
+    t.folded.resize_and_overwrite(len, [&](char* out, std::size_t) {
+      for (std::size_t k = 0; k < len; ++k) {
+        const char c = static_cast<char>(chars[k]);
+        out[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      }
+      return len;
+    });
   } else {
     t.text = base::encode_utf8(chars);
     t.folded = base::to_lower(t.text);
@@ -252,6 +258,54 @@ void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool space
   if (kind == TokenKind::number) t.number = base::parse_decimal(t.text).value_or(nan_value);
   t.spaced = spaced;
   t.kind = kind;
+}
+
+// Cuts the folded characters into tokens and hands each to `emit` as
+// (kind, start, end, spaced, tuple): `tuple` is the rewritten text of a
+// numeric tuple, nullptr for every other token. Stops after
+// max_question_tokens tokens.
+template <class Emit>
+void scan_tokens(std::u32string_view s, Emit&& emit) {
+  const std::size_t n = s.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < n && count < max_question_tokens) {
+    const char32_t c = s[i];
+    if (is_space(c)) {
+      ++i;
+      continue;
+    }
+    const bool spaced = i == 0 || is_space(s[i - 1]);
+    if (c == U'(') {
+      std::size_t end = 0;
+      if (auto tuple = read_numeric_tuple(s, i, end)) {
+        emit(TokenKind::group, i, end, spaced, &*tuple);
+        ++count;
+        i = end;
+        continue;
+      }
+    } else if (c == U'[') {
+      const std::size_t end = find_group_end(s, i);
+      if (end != std::u32string_view::npos) {
+        emit(TokenKind::group, i, end, spaced, static_cast<const std::string*>(nullptr));
+        ++count;
+        i = end;
+        continue;
+      }
+    }
+    std::size_t end = i + 1;
+    TokenKind kind = TokenKind::mark;
+    if (starts_number(s, i)) {
+      end = number_end(s, i);
+      kind = TokenKind::number;
+    } else if (is_letter(c) || c == U'_') {
+      end = word_end(s, i);
+      kind = TokenKind::word;
+    }
+    emit(kind, i, end, spaced, static_cast<const std::string*>(nullptr));
+    ++count;
+    i = end;
+  }
 }
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -301,46 +355,18 @@ std::vector<Token> normalize_question(std::string_view text) {
   thread_local std::u32string folded;
   fold_characters(text, folded);
   const std::u32string_view s = folded;
-  const std::size_t n = s.size();
   std::vector<Token> tokens;
   // Questions run at about one token for every four characters, rarely more
   // than one for three.
-  tokens.reserve(std::min(n / 3 + 1, max_question_tokens));
-  std::size_t i = 0;
-  while (i < n && tokens.size() < max_question_tokens) {
-    const char32_t c = s[i];
-    if (is_space(c)) {
-      ++i;
-      continue;
+  tokens.reserve(std::min(s.size() / 3 + 1, max_question_tokens));
+  scan_tokens(s, [&](TokenKind kind, std::size_t start, std::size_t end, bool spaced,
+                     const std::string* tuple) {
+    if (tuple != nullptr) {
+      tokens.push_back(Token{*tuple, *tuple, nan_value, spaced, kind});
+    } else {
+      add_token(tokens, s.substr(start, end - start), spaced, kind);
     }
-    const bool spaced = i == 0 || is_space(s[i - 1]);
-    if (c == U'(') {
-      std::size_t end = 0;
-      if (auto tuple = read_numeric_tuple(s, i, end)) {
-        tokens.push_back(Token{*tuple, *tuple, nan_value, spaced, TokenKind::group});
-        i = end;
-        continue;
-      }
-    } else if (c == U'[') {
-      const std::size_t end = find_group_end(s, i);
-      if (end != std::u32string_view::npos) {
-        add_token(tokens, s.substr(i, end - i), spaced, TokenKind::group);
-        i = end;
-        continue;
-      }
-    }
-    std::size_t end = i + 1;
-    TokenKind kind = TokenKind::mark;
-    if (starts_number(s, i)) {
-      end = number_end(s, i);
-      kind = TokenKind::number;
-    } else if (is_letter(c) || c == U'_') {
-      end = word_end(s, i);
-      kind = TokenKind::word;
-    }
-    add_token(tokens, s.substr(i, end - i), spaced, kind);
-    i = end;
-  }
+  });
   return tokens;
 }
 
@@ -367,27 +393,40 @@ std::string normalize_word(std::string_view word) {
 }
 
 std::vector<std::string> text_words(std::string_view text) {
+  // Only word tokens give index words, and only their folded text counts:
+  // the words are read straight from the folded characters, with no token
+  // made (making tokens was most of reading a capability's fields).
+  thread_local std::u32string folded;
+  fold_characters(text, folded);
+  const std::u32string_view s = folded;
   std::vector<std::string> words;
-  const std::vector<Token> tokens = normalize_question(text);
-  words.reserve(tokens.size());
-  for (const Token& t : tokens) {
-    if (t.kind != TokenKind::word) continue;
-    std::string w;
-    w.reserve(t.folded.size());
-    for (char ch : t.folded)
-      if (ch != '\'') w.push_back(ch);
+  std::string w;
+  scan_tokens(s, [&](TokenKind kind, std::size_t start, std::size_t end, bool,
+                     const std::string*) {
+    if (kind != TokenKind::word) return;
+    const std::u32string_view chars = s.substr(start, end - start);
+    w.clear();
+    if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
+      for (char32_t c32 : chars) {
+        const char c = static_cast<char>(c32);
+        if (c != '\'') w.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+      }
+    } else {
+      for (char ch : base::to_lower(base::encode_utf8(chars)))
+        if (ch != '\'') w.push_back(ch);
+    }
     std::string normal = normalize_word(w);
     if (!is_stop_word(w) && !is_stop_word(normal)) words.push_back(std::move(normal));
-    if (w.find('-') == std::string::npos) continue;
-    std::size_t start = 0;
-    while (start <= w.size()) {
-      std::size_t dash = w.find('-', start);
+    if (w.find('-') == std::string::npos) return;
+    std::size_t from = 0;
+    while (from <= w.size()) {
+      std::size_t dash = w.find('-', from);
       if (dash == std::string::npos) dash = w.size();
-      const std::string_view piece = std::string_view(w).substr(start, dash - start);
+      const std::string_view piece = std::string_view(w).substr(from, dash - from);
       if (!piece.empty() && !is_stop_word(piece)) words.push_back(normalize_word(piece));
-      start = dash + 1;
+      from = dash + 1;
     }
-  }
+  });
   return words;
 }
 
