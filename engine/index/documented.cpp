@@ -243,7 +243,6 @@ bool verify_documented_question(std::span<const SlotHit> hits, const CheckContex
     if (!read || read->empty()) return false;
     const StatedValue& r = read->back().second;
 
-    base::Json value;
     if (formula) {
       const model::QuantityKind* kind = kind_of(context.pack, *context.relation, hit.name);
       const std::string* text = r.as_text();
@@ -252,12 +251,13 @@ bool verify_documented_question(std::span<const SlotHit> hits, const CheckContex
       if (written.empty() || written.front().kind != TokenKind::number) return false;
       double x = written.front().number;
       if (const auto u = read_unit_after_number(written, 0)) x = in_si(x, *u, *kind);
-      value = base::Json(base::JsonObject{{"si", base::Json(x)}});
+      const base::Json* documented = context.inputs.find(hit.name);
+      if (documented == nullptr || !si_value_agrees(x, *documented)) return false;
     } else {
-      value = stated_value_json(r);
+      const base::Json* documented = context.inputs.find(hit.name);
+      if (documented == nullptr || !values_agree(stated_value_json(r), *documented, false))
+        return false;
     }
-    const base::Json* documented = context.inputs.find(hit.name);
-    if (documented == nullptr || !values_agree(value, *documented, formula)) return false;
   }
   return true;
 }

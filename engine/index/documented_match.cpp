@@ -267,6 +267,8 @@ std::optional<StatedInputs> match_documented_tokens(std::span<const Token> docum
       if (!items.empty() && !list_items_agree(d, t, items)) return std::nullopt;
       continue;
     }
+    // A token agrees with itself (a check is read against its own tokens).
+    if (&d == &t) continue;
     const bool as_written = i < fixed.size() && fixed[i];
     if (!tokens_agree(d, t, as_written)) return std::nullopt;
   }

@@ -43,34 +43,45 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
 // Odd typographic characters become the plain ASCII a question means.
 // Writes into `out` (emptied first), so that a caller can keep one buffer.
 void fold_characters(std::string_view text, std::u32string& out) {
-  out.clear();
-  out.reserve(std::min(text.size(), max_question_chars) + 8);
-  std::size_t i = 0;
-  for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
-    // ASCII, nearly every character, folds to itself.
-    if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
-      out.push_back(byte);
-      ++i;
-      continue;
+  // Each character read takes at least one byte and gives at most two
+  // characters, so the buffer is sized once and written without checks.
+  const std::size_t cap = 2 * std::min(text.size(), max_question_chars);
+  out.resize_and_overwrite(cap, [&](char32_t* o, std::size_t) {
+    std::size_t w = 0;
+    std::size_t i = 0;
+    for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
+      // ASCII, nearly every character, folds to itself.
+      if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
+        o[w++] = byte;
+        ++i;
+        continue;
+      }
+      const char32_t c = base::next_char(text, i);
+      switch (c) {
+        case 0x00A0: o[w++] = U' '; break;
+        case 0x00B7:
+        case 0x00D7:
+        case 0x22C5: o[w++] = U'*'; break;
+        case 0x2013:
+        case 0x2014:
+        case 0x2212: o[w++] = U'-'; break;
+        case 0x2018:
+        case 0x2019: o[w++] = U'\''; break;
+        case 0x201C:
+        case 0x201D: o[w++] = U'"'; break;
+        case 0x2264:
+          o[w++] = U'<';
+          o[w++] = U'=';
+          break;
+        case 0x2265:
+          o[w++] = U'>';
+          o[w++] = U'=';
+          break;
+        default: o[w++] = c; break;
+      }
     }
-    const char32_t c = base::next_char(text, i);
-    switch (c) {
-      case 0x00A0: out.push_back(U' '); break;
-      case 0x00B7:
-      case 0x00D7:
-      case 0x22C5: out.push_back(U'*'); break;
-      case 0x2013:
-      case 0x2014:
-      case 0x2212: out.push_back(U'-'); break;
-      case 0x2018:
-      case 0x2019: out.push_back(U'\''); break;
-      case 0x201C:
-      case 0x201D: out.push_back(U'"'); break;
-      case 0x2264: out.append(U"<="); break;
-      case 0x2265: out.append(U">="); break;
-      default: out.push_back(c); break;
-    }
-  }
+    return w;
+  });
 }
 
 std::u32string_view trim_chars(std::u32string_view s) {
@@ -235,17 +246,25 @@ std::size_t word_end(std::u32string_view s, std::size_t i) {
 // tenth of tokenising.
 void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool spaced, TokenKind kind) {
   Token& t = tokens.emplace_back();
-  // An ASCII token, nearly every one, is written and lowered in place (no
-  // zero fill first: that was a tenth of making a token).
-  if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
-    const std::size_t len = chars.size();
-    t.text.resize_and_overwrite(len, [&](char* out, std::size_t) {
-      for (std::size_t k = 0; k < len; ++k) out[k] = static_cast<char>(chars[k]);
-      return len;
-    });
+  // An ASCII token, nearly every one, is written and lowered in one pass
+  // with no zero fill first; any other character sends it the long way.
+  const std::size_t len = chars.size();
+  bool ascii = true;
+  t.text.resize_and_overwrite(len, [&](char* out, std::size_t) {
+    for (std::size_t k = 0; k < len; ++k) {
+      if (chars[k] >= 0x80) {
+        ascii = false;
+        return std::size_t{0};
+      }
+      out[k] = static_cast<char>(chars[k]);
+    }
+    return len;
+  });
+  if (ascii) {
     t.folded.resize_and_overwrite(len, [&](char* out, std::size_t) {
+      const char* in = t.text.data();
       for (std::size_t k = 0; k < len; ++k) {
-        const char c = static_cast<char>(chars[k]);
+        const char c = in[k];
         out[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
       }
       return len;
@@ -371,13 +390,17 @@ std::vector<Token> normalize_question(std::string_view text) {
 }
 
 std::string normalize_word(std::string_view word) {
-  std::string w(word);
-  for (const auto& g : greek_names) {
-    if (word == g.letter) {
-      w = g.name;
-      break;
+  std::string w;
+  // Every Greek letter named is two bytes; most words need no look.
+  if (word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0x80) {
+    for (const auto& g : greek_names) {
+      if (word == g.letter) {
+        w = g.name;
+        break;
+      }
     }
   }
+  if (w.empty()) w = word;
   if (w == "times") return w;
   const bool ascii = std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   const std::size_t n = ascii ? w.size() : base::count_chars(w);
