@@ -230,6 +230,9 @@ std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,
 
 std::optional<StatedInputs> match_documented_question(const DocumentedQuestion& question,
                                                       std::span<const Token> tokens) {
+  // Most documented questions differ in length from the typed one: they are
+  // ruled out before the call.
+  if (tokens.size() != question.tokens.size()) return std::nullopt;
   return match_documented_tokens(question.tokens, question.fixed, question.slots, tokens);
 }
 
