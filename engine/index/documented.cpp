@@ -234,17 +234,15 @@ bool verify_documented_question(std::span<const SlotHit> hits, const CheckContex
   const bool formula = context.relation != nullptr;
   for (const SlotHit& hit : hits) {
     if (!contains(context.changed, hit.name)) return false;
-    DocumentedQuestion single;
-    single.tokens = clone_tokens(context.tokens);
-    single.fixed.assign(single.tokens.size(), false);
-    single.outcome = "SOLVED";
-    single.key = std::string(context.key);
-    single.slots.push_back({hit.name, ValueSlot::Located{hit.form, hit.position}});
-    const auto read = match_documented_question(single, context.tokens);
+    // The check read against itself with this one slot: the tokens are
+    // borrowed, not copied, and no token is compared as written.
+    static const std::vector<bool> none_fixed;
+    const ValueSlot slot{hit.name, ValueSlot::Located{hit.form, hit.position}};
+    const auto read = match_documented_tokens(context.tokens, none_fixed,
+                                              std::span<const ValueSlot>(&slot, 1), context.tokens);
     if (!read || read->empty()) return false;
     const StatedValue& r = read->back().second;
 
-    base::Json value;
     if (formula) {
       const model::QuantityKind* kind = kind_of(context.pack, *context.relation, hit.name);
       const std::string* text = r.as_text();
@@ -253,12 +251,13 @@ bool verify_documented_question(std::span<const SlotHit> hits, const CheckContex
       if (written.empty() || written.front().kind != TokenKind::number) return false;
       double x = written.front().number;
       if (const auto u = read_unit_after_number(written, 0)) x = in_si(x, *u, *kind);
-      value = base::Json(base::JsonObject{{"si", base::Json(x)}});
+      const base::Json* documented = context.inputs.find(hit.name);
+      if (documented == nullptr || !si_value_agrees(x, *documented)) return false;
     } else {
-      value = stated_value_json(r);
+      const base::Json* documented = context.inputs.find(hit.name);
+      if (documented == nullptr || !values_agree(stated_value_json(r), *documented, false))
+        return false;
     }
-    const base::Json* documented = context.inputs.find(hit.name);
-    if (documented == nullptr || !values_agree(value, *documented, formula)) return false;
   }
   return true;
 }

@@ -138,6 +138,13 @@ std::pair<std::size_t, std::size_t> strip_request_phrases(std::span<const Token>
 std::optional<StatedInputs> match_documented_question(const DocumentedQuestion& question,
                                                       std::span<const Token> tokens);
 
+// The same on borrowed parts: the documented tokens, which of them are
+// compared as written (none past the end of `fixed`), and the slots.
+std::optional<StatedInputs> match_documented_tokens(std::span<const Token> documented,
+                                                    const std::vector<bool>& fixed,
+                                                    std::span<const ValueSlot> slots,
+                                                    std::span<const Token> tokens);
+
 // The longest run of tokens after the number at `position` that parses as a
 // unit: the first may stand apart from the number, the rest must be glued.
 std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,

@@ -264,12 +264,22 @@ std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,
 
 std::optional<StatedInputs> match_documented_question(const DocumentedQuestion& question,
                                                       std::span<const Token> tokens) {
+  // Most documented questions differ in length from the typed one: they are
+  // ruled out before the call.
+  if (tokens.size() != question.tokens.size()) return std::nullopt;
+  return match_documented_tokens(question.tokens, question.fixed, question.slots, tokens);
+}
+
+std::optional<StatedInputs> match_documented_tokens(std::span<const Token> documented,
+                                                    const std::vector<bool>& fixed,
+                                                    std::span<const ValueSlot> slots,
+                                                    std::span<const Token> tokens) {
   const std::size_t n = tokens.size();
-  if (n != question.tokens.size()) return std::nullopt;
+  if (n != documented.size()) return std::nullopt;
 
   // Located slots by position; a list can carry several.
   std::vector<std::pair<std::size_t, const ValueSlot::Located*>> located;
-  for (const ValueSlot& slot : question.slots) {
+  for (const ValueSlot& slot : slots) {
     if (const auto* at = std::get_if<ValueSlot::Located>(&slot.value)) {
       if (at->position >= n) return std::nullopt;
       located.emplace_back(at->position, at);
@@ -278,7 +288,7 @@ std::optional<StatedInputs> match_documented_question(const DocumentedQuestion& 
 
   std::vector<std::size_t> items;
   for (std::size_t i = 0; i < n; ++i) {
-    const Token& d = question.tokens[i];
+    const Token& d = documented[i];
     const Token& t = tokens[i];
     bool carries = false;
     items.clear();
@@ -294,16 +304,18 @@ std::optional<StatedInputs> match_documented_question(const DocumentedQuestion& 
       if (!items.empty() && !list_items_agree(d, t, items)) return std::nullopt;
       continue;
     }
-    const bool as_written = i < question.fixed.size() && question.fixed[i];
+    // A token agrees with itself (a check is read against its own tokens).
+    if (&d == &t) continue;
+    const bool as_written = i < fixed.size() && fixed[i];
     if (!tokens_agree(d, t, as_written)) return std::nullopt;
   }
 
   StatedInputs values;
-  values.reserve(question.slots.size());
-  for (const ValueSlot& slot : question.slots) {
+  values.reserve(slots.size());
+  for (const ValueSlot& slot : slots) {
     std::optional<StatedValue> value;
     if (const auto* at = std::get_if<ValueSlot::Located>(&slot.value)) {
-      value = located_value(at->form, question.tokens[at->position], tokens[at->position]);
+      value = located_value(at->form, documented[at->position], tokens[at->position]);
     } else {
       const auto& json = std::get<ValueSlot::Fixed>(slot.value).json;
       value = from_input_value(compute::input_value_from_json(json));

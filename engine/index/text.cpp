@@ -43,34 +43,45 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
 // Odd typographic characters become the plain ASCII a question means.
 // Writes into `out` (emptied first), so that a caller can keep one buffer.
 void fold_characters(std::string_view text, std::u32string& out) {
-  out.clear();
-  out.reserve(std::min(text.size(), max_question_chars) + 8);
-  std::size_t i = 0;
-  for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
-    // ASCII, nearly every character, folds to itself.
-    if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
-      out.push_back(byte);
-      ++i;
-      continue;
+  // Each character read takes at least one byte and gives at most two
+  // characters, so the buffer is sized once and written without checks.
+  const std::size_t cap = 2 * std::min(text.size(), max_question_chars);
+  out.resize_and_overwrite(cap, [&](char32_t* o, std::size_t) {
+    std::size_t w = 0;
+    std::size_t i = 0;
+    for (std::size_t read = 0; read < max_question_chars && i < text.size(); ++read) {
+      // ASCII, nearly every character, folds to itself.
+      if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
+        o[w++] = byte;
+        ++i;
+        continue;
+      }
+      const char32_t c = base::next_char(text, i);
+      switch (c) {
+        case 0x00A0: o[w++] = U' '; break;
+        case 0x00B7:
+        case 0x00D7:
+        case 0x22C5: o[w++] = U'*'; break;
+        case 0x2013:
+        case 0x2014:
+        case 0x2212: o[w++] = U'-'; break;
+        case 0x2018:
+        case 0x2019: o[w++] = U'\''; break;
+        case 0x201C:
+        case 0x201D: o[w++] = U'"'; break;
+        case 0x2264:
+          o[w++] = U'<';
+          o[w++] = U'=';
+          break;
+        case 0x2265:
+          o[w++] = U'>';
+          o[w++] = U'=';
+          break;
+        default: o[w++] = c; break;
+      }
     }
-    const char32_t c = base::next_char(text, i);
-    switch (c) {
-      case 0x00A0: out.push_back(U' '); break;
-      case 0x00B7:
-      case 0x00D7:
-      case 0x22C5: out.push_back(U'*'); break;
-      case 0x2013:
-      case 0x2014:
-      case 0x2212: out.push_back(U'-'); break;
-      case 0x2018:
-      case 0x2019: out.push_back(U'\''); break;
-      case 0x201C:
-      case 0x201D: out.push_back(U'"'); break;
-      case 0x2264: out.append(U"<="); break;
-      case 0x2265: out.append(U">="); break;
-      default: out.push_back(c); break;
-    }
-  }
+    return w;
+  });
 }
 
 std::u32string_view trim_chars(std::u32string_view s) {
@@ -235,15 +246,29 @@ std::size_t word_end(std::u32string_view s, std::size_t i) {
 // tenth of tokenising.
 void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool spaced, TokenKind kind) {
   Token& t = tokens.emplace_back();
-  // An ASCII token, nearly every one, is written and lowered in place.
-  if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
-    t.text.resize(chars.size());
-    t.folded.resize(chars.size());
-    for (std::size_t k = 0; k < chars.size(); ++k) {
-      const char c = static_cast<char>(chars[k]);
-      t.text[k] = c;
-      t.folded[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+  // An ASCII token, nearly every one, is written and lowered in one pass
+  // with no zero fill first; any other character sends it the long way.
+  const std::size_t len = chars.size();
+  bool ascii = true;
+  t.text.resize_and_overwrite(len, [&](char* out, std::size_t) {
+    for (std::size_t k = 0; k < len; ++k) {
+      if (chars[k] >= 0x80) {
+        ascii = false;
+        return std::size_t{0};
+      }
+      out[k] = static_cast<char>(chars[k]);
     }
+    return len;
+  });
+  if (ascii) {
+    t.folded.resize_and_overwrite(len, [&](char* out, std::size_t) {
+      const char* in = t.text.data();
+      for (std::size_t k = 0; k < len; ++k) {
+        const char c = in[k];
+        out[k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      }
+      return len;
+    });
   } else {
     t.text = base::encode_utf8(chars);
     t.folded = base::to_lower(t.text);
@@ -252,6 +277,54 @@ void add_token(std::vector<Token>& tokens, std::u32string_view chars, bool space
   if (kind == TokenKind::number) t.number = base::parse_decimal(t.text).value_or(nan_value);
   t.spaced = spaced;
   t.kind = kind;
+}
+
+// Cuts the folded characters into tokens and hands each to `emit` as
+// (kind, start, end, spaced, tuple): `tuple` is the rewritten text of a
+// numeric tuple, nullptr for every other token. Stops after
+// max_question_tokens tokens.
+template <class Emit>
+void scan_tokens(std::u32string_view s, Emit&& emit) {
+  const std::size_t n = s.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < n && count < max_question_tokens) {
+    const char32_t c = s[i];
+    if (is_space(c)) {
+      ++i;
+      continue;
+    }
+    const bool spaced = i == 0 || is_space(s[i - 1]);
+    if (c == U'(') {
+      std::size_t end = 0;
+      if (auto tuple = read_numeric_tuple(s, i, end)) {
+        emit(TokenKind::group, i, end, spaced, &*tuple);
+        ++count;
+        i = end;
+        continue;
+      }
+    } else if (c == U'[') {
+      const std::size_t end = find_group_end(s, i);
+      if (end != std::u32string_view::npos) {
+        emit(TokenKind::group, i, end, spaced, static_cast<const std::string*>(nullptr));
+        ++count;
+        i = end;
+        continue;
+      }
+    }
+    std::size_t end = i + 1;
+    TokenKind kind = TokenKind::mark;
+    if (starts_number(s, i)) {
+      end = number_end(s, i);
+      kind = TokenKind::number;
+    } else if (is_letter(c) || c == U'_') {
+      end = word_end(s, i);
+      kind = TokenKind::word;
+    }
+    emit(kind, i, end, spaced, static_cast<const std::string*>(nullptr));
+    ++count;
+    i = end;
+  }
 }
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -301,57 +374,33 @@ std::vector<Token> normalize_question(std::string_view text) {
   thread_local std::u32string folded;
   fold_characters(text, folded);
   const std::u32string_view s = folded;
-  const std::size_t n = s.size();
   std::vector<Token> tokens;
   // Questions run at about one token for every four characters, rarely more
   // than one for three.
-  tokens.reserve(std::min(n / 3 + 1, max_question_tokens));
-  std::size_t i = 0;
-  while (i < n && tokens.size() < max_question_tokens) {
-    const char32_t c = s[i];
-    if (is_space(c)) {
-      ++i;
-      continue;
+  tokens.reserve(std::min(s.size() / 3 + 1, max_question_tokens));
+  scan_tokens(s, [&](TokenKind kind, std::size_t start, std::size_t end, bool spaced,
+                     const std::string* tuple) {
+    if (tuple != nullptr) {
+      tokens.push_back(Token{*tuple, *tuple, nan_value, spaced, kind});
+    } else {
+      add_token(tokens, s.substr(start, end - start), spaced, kind);
     }
-    const bool spaced = i == 0 || is_space(s[i - 1]);
-    if (c == U'(') {
-      std::size_t end = 0;
-      if (auto tuple = read_numeric_tuple(s, i, end)) {
-        tokens.push_back(Token{*tuple, *tuple, nan_value, spaced, TokenKind::group});
-        i = end;
-        continue;
-      }
-    } else if (c == U'[') {
-      const std::size_t end = find_group_end(s, i);
-      if (end != std::u32string_view::npos) {
-        add_token(tokens, s.substr(i, end - i), spaced, TokenKind::group);
-        i = end;
-        continue;
-      }
-    }
-    std::size_t end = i + 1;
-    TokenKind kind = TokenKind::mark;
-    if (starts_number(s, i)) {
-      end = number_end(s, i);
-      kind = TokenKind::number;
-    } else if (is_letter(c) || c == U'_') {
-      end = word_end(s, i);
-      kind = TokenKind::word;
-    }
-    add_token(tokens, s.substr(i, end - i), spaced, kind);
-    i = end;
-  }
+  });
   return tokens;
 }
 
 std::string normalize_word(std::string_view word) {
-  std::string w(word);
-  for (const auto& g : greek_names) {
-    if (word == g.letter) {
-      w = g.name;
-      break;
+  std::string w;
+  // Every Greek letter named is two bytes; most words need no look.
+  if (word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0x80) {
+    for (const auto& g : greek_names) {
+      if (word == g.letter) {
+        w = g.name;
+        break;
+      }
     }
   }
+  if (w.empty()) w = word;
   if (w == "times") return w;
   const bool ascii = std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   const std::size_t n = ascii ? w.size() : base::count_chars(w);
@@ -367,27 +416,40 @@ std::string normalize_word(std::string_view word) {
 }
 
 std::vector<std::string> text_words(std::string_view text) {
+  // Only word tokens give index words, and only their folded text counts:
+  // the words are read straight from the folded characters, with no token
+  // made (making tokens was most of reading a capability's fields).
+  thread_local std::u32string folded;
+  fold_characters(text, folded);
+  const std::u32string_view s = folded;
   std::vector<std::string> words;
-  const std::vector<Token> tokens = normalize_question(text);
-  words.reserve(tokens.size());
-  for (const Token& t : tokens) {
-    if (t.kind != TokenKind::word) continue;
-    std::string w;
-    w.reserve(t.folded.size());
-    for (char ch : t.folded)
-      if (ch != '\'') w.push_back(ch);
+  std::string w;
+  scan_tokens(s, [&](TokenKind kind, std::size_t start, std::size_t end, bool,
+                     const std::string*) {
+    if (kind != TokenKind::word) return;
+    const std::u32string_view chars = s.substr(start, end - start);
+    w.clear();
+    if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c < 0x80; })) {
+      for (char32_t c32 : chars) {
+        const char c = static_cast<char>(c32);
+        if (c != '\'') w.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+      }
+    } else {
+      for (char ch : base::to_lower(base::encode_utf8(chars)))
+        if (ch != '\'') w.push_back(ch);
+    }
     std::string normal = normalize_word(w);
     if (!is_stop_word(w) && !is_stop_word(normal)) words.push_back(std::move(normal));
-    if (w.find('-') == std::string::npos) continue;
-    std::size_t start = 0;
-    while (start <= w.size()) {
-      std::size_t dash = w.find('-', start);
+    if (w.find('-') == std::string::npos) return;
+    std::size_t from = 0;
+    while (from <= w.size()) {
+      std::size_t dash = w.find('-', from);
       if (dash == std::string::npos) dash = w.size();
-      const std::string_view piece = std::string_view(w).substr(start, dash - start);
+      const std::string_view piece = std::string_view(w).substr(from, dash - from);
       if (!piece.empty() && !is_stop_word(piece)) words.push_back(normalize_word(piece));
-      start = dash + 1;
+      from = dash + 1;
     }
-  }
+  });
   return words;
 }
 

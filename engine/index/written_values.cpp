@@ -185,6 +185,14 @@ bool values_agree(const base::Json& a, const base::Json& b, bool si_mode) {
   return stated_values_equal(a, b);
 }
 
+bool si_value_agrees(double x, const base::Json& documented) {
+  // A non-finite x would be written as null, which never agrees.
+  if (!std::isfinite(x)) return false;
+  const base::Json* y = documented.find("si");
+  if (!y || !y->is_number()) return false;
+  return within_relative(x, finite_or_nan(*y), 1e-6);
+}
+
 base::Json stated_value_json(const StatedValue& value) {
   using V = StatedValue;
   return std::visit(

@@ -38,6 +38,10 @@ bool json_equal(const base::Json& a, const base::Json& b);
 // "number unit" texts are compared with a relative tolerance.
 bool values_agree(const base::Json& a, const base::Json& b, bool si_mode);
 
+// Whether {"si": x} agrees with a documented value in si_mode, without
+// writing x as JSON (a finite x reads back from its JSON text unchanged).
+bool si_value_agrees(double x, const base::Json& documented);
+
 // A stated value as JSON; a non-finite number becomes null.
 base::Json stated_value_json(const StatedValue& value);
 

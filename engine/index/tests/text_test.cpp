@@ -261,6 +261,44 @@ TEST(TextWords, IndexWordsOfTexts) {
   EXPECT_EQ(text_words(repeat("mass ", 500)).size(), 400u);
 }
 
+// text_words reads words straight from the characters, not from tokens: it
+// must see the same word tokens normalize_question makes, whatever numbers,
+// groups, tuples, folded characters or the token limit do around them.
+TEST(TextWords, SameWordsAsTheWordTokens) {
+  const auto from_tokens = [](std::string_view text) {
+    std::vector<std::string> words;
+    for (const Token& t : normalize_question(text)) {
+      if (t.kind != TokenKind::word) continue;
+      std::string w;
+      for (char ch : t.folded)
+        if (ch != '\'') w.push_back(ch);
+      const std::string normal = normalize_word(w);
+      if (!is_stop_word(w) && !is_stop_word(normal)) words.push_back(normal);
+      std::size_t start = 0;
+      while (w.find('-') != std::string::npos && start <= w.size()) {
+        std::size_t dash = w.find('-', start);
+        if (dash == std::string::npos) dash = w.size();
+        const std::string piece = w.substr(start, dash - start);
+        if (!piece.empty() && !is_stop_word(piece)) words.push_back(normalize_word(piece));
+        start = dash + 1;
+      }
+    }
+    return words;
+  };
+  const std::string texts[] = {
+      "2e3m of 3.5e2 Forces",
+      "[mass speed] energy (1, 2) tension (a, b) pressure",
+      "[unclosed mass ( speed",
+      "\u00C9NERGIE Cin\u00C9tique \u0394x-\u03A3 \u03BB",
+      "x\u2014y a\u2019s \u201Cquoted\u201D 3\u00D74 \u2264 5",
+      "bad \xFF byte \xC3 cut",
+      "_under_score's it's-time",
+      repeat("1 mass ", 300),
+      repeat("Energies [x] ", 250),
+  };
+  for (const std::string& text : texts) EXPECT_EQ(join(text_words(text)), join(from_tokens(text))) << text;
+}
+
 TEST(StopWords, ExactByteMatch) {
   EXPECT_TRUE(is_stop_word("the"));
   EXPECT_TRUE(is_stop_word("what's"));

@@ -233,5 +233,27 @@ TEST(StatedValuesEqual, Structural) {
   EXPECT_FALSE(stated_values_equal(J("[]"), J("{}")));
 }
 
+// The check of a formula slot compares its number without writing it as
+// JSON first; it must answer as the comparison of {"si": x} does.
+TEST(SiValueAgrees, AsTheJsonComparison) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double xs[] = {0.0, -0.0, 1.0, 1.0 + 5e-7, 1.0 + 2e-6, -3.25, 0.1, 1e-300, 6.02214076e23,
+                       1.7976931348623157e308, 5e-324, inf, -inf, nan};
+  const Json documented[] = {
+      J(R"({"si": 1})"),         J(R"({"si": 1.000001})"), J(R"({"si": 0})"),
+      J(R"({"si": -3.25})"),     J(R"({"si": 0.1})"),      J(R"({"si": 6.02214076e23})"),
+      J(R"({"si": 1e-300})"),    J(R"({"si": "1"})"),      J(R"({"value": 1})"),
+      J("1"),                    J("null"),                J(R"({"si": 1e999})"),
+  };
+  for (const double x : xs) {
+    const Json written(base::JsonObject{{"si", Json(x)}});
+    for (const Json& d : documented) {
+      EXPECT_EQ(si_value_agrees(x, d), values_agree(written, d, true))
+          << x << " against " << base::write_json(d);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace torven::index
