@@ -107,6 +107,16 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
       {"A whistle of 600 Hz approaches a stationary listener at 20 m/s. What frequency does the "
        "listener hear?",
        "doppler_effect", 637.1517027863778},
+      // a quantity named after "of" in the asked phrase is a stated value, not the asked one
+      {"What is the angular momentum of a disc with moment of inertia 3 kg m^2 spinning at 20 "
+       "rad/s?",
+       "angular_momentum", 60.0},
+      {"What is the angular speed of a wheel of moment of inertia 2 kg m^2 with angular momentum "
+       "10 kg m^2/s?",
+       "angular_momentum", 5.0},
+      {"What is the rotational kinetic energy of a flywheel of moment of inertia 4 kg m^2 turning "
+       "at 10 rad/s?",
+       "rotational_kinetic_energy", 200.0},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);

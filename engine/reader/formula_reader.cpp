@@ -1015,8 +1015,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         longer.push_back(without_apostrophes(tokens[k].folded));
       if (auto crossing = find_asked_label(labels, longer)) {
         const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
-        const bool takes_link = std::find(crossing->words.begin(), crossing->words.end(),
-                                          tokens[link].folded) != crossing->words.end();
+        // The name must start in the head and run through the link: in "the
+        // angular momentum of a disc of moment of inertia 3 kg*m^2" the later
+        // "moment of inertia" names a stated value, not the asked quantity.
+        const std::size_t link_at = asked.size();
+        bool takes_link = false;
+        const WordList& cw = crossing->words;
+        for (std::size_t b = 0; b < link_at && !takes_link; ++b)
+          takes_link = b + cw.size() > link_at && b + cw.size() <= longer.size() &&
+                       std::equal(cw.begin(), cw.end(), longer.begin() + static_cast<std::ptrdiff_t>(b));
         if (takes_link && crossing->words.size() > head_size) {
           asked_label = std::move(crossing);
           asked = std::move(longer);
