@@ -117,6 +117,14 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
       {"What is the rotational kinetic energy of a flywheel of moment of inertia 4 kg m^2 turning "
        "at 10 rad/s?",
        "rotational_kinetic_energy", 200.0},
+      // a gas compressed to a volume is not a spring compressed to a length
+      {"A gas at 100 kPa in 2 L is compressed to 0.5 L at constant temperature. What is the new "
+       "pressure?",
+       "boyles_law", 400000.0},
+      {"A child on a swing of length 2.5 m: what is the period?", "pendulum_period",
+       3.172411641554282},
+      {"The intensity of a sound is 1e-9 W/m^2. What is its level in decibels?",
+       "sound_intensity_level", 30.0},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -155,6 +163,11 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            // two resistors, neither series nor parallel named; an rms value of a voltage
            "Two resistors of 100 ohm and 300 ohm. What is the combined resistance?",
            "A peak voltage of 325 V. Calculate its rms value.",
+           // a spring compressed to a length is not compressed by it
+           "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
+           "What force does it exert?",
+           "A spring with a natural length of 10 cm and a spring constant of 200 N/m is compressed "
+           "to 8 cm. What is the elastic potential energy?",
        }) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
