@@ -163,6 +163,8 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            // two resistors, neither series nor parallel named; an rms value of a voltage
            "Two resistors of 100 ohm and 300 ohm. What is the combined resistance?",
            "A peak voltage of 325 V. Calculate its rms value.",
+           // a focal length is not the image distance the formula takes
+           "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
            // a spring compressed to a length is not compressed by it
            "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
            "What force does it exert?",
