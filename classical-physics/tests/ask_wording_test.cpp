@@ -125,6 +125,10 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
        3.172411641554282},
       {"The intensity of a sound is 1e-9 W/m^2. What is its level in decibels?",
        "sound_intensity_level", 30.0},
+      // a request verb after its subject does not start the request
+      {"A force of 50 N acts for 0.2 s. What impulse does it give?", "impulse", 10.0},
+      {"A 1200 W kettle runs for 3 minutes. How much energy does it use?", "average_power",
+       216000.0},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -165,6 +169,8 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "A peak voltage of 325 V. Calculate its rms value.",
            // a focal length is not the image distance the formula takes
            "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
+           "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
+           "away?",
            // a spring compressed to a length is not compressed by it
            "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
            "What force does it exert?",
