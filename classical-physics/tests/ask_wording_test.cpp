@@ -129,6 +129,11 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
       {"A force of 50 N acts for 0.2 s. What impulse does it give?", "impulse", 10.0},
       {"A 1200 W kettle runs for 3 minutes. How much energy does it use?", "average_power",
        216000.0},
+      // "its third harmonic" names a frequency
+      {"An open pipe is 0.85 m long. Find its third harmonic.", "open_pipe_harmonics",
+       605.2941176470589},
+      {"A pipe closed at one end is 0.5 m long. Find its third harmonic.", "closed_pipe_harmonics",
+       514.5},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -171,6 +176,8 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
            "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
            "away?",
+           // a closed pipe has no second harmonic
+           "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
            // a spring compressed to a length is not compressed by it
            "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
            "What force does it exert?",
