@@ -176,6 +176,11 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
            "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
            "away?",
+           // the lift's formula takes an upward acceleration
+           "A lift of mass 800 kg accelerates downward at 1.5 m/s^2. What is the tension in the "
+           "cable?",
+           "A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
+           "read?",
            // a closed pipe has no second harmonic
            "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
            // a spring compressed to a length is not compressed by it
