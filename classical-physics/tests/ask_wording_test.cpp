@@ -134,6 +134,13 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
        605.2941176470589},
       {"A pipe closed at one end is 0.5 m long. Find its third harmonic.", "closed_pipe_harmonics",
        514.5},
+      // the total resistance of a pair named series or parallel
+      {"Resistors of 4 ohm and 6 ohm are connected in series. What is the total resistance?",
+       "two_resistors_series_parallel", 10.0},
+      {"Resistors of 4 ohm and 6 ohm are connected in parallel. What is their total resistance?",
+       "two_resistors_series_parallel", 2.4},
+      {"A car of total mass 1200 kg accelerates at 2 m/s^2. What net force acts on it?",
+       "newton_second_law", 2400.0},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -181,6 +188,11 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "cable?",
            "A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
            "read?",
+           // a total over parts or stages
+           "Three resistors of 2 ohm, 3 ohm and 4 ohm are connected in series. What is the total "
+           "resistance?",
+           "A car travels 100 m in 10 s and then 200 m in 20 s. What is the total distance?",
+           "A ball is thrown up at 20 m/s. What is the total time it spends in the air?",
            // a closed pipe has no second harmonic
            "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
            // a spring compressed to a length is not compressed by it
