@@ -141,6 +141,10 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
        "two_resistors_series_parallel", 2.4},
       {"A car of total mass 1200 kg accelerates at 2 m/s^2. What net force acts on it?",
        "newton_second_law", 2400.0},
+      // an oscillator's total energy is its mechanical energy
+      {"A mass on a spring of constant 50 N/m oscillates with an amplitude of 0.2 m. What is its "
+       "total mechanical energy?",
+       "shm_energy", 1.0},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -193,6 +197,9 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "resistance?",
            "A car travels 100 m in 10 s and then 200 m in 20 s. What is the total distance?",
            "A ball is thrown up at 20 m/s. What is the total time it spends in the air?",
+           "A 2 kg ball is 10 m above the ground and moving at 5 m/s. What is its total energy?",
+           "A 2 kg ball moves at 3 m/s and a 1 kg ball moves at 4 m/s. What is their total kinetic "
+           "energy?",
            // a closed pipe has no second harmonic
            "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
            // a spring compressed to a length is not compressed by it
