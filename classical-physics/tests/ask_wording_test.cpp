@@ -107,6 +107,44 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
       {"A whistle of 600 Hz approaches a stationary listener at 20 m/s. What frequency does the "
        "listener hear?",
        "doppler_effect", 637.1517027863778},
+      // a quantity named after "of" in the asked phrase is a stated value, not the asked one
+      {"What is the angular momentum of a disc with moment of inertia 3 kg m^2 spinning at 20 "
+       "rad/s?",
+       "angular_momentum", 60.0},
+      {"What is the angular speed of a wheel of moment of inertia 2 kg m^2 with angular momentum "
+       "10 kg m^2/s?",
+       "angular_momentum", 5.0},
+      {"What is the rotational kinetic energy of a flywheel of moment of inertia 4 kg m^2 turning "
+       "at 10 rad/s?",
+       "rotational_kinetic_energy", 200.0},
+      // a gas compressed to a volume is not a spring compressed to a length
+      {"A gas at 100 kPa in 2 L is compressed to 0.5 L at constant temperature. What is the new "
+       "pressure?",
+       "boyles_law", 400000.0},
+      {"A child on a swing of length 2.5 m: what is the period?", "pendulum_period",
+       3.172411641554282},
+      {"The intensity of a sound is 1e-9 W/m^2. What is its level in decibels?",
+       "sound_intensity_level", 30.0},
+      // a request verb after its subject does not start the request
+      {"A force of 50 N acts for 0.2 s. What impulse does it give?", "impulse", 10.0},
+      {"A 1200 W kettle runs for 3 minutes. How much energy does it use?", "average_power",
+       216000.0},
+      // "its third harmonic" names a frequency
+      {"An open pipe is 0.85 m long. Find its third harmonic.", "open_pipe_harmonics",
+       605.2941176470589},
+      {"A pipe closed at one end is 0.5 m long. Find its third harmonic.", "closed_pipe_harmonics",
+       514.5},
+      // the total resistance of a pair named series or parallel
+      {"Resistors of 4 ohm and 6 ohm are connected in series. What is the total resistance?",
+       "two_resistors_series_parallel", 10.0},
+      {"Resistors of 4 ohm and 6 ohm are connected in parallel. What is their total resistance?",
+       "two_resistors_series_parallel", 2.4},
+      {"A car of total mass 1200 kg accelerates at 2 m/s^2. What net force acts on it?",
+       "newton_second_law", 2400.0},
+      // an oscillator's total energy is its mechanical energy
+      {"A mass on a spring of constant 50 N/m oscillates with an amplitude of 0.2 m. What is its "
+       "total mechanical energy?",
+       "shm_energy", 1.0},
   };
   for (const Answered& c : cases) {
     const base::Json o = ask_model(c.question);
@@ -145,6 +183,30 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            // two resistors, neither series nor parallel named; an rms value of a voltage
            "Two resistors of 100 ohm and 300 ohm. What is the combined resistance?",
            "A peak voltage of 325 V. Calculate its rms value.",
+           // a focal length is not the image distance the formula takes
+           "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
+           "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
+           "away?",
+           // the lift's formula takes an upward acceleration
+           "A lift of mass 800 kg accelerates downward at 1.5 m/s^2. What is the tension in the "
+           "cable?",
+           "A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
+           "read?",
+           // a total over parts or stages
+           "Three resistors of 2 ohm, 3 ohm and 4 ohm are connected in series. What is the total "
+           "resistance?",
+           "A car travels 100 m in 10 s and then 200 m in 20 s. What is the total distance?",
+           "A ball is thrown up at 20 m/s. What is the total time it spends in the air?",
+           "A 2 kg ball is 10 m above the ground and moving at 5 m/s. What is its total energy?",
+           "A 2 kg ball moves at 3 m/s and a 1 kg ball moves at 4 m/s. What is their total kinetic "
+           "energy?",
+           // a closed pipe has no second harmonic
+           "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
+           // a spring compressed to a length is not compressed by it
+           "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
+           "What force does it exert?",
+           "A spring with a natural length of 10 cm and a spring constant of 200 N/m is compressed "
+           "to 8 cm. What is the elastic potential energy?",
        }) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");

@@ -285,13 +285,34 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       if (v > 0.0f) return false;
     return true;
   };
+  // A value whose words name another quantity of its dimension ("a lens of
+  // focal length 20 cm" where the formula takes an image distance) is not
+  // left over: it is that other quantity.
+  const auto names_other = [&](std::size_t r, const model::SymbolSpec& input) {
+    const StatedQuantity& q = st.stated[rows[r]];
+    for (const Label& label : st.labels) {
+      if (label.index_words.empty() || (label.kind == input.kind && label.role == input.role))
+        continue;
+      const model::Dimension* d = kind_dimension(st.pack, label.kind);
+      if (d == nullptr || *d != q.dims) continue;
+      const bool all = std::all_of(
+          label.index_words.begin(), label.index_words.end(), [&](const std::string& w) {
+            return std::any_of(q.words.begin(), q.words.end(),
+                               [&](const WeightedWord& x) { return x.word == w; });
+          });
+      if (all) return true;
+    }
+    return false;
+  };
   if (assignment.open_rows.size() == 1 && wordless(assignment.open_rows[0])) {
     const std::size_t r = assignment.open_rows[0];
     std::vector<std::size_t> fits;
     for (std::size_t c : assignment.open_columns) {
       const model::SymbolSpec& input = *inputs[columns[c]];
       const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d != nullptr && *d == st.stated[rows[r]].dims && !input.default_) fits.push_back(c);
+      if (d != nullptr && *d == st.stated[rows[r]].dims && !input.default_ &&
+          !names_other(r, input))
+        fits.push_back(c);
     }
     if (fits.size() == 1) {
       assignment.pairs.emplace_back(r, fits[0]);
@@ -1015,8 +1036,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         longer.push_back(without_apostrophes(tokens[k].folded));
       if (auto crossing = find_asked_label(labels, longer)) {
         const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
-        const bool takes_link = std::find(crossing->words.begin(), crossing->words.end(),
-                                          tokens[link].folded) != crossing->words.end();
+        // The name must start in the head and run through the link: in "the
+        // angular momentum of a disc of moment of inertia 3 kg*m^2" the later
+        // "moment of inertia" names a stated value, not the asked quantity.
+        const std::size_t link_at = asked.size();
+        bool takes_link = false;
+        const WordList& cw = crossing->words;
+        for (std::size_t b = 0; b < link_at && !takes_link; ++b)
+          takes_link = b + cw.size() > link_at && b + cw.size() <= longer.size() &&
+                       std::equal(cw.begin(), cw.end(), longer.begin() + static_cast<std::ptrdiff_t>(b));
         if (takes_link && crossing->words.size() > head_size) {
           asked_label = std::move(crossing);
           asked = std::move(longer);

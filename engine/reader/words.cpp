@@ -94,9 +94,14 @@ std::string without_apostrophes(std::string_view text) {
 
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
   if (tokens.empty()) return {0, 0};
+  // A verb after its subject does not open a request: "What impulse does it
+  // give?" asks for the impulse.
+  constexpr std::array<std::string_view, 7> subjects = {"it", "they", "you", "we", "i", "he", "she"};
   std::size_t start = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded)) start = i;
+    if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
+        !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)))
+      start = i;
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {
     if (ends_sentence(tokens[i])) {
