@@ -34,11 +34,12 @@ std::size_t wrap_cut(std::string_view text, float width, bool line_start, const 
   const std::string_view line = text.substr(0, seg);
   if (measure(line) <= width) return seg;
 
-  // The ends of the words, each a possible break, with whether a break there
-  // would part a number from its unit.
+  // The ends of the words, each a possible break, with what a break there
+  // would part: 2 a number from its unit, 1 a "=" from either side of it,
+  // 0 nothing.
   struct Break {
     std::size_t end;
-    bool parts_unit;
+    int cost;
   };
   std::vector<Break> fits;
   std::size_t i = 0;
@@ -55,19 +56,23 @@ std::size_t wrap_cut(std::string_view text, float width, bool line_start, const 
     if (measure(line.substr(0, end)) > width) break;
     std::size_t next_end = line.find(' ', i);
     if (next_end == std::string_view::npos) next_end = line.size();
-    const bool parts = number_word(line.substr(word_start, end - word_start)) &&
-                       unit_word(line.substr(i, next_end - i));
-    if (end > 0) fits.push_back({end, parts});
+    const std::string_view before = line.substr(word_start, end - word_start);
+    const std::string_view after = line.substr(i, next_end - i);
+    const int cost = number_word(before) && unit_word(after) ? 2
+                     : before == "=" || after == "="        ? 1
+                                                            : 0;
+    if (end > 0) fits.push_back({end, cost});
     word_start = i;
   }
   if (!fits.empty()) {
-    // Keep a number with its unit by breaking one word earlier, when there
-    // is an earlier break on this line.
-    if (fits.back().parts_unit) {
-      if (fits.size() >= 2) return fits[fits.size() - 2].end;
-      if (!line_start) return 0;
-    }
-    return fits.back().end;
+    // Keep a number with its unit, and "V = 20 V" whole, by breaking up to
+    // three words earlier: the latest of the cheapest breaks there.
+    const std::size_t last = fits.size() - 1;
+    std::size_t best = last;
+    for (std::size_t back = 1; back <= 3 && back <= last; ++back)
+      if (fits[last - back].cost < fits[best].cost) best = last - back;
+    if (fits[best].cost > 0 && !line_start) return 0;
+    return fits[best].end;
   }
   if (!line_start) return 0;
   // One word wider than the line: as many characters as fit, at least one.

@@ -21,7 +21,9 @@ TEST(WrapText, BreaksOnlyAtSpacesAndKeepsNumbersWithUnits) {
   const Case cases[] = {
       // The GUI layer broke these after "." : "251." / "646 Hz".
       {"The circuit resonates at 251.646 Hz.", 30, "The circuit resonates at\n251.646 Hz."},
-      {"Your inputs: C = 0.0001 F, V = 20 V.", 20, "Your inputs: C =\n0.0001 F, V = 20 V."},
+      {"Your inputs: C = 0.0001 F, V = 20 V.", 20, "Your inputs:\nC = 0.0001 F,\nV = 20 V."},
+      {"every input as you entered it (41 solutions). Marked: your V = 20 V gives", 55,
+       "every input as you entered it (41 solutions). Marked:\nyour V = 20 V gives"},
       {"resonates at 251.646 Hz", 21, "resonates at\n251.646 Hz"},
       {"x = 1.2e-05 K^-1 here", 13, "x =\n1.2e-05 K^-1\nhere"},
       // Number and unit fit on the first line: no reason to move them.
