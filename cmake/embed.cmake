@@ -14,13 +14,18 @@
 
 set(TORVEN_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_file.cmake)
 
-function(torven_embed target symbol file)
+# Both embedders: the file's absolute path, and a symbol that is an identifier.
+macro(_torven_embed_arguments caller)
   if(NOT IS_ABSOLUTE "${file}")
     set(file "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
   endif()
   if(NOT symbol MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
-    message(FATAL_ERROR "torven_embed: '${symbol}' is not an identifier")
+    message(FATAL_ERROR "${caller}: '${symbol}' is not an identifier")
   endif()
+endmacro()
+
+function(torven_embed target symbol file)
+  _torven_embed_arguments(torven_embed)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp")
   add_custom_command(
     OUTPUT "${out}"
@@ -40,12 +45,7 @@ endfunction()
 #
 # defines the same accessor, torven::embedded::<symbol>(), with no extra NUL.
 function(torven_embed_binary target symbol file)
-  if(NOT IS_ABSOLUTE "${file}")
-    set(file "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
-  endif()
-  if(NOT symbol MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
-    message(FATAL_ERROR "torven_embed_binary: '${symbol}' is not an identifier")
-  endif()
+  _torven_embed_arguments(torven_embed_binary)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}_bin.cpp")
   file(WRITE "${out}.in"
 "// Generated; do not edit. The bytes of @FILE@.
