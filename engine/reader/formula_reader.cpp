@@ -220,6 +220,29 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
   return found;
 }
 
+// Whether the stated value is of the input's dimension and may be its value:
+// a state ("water at 20 degC") is never a change of that quantity.
+bool can_take(const model::ModelPack& pack, const StatedQuantity& q, const model::SymbolSpec& input) {
+  const auto kind = pack.kinds.find(input.kind);
+  return kind != pack.kinds.end() && kind->second.dim == q.dims && !(q.state && kind->second.difference);
+}
+
+bool has_dimension(const model::ModelPack& pack, const model::Relation& formula,
+                   const model::Dimension& dims) {
+  return std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+    const model::Dimension* d = kind_dimension(pack, s.kind);
+    return d != nullptr && *d == dims;
+  });
+}
+
+// The value in SI of a stated quantity; none when its unit does not read.
+std::optional<double> stated_si(const StatedQuantity& q) {
+  const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+  if (!unit) return std::nullopt;
+  const double v = q.number * unit->factor + unit->offset;
+  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
 bool has_gravity_input(const model::Relation& formula) {
   return std::any_of(formula.symbols.begin(), formula.symbols.end(),
                      [](const model::SymbolSpec& s) { return s.role == "gravity"; });
@@ -261,14 +284,11 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const StatedQuantity& q = st.stated[rows[r]];
     std::size_t same = 0;
-    for (std::size_t j : columns) {
-      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
-      if (d != nullptr && *d == q.dims) ++same;
-    }
+    for (std::size_t j : columns)
+      if (can_take(st.pack, q, *inputs[j])) ++same;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const model::SymbolSpec& input = *inputs[columns[c]];
-      const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d == nullptr || *d != q.dims) continue;
+      if (!can_take(st.pack, q, input)) continue;
       float cell =
           word_match_score(wide ? q.wide_words : q.words, input_words[columns[c]], st.index.idf);
       if (same == 1 && !input.default_) cell += 1.0f;
@@ -309,9 +329,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     std::vector<std::size_t> fits;
     for (std::size_t c : assignment.open_columns) {
       const model::SymbolSpec& input = *inputs[columns[c]];
-      const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d != nullptr && *d == st.stated[rows[r]].dims && !input.default_ &&
-          !names_other(r, input))
+      if (can_take(st.pack, st.stated[rows[r]], input) && !input.default_ && !names_other(r, input))
         fits.push_back(c);
     }
     if (fits.size() == 1) {
@@ -465,6 +483,34 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
 std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
                                         float rank_score, std::size_t target_index);
 
+// A stated value that says nothing the formula needs, for a formula that takes
+// no value of its dimension: the value the wording already implies for a
+// quantity no input takes ("ice at 0 degC" for the heat that melts it), or,
+// in a change of phase whose heat is stated, the mass that changes phase (the
+// heat already counts it). Any other value of a dimension the formula lacks
+// may be one the question needs, and still stops the reading.
+bool restates_situation(const CallState& st, const model::Relation& formula,
+                        const StatedQuantity& q) {
+  if (has_dimension(st.pack, formula, q.dims)) return false;
+  const std::optional<double> si = stated_si(q);
+  if (!si) return false;
+  for (const ImpliedValue* v : st.implied) {
+    const model::Dimension* d = kind_dimension(st.pack, v->kind);
+    if (d == nullptr || *d != q.dims) continue;
+    const auto unit = model::parse_unit(v->unit.empty() ? "1" : v->unit);
+    if (!unit) continue;
+    const double implied = v->value * unit->factor + unit->offset;
+    if (std::fabs(*si - implied) <= 1e-3 * std::fabs(implied)) return true;
+  }
+  const model::Dimension* mass = kind_dimension(st.pack, "mass");
+  const model::Dimension* energy = kind_dimension(st.pack, "energy");
+  if (mass == nullptr || energy == nullptr || q.dims != *mass || !st.tags.contains("phase_change") ||
+      !has_dimension(st.pack, formula, *energy))
+    return false;
+  return std::any_of(st.stated.begin(), st.stated.end(),
+                     [&](const StatedQuantity& other) { return other.dims == *energy; });
+}
+
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
   std::vector<std::size_t> targets;
@@ -595,6 +641,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
+    if (restates_situation(st, formula, q)) continue;
     rows.push_back(r);
   }
 
@@ -859,6 +906,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
+      q.state = tokens[i - 1].folded == "at";
     }
     if (auto unit = index::read_unit_after_number(tokens, i)) {
       q.unit = unit->text;

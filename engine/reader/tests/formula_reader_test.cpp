@@ -227,5 +227,21 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
   EXPECT_TRUE(phrase_matches_prefix({"periodic"}, "period"));
 }
 
+TEST(ReaderTerms, APhraseInPartsMatchesThePartsInOrder) {
+  const WordList words = {"a", "rod", "2", "m", "long", "turns", "about", "its", "centre"};
+  EXPECT_TRUE(phrase_matches(words, "rod ... about its centre"));
+  EXPECT_TRUE(phrase_matches(words, "a ... long ... centre"));
+  EXPECT_TRUE(phrase_matches(words, "rod ... long"));
+  // in order, each part whole, none overlapping the one before it
+  EXPECT_FALSE(phrase_matches(words, "about its centre ... rod"));
+  EXPECT_FALSE(phrase_matches(words, "rod ... about one end"));
+  EXPECT_FALSE(phrase_matches(words, "rod ... rod"));
+  EXPECT_FALSE(phrase_matches(words, "long turns ... turns"));
+  // an empty part never matches
+  EXPECT_FALSE(phrase_matches(words, "rod ... "));
+  EXPECT_FALSE(phrase_matches(words, " ... rod"));
+  EXPECT_FALSE(phrase_matches(words, "rod ...  ... centre"));
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1,0 +1,224 @@
+// Questions whose setting the model's reader rules must read: ordinary words of
+// a setting (a climb, static friction on a slope, an impedance with rms values),
+// values the wording implies (a body's shape, a constant volume), and stated
+// values that only describe the setting (ice at 0 degC). Each class has the
+// questions it answers and near ones it must not answer, because a formula
+// would give them a wrong number.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "classical-physics/src/bundled_ask.hpp"
+#include "engine/base/json.hpp"
+
+namespace torven::reader {
+namespace {
+
+std::string text(const base::Json& o, std::string_view key) {
+  const base::Json* v = o.find(key);
+  return v != nullptr && v->is_string() ? v->as_string() : std::string();
+}
+
+double value_of(const base::Json& o) {
+  const base::Json* answer = o.find("answer");
+  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
+  return answer->find("value")->to_double().value_or(NAN);
+}
+
+struct Case {
+  std::string_view question;
+  std::string_view capability;
+  double value;  // SI
+};
+
+constexpr double g0 = 9.80665;
+
+double deg(double d) { return d * std::numbers::pi / 180.0; }
+
+void expect_answered(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-6 * std::fabs(c.value)) << c.question;
+  }
+}
+
+void expect_declined(const std::vector<std::string_view>& questions) {
+  for (std::string_view q : questions) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED")
+        << q << "\nread as " << text(o, "capability") << " = " << value_of(o);
+  }
+}
+
+TEST(AskSetting, AClimbIsAHeightGained) {
+  expect_answered({
+      {"A 75 kg hiker climbs 1200 m vertically. What is her gain in gravitational potential "
+       "energy? g = 9.81 m/s^2.",
+       "gravitational_potential_energy", 75.0 * 9.81 * 1200.0},
+      {"A 60 kg climber climbs 500 m. How much potential energy does she gain?",
+       "gravitational_potential_energy", 60.0 * g0 * 500.0},
+      {"A 70 kg man climbs a 4 m high flight of stairs in 5 s. What power does he develop?",
+       "lifting_power", 70.0 * g0 * 4.0 / 5.0},
+  });
+  // Going up loses speed: the speed after a drop would come out larger.
+  expect_declined({
+      "A ball moving at 10 m/s rolls up a hill of height 3 m. What is its speed at the top?",
+      "A skier moving at 12 m/s coasts uphill through a height of 4 m. What is her final speed?",
+      "A cart moving at 8 m/s goes up a rise of 2 m. What is its final speed?",
+      "A cyclist moving at 9 m/s climbs a 2 m hill without pedalling. What is her final speed?",
+  });
+}
+
+TEST(AskSetting, StaticFrictionHoldingABodyOnASlope) {
+  expect_answered({
+      {"A 2 kg box rests without moving on a 20 degree incline. What is the static friction force "
+       "holding it in place? g = 9.81 m/s^2.",
+       "incline_parallel_force", 2.0 * 9.81 * std::sin(deg(20.0))},
+      {"A 5 kg block rests on a slope inclined at 25 degrees. What is the force of static friction "
+       "on it?",
+       "incline_parallel_force", 5.0 * g0 * std::sin(deg(25.0))},
+      // the greatest static friction is mu N
+      {"A box on a floor has a static friction coefficient of 0.4 and a normal force of 50 N. What "
+       "is the maximum static friction?",
+       "friction_force", 20.0},
+  });
+  expect_declined({
+      // the greatest static friction on a slope needs a coefficient
+      "A 2 kg box rests on a 20 degree incline. What is the maximum static friction force?",
+      // ... and with one it is mu m g cos(theta), two steps
+      "A 5 kg block is on a 30 degree incline with a coefficient of static friction of 0.6. What "
+      "is the maximum static friction force?",
+      // on level ground no weight component needs holding
+      "A 10 kg box rests on a level floor. What is the static friction force?",
+  });
+}
+
+TEST(AskSetting, RmsValuesThroughAnImpedance) {
+  expect_answered({
+      {"An rms voltage of 12 V is applied across a circuit whose impedance is 8 ohm. Find the rms "
+       "current.",
+       "ohms_law", 1.5},
+      {"What is the rms current when 230 V rms is applied to a 50 ohm heater?", "ohms_law", 4.6},
+      // a real series circuit still goes to its impedance
+      {"A series circuit has a resistance of 40 ohm, an inductive reactance of 100 ohm and a "
+       "capacitive reactance of 70 ohm. What is its impedance?",
+       "impedance_series_rlc", 50.0},
+      {"An alternating current has an amplitude of 3.5 A. Calculate its rms value.", "rms_current",
+       3.5 / std::numbers::sqrt2},
+      {"A sinusoidal current has a peak value of 4 A. What is the rms current?", "rms_current",
+       4.0 / std::numbers::sqrt2},
+  });
+  expect_declined({
+      // a peak value through a steady-current formula: the peak power, not the average
+      "A peak current of 2 A flows through a 10 ohm resistor. What is the average power?",
+      "An alternating current of amplitude 2 A flows through a 10 ohm resistor. What is the "
+      "average power dissipated?",
+      // peak and rms mixed
+      "A sinusoidal voltage with a peak value of 325 V is applied to a 50 ohm resistor. What is "
+      "the rms current?",
+      // the impedance of a series circuit is a step of its own
+      "A series RLC circuit has R = 40 ohm, XL = 100 ohm and XC = 70 ohm and is connected to a "
+      "230 V rms supply. What is the rms current?",
+      "A circuit has an impedance of 50 ohm and a resistance of 40 ohm. It is connected to 100 V "
+      "rms. What is the rms current?",
+  });
+}
+
+TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
+  expect_answered({
+      {"How much heat is required to melt 0.5 kg of ice at 0 degC? Latent heat of fusion = 334 "
+       "kJ/kg.",
+       "latent_heat", 0.5 * 334e3},
+      {"How much energy is needed to boil away 200 g of water already at 100 degC? L_v = 2.26e6 "
+       "J/kg.",
+       "latent_heat", 0.2 * 2.26e6},
+      {"2 kg of water at 100 degC is turned into steam at 100 degC. L = 2260 kJ/kg. How much heat "
+       "is needed?",
+       "latent_heat", 2.0 * 2260e3},
+      // the mass that melts is already counted in the stated heat
+      {"1 kg of ice melts at 0 degC, absorbing 334 kJ of heat. What is its entropy change?",
+       "entropy_change", 334e3 / 273.15},
+  });
+  expect_declined({
+      // ice below its melting point must be warmed first: a value the question needs
+      "How much heat is needed to melt 2 kg of ice at -10 degC? L = 334 kJ/kg.",
+      "How much heat is needed to turn 1 kg of ice at -10 degC into water at 0 degC? L = 334 "
+      "kJ/kg.",
+      "How much heat is needed to melt 2 kg of wax at 20 degC? L = 150 kJ/kg.",
+      // no change of phase: the mass is not passed over
+      "1 kg of water at 20 degC absorbs 500 kJ. What is its entropy change?",
+      // a temperature is a state, never the temperature change
+      "How much heat is needed to raise 2 kg of water at 20 degC to its boiling point? c = 4186 "
+      "J/(kg K).",
+      "A 2 kg copper block at 20 degC absorbs 1500 J. c = 385 J/(kg K). What is its temperature "
+      "rise?",
+  });
+}
+
+TEST(AskSetting, TheShapeFactorOfANamedBody) {
+  expect_answered({
+      {"A uniform rod 1.2 m long with mass 3 kg rotates about its centre. What is its moment of "
+       "inertia?",
+       "moment_of_inertia", 3.0 * 1.44 / 12.0},
+      {"A uniform rod 2 m long with mass 1.5 kg rotates about one end. What is its moment of "
+       "inertia?",
+       "moment_of_inertia", 1.5 * 4.0 / 3.0},
+      {"What is the moment of inertia of a solid sphere of mass 5 kg and radius 10 cm?",
+       "moment_of_inertia", 0.4 * 5.0 * 0.01},
+      {"What is the moment of inertia of a hollow sphere of mass 5 kg and radius 10 cm?",
+       "moment_of_inertia", 5.0 * 0.01 * 2.0 / 3.0},
+      {"A hoop of mass 2 kg and radius 0.5 m spins about its axis. What is its moment of inertia?",
+       "moment_of_inertia", 2.0 * 0.25},
+      {"A solid cylinder of mass 4 kg and radius 20 cm rotates about its axis. What is its moment "
+       "of inertia?",
+       "moment_of_inertia", 0.5 * 4.0 * 0.04},
+      {"A hollow cylinder of mass 4 kg and radius 20 cm rotates about its axis. What is its "
+       "moment of inertia?",
+       "moment_of_inertia", 4.0 * 0.04},
+  });
+  expect_declined({
+      // a rod's factor depends on the axis, which is not named
+      "A thin rod of mass 2 kg and length 3 m rotates. What is its moment of inertia?",
+      // the axis of a flywheel says nothing of its shape
+      "A flywheel of mass 10 kg and radius 0.3 m rotates about its centre. What is its moment of "
+      "inertia?",
+  });
+}
+
+TEST(AskSetting, AConstantVolumeOrPressureNamedInWords) {
+  expect_answered({
+      {"A gas at 200 kPa and 300 K is heated at constant volume to 450 K. What is its final "
+       "pressure?",
+       "combined_gas_law", 300e3},
+      {"A gas at 200 kPa and 300 K is heated to 450 K; the volume stays the same. What is its "
+       "final pressure?",
+       "combined_gas_law", 300e3},
+      {"A gas occupies 2 L at 300 K. It is heated isobarically to 450 K. What is its new volume?",
+       "combined_gas_law", 3e-3},
+  });
+  expect_declined({"A gas at 150 kPa is cooled from 400 K to 300 K. What is the new pressure?"});
+}
+
+TEST(AskSetting, TheLengthOfAStretchedBodyAndItsExtension) {
+  expect_answered({
+      {"A 3.00 m cable stretches by 1.2 mm under load. What is the strain?", "tensile_strain",
+       0.0012 / 3.0},
+      {"A steel wire 2 m long is stretched by 1 mm. What is the strain?", "tensile_strain", 0.0005},
+      {"A spring stretches by 3 cm under a force of 12 N. What is the spring constant?",
+       "hookes_law", 400.0},
+  });
+  // a length after stretching is not the extension
+  expect_declined({
+      "A rubber band of length 10 cm is stretched until it is 12 cm long. What is the strain?",
+      "A cable 2 m long is stretched; its new length is 2.004 m. What is the strain?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
