@@ -130,6 +130,30 @@ TEST(AskSetting, RmsValuesThroughAnImpedance) {
   });
 }
 
+TEST(AskSetting, AReactanceTheCircuitDoesNotHave) {
+  expect_answered({
+      {"A coil has a resistance of 30 ohm and an inductive reactance of 40 ohm at the operating "
+       "frequency. Find its impedance.",
+       "impedance_series_rlc", 50.0},
+      {"An RC circuit has a resistance of 30 ohm and a capacitive reactance of 40 ohm. What is "
+       "its impedance?",
+       "impedance_series_rlc", 50.0},
+      {"A series RL circuit has an impedance of 50 ohm and a resistance of 30 ohm. What is the "
+       "inductive reactance?",
+       "impedance_series_rlc", 40.0},
+  });
+  // a capacitor in series with the coil: its stated reactance contradicts none
+  expect_declined({"A coil of resistance 30 ohm and reactance 40 ohm is in series with a "
+                   "capacitor of reactance 70 ohm. What is the impedance?"});
+}
+
+TEST(AskSetting, AFractionIsOneValue) {
+  expect_answered({
+      {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
+       "speed_of_sound_gas", std::sqrt(5.0 / 3.0 * 8.314462618 * 300.0 / 0.004)},
+  });
+}
+
 TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
   expect_answered({
       {"How much heat is required to melt 0.5 kg of ice at 0 degC? Latent heat of fusion = 334 "

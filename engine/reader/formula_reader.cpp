@@ -877,6 +877,33 @@ std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::
   return out;
 }
 
+namespace {
+
+// The value of a fraction written without spaces, "5/3", of the number at i;
+// none for anything else (a unit after it, a zero or a sign in the
+// denominator).
+std::optional<double> written_fraction(std::span<const Token> tokens, std::size_t i) {
+  if (i + 2 >= tokens.size()) return std::nullopt;
+  if (i > 0 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "/") return std::nullopt;
+  const Token& slash = tokens[i + 1];
+  const Token& below = tokens[i + 2];
+  if (slash.kind != TokenKind::mark || slash.text != "/" || slash.spaced ||
+      below.kind != TokenKind::number || below.spaced || below.text.starts_with("-") ||
+      below.text.starts_with("+"))
+    return std::nullopt;
+  // "5/3/2" and "5/3 kg" are not read as fractions.
+  if (i + 3 < tokens.size() && !tokens[i + 3].spaced && tokens[i + 3].kind != TokenKind::mark)
+    return std::nullopt;
+  if (i + 3 < tokens.size() && tokens[i + 3].kind == TokenKind::mark && tokens[i + 3].text == "/")
+    return std::nullopt;
+  if (index::read_unit_after_number(tokens, i + 2)) return std::nullopt;
+  const double v = tokens[i].number / below.number;
+  if (!std::isfinite(v) || below.number == 0.0) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -913,6 +940,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
       used = unit->token_count;
+    } else if (const std::optional<double> ratio = written_fraction(tokens, i)) {
+      // "gamma = 5/3": one number, not a 5 and a 3.
+      q.number = *ratio;
+      q.text = model::repr_float(*ratio);
+      used = 2;
     } else {
       q.text = t.text;
     }

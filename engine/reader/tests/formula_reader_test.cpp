@@ -102,6 +102,30 @@ TEST(FormulaReader, StatedQuantities) {
   EXPECT_EQ(find(r, "kinetic_energy")->doubts, Texts{"a list of values"});
 }
 
+TEST(FormulaReader, AFractionWrittenWithoutSpacesIsOneNumber) {
+  struct Case {
+    std::string_view text;
+    Texts values;
+  };
+  const std::vector<Case> cases = {
+      {"gamma = 5/3 and M = 4 g/mol", {"1.6666666666666667", "4 g/mol"}},
+      {"k = 1/12.", {"0.08333333333333333"}},
+      // spaced, a zero or signed denominator, a chain or a unit after it: not a fraction
+      {"gamma = 5 / 3", {"5", "3"}},
+      {"gamma = 5/0", {"5", "0"}},
+      {"gamma = 5/-3", {"5", "3"}},
+      {"gamma = 5/3/2", {"5", "3", "2"}},
+      {"a 1/2 kg ball", {"1", "2 kg"}},
+  };
+  for (const Case& c : cases) {
+    Texts notes;
+    Texts got;
+    for (const StatedQuantity& q : stated_quantities(index::normalize_question(c.text), notes))
+      got.push_back(q.text);
+    EXPECT_EQ(got, c.values) << c.text;
+  }
+}
+
 TEST(FormulaReader, PlacementByDimension) {
   // No numbers: every input without a default is needed.
   auto r = read("What is the kinetic energy?");
