@@ -147,6 +147,31 @@ TEST(AskSetting, AReactanceTheCircuitDoesNotHave) {
                    "capacitor of reactance 70 ohm. What is the impedance?"});
 }
 
+TEST(AskSetting, LightAndABodyAtRestGiveTheirSpeeds) {
+  constexpr double c = 299792458.0;
+  expect_answered({
+      {"What is the frequency of light of wavelength 500 nm?", "wave_speed", c / 500e-9},
+      {"What is the wavelength of red light of frequency 4.3e14 Hz?", "wave_speed", c / 4.3e14},
+      {"A stationary car accelerates at 2 m/s^2 for 6 s. What is its final speed?",
+       "constant_acceleration_velocity", 12.0},
+      {"A car accelerates from a standstill to 20 m/s in 8 s. What is its acceleration?",
+       "constant_acceleration_velocity", 2.5},
+      // a light string is no light wave
+      {"A ball on a light string moves at 3 m/s in a circle of radius 0.5 m. What is its "
+       "centripetal acceleration?",
+       "centripetal_acceleration", 18.0},
+      // sound in water at its stated speed
+      {"A sound wave travels at 1500 m/s in water with a frequency of 2000 Hz. What is its "
+       "wavelength?",
+       "wave_speed", 0.75},
+  });
+  // light in a material is slower than c
+  expect_declined({
+      "Light has a wavelength of 400 nm in water. What is its frequency?",
+      "What is the frequency of light of wavelength 600 nm in glass?",
+  });
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
