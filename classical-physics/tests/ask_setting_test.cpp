@@ -172,6 +172,39 @@ TEST(AskSetting, LightAndABodyAtRestGiveTheirSpeeds) {
   });
 }
 
+TEST(AskSetting, FreshWaterNamedByItsSetting) {
+  expect_answered({
+      {"A block of wood of volume 0.002 m^3 is fully submerged in water. What is the buoyant "
+       "force?",
+       "buoyant_force", 1000.0 * 0.002 * g0},
+      {"What is the pressure at the bottom of a swimming pool 3 m deep?", "hydrostatic_pressure",
+       1000.0 * g0 * 3.0},
+      // a stated density is the water's own
+      {"A diver is 20 m deep in water of density 1030 kg/m^3. What is the pressure due to the "
+       "water?",
+       "hydrostatic_pressure", 1030.0 * g0 * 20.0},
+      {"A boat floats, displacing 2 m^3 of sea water of density 1025 kg/m^3. What is the buoyant "
+       "force?",
+       "buoyant_force", 1025.0 * 2.0 * g0},
+  });
+  expect_declined({
+      // a body partly under water displaces less than its volume
+      "A block of volume 0.002 m^3 is half submerged in water of density 1000 kg/m^3. What is the "
+      "buoyant force?",
+      "A block of volume 0.002 m^3 is partially submerged in water. What is the buoyant force?",
+      // water's density is not a stone's
+      "A 3 kg stone is fully submerged in water. What is its volume?",
+  });
+}
+
+TEST(AskSetting, OpticsNamedInOrdinaryWords) {
+  expect_answered({
+      {"What is the power of a lens with a focal length of 25 cm?", "lens_power", 4.0},
+      {"Light passes from glass of refractive index 1.5 to air. What is the critical angle?",
+       "critical_angle", std::asin(1.0 / 1.5)},
+  });
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
