@@ -243,7 +243,9 @@ TEST(ComputeCapability, ExplanationFallsBackToTheShortTemplate) {
   auto [short_view, t3] = compute_capability(classical(), weight);
   ASSERT_TRUE(short_view.solved) << short_view.message;
   ASSERT_TRUE(short_view.explanation);
-  EXPECT_TRUE(short_view.explanation->starts_with("A mass of ")) << *short_view.explanation;
+  EXPECT_EQ(*short_view.explanation,
+            "Weight is the gravitational force on a mass, W = m g. A mass of 650 g weighs "
+            "6.37432 N.");
 
   // Typed in, g fills the full text.
   field(weight, "g").value = "1.62";
