@@ -205,6 +205,57 @@ TEST(AskSetting, OpticsNamedInOrdinaryWords) {
   });
 }
 
+TEST(AskSetting, ARadiusIsNamedAsOne) {
+  expect_answered({
+      {"A car goes around a circular track of radius 50 m at 20 m/s. What is its centripetal "
+       "acceleration?",
+       "centripetal_acceleration", 8.0},
+      {"A stone on a 0.8 m string is whirled in a horizontal circle at 5 m/s. What is its "
+       "centripetal acceleration?",
+       "centripetal_acceleration", 25.0 / 0.8},
+      {"A wheel of radius 30 cm spins at 10 rad/s. What is the speed of a point on its rim?",
+       "angular_linear_speed", 3.0},
+      // an axis along a diameter is no length
+      {"Find the moment of inertia of a solid sphere of mass 5 kg and radius 10 cm about a "
+       "diameter.",
+       "moment_of_inertia", 0.4 * 5.0 * 0.01},
+  });
+  // a diameter is twice the radius; a track's length is the distance around it
+  expect_declined({
+      "A wheel of diameter 60 cm spins at 10 rad/s. What is the speed of a point on its rim?",
+      "A disc of diameter 40 cm and mass 2 kg spins about its axis. What is its moment of "
+      "inertia?",
+      "A ball moves in a circle of diameter 2 m at 4 m/s. What is its centripetal acceleration?",
+      "A planet has a diameter of 12000 km and a mass of 6e24 kg. What is the gravitational field "
+      "strength at its surface?",
+      "A 1000 kg car goes round a circular track of 400 m at 20 m/s. What is the centripetal "
+      "force?",
+      "A runner covers a circular track of 400 m in 50 s at a constant speed. What is her speed?",
+  });
+}
+
+TEST(AskSetting, NamesWithAPossessiveOrAnArticleInside) {
+  expect_answered({
+      {"A gas absorbs 500 J of heat and does 200 J of work. What is the change in its internal "
+       "energy?",
+       "first_law_thermodynamics", 300.0},
+      {"A 75 kg hiker climbs 1200 m vertically. What is the increase in her potential energy?",
+       "gravitational_potential_energy", 75.0 * g0 * 1200.0},
+      {"A lake at 17 degC absorbs 58 kJ of heat. What is the change in its entropy?",
+       "entropy_change", 58e3 / 290.15},
+  });
+}
+
+TEST(AskSetting, AFieldAlongTheNormalAndAListenerAtRest) {
+  expect_answered({
+      {"A loop of area 0.1 m^2 is in a uniform field of 0.5 T perpendicular to the loop. What is "
+       "the flux through it?",
+       "magnetic_flux", 0.05},
+      {"A car horn of 500 Hz approaches you at 20 m/s. What frequency do you hear?",
+       "doppler_effect", 500.0 * 343.0 / (343.0 - 20.0)},
+  });
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
