@@ -232,6 +232,14 @@ TEST(AskSetting, ARadiusIsNamedAsOne) {
       "force?",
       "A runner covers a circular track of 400 m in 50 s at a constant speed. What is her speed?",
   });
+  // a string's length is no radius where nothing goes round (the centripetal force
+  // gave the wave speed here only because sqrt(T L / m) is that speed)
+  expect_declined({"A string of length 1.2 m and mass 6 g is under a tension of 50 N. What is the "
+                   "wave speed?"});
+  expect_answered({
+      {"A 1000 kg car takes a corner of radius 20 m at 10 m/s. What centripetal force is needed?",
+       "centripetal_force", 5000.0},
+  });
 }
 
 TEST(AskSetting, NamesWithAPossessiveOrAnArticleInside) {
