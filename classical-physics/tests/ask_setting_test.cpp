@@ -264,6 +264,49 @@ TEST(AskSetting, AFieldAlongTheNormalAndAListenerAtRest) {
   });
 }
 
+TEST(AskSetting, OrdinaryWordsOfASetting) {
+  constexpr double c = 299792458.0;
+  expect_answered({
+      // a force below the horizontal is no launch below it
+      {"A lawn mower is pushed 15 metres across level grass by a force of 90 N directed along "
+       "the handle, 40° below the horizontal. How much work does the force do?",
+       "work_done_at_angle", 90.0 * 15.0 * std::cos(deg(40.0))},
+      // rolling off an edge starts a fall
+      {"A marble rolls horizontally off a bench 0.9 m high. How long does it take to reach the "
+       "floor? Take g = 9.8 m/s^2.",
+       "free_fall_distance", std::sqrt(2.0 * 0.9 / 9.8)},
+      // the average force of a change of momentum is the net force
+      {"A 1200 kg hatchback reaches 27 m/s from rest in 9 s. Estimate the average net force on "
+       "it.",
+       "average_force_momentum_change", 3600.0},
+      {"A 90 kg rugby player running at 6 m/s tackles a 75 kg player standing still and they "
+       "move off together. Find their speed just after the tackle.",
+       "inelastic_collision_velocity", 540.0 / 165.0},
+      // a tilted plank is a slope; slipping is sliding
+      {"A plank carrying a book is tilted slowly until the book just begins to slip at 28°. "
+       "Determine the coefficient of static friction.",
+       "incline_acceleration", std::tan(deg(28.0))},
+      {"A 40 kg child sits still on a playground slide inclined at 30 degrees. What is the "
+       "component of her weight along the slide?",
+       "incline_parallel_force", 40.0 * g0 * 0.5},
+      {"Determine the wavelength of a 2.4 GHz Wi-Fi signal.", "wave_speed", c / 2.4e9},
+      // lifting at a steady speed stores the work as potential energy
+      {"Calculate the work done in lifting a 25 kg sack of cement through 3 m at steady speed (g "
+       "= 9.81 m/s^2).",
+       "gravitational_potential_energy", 25.0 * 9.81 * 3.0},
+      {"Given v = 15 m/s and r = 45 m, find the centripetal acceleration.",
+       "centripetal_acceleration", 5.0},
+      {"An AC ammeter reads 1.8 A in a purely resistive 50 ohm load. What mean power is "
+       "dissipated in the load?",
+       "power_dissipated_in_resistor", 1.8 * 1.8 * 50.0},
+  });
+  expect_declined({
+      // a launch below the horizontal takes a negative angle
+      "A stone is thrown at 20 m/s at 30 degrees below the horizontal from a cliff. What is its "
+      "range?",
+  });
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
