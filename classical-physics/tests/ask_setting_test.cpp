@@ -301,6 +301,9 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
        "power_dissipated_in_resistor", 1.8 * 1.8 * 50.0},
   });
   expect_declined({
+      // "how long is the pipe" asks for a length: the period of its frequency is no answer
+      "The third harmonic of a pipe closed at one end is 510 Hz. How long is the pipe?",
+      "A string vibrates at 440 Hz. How long is the string?",
       // a launch below the horizontal takes a negative angle
       "A stone is thrown at 20 m/s at 30 degrees below the horizontal from a cliff. What is its "
       "range?",
