@@ -296,6 +296,9 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
        "gravitational_potential_energy", 25.0 * 9.81 * 3.0},
       {"Given v = 15 m/s and r = 45 m, find the centripetal acceleration.",
        "centripetal_acceleration", 5.0},
+      {"A 0.5 kg ball on a string moves in a horizontal circle of radius 1 m at 4 m/s. What is "
+       "the tension?",
+       "centripetal_force", 8.0},
       {"An AC ammeter reads 1.8 A in a purely resistive 50 ohm load. What mean power is "
        "dissipated in the load?",
        "power_dissipated_in_resistor", 1.8 * 1.8 * 50.0},
@@ -304,6 +307,12 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
       // "how long is the pipe" asks for a length: the period of its frequency is no answer
       "The third harmonic of a pipe closed at one end is 510 Hz. How long is the pipe?",
       "A string vibrates at 440 Hz. How long is the string?",
+      // gravity acts along the radius of a vertical circle: the tension is not m v^2 / r
+      "A 0.5 kg mass on a 1 m string is swung in a vertical circle at 4 m/s. What is the "
+      "tension at the top?",
+      // the nodes of a stationary wave are half a wavelength apart
+      "A stationary wave on a string has nodes 20 cm apart. The frequency is 50 Hz. What is the "
+      "wave speed?",
       // a launch below the horizontal takes a negative angle
       "A stone is thrown at 20 m/s at 30 degrees below the horizontal from a cliff. What is its "
       "range?",
