@@ -294,6 +294,9 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
       {"Calculate the work done in lifting a 25 kg sack of cement through 3 m at steady speed (g "
        "= 9.81 m/s^2).",
        "gravitational_potential_energy", 25.0 * 9.81 * 3.0},
+      {"A ball is dropped on the Moon, where g = 1.62 m/s^2, from 10 m. How long does it take "
+       "to fall?",
+       "free_fall_distance", std::sqrt(20.0 / 1.62)},
       {"Given v = 15 m/s and r = 45 m, find the centripetal acceleration.",
        "centripetal_acceleration", 5.0},
       {"A 0.5 kg ball on a string moves in a horizontal circle of radius 1 m at 4 m/s. What is "
@@ -310,6 +313,8 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
       // gravity acts along the radius of a vertical circle: the tension is not m v^2 / r
       "A 0.5 kg mass on a 1 m string is swung in a vertical circle at 4 m/s. What is the "
       "tension at the top?",
+      // "dropped" gives the standard g only where the standard holds
+      "A ball is dropped on the Moon from 10 m. How long does it take to fall?",
       // the nodes of a stationary wave are half a wavelength apart
       "A stationary wave on a string has nodes 20 cm apart. The frequency is 50 Hz. What is the "
       "wave speed?",

@@ -483,6 +483,15 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
 std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
                                         float rank_score, std::size_t target_index);
 
+// Whether the setting cancels the standard value of the input ("on the Moon"
+// for g): the wording's implied standard value ("dropped" gives g) does not
+// hold there either.
+bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
+  if (!input.default_) return false;
+  return std::any_of(input.default_->unless.begin(), input.default_->unless.end(),
+                     [&](const std::string& tag) { return st.tags.contains(tag); });
+}
+
 // A stated value that says nothing the formula needs, for a formula that takes
 // no value of its dimension: the value the wording already implies for a
 // quantity no input takes ("ice at 0 degC" for the heat that melts it), or,
@@ -736,7 +745,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
-          written.contains(s->name))
+          written.contains(s->name) || standard_cancelled(st, *s))
         continue;
       implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
       break;
@@ -779,7 +788,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
-            written.contains(s->name))
+            written.contains(s->name) || standard_cancelled(st, *s))
           continue;
         (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
         break;
