@@ -352,6 +352,10 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       "How much heat is needed to turn 1 kg of ice at -10 degC into water at 0 degC? L = 334 "
       "kJ/kg.",
       "How much heat is needed to melt 2 kg of wax at 20 degC? L = 150 kJ/kg.",
+      // freezing and condensing give heat out: the entropy falls
+      "1 kg of steam at 100 degC condenses, giving out 2260 kJ. What is the entropy change of "
+      "the steam?",
+      "1 kg of water freezes at 0 degC, releasing 334 kJ. What is its entropy change?",
       // no change of phase: the mass is not passed over
       "1 kg of water at 20 degC absorbs 500 kJ. What is its entropy change?",
       // a temperature is a state, never the temperature change
