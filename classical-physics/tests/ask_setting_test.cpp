@@ -297,6 +297,10 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
       {"A ball is dropped on the Moon, where g = 1.62 m/s^2, from 10 m. How long does it take "
        "to fall?",
        "free_fall_distance", std::sqrt(20.0 / 1.62)},
+      // water leaving a large tank starts from its still surface (Torricelli)
+      {"Water leaves a small hole 5 m below the surface of a large tank. How fast does it come "
+       "out?",
+       "energy_conservation_speed", std::sqrt(2.0 * g0 * 5.0)},
       {"Given v = 15 m/s and r = 45 m, find the centripetal acceleration.",
        "centripetal_acceleration", 5.0},
       {"A 0.5 kg ball on a string moves in a horizontal circle of radius 1 m at 4 m/s. What is "
