@@ -328,6 +328,26 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
   });
 }
 
+TEST(AskSetting, ANegationThatOnlyStatesTheFormulasAssumption) {
+  expect_answered({
+      {"Masses of 3 kg and 5 kg hang over a pulley. Neglect the mass of the pulley. What is the "
+       "acceleration?",
+       "atwood_machine_acceleration", 2.0 * g0 / 8.0},
+      {"A 12 V battery with no internal resistance drives a 4 ohm resistor. What current flows?",
+       "ohms_law", 3.0},
+      {"How much heat melts 2 kg of ice at 0 degC if no heat is lost to the surroundings? L = 334 "
+       "kJ/kg.",
+       "latent_heat", 668e3},
+  });
+  expect_declined({
+      // a battery's own resistance adds to the load's
+      "A 12 V battery with an internal resistance of 1 ohm drives a 4 ohm resistor. What current "
+      "flows?",
+      // any other negation still changes the question
+      "A 12 V battery does not drive a 4 ohm resistor. What current flows?",
+  });
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
