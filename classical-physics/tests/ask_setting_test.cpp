@@ -348,6 +348,20 @@ TEST(AskSetting, ANegationThatOnlyStatesTheFormulasAssumption) {
   });
 }
 
+TEST(AskSetting, PowerOverATimeTheWordsGive) {
+  expect_answered({
+      {"A hair dryer uses 1.2 kJ of energy every second. What is its power?", "average_power",
+       1200.0},
+      {"A pump raises 300 kg of water through a height of 12 metres every minute. Find its useful "
+       "power output. Use g = 9.8 m/s^2.",
+       "lifting_power", 300.0 * 9.8 * 12.0 / 60.0},
+      {"A motor lifts a 20 kg load 3 m in 6 s. What is its useful power output?", "lifting_power",
+       20.0 * g0 * 3.0 / 6.0},
+  });
+  // the power put in is more than the work done lifting
+  expect_declined({"A motor lifts a 20 kg load 3 m in 6 s. What is its input power?"});
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
