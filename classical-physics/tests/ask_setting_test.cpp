@@ -362,6 +362,20 @@ TEST(AskSetting, PowerOverATimeTheWordsGive) {
   expect_declined({"A motor lifts a 20 kg load 3 m in 6 s. What is its input power?"});
 }
 
+TEST(AskSetting, ATurningBodysKineticEnergy) {
+  expect_answered({
+      {"A flywheel with moment of inertia 5 kg m^2 spins at 100 rad/s. How much kinetic energy "
+       "does it store?",
+       "rotational_kinetic_energy", 0.5 * 5.0 * 1e4},
+      {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "kinetic_energy", 24.0},
+  });
+  // a rolling body has kinetic energy of both kinds
+  expect_declined({
+      "A 2 kg ball rolls at 3 m/s. What is its rotational kinetic energy?",
+      "A 2 kg ball rolls at 3 m/s. What is its kinetic energy?",
+  });
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
