@@ -394,6 +394,10 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       {"2 kg of water at 100 degC is turned into steam at 100 degC. L = 2260 kJ/kg. How much heat "
        "is needed?",
        "latent_heat", 2.0 * 2260e3},
+      // a temperature rise is the change
+      {"2 kg of water has a temperature rise of 30 K. How much heat was absorbed? c = 4200 J/(kg "
+       "K).",
+       "heat_temperature_change", 2.0 * 4200.0 * 30.0},
       // the mass that melts is already counted in the stated heat
       {"1 kg of ice melts at 0 degC, absorbing 334 kJ of heat. What is its entropy change?",
        "entropy_change", 334e3 / 273.15},
@@ -415,6 +419,8 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       "J/(kg K).",
       "A 2 kg copper block at 20 degC absorbs 1500 J. c = 385 J/(kg K). What is its temperature "
       "rise?",
+      "A 60 kg person has a body temperature of 37 degC. How much heat is needed? c = 3500 J/(kg "
+      "K).",
   });
 }
 

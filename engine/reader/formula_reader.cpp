@@ -944,6 +944,12 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
       q.state = tokens[i - 1].folded == "at";
+      // "a temperature of 37 degC", "its temperature is 40 degC": a state too
+      // (a temperature rise or change names the difference instead).
+      if (i >= 2 && tokens[i - 2].kind == TokenKind::word && tokens[i - 2].folded == "temperature" &&
+          (tokens[i - 1].folded == "of" || tokens[i - 1].folded == "is" ||
+           tokens[i - 1].folded == "was" || tokens[i - 1].folded == "becomes"))
+        q.state = true;
     }
     if (auto unit = index::read_unit_after_number(tokens, i)) {
       q.unit = unit->text;

@@ -32,7 +32,7 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
-  bool state = false;      // written after "at": a state ("water at 20 degC"), not a change
+  bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   std::size_t at = 0;        // its token
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
