@@ -39,6 +39,11 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
     "transfer", "per",    "drop",
 };
 
+// The verbs between "where" and its subject: "Where is the image formed?".
+constexpr std::array<std::string_view, 12> WhereVerbs = {
+    "is", "are", "was", "were", "will", "would", "does", "do", "did", "should", "must", "can",
+};
+
 // The verbs that end the asked words of "What frequency does the observer
 // hear?"; what follows them is the rest of the request.
 constexpr std::array<std::string_view, 5> AuxiliaryVerbs = {"does", "do", "did", "will", "would"};
@@ -681,6 +686,36 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (rows.size() < 2) break;
   }
 
+  // "laid at 10 degC ... How much longer is it at 40 degC?": the only two
+  // values of one kind, each a state written after "at", given to a formula
+  // whose one input of that kind is a difference, are the two ends of it.
+  {
+    std::vector<std::size_t> pair;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      for (std::size_t j = k + 1; j < rows.size(); ++j)
+        if (st.stated[rows[k]].dims == st.stated[rows[j]].dims) pair = {k, j};
+    std::size_t same_dims = 0;
+    if (pair.size() == 2)
+      for (const StatedQuantity& q : st.stated)
+        if (q.dims == st.stated[rows[pair[0]]].dims) ++same_dims;
+    if (same_dims == 2) {
+      const StatedQuantity& a = st.stated[rows[pair[0]]];
+      const StatedQuantity& b = st.stated[rows[pair[1]]];
+      std::vector<const model::SymbolSpec*> same;
+      for (const model::SymbolSpec* s : inputs) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (d != nullptr && *d == a.dims) same.push_back(s);
+      }
+      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name)) {
+        if (auto change = changed_value(st.pack, *same[0], a, b)) {
+          written[same[0]->name] = *change;
+          rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+          rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+        }
+      }
+    }
+  }
+
   // Implied values claim their inputs next: "from rest" settles which speed
   // is the initial one, so the one stated speed can only be the other.
   // When the stated values cannot all be placed that way, they are placed
@@ -859,6 +894,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
+      q.after_at = tokens[i - 1].folded == "at";
     }
     if (auto unit = index::read_unit_after_number(tokens, i)) {
       q.unit = unit->text;
@@ -977,6 +1013,25 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (last > 0 && last < tokens.size() && tokens[last].kind == TokenKind::word &&
         !in_table(NoPhraseStart, tokens[last].folded))
       asked_head = quantity_phrase_words(tokens, last, tokens.size()).head;
+    // "Where is the image formed?" asks for the image's position: the
+    // subject of a "where" question with "position" after it, when that
+    // names a quantity ("image position"); otherwise nothing is named.
+    if (last < tokens.size() && tokens[last].kind == TokenKind::word &&
+        tokens[last].folded == "where") {
+      std::size_t k = last + 1;
+      while (k < tokens.size() && tokens[k].kind == TokenKind::word &&
+             in_table(WhereVerbs, tokens[k].folded))
+        ++k;
+      const WordList subject = quantity_phrase_words(tokens, k, tokens.size()).head;
+      asked_head.clear();
+      for (std::size_t n = subject.size(); n > 0 && asked_head.empty(); --n) {
+        WordList candidate(subject.begin(), subject.begin() + static_cast<std::ptrdiff_t>(n));
+        candidate.emplace_back("position");
+        const auto label = find_asked_label(labels_of(pack), candidate);
+        if (label && label->words.size() > 1 && label->words.back() == "position")
+          asked_head = std::move(candidate);
+      }
+    }
   }
   for (const std::string& w : asked_head) {
     std::size_t from = 0;
@@ -1052,6 +1107,48 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           for (const std::string& w : asked) {
             std::string n = index::normalize_word(w);
             if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+          }
+        }
+      }
+    }
+  }
+
+  // "At what rate does heat flow through it?": a name split around the verb
+  // of the question; the asked word and the words after the verb read as
+  // "rate of heat flow". Only a label that takes in words from both sides,
+  // longer than one found before the verb, counts.
+  if (has_request && !asked.empty()) {
+    std::size_t head_end = end;
+    const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, head_end);
+    if (!phrase.head.empty() && head_end < end && in_table(AuxiliaryVerbs, tokens[head_end].folded)) {
+      WordList longer = asked;
+      longer.emplace_back("of");
+      for (std::size_t k = head_end + 1; k < end && tokens[k].kind == TokenKind::word &&
+                                         longer.size() < asked.size() + 7;
+           ++k) {
+        std::string w = without_apostrophes(tokens[k].folded);
+        if (in_table(PhraseEnd, w)) break;
+        if (longer.size() == asked.size() + 1 && in_table(HeadFillers, w)) continue;
+        longer.push_back(std::move(w));
+      }
+      if (longer.size() > asked.size() + 1) {
+        if (auto split = find_asked_label(labels, longer)) {
+          const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
+          const std::size_t link_at = asked.size();
+          bool spans = false;
+          const WordList& cw = split->words;
+          for (std::size_t b = 0; b < link_at && !spans; ++b)
+            spans = b + cw.size() > link_at + 1 && b + cw.size() <= longer.size() &&
+                    std::equal(cw.begin(), cw.end(),
+                               longer.begin() + static_cast<std::ptrdiff_t>(b));
+          if (spans && split->words.size() > head_size) {
+            asked_label = std::move(split);
+            asked = std::move(longer);
+            asked_set.clear();
+            for (const std::string& w : asked) {
+              std::string n = index::normalize_word(w);
+              if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+            }
           }
         }
       }

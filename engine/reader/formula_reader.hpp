@@ -32,6 +32,7 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  bool after_at = false;   // written after "at": a state ("laid at 10 degC")
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   std::size_t at = 0;        // its token
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
