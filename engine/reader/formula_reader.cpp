@@ -39,6 +39,16 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
     "transfer", "per",    "drop",
 };
 
+// Verbs that say a value goes into or comes out of a machine: "a motor
+// takes 500 W and delivers 400 W". They count as words of an input whose
+// role is "input" or "output".
+constexpr std::array<std::string_view, 8> InputVerbs = {
+    "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
+};
+constexpr std::array<std::string_view, 8> OutputVerbs = {
+    "deliver", "delivered", "produce", "produced", "provide", "provided", "output", "useful",
+};
+
 // The verbs between "where" and its subject: "Where is the image formed?".
 constexpr std::array<std::string_view, 12> WhereVerbs = {
     "is", "are", "was", "were", "will", "would", "does", "do", "did", "should", "must", "can",
@@ -324,6 +334,24 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       assignment.open_rows.clear();
     }
   }
+  // "removes 300 J of heat ... using 100 J of work": the words of the
+  // second value also hold the first value's ("heat"), so it was doubted
+  // for an input the first value has taken. When one value and one input of
+  // its kind are left and the value's own words name that input, it goes
+  // there.
+  if (assignment.open_rows.size() == 1) {
+    const std::size_t r = assignment.open_rows[0];
+    std::vector<std::size_t> fits;
+    for (std::size_t c : assignment.open_columns) {
+      const model::SymbolSpec& input = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, input.kind);
+      if (d != nullptr && *d == st.stated[rows[r]].dims) fits.push_back(c);
+    }
+    if (fits.size() == 1 && matrix[r][fits[0]] > 0.0f && !inputs[columns[fits[0]]]->default_) {
+      assignment.pairs.emplace_back(r, fits[0]);
+      assignment.open_rows.clear();
+    }
+  }
   if (!assignment.open_rows.empty()) return std::nullopt;
   std::unordered_map<std::string, std::string> values;
   for (const auto& [row, column] : assignment.pairs) {
@@ -563,6 +591,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (label.kind == s->kind && label.role == s->role)
         for (const std::string& w : label.index_words) index::insert_word(set, w);
     index::insert_word(set, symbol_key(s->name));
+    if (s->role == "input")
+      for (std::string_view w : InputVerbs) index::insert_word(set, std::string(w));
+    if (s->role == "output")
+      for (std::string_view w : OutputVerbs) index::insert_word(set, std::string(w));
     input_words.push_back(std::move(set));
   }
 
@@ -601,6 +633,35 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
     rows.push_back(r);
+  }
+
+  // "removes 300 J of heat ... using 100 J of work": a value written as an
+  // amount of something goes to the one input of its kind that the word
+  // names, when no other value is of the same input.
+  {
+    std::unordered_map<std::string, std::vector<std::size_t>> bound;  // input -> rows
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const StatedQuantity& q = st.stated[rows[k]];
+      if (q.of_word.empty()) continue;
+      const model::SymbolSpec* only = nullptr;
+      std::size_t named = 0;
+      for (std::size_t j = 0; j < inputs.size(); ++j) {
+        const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
+        if (d == nullptr || *d != q.dims || written.contains(inputs[j]->name)) continue;
+        if (!input_words[j].contains(q.of_word)) continue;
+        ++named;
+        only = inputs[j];
+      }
+      if (named == 1 && !only->default_) bound[only->name].push_back(k);
+    }
+    std::vector<std::size_t> taken;
+    for (const auto& [name, ks] : bound) {
+      if (ks.size() != 1) continue;
+      written[name] = st.stated[rows[ks[0]]].text;
+      taken.push_back(ks[0]);
+    }
+    std::sort(taken.rbegin(), taken.rend());
+    for (std::size_t k : taken) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
   }
 
   // "two 4 uC charges": one value for the first and the second of a pair.
@@ -903,6 +964,18 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       used = unit->token_count;
     } else {
       q.text = t.text;
+    }
+    if (const std::size_t link = i + used + 1;
+        link + 1 < tokens.size() && tokens[link].kind == TokenKind::word &&
+        tokens[link].folded == "of") {
+      std::size_t k = link + 1;
+      while (k < tokens.size() && tokens[k].kind == TokenKind::word &&
+             (tokens[k].folded == "a" || tokens[k].folded == "an" || tokens[k].folded == "the"))
+        ++k;
+      if (k < tokens.size() && tokens[k].kind == TokenKind::word) {
+        std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+        if (!is_stop_form(w)) q.of_word = std::move(w);
+      }
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);

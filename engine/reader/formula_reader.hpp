@@ -32,6 +32,9 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  // The word a value is "of", written straight after it: "300 J of heat"
+  // ("heat"), folded; empty when none.
+  std::string of_word;
   bool after_at = false;   // written after "at": a state ("laid at 10 degC")
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   std::size_t at = 0;        // its token
