@@ -49,6 +49,12 @@ constexpr std::array<std::string_view, 8> OutputVerbs = {
     "deliver", "delivered", "produce", "produced", "provide", "provided", "output", "useful",
 };
 
+// Words that put a stated value in a later state: "After a drive its
+// temperature is 40 degC", "its new volume is 2 L".
+constexpr std::array<std::string_view, 6> LaterWords = {
+    "after", "afterwards", "later", "new", "finally", "eventually",
+};
+
 // The verbs between "where" and its subject: "Where is the image formed?".
 constexpr std::array<std::string_view, 12> WhereVerbs = {
     "is", "are", "was", "were", "will", "would", "does", "do", "did", "should", "must", "can",
@@ -259,6 +265,7 @@ struct CallState {
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
+  const WordSet& complement;  // "the speed in the narrow section": "narrow", "section"
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -565,6 +572,41 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
   }
   if (best && best_count > 0 && ties == 1) return std::move(complete[*best].second);
+  // "What is the speed in the narrow section?" of a pipe "that narrows to
+  // 2.5 cm^2": the asked place is the place reached, named by the nearest
+  // words of the value written after "to"; the reading whose target has that
+  // value's state is the one. Only a value after "to" counts: which place
+  // another stated value belongs to is not known.
+  if (!st.complement.empty()) {
+    std::optional<std::size_t> found;
+    std::size_t agreeing = 0;
+    for (std::size_t k = 0; k < complete.size(); ++k) {
+      const std::string& role = formula.symbols[complete[k].first].role;
+      std::size_t agree = 0, disagree = 0;
+      for (const auto& [name, value] : complete[k].second.values) {
+        const model::SymbolSpec* in = nullptr;
+        for (const model::SymbolSpec& s : formula.symbols)
+          if (s.name == name) in = &s;
+        if (in == nullptr || (in->role != "first" && in->role != "second" &&
+                              in->role != "initial" && in->role != "final"))
+          continue;
+        const std::string* text = value.as_text();
+        if (text == nullptr) continue;
+        for (const StatedQuantity& q : st.stated) {
+          if (*text != q.text || !q.to) continue;
+          const bool named = std::any_of(q.words.begin(), q.words.end(), [&](const WeightedWord& w) {
+            return w.weight >= 1.0f && st.complement.contains(w.word);
+          });
+          if (named) ++(in->role == role ? agree : disagree);
+        }
+      }
+      if (agree > 0 && disagree == 0) {
+        found = k;
+        ++agreeing;
+      }
+    }
+    if (found && agreeing == 1) return std::move(complete[*found].second);
+  }
   return std::nullopt;
 }
 
@@ -690,7 +732,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // has both.
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const StatedQuantity& b = st.stated[rows[k]];
-    if (!b.to || b.from) continue;
+    if (!(b.to || b.later) || b.from) continue;
     std::optional<std::size_t> other;
     std::size_t count = 0;
     for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -698,14 +740,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       ++count;
       other = j;
     }
-    if (count != 1 || st.stated[rows[*other]].to || st.stated[rows[*other]].from) continue;
+    const StatedQuantity& a = st.stated[rows[*other]];
+    if (count != 1 || a.to || a.from || a.later) continue;
     const model::SymbolSpec* initial = nullptr;
     const model::SymbolSpec* final_ = nullptr;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
       if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
       if (s->role == "initial") initial = s;
       if (s->role == "final") final_ = s;
+      if (s->role == "first") first = s;
+      if (s->role == "second") second = s;
+    }
+    // "a pipe of 10 cm^2 that narrows to 2.5 cm^2": the place reached is
+    // the second of a first and a second one.
+    if ((initial == nullptr || final_ == nullptr) && b.to && !b.later) {
+      initial = first;
+      final_ = second;
     }
     if (initial == nullptr || final_ == nullptr) continue;
     written[initial->name] = st.stated[rows[*other]].text;
@@ -732,6 +785,19 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       same.push_back(s);
       if (s->role == "initial") initial = s;
       if (s->role == "final") final_ = s;
+    }
+    // From the first medium or section into the second one.
+    if (initial == nullptr || final_ == nullptr) {
+      const model::SymbolSpec* first = nullptr;
+      const model::SymbolSpec* second = nullptr;
+      for (const model::SymbolSpec* s : same) {
+        if (s->role == "first") first = s;
+        if (s->role == "second") second = s;
+      }
+      if (first != nullptr && second != nullptr && same.size() == 2) {
+        initial = first;
+        final_ = second;
+      }
     }
     if (initial != nullptr && final_ != nullptr) {
       written[initial->name] = a.text;
@@ -777,11 +843,57 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
 
+  // "from air (n = 1.00) into glass (n = 1.50)": a stated value that only
+  // restates what the wording implies (its words hold the implying phrase's
+  // words, and the two agree) is the value of that implied input, not of
+  // another one.
+  for (const ImpliedValue* found : st.implied) {
+    const model::Dimension* d = kind_dimension(st.pack, found->kind);
+    const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
+    if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
+    const double implied_si = found->value * implied_unit->factor + implied_unit->offset;
+    WordList phrase;
+    for (const std::string& w : index::text_words(found->phrase))
+      if (!is_stop_form(w)) phrase.push_back(w);
+    if (phrase.empty()) continue;
+    std::vector<std::size_t> restating;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const StatedQuantity& q = st.stated[rows[k]];
+      if (q.dims != *d) continue;
+      const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+      if (!unit) continue;
+      const double si = q.number * unit->factor + unit->offset;
+      if (!(std::fabs(si - implied_si) <= 0.02 * std::max(std::fabs(si), std::fabs(implied_si))))
+        continue;
+      const bool worded = std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) {
+        return std::any_of(q.words.begin(), q.words.end(),
+                           [&](const WeightedWord& x) { return x.word == w; });
+      });
+      if (worded) restating.push_back(k);
+    }
+    if (restating.size() != 1) continue;
+    // The value as written goes where the implied one would (it may be
+    // given to more digits).
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != found->kind || s->role != found->role || written.contains(s->name)) continue;
+      written[s->name] = st.stated[rows[restating[0]]].text;
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(restating[0]));
+      break;
+    }
+  }
+
   // Implied values claim their inputs next: "from rest" settles which speed
   // is the initial one, so the one stated speed can only be the other.
   // When the stated values cannot all be placed that way, they are placed
   // over every input and the implied values fill what is left.
   std::unordered_map<std::string, std::string> implied_values;
+  // The same for a value the words above placed ("from air (n = 1.20)").
+  std::unordered_map<std::string, std::string> implied_over_written;
+  for (const ImpliedValue* found : st.implied)
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
+          !implied_over_written.contains(s->name))
+        implied_over_written[s->name] = model::repr_float(found->value) + " " + found->unit;
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
@@ -838,7 +950,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // A stated value that took the input the wording already gives ("from
   // rest" and a starting speed of 20 m/s): the question contradicts itself
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
-  for (const auto& [name, text] : implied_values) {
+  placed->insert(written.begin(), written.end());
+  implied_over_written.insert(implied_values.begin(), implied_values.end());
+  for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
     const auto si = [](const std::string& value) -> std::optional<double> {
@@ -852,7 +966,6 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
-  placed->insert(written.begin(), written.end());
   bool negative_stated = false;
   for (const auto& [name, text] : *placed)
     if (text.starts_with("-")) negative_stated = true;
@@ -957,6 +1070,38 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.after_at = tokens[i - 1].folded == "at";
     }
+    // "from water (n = 1.33) into glass (n = 1.50)": the value of the thing
+    // named after "from" or "into", written in brackets after it.
+    if (i >= 5 && tokens[i - 1].text == "=" && tokens[i - 2].kind == TokenKind::word &&
+        tokens[i - 3].text == "(" && tokens[i - 4].kind == TokenKind::word &&
+        tokens[i - 5].kind == TokenKind::word) {
+      q.from = q.from || tokens[i - 5].folded == "from";
+      q.to = q.to || tokens[i - 5].folded == "into" || tokens[i - 5].folded == "to";
+    }
+    // "gamma = 5/3": a fraction written without spaces and without a unit
+    // is one number.
+    if (i + 2 < tokens.size() && tokens[i + 1].kind == TokenKind::mark &&
+        tokens[i + 1].text == "/" && !tokens[i + 1].spaced &&
+        tokens[i + 2].kind == TokenKind::number && !tokens[i + 2].spaced &&
+        !t.text.starts_with("-") && !t.text.starts_with("+") &&
+        !tokens[i + 2].text.starts_with("-") && !tokens[i + 2].text.starts_with("+") &&
+        tokens[i + 2].number != 0.0 && !index::read_unit_after_number(tokens, i + 2) &&
+        !(i + 3 < tokens.size() && tokens[i + 3].kind == TokenKind::mark &&
+          tokens[i + 3].text == "/")) {
+      const double value = t.number / tokens[i + 2].number;
+      if (std::isfinite(value)) {
+        q.number = value;
+        q.text = model::repr_float(value);
+        q.words = clause_words(tokens, i, 2);
+        q.wide_words = wide_clause_words(tokens, i, 2);
+        if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
+            tokens[i - 2].kind == TokenKind::word)
+          q.symbol = tokens[i - 2].text;
+        out.push_back(std::move(q));
+        i += 3;
+        continue;
+      }
+    }
     if (auto unit = index::read_unit_after_number(tokens, i)) {
       q.unit = unit->text;
       q.text = t.text + " " + unit->text;
@@ -976,6 +1121,18 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
         if (!is_stop_form(w)) q.of_word = std::move(w);
       }
+    }
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 6;) {
+      const Token& w = tokens[k];
+      if (w.kind == TokenKind::number || w.kind == TokenKind::group) break;
+      if (w.kind == TokenKind::mark) {
+        if (w.text.size() == 1 && std::string_view(".?!;,").find(w.text) != std::string_view::npos) break;
+        continue;
+      }
+      if (w.folded == "and") break;
+      ++seen;
+      // "after 5 s" is a time, not a state after something.
+      if (k + 1 < i && in_table(LaterWords, w.folded)) q.later = true;
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
@@ -1310,11 +1467,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
   }
 
+  WordSet complement;
+  if (asked_label && has_request)
+    for (const std::string& w : quantity_phrase_words(tokens, start + 1, end).complement) {
+      std::string n = index::normalize_word(w);
+      if (!is_stop_form(n)) index::insert_word(complement, std::move(n));
+    }
+
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb};
+                     asked_set, extra, gravity, after_verb, complement};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;

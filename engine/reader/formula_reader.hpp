@@ -35,6 +35,9 @@ struct StatedQuantity {
   // The word a value is "of", written straight after it: "300 J of heat"
   // ("heat"), folded; empty when none.
   std::string of_word;
+  // A later state named before it in its clause: "After a drive its
+  // temperature is 40 degC", "its new volume is 2 L".
+  bool later = false;
   bool after_at = false;   // written after "at": a state ("laid at 10 degC")
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   std::size_t at = 0;        // its token
