@@ -213,5 +213,105 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
   }
 }
 
+void expect_answers(const std::vector<Answered>& cases) {
+  for (const Answered& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    const base::Json* answer = o.find("answer");
+    ASSERT_NE(answer, nullptr) << c.question;
+    const double got = answer->find("value")->to_double().value_or(NAN);
+    EXPECT_NEAR(got, c.value, 1e-9 * std::fabs(c.value)) << c.question;
+  }
+}
+
+void expect_not_answered(std::initializer_list<std::string_view> questions) {
+  for (std::string_view q : questions) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
+  }
+}
+
+// The asked quantity is plainly asked without its name: a "where" question,
+// a name split around the question's verb, "how much longer", what a scale
+// reads.
+TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
+  expect_answers({
+      {"An object is placed 30 cm in front of a converging lens of focal length 10 cm. Where is the "
+       "image formed?",
+       "thin_lens_equation", 0.15},
+      {"A converging lens has a focal length of 20 cm and an object stands 60 cm from it. Where "
+       "will the image be?",
+       "thin_lens_equation", 0.3},
+      {"A wall of area 10 m^2 is 0.2 m thick with thermal conductivity 0.5 W/(m K). At what rate "
+       "does heat flow through it when the temperature difference is 20 K?",
+       "thermal_conduction", 500.0},
+      {"A 30 m steel rail is laid at 10 degC. How much longer is it at 40 degC? alpha = 1.2e-5 "
+       "per K.",
+       "linear_thermal_expansion", 0.0108},
+      // two surfaces, each at its temperature: the difference across the slab
+      {"A glass window of area 1.2 m^2 is 4 mm thick, with thermal conductivity 0.8 W/(m K). The "
+       "inside surface is at 20 degC and the outside surface at 5 degC. What is the rate of heat "
+       "flow through it?",
+       "thermal_conduction", 3600.0},
+      {"A 70 kg person stands in a lift accelerating upwards at 2 m/s^2. What does the scale read?",
+       "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
+  });
+  expect_not_answered({
+      // a "where" whose subject has no position the model knows
+      "A ball is thrown at 20 m/s at 30 degrees. Where does it land?",
+      "Where is the centre of mass of a 2 m rod?",
+      // a lift going down: its formula takes an upward acceleration
+      "A 60 kg person stands on a bathroom scale in a lift that is accelerating downward at 2 "
+      "m/s^2. What does the scale read?",
+  });
+}
+
+// Two values of one kind told apart by ordinary words: the place a pipe
+// narrows to, the state after something, the medium light comes from and
+// goes into, what a machine takes and delivers, an amount "of" something.
+TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
+  expect_answers({
+      {"Water flows at 2 m/s through a pipe of cross-section 10 cm^2 that narrows to 2.5 cm^2. "
+       "What is the speed in the narrow section?",
+       "continuity_equation", 8.0},
+      {"A car tyre is at 220 kPa (absolute) at 10 degC. After a drive its temperature is 40 degC; "
+       "assume the volume is unchanged. What is the new absolute pressure?",
+       "combined_gas_law", 220000.0 * 313.15 / 283.15},
+      {"A balloon holds 4 L of gas at 100 kPa. Its new pressure is 200 kPa at the same "
+       "temperature. What is the new volume?",
+       "boyles_law", 0.002},
+      {"Light travels from air (n = 1.00) into glass (n = 1.50) at an angle of incidence of 40 "
+       "degrees. What is the angle of refraction?",
+       "snell_law", std::asin(std::sin(40.0 * M_PI / 180.0) / 1.5)},
+      {"Light travels from water (n = 1.33) into glass (n = 1.50) at an angle of incidence of 40 "
+       "degrees. What is the angle of refraction?",
+       "snell_law", std::asin(1.33 * std::sin(40.0 * M_PI / 180.0) / 1.5)},
+      {"A ray passes from glass (n = 1.50) to water (n = 1.33) at an angle of incidence of 30 "
+       "degrees. Find the angle of refraction.",
+       "snell_law", std::asin(1.5 * std::sin(30.0 * M_PI / 180.0) / 1.33)},
+      {"An electric motor takes 500 W of electrical power and delivers 400 W of mechanical power. "
+       "What is its efficiency?",
+       "efficiency", 0.8},
+      {"A motor draws 2 kW and delivers 1.5 kW. What is its efficiency?", "efficiency", 0.75},
+      {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
+       "is its coefficient of performance?",
+       "refrigerator_cop", 3.0},
+      // a fraction written in the question is one number
+      {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
+       "speed_of_sound_gas", std::sqrt(5.0 / 3.0 * 8.314462618 * 300.0 / 0.004)},
+  });
+  expect_not_answered({
+      // the speed asked is the one stated, or where the stated speed is is not said
+      "Water flows at 2 m/s through a pipe of cross-section 10 cm^2 that narrows to 2.5 cm^2. "
+      "What is the speed in the wide section?",
+      "A pipe of cross-section 10 cm^2 narrows to 2.5 cm^2, where the water flows at 8 m/s. What "
+      "is the speed in the wide part?",
+      // a stated index that contradicts the medium named
+      "Light travels from air (n = 1.20) into glass (n = 1.50) at an angle of incidence of 40 "
+      "degrees. What is the angle of refraction?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
