@@ -162,9 +162,6 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            // a unit the program does not know is never dropped
            "A car moves at 20 furlongs per fortnight for 2 minutes. How far does it go?",
            "A 3 kg ball is thrown at 15 m/s at 40 degrees Fahrenheit. How far does it land?",
-           // a deceleration is not g
-           "A car travelling at 25 m/s brakes with a constant deceleration of 5 m/s^2. What is its "
-           "stopping distance?",
            // a radius is not the length of a solenoid, nor a loop a straight wire
            "A flat circular coil of 50 turns and radius 10 cm carries a current of 3 A. What is the "
            "magnetic field at its centre?",
@@ -310,6 +307,36 @@ TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
       // a stated index that contradicts the medium named
       "Light travels from air (n = 1.20) into glass (n = 1.50) at an angle of incidence of 40 "
       "degrees. What is the angle of refraction?",
+  });
+}
+
+// A slowing wording with its acceleration written after it reads as an
+// acceleration against the motion, only where the formula relates it to
+// speeds; a value that points back at one already written is not another.
+TEST(AskWording, SlowingWordingsAndRepeatedValues) {
+  expect_answers({
+      // a deceleration is not g: the stopping distance of the motion
+      {"A car travelling at 25 m/s brakes with a constant deceleration of 5 m/s^2. What is its "
+       "stopping distance?",
+       "constant_acceleration_speed_distance", 62.5},
+      {"A car moving at 20 m/s decelerates at 4 m/s^2. How long does it take to stop?",
+       "constant_acceleration_velocity", 5.0},
+      {"A car at 25 m/s decelerates at 5 m/s^2 for 3 s. What is its final speed?",
+       "constant_acceleration_velocity", 10.0},
+      {"A bus travelling at 54 km/h accelerates at 0.5 m/s^2 for 20 s. What are its final speed "
+       "and the distance covered during those 20 s?",
+       "uniform_acceleration_state", 25.0},
+  });
+  expect_not_answered({
+      // braking for longer than it takes to stop: the displacement formula
+      // would run the car backwards
+      "A car at 25 m/s decelerates at 5 m/s^2 for 8 s. How far does it go?",
+      // a force from a deceleration: its sign is not asked
+      "A 1000 kg car decelerates at 5 m/s^2. What braking force acts on it?",
+      // the deceleration itself, with no value after the wording
+      "A train slows uniformly from 30 m/s to 10 m/s over a distance of 400 m. What is the "
+      "magnitude of its deceleration?",
+      "A car decelerates from 30 m/s at 3 m/s^2. What is its deceleration?",
   });
 }
 

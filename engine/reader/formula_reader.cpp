@@ -55,6 +55,12 @@ constexpr std::array<std::string_view, 6> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually",
 };
 
+// Words between a slowing wording and its value: "decelerates at a rate of
+// 5 m/s^2".
+constexpr std::array<std::string_view, 7> SignValueLinks = {
+    "at", "of", "by", "a", "rate", "constant", "uniformly",
+};
+
 // The verbs between "where" and its subject: "Where is the image formed?".
 constexpr std::array<std::string_view, 12> WhereVerbs = {
     "is", "are", "was", "were", "will", "would", "does", "do", "did", "should", "must", "can",
@@ -266,6 +272,9 @@ struct CallState {
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
   const WordSet& complement;  // "the speed in the narrow section": "narrow", "section"
+  // Notes of slowing wordings whose values carry their sign: not a doubt of
+  // a formula that relates the acceleration to speeds.
+  const std::vector<std::string>& sign_read;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -967,8 +976,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
   bool negative_stated = false;
-  for (const auto& [name, text] : *placed)
-    if (text.starts_with("-")) negative_stated = true;
+  bool negative_written = false;  // a negative value not read from a slowing wording
+  bool stops = false;             // the final speed is 0: the motion does not turn back
+  for (const auto& [name, text] : *placed) {
+    if (text.starts_with("-")) {
+      negative_stated = true;
+      if (std::none_of(st.stated.begin(), st.stated.end(),
+                       [&](const StatedQuantity& q) { return q.negated && q.text == text; }))
+        negative_written = true;
+    }
+    for (const model::SymbolSpec* s : inputs)
+      if (s->name == name && s->kind == "speed" && s->role == "final" &&
+          text.find_first_not_of("0.") != std::string::npos && text.find_first_not_of("0.") > 0 &&
+          text[text.find_first_not_of("0.")] == ' ')
+        stops = true;
+  }
   const std::unordered_map<std::string, std::string>& values = *placed;
 
   Reading reading;
@@ -987,11 +1009,35 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   if (st.asks_magnitude && negative_stated)
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
   // "How far" read as a displacement: the two differ once the motion turns back.
-  if (negative_stated && st.asked_label && st.asked_label->role == "distance" &&
-      formula.symbols[*target].role == "displacement")
+  if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
+      st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
     doubts.emplace_back("the question asks for a distance, but a stated value is negative");
+  // A deceleration read with its sign: only where the acceleration is one
+  // of motion along a line, between speeds, and may be negative.
+  bool reads_sign = !st.sign_read.empty();
+  bool has_negated = false;
+  for (const auto& [name, text] : values) {
+    for (const StatedQuantity& q : st.stated) {
+      if (!q.negated || q.text != text) continue;
+      has_negated = true;
+      const model::SymbolSpec* in = nullptr;
+      for (const model::SymbolSpec* s : inputs)
+        if (s->name == name) in = s;
+      if (in == nullptr || in->kind != "acceleration" || in->role != "plain" ||
+          in->sign == "positive" || in->sign == "nonnegative")
+        reads_sign = false;
+    }
+  }
+  const bool between_speeds =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
+        return s.kind == "speed" && (s.role == "initial" || s.role == "final");
+      });
+  if (!has_negated || !between_speeds) reads_sign = false;
   reading.doubts = std::move(doubts);
-  reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
+  for (const std::string& note : st.notes)
+    if (!reads_sign ||
+        std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
+      reading.doubts.push_back(note);
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
@@ -1056,7 +1102,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       ++i;
       continue;
     }
-    if (t.kind != TokenKind::number || (i > 0 && tokens[i - 1].text == "^")) {
+    if (t.kind != TokenKind::number || (i > 0 && tokens[i - 1].text == "^") ||
+        refers_back(tokens, i)) {
       ++i;
       continue;
     }
@@ -1192,16 +1239,62 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  std::vector<std::string> value_notes;
+  std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
+  // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
+  // slows a body, with the acceleration written straight after it, gives
+  // that acceleration against the motion (-5 m/s^2). Formulas that relate
+  // it to speeds read it so; every other reading keeps the wording's note.
+  std::vector<std::string> sign_read;
+  const model::Dimension* acceleration_dims = kind_dimension(pack, "acceleration");
+  for (const std::string& phrase : terms.sign) {
+    if (!phrase_matches_prefix(words, phrase)) continue;
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.empty() || acceleration_dims == nullptr) continue;
+    std::vector<std::size_t> governed;
+    bool all = true;
+    for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
+      bool match = true;
+      for (std::size_t k = 0; k < pw.size() && match; ++k) {
+        const Token& t = tokens[p + k];
+        match = t.kind == TokenKind::word &&
+                (t.folded == pw[k] ||
+                 (pw.size() == 1 && pw[0].size() >= 6 && t.folded.starts_with(pw[0])));
+      }
+      if (!match) continue;
+      std::size_t q = p + pw.size();
+      for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
+                                    tokens[q].kind == TokenKind::word &&
+                                    in_table(SignValueLinks, tokens[q].folded);
+           ++q, ++skipped) {
+      }
+      std::optional<std::size_t> found;
+      for (std::size_t r = 0; r < stated.size(); ++r)
+        if (stated[r].at == q && stated[r].dims == *acceleration_dims && stated[r].number > 0.0)
+          found = r;
+      if (found)
+        governed.push_back(*found);
+      else
+        all = false;
+    }
+    if (!all || governed.empty()) continue;
+    for (std::size_t r : governed) {
+      if (stated[r].negated) continue;
+      stated[r].negated = true;
+      stated[r].number = -stated[r].number;
+      stated[r].text = "-" + stated[r].text;
+    }
+    sign_read.push_back("the wording '" + phrase + "' is not read by this reader");
+  }
   for (const auto* list : {&terms.sign, &terms.refine})
     for (const std::string& phrase : *list)
       if (phrase_matches_prefix(words, phrase))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  notes.insert(notes.end(), value_notes.begin(), value_notes.end());
 
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
-
-  const std::vector<StatedQuantity> stated = stated_quantities(tokens, notes);
 
   for (const auto& [kind, tag] : terms.kind_tags) {
     const model::Dimension* d = kind_dimension(pack, kind);
@@ -1478,7 +1571,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb, complement};
+                     asked_set, extra, gravity, after_verb, complement, sign_read};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;

@@ -38,7 +38,11 @@ struct StatedQuantity {
   // A later state named before it in its clause: "After a drive its
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;
-  bool after_at = false;   // written after "at": a state ("laid at 10 degC")
+  bool after_at = false;
+  // Written after a wording that slows a body ("decelerates at 5 m/s^2"):
+  // the text and number carry the minus sign of an acceleration against
+  // the motion.
+  bool negated = false;   // written after "at": a state ("laid at 10 degC")
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   std::size_t at = 0;        // its token
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0

@@ -271,6 +271,7 @@ void read_numbers(State& st) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (st.used[i] || tokens[i].kind != TokenKind::number) continue;
     if (i > 0 && tokens[i - 1].text == "^") continue;
+    if (refers_back(tokens, i)) continue;
     StatedNumber n{i, index::read_unit_after_number(tokens, i), false, true, {}};
     n.percent = i + 1 < tokens.size() && tokens[i + 1].text == "%";
     const std::size_t span = n.percent ? 1 : (n.unit ? n.unit->token_count : 0);

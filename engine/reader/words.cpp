@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/base/unicode.hpp"
+#include "engine/index/documented.hpp"
 
 namespace torven::reader {
 namespace {
@@ -174,6 +175,25 @@ WordList asked_phrase(std::span<const Token> tokens) {
     return quantity_phrase_words(tokens, start + 1, end).head;
   if (tokens.empty() || !is_word(tokens[0]) || in_table(NoPhraseStart, tokens[0].folded)) return {};
   return quantity_phrase_words(tokens, 0, end).head;
+}
+
+bool refers_back(std::span<const Token> tokens, std::size_t i) {
+  if (i == 0 || i >= tokens.size() || tokens[i].kind != TokenKind::number) return false;
+  const Token& before = tokens[i - 1];
+  if (!is_word(before)) return false;
+  const bool pointing = before.folded == "those" || before.folded == "these" ||
+                        before.folded == "this" || before.folded == "that" ||
+                        (before.folded == "same" && i >= 2 && tokens[i - 2].folded == "the");
+  if (!pointing) return false;
+  const auto unit = index::read_unit_after_number(tokens, i);
+  if (!unit) return false;
+  for (std::size_t k = 0; k + 1 < i; ++k) {
+    if (tokens[k].kind != TokenKind::number || tokens[k].text != tokens[i].text) continue;
+    if (k > 0 && tokens[k - 1].text == "^") continue;
+    const auto earlier = index::read_unit_after_number(tokens, k);
+    if (earlier && earlier->text == unit->text) return true;
+  }
+  return false;
 }
 
 std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_t value_index,

@@ -127,6 +127,12 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
 // The head words of the quantity the question asks for.
 WordList asked_phrase(std::span<const Token> tokens);
 
+// Whether the number token at i only points back at a value written before
+// it: "accelerates at 0.5 m/s^2 for 20 s. What distance is covered during
+// those 20 s?" ("those", "these", "this", "that" or "the same" before it,
+// and an earlier number with the same text and unit).
+bool refers_back(std::span<const Token> tokens, std::size_t i);
+
 // The weighted words of the clause around the stated value that starts at
 // token `value_index` and covers `extra` more tokens (its unit, say): up to six
 // words before it, nearest first, then up to three after it.
