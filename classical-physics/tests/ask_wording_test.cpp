@@ -340,5 +340,22 @@ TEST(AskWording, SlowingWordingsAndRepeatedValues) {
   });
 }
 
+// Without a request word the question is its last sentence, for procedures
+// as for formulas: the values written as symbols before it are not asked.
+TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
+  expect_answers({
+      {"R1 = 6 ohm, R2 = 3 ohm. Series and parallel equivalents?",
+       "two_resistors_series_parallel", 9.0},
+      {"R1 = 6 ohm, R2 = 3 ohm. Parallel equivalent?", "two_resistors_series_parallel", 2.0},
+      {"What is the combined resistance of a 100 ohm and a 400 ohm resistor connected in "
+       "parallel?",
+       "two_resistors_series_parallel", 80.0},
+  });
+  expect_not_answered({
+      "R1 = 6 ohm, R2 = 3 ohm. R1?",
+      "R1 = 6 ohm, R2 = 3 ohm.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

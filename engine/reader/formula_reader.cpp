@@ -1327,15 +1327,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordList asked_head = asked_phrase(tokens);
   // "L = 50 mH carries I = 3 A. Energy stored in the inductor?": without a
   // request word the asked quantity is the last sentence, not the first.
+  // (asked_phrase reads it so.)
   if (!has_request) {
-    std::size_t last = 0;
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
-          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
-        last = i + 1;
-    if (last > 0 && last < tokens.size() && tokens[last].kind == TokenKind::word &&
-        !in_table(NoPhraseStart, tokens[last].folded))
-      asked_head = quantity_phrase_words(tokens, last, tokens.size()).head;
+    const std::size_t last = last_sentence_start(tokens);
     // "Where is the image formed?" asks for the image's position: the
     // subject of a "where" question with "position" after it, when that
     // names a quantity ("image position"); otherwise nothing is named.

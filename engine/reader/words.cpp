@@ -168,11 +168,24 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
   return phrase;
 }
 
+std::size_t last_sentence_start(std::span<const Token> tokens) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (ends_sentence(tokens[i])) last = i + 1;
+  return last;
+}
+
 WordList asked_phrase(std::span<const Token> tokens) {
   const auto [start, end] = request_position(tokens);
   if (start < tokens.size() && is_word(tokens[start]) &&
       in_table(RequestWords, tokens[start].folded))
     return quantity_phrase_words(tokens, start + 1, end).head;
+  // Without a request word the question is its last sentence: "R1 = 6 ohm,
+  // R2 = 3 ohm. Series and parallel equivalents?" does not ask for R1.
+  if (const std::size_t last = last_sentence_start(tokens); last > 0) {
+    if (!is_word(tokens[last]) || in_table(NoPhraseStart, tokens[last].folded)) return {};
+    return quantity_phrase_words(tokens, last, tokens.size()).head;
+  }
   if (tokens.empty() || !is_word(tokens[0]) || in_table(NoPhraseStart, tokens[0].folded)) return {};
   return quantity_phrase_words(tokens, 0, end).head;
 }
