@@ -357,5 +357,39 @@ TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
   });
 }
 
+// Signs: an input defined as a size takes the size of a negative value; a
+// question that fixes which way is positive gives the other way's speeds a
+// minus sign. A size asked of a signed result is still not given.
+TEST(AskWording, SizesAndDirections) {
+  expect_answers({
+      {"How many electrons make up a charge of -1 uC?", "charge_quantization",
+       1e-6 / 1.602176634e-19},
+      {"How many electrons must be removed to give a charge of 1 uC?", "charge_quantization",
+       1e-6 / 1.602176634e-19},
+      {"A 2000 kg truck moving east at 10 m/s collides head-on with a 1000 kg car moving west at "
+       "15 m/s, and they lock together. What is their velocity just after the collision (east "
+       "positive)?",
+       "inelastic_collision_velocity", 5.0 / 3.0},
+      {"A 2 kg cart moving right at 3 m/s collides with a 1 kg cart moving left at 3 m/s and they "
+       "stick together. Taking right as positive, what is their common velocity?",
+       "inelastic_collision_velocity", 1.0},
+  });
+  expect_not_answered({
+      // no positive direction named: the westward speed's sign is not read
+      "A 2000 kg truck moving east at 10 m/s collides head-on with a 1000 kg car moving west at "
+      "15 m/s, and they lock together. What is their velocity just after the collision?",
+      // one speed without a direction
+      "A 2000 kg truck at 10 m/s collides head-on with a 1000 kg car moving west at 15 m/s, and "
+      "they lock together. What is their velocity just after the collision (east positive)?",
+      // a size of a signed result
+      "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force between "
+      "them.",
+      "An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other side. "
+      "How many times larger than the object is the image?",
+      // two names apart from each other that open nothing: not read
+      "What is the speed force of 3 kg?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

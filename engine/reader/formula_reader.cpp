@@ -55,6 +55,44 @@ constexpr std::array<std::string_view, 6> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually",
 };
 
+// The four axes of direction words, each an even number for one way and
+// the next odd number for the other: (east, west), (north, south), (up,
+// down), (right, left).
+std::optional<int> direction_of(std::string_view word) {
+  static constexpr std::array<std::pair<std::string_view, int>, 18> table = {{
+      {"east", 0},     {"eastward", 0},   {"eastwards", 0}, {"west", 1},     {"westward", 1},
+      {"westwards", 1}, {"north", 2},     {"northward", 2}, {"south", 3},    {"southward", 3},
+      {"up", 4},       {"upward", 4},     {"upwards", 4},   {"down", 5},     {"downward", 5},
+      {"downwards", 5}, {"right", 6},     {"left", 7},
+  }};
+  for (const auto& [w, d] : table)
+    if (w == word) return d;
+  return std::nullopt;
+}
+
+// The direction a question calls positive: "east positive", "(east is
+// positive)", "taking up as positive"; none when it names none or two.
+std::optional<int> positive_direction(std::span<const Token> tokens) {
+  std::optional<int> found;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word || tokens[i].folded != "positive") continue;
+    for (std::size_t k = i, between = 0; k-- > 0 && between <= 3;) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (const std::optional<int> d = direction_of(tokens[k].folded)) {
+        if (found && *found != *d) return std::nullopt;
+        found = d;
+        break;
+      }
+      if (tokens[k].folded != "is" && tokens[k].folded != "as" && tokens[k].folded != "taken" &&
+          tokens[k].folded != "being" && tokens[k].folded != "direction" &&
+          tokens[k].folded != "the" && tokens[k].folded != "be")
+        break;
+      ++between;
+    }
+  }
+  return found;
+}
+
 // Words between a slowing wording and its value: "decelerates at a rate of
 // 5 m/s^2".
 constexpr std::array<std::string_view, 7> SignValueLinks = {
@@ -139,6 +177,18 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
   std::optional<AskedLabel> best;
   std::size_t length = 0;
   bool conflict = false;
+  // "How many electrons make up a charge ...?": of two equally long names
+  // the one that opens the asked words (after "how") is the asked quantity;
+  // the other follows its verb.
+  const std::size_t opening = !asked.empty() && asked[0] == "how" ? 1 : 0;
+  const auto opens = [&](const WordList& words) {
+    return asked.size() >= opening + words.size() &&
+           std::equal(words.begin(), words.end(),
+                      asked.begin() + static_cast<std::ptrdiff_t>(opening));
+  };
+  std::optional<AskedLabel> opener;
+  bool opener_conflict = false;
+  std::vector<AskedLabel> longest;  // every label of the longest length found
   for (const Label& label : labels) {
     const WordList& words = label.words;
     const std::size_t m = words.size();
@@ -148,12 +198,32 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
       best = AskedLabel{label.kind, label.role, words};
       length = m;
       conflict = false;
+      opener.reset();
+      opener_conflict = false;
+      longest.clear();
     } else if (label.kind != best->kind || label.role != best->role) {
       conflict = true;
     }
+    longest.push_back(AskedLabel{label.kind, label.role, words});
+    if (opens(words)) {
+      if (opener && (opener->kind != label.kind || opener->role != label.role)) opener_conflict = true;
+      opener = AskedLabel{label.kind, label.role, words};
+    }
   }
-  if (conflict) return std::nullopt;
-  return best;
+  if (!conflict) return best;
+  if (!opener || opener_conflict || opener->words.size() != length) return std::nullopt;
+  // Only when the other names stand apart from it, past a word of neither
+  // ("electrons make up a charge"); "the speed force" names no one quantity.
+  const std::size_t opener_end = opening + length;
+  for (const AskedLabel& other : longest) {
+    if (other.kind == opener->kind && other.role == opener->role) continue;
+    for (std::size_t at = opening + 1; at + other.words.size() <= asked.size(); ++at)
+      if (std::equal(other.words.begin(), other.words.end(),
+                     asked.begin() + static_cast<std::ptrdiff_t>(at)) &&
+          at <= opener_end)
+        return std::nullopt;
+  }
+  return opener;
 }
 
 // The symbol the question asks for: the one of the label's kind and role, or
@@ -355,15 +425,27 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   // for an input the first value has taken. When one value and one input of
   // its kind are left and the value's own words name that input, it goes
   // there.
+  // An input with a default (the elementary charge beside "a charge of
+  // 1 uC") does not compete unless the value's words hold a word of it that
+  // the other input lacks ("elementary").
   if (assignment.open_rows.size() == 1) {
     const std::size_t r = assignment.open_rows[0];
-    std::vector<std::size_t> fits;
+    const StatedQuantity& q = st.stated[rows[r]];
+    std::vector<std::size_t> fits, defaults;
     for (std::size_t c : assignment.open_columns) {
       const model::SymbolSpec& input = *inputs[columns[c]];
       const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d != nullptr && *d == st.stated[rows[r]].dims) fits.push_back(c);
+      if (d == nullptr || *d != q.dims) continue;
+      (input.default_ ? defaults : fits).push_back(c);
     }
-    if (fits.size() == 1 && matrix[r][fits[0]] > 0.0f && !inputs[columns[fits[0]]]->default_) {
+    bool named_default = false;
+    if (fits.size() == 1)
+      for (std::size_t c : defaults)
+        for (const WeightedWord& w : q.words)
+          if (input_words[columns[c]].contains(w.word) &&
+              !input_words[columns[fits[0]]].contains(w.word))
+            named_default = true;
+    if (fits.size() == 1 && !named_default && matrix[r][fits[0]] > 0.0f) {
       assignment.pairs.emplace_back(r, fits[0]);
       assignment.open_rows.clear();
     }
@@ -975,6 +1057,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
+  // "How many electrons make up a charge of -1 uC?": an input defined as
+  // the size of a quantity ("size of the net charge") takes the size of a
+  // negative stated value, which is what it holds.
+  for (auto& [name, text] : *placed) {
+    if (!text.starts_with("-")) continue;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->name == name && (s->sign == "positive" || s->sign == "nonnegative") &&
+          s->desc.starts_with("size of "))
+        text.erase(0, 1);
+  }
   bool negative_stated = false;
   bool negative_written = false;  // a negative value not read from a slowing wording
   bool stops = false;             // the final speed is 0: the motion does not turn back
@@ -1245,6 +1337,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // slows a body, with the acceleration written straight after it, gives
   // that acceleration against the motion (-5 m/s^2). Formulas that relate
   // it to speeds read it so; every other reading keeps the wording's note.
+  // "(east positive)", "taking up as positive": the question fixes which
+  // way is positive, so a velocity written with the opposite direction
+  // beside it ("moving west at 15 m/s") is negative. When every stated
+  // speed has its direction so, the speeds' signs are read and the bodies
+  // moving towards each other are no longer a situation the formulas
+  // cannot read.
+  bool directions_read = false;
+  if (const std::optional<int> positive = positive_direction(tokens)) {
+    const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    bool all_speeds = speed_dims != nullptr;
+    bool any = false;
+    for (StatedQuantity& q : stated) {
+      std::optional<int> direction;
+      bool mixed = false;
+      for (const WeightedWord& w : q.words) {
+        if (w.weight < 1.0f) continue;
+        if (const std::optional<int> d = direction_of(w.word)) {
+          if (direction && *direction != *d) mixed = true;
+          direction = d;
+        }
+      }
+      const bool speed = speed_dims != nullptr && q.dims == *speed_dims;
+      if (!direction || mixed || *direction / 2 != *positive / 2) {
+        if (speed && q.number != 0.0) all_speeds = false;
+        continue;
+      }
+      any = true;
+      if (*direction != *positive && q.number > 0.0) {
+        q.number = -q.number;
+        q.text = "-" + q.text;
+      }
+    }
+    directions_read = any && all_speeds;
+  }
   std::vector<std::string> sign_read;
   const model::Dimension* acceleration_dims = kind_dimension(pack, "acceleration");
   for (const std::string& phrase : terms.sign) {
@@ -1295,6 +1421,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  if (directions_read) tags.erase("opposing");
 
   for (const auto& [kind, tag] : terms.kind_tags) {
     const model::Dimension* d = kind_dimension(pack, kind);

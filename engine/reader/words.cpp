@@ -101,7 +101,9 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
   std::size_t start = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
-        !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)))
+        !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
+        // "... removed to give a charge of 1 uC": an infinitive is no request
+        !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to"))
       start = i;
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {
