@@ -391,5 +391,26 @@ TEST(AskWording, SizesAndDirections) {
   });
 }
 
+// A value left over once the others are placed: the last input of its kind
+// takes it even when its words are nearer another value's ("stretches"),
+// and a temperature a body is at is a condition for a formula without one.
+TEST(AskWording, ValuesLeftOverAndConditionsOfTheSetting) {
+  expect_answers({
+      {"A 3.00 m cable stretches by 1.2 mm under load. What is the strain?", "tensile_strain",
+       0.0004},
+      {"How much heat is required to melt 0.5 kg of ice at 0 degC? Latent heat of fusion = 334 "
+       "kJ/kg.",
+       "latent_heat", 167000.0},
+      {"How many electrons make up a charge of 2 uC if the elementary charge is 1.6e-19 C?",
+       "charge_quantization", 1.25e13},
+  });
+  expect_not_answered({
+      // a temperature beside a formula that takes a temperature change
+      "A 2 kg block of copper at 20 degC. How much heat raises it by 30 K if c = 385 J/(kg K)?",
+      // a focal length is still not an image distance
+      "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

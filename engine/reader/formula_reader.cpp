@@ -389,10 +389,19 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   // A value whose words name another quantity of its dimension ("a lens of
   // focal length 20 cm" where the formula takes an image distance) is not
   // left over: it is that other quantity.
-  const auto names_other = [&](std::size_t r, const model::SymbolSpec& input) {
+  // (Quantities that other values have taken are passed over when `taken`
+  // is given: those values were named by them more closely.)
+  const auto names_other = [&](std::size_t r, const model::SymbolSpec& input,
+                               const Assignment* taken = nullptr) {
     const StatedQuantity& q = st.stated[rows[r]];
     for (const Label& label : st.labels) {
       if (label.index_words.empty() || (label.kind == input.kind && label.role == input.role))
+        continue;
+      if (taken != nullptr &&
+          std::any_of(taken->pairs.begin(), taken->pairs.end(), [&](const auto& pair) {
+            const model::SymbolSpec& other = *inputs[columns[pair.second]];
+            return other.kind == label.kind && other.role == label.role;
+          }))
         continue;
       const model::Dimension* d = kind_dimension(st.pack, label.kind);
       if (d == nullptr || *d != q.dims) continue;
@@ -445,7 +454,17 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
           if (input_words[columns[c]].contains(w.word) &&
               !input_words[columns[fits[0]]].contains(w.word))
             named_default = true;
-    if (fits.size() == 1 && !named_default && matrix[r][fits[0]] > 0.0f) {
+    // Its words may instead name an input another value took with more of
+    // them ("A 3.00 m cable stretches by 1.2 mm": both are near
+    // "stretches"); it is then the open one, unless they name another
+    // quantity.
+    bool only_taken = fits.size() == 1 && matrix[r][fits[0]] <= 0.0f;
+    if (only_taken) {
+      for (std::size_t c : assignment.open_columns)
+        if (matrix[r][c] > 0.0f) only_taken = false;
+      if (names_other(r, *inputs[columns[fits[0]]], &assignment)) only_taken = false;
+    }
+    if (fits.size() == 1 && !named_default && (matrix[r][fits[0]] > 0.0f || only_taken)) {
       assignment.pairs.emplace_back(r, fits[0]);
       assignment.open_rows.clear();
     }
@@ -737,6 +756,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
   const bool takes_gravity = has_gravity_input(formula);
+  const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
+  const bool takes_temperature =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return temperature != nullptr && d != nullptr && *d == *temperature;
+      });
   const model::Dimension* mass = kind_dimension(st.pack, "mass");
   const bool has_mass =
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
@@ -760,6 +785,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    // So is the temperature a body is at ("melt 0.5 kg of ice at 0 degC")
+    // for a formula that takes no temperature.
+    if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature)
+      continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
     // Not where g itself is asked or another world is named: a mass there
