@@ -184,11 +184,12 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
            "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
            "away?",
-           // the lift's formula takes an upward acceleration
-           "A lift of mass 800 kg accelerates downward at 1.5 m/s^2. What is the tension in the "
-           "cable?",
-           "A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
-           "read?",
+           // the lift's formula takes an upward acceleration: a lift going
+           // down with an acceleration that names no way
+           "A 70 kg person is in a lift moving down that accelerates at 2 m/s^2. What is the "
+           "apparent weight?",
+           "A 70 kg person is in a descending lift with an acceleration of 2 m/s^2. What is the "
+           "apparent weight?",
            // a total over parts or stages
            "Three resistors of 2 ohm, 3 ohm and 4 ohm are connected in series. What is the total "
            "resistance?",
@@ -258,9 +259,6 @@ TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
       // a "where" whose subject has no position the model knows
       "A ball is thrown at 20 m/s at 30 degrees. Where does it land?",
       "Where is the centre of mass of a 2 m rod?",
-      // a lift going down: its formula takes an upward acceleration
-      "A 60 kg person stands on a bathroom scale in a lift that is accelerating downward at 2 "
-      "m/s^2. What does the scale read?",
   });
 }
 
@@ -373,6 +371,18 @@ TEST(AskWording, SizesAndDirections) {
       {"A 2 kg cart moving right at 3 m/s collides with a 1 kg cart moving left at 3 m/s and they "
        "stick together. Taking right as positive, what is their common velocity?",
        "inelastic_collision_velocity", 1.0},
+      // the lift's formula takes the upward acceleration
+      {"A 60 kg person stands on a bathroom scale in a lift that is accelerating downward at 2 "
+       "m/s^2. What does the scale read, in newtons? Take g = 9.81 m/s^2.",
+       "apparent_weight_lift", 60.0 * (9.81 - 2.0)},
+      {"A lift of mass 800 kg accelerates downward at 1.5 m/s^2. What is the tension in the "
+       "cable?",
+       "apparent_weight_lift", 800.0 * (9.80665 - 1.5)},
+      {"A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
+       "read?",
+       "apparent_weight_lift", 70.0 * (9.80665 - 2.0)},
+      {"A 70 kg person is in a lift accelerating at 2 m/s^2 upwards. What is the apparent weight?",
+       "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
   });
   expect_not_answered({
       // no positive direction named: the westward speed's sign is not read
@@ -381,6 +391,9 @@ TEST(AskWording, SizesAndDirections) {
       // one speed without a direction
       "A 2000 kg truck at 10 m/s collides head-on with a 1000 kg car moving west at 15 m/s, and "
       "they lock together. What is their velocity just after the collision (east positive)?",
+      // a descending lift slowing down: its acceleration points up
+      "A 70 kg person is in a lift. The lift descends and slows down at 2 m/s^2. What is the "
+      "apparent weight?",
       // a size of a signed result
       "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force between "
       "them.",

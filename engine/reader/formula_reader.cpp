@@ -1096,6 +1096,35 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           s->desc.starts_with("size of "))
         text.erase(0, 1);
   }
+  // "A lift accelerating downward at 2 m/s^2" for an input that is the
+  // lift's upward acceleration: the value is -2 m/s^2. When the question
+  // speaks of the other way elsewhere ("descending") and the value names no
+  // direction, which way it points is not known.
+  for (const model::SymbolSpec* s : inputs) {
+    if (s->kind != "acceleration") continue;
+    std::optional<int> own;
+    for (const std::string& w : index::text_words(s->desc))
+      if (const std::optional<int> d = direction_of(w)) own = d;
+    const auto it = placed->find(s->name);
+    if (!own || it == placed->end()) continue;
+    std::optional<int> written_way;
+    for (const StatedQuantity& q : st.stated) {
+      if (q.text != it->second) continue;
+      for (const WeightedWord& w : q.words)
+        if (const std::optional<int> d = direction_of(w.word); d && w.weight >= 1.0f && *d / 2 == *own / 2)
+          written_way = d;
+    }
+    if (written_way) {
+      if (*written_way != *own && !it->second.starts_with("-")) it->second = "-" + it->second;
+      continue;
+    }
+    const bool other_way = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      const std::optional<int> d = direction_of(w);
+      return (d && *d / 2 == *own / 2 && *d != *own) || w.starts_with("descend") ||
+             w.starts_with("ascend");
+    });
+    if (other_way) doubts.push_back("the question does not say which way the " + s->desc + " points");
+  }
   bool negative_stated = false;
   bool negative_written = false;  // a negative value not read from a slowing wording
   bool stops = false;             // the final speed is 0: the motion does not turn back
