@@ -256,6 +256,9 @@ TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
        "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
   });
   expect_not_answered({
+      // two bodies, each at its temperature: not the change of one of them
+      "A 2 kg block at 20 degC is placed in water at 80 degC. How much heat does it absorb if c = "
+      "385 J/(kg K)?",
       // a "where" whose subject has no position the model knows
       "A ball is thrown at 20 m/s at 30 degrees. Where does it land?",
       "Where is the centre of mass of a 2 m rod?",

@@ -953,7 +953,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
         if (d != nullptr && *d == a.dims) same.push_back(s);
       }
-      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name)) {
+      // A change over time of one body ("temperature change") needs the two
+      // states in two sentences, the later one asked about; in one sentence
+      // they may be two bodies ("a block at 20 degC in water at 80 degC").
+      // A difference across a slab takes its two faces' values anywhere.
+      const auto desc_words = index::text_words(same.empty() ? std::string() : same[0]->desc);
+      const bool over_time =
+          std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
+      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name) &&
+          (!over_time || a.sentence != b.sentence)) {
         if (auto change = changed_value(st.pack, *same[0], a, b)) {
           written[same[0]->name] = *change;
           rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
