@@ -254,6 +254,10 @@ TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
        "thermal_conduction", 3600.0},
       {"A 70 kg person stands in a lift accelerating upwards at 2 m/s^2. What does the scale read?",
        "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
+      {"A 12 V battery is connected across a 4 ohm resistor. What does the ammeter read?",
+       "ohms_law", 3.0},
+      {"A current of 2 A flows through a 6 ohm resistor. What does a voltmeter across it read?",
+       "ohms_law", 12.0},
   });
   expect_not_answered({
       // two bodies, each at its temperature: not the change of one of them
