@@ -1199,6 +1199,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
+  reading.asks_size = st.asks_magnitude;
 
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
