@@ -299,6 +299,11 @@ TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
       {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
        "is its coefficient of performance?",
        "refrigerator_cop", 3.0},
+      // one value for a chain of symbols
+      {"Given q1 = q2 = 50 nC and r = 2 cm, find the electrostatic potential energy of the pair.",
+       "electric_potential_energy", 8.9875517923e9 * 50e-9 * 50e-9 / 0.02},
+      {"m1 = m2 = 5 kg and r = 2 m. What is the gravitational force?", "newton_gravitation",
+       6.6743e-11 * 25.0 / 4.0},
       // a fraction written in the question is one number
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
        "speed_of_sound_gas", std::sqrt(5.0 / 3.0 * 8.314462618 * 300.0 / 0.004)},

@@ -779,6 +779,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             written.contains(s->name))
           return std::nullopt;
         written[s->name] = q.text;
+        // "q1 = q2 = 50 nC": each symbol of the chain takes the value.
+        for (const std::string& other : q.chained) {
+          const model::SymbolSpec* o = named_symbol(formula, other);
+          if (o == nullptr) continue;
+          const model::Dimension* od = kind_dimension(st.pack, o->kind);
+          if (o == &formula.symbols[*target] || od == nullptr || *od != q.dims ||
+              written.contains(o->name))
+            return std::nullopt;
+          written[o->name] = q.text;
+        }
         continue;
       }
     }
@@ -1343,8 +1353,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
-        tokens[i - 2].kind == TokenKind::word)
+        tokens[i - 2].kind == TokenKind::word) {
       q.symbol = tokens[i - 2].text;
+      for (std::size_t k = i - 2; k >= 2 && q.chained.size() < 4; k -= 2) {
+        if (tokens[k - 1].kind != TokenKind::mark || tokens[k - 1].text != "=" ||
+            tokens[k - 2].kind != TokenKind::word)
+          break;
+        q.chained.push_back(tokens[k - 2].text);
+      }
+    }
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;

@@ -28,6 +28,9 @@ struct StatedQuantity {
   // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
   // when it is not written that way.
   std::string symbol;
+  // "q1 = q2 = 50 nC": the symbols written before it in one chain of "=",
+  // the nearest first (symbol is the first of them).
+  std::vector<std::string> chained;
   double number = 0.0;     // the number as written
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
