@@ -361,9 +361,22 @@ TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
        "parallel?",
        "two_resistors_series_parallel", 80.0},
   });
+  expect_answers({
+      // the question is the sentence that ends with "?", the values after it
+      {"Escape velocity from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m.", "escape_speed",
+       std::sqrt(2.0 * 6.6743e-11 * 6.42e23 / 3.39e6)},
+      // the symbol a is not the article; zero needs no unit
+      {"F = 10 N, m = 2 kg. What is a?", "newton_second_law", 5.0},
+      {"A car has an initial velocity u = 0 and accelerates at a = 3 m/s^2 for t = 4 s. What is "
+       "its final velocity?",
+       "constant_acceleration_velocity", 12.0},
+  });
   expect_not_answered({
       "R1 = 6 ohm, R2 = 3 ohm. R1?",
       "R1 = 6 ohm, R2 = 3 ohm.",
+      // a number without a unit that is not zero is no speed
+      "A car has an initial velocity u = 5 and accelerates at a = 3 m/s^2 for t = 4 s. What is "
+      "its final velocity?",
   });
 }
 

@@ -775,9 +775,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!q.symbol.empty()) {
       if (const model::SymbolSpec* s = named_symbol(formula, q.symbol)) {
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
-        if (s == &formula.symbols[*target] || d == nullptr || *d != q.dims ||
+        // "u = 0": zero needs no unit.
+        const bool zero = q.unit.empty() && q.number == 0.0 && d != nullptr && q.chained.empty();
+        if (s == &formula.symbols[*target] || d == nullptr || (*d != q.dims && !zero) ||
             written.contains(s->name))
           return std::nullopt;
+        if (zero && *d != q.dims) {
+          const auto kind = st.pack.kinds.find(s->kind);
+          if (kind == st.pack.kinds.end()) return std::nullopt;
+          written[s->name] = "0 " + kind->second.unit;
+          continue;
+        }
         written[s->name] = q.text;
         // "q1 = q2 = 50 nC": each symbol of the chain takes the value.
         for (const std::string& other : q.chained) {
@@ -1707,6 +1715,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         break;
       }
     }
+  }
+  // "find a.", "What is a?": the symbol a reads as the article "a" and
+  // leaves the asked words empty; alone before the end of the request it is
+  // the symbol.
+  if (!asked_label && asked.empty() && has_request) {
+    std::size_t i = start + 1;
+    while (i < end && tokens[i].kind == TokenKind::word &&
+           (tokens[i].folded == "is" || tokens[i].folded == "are"))
+      ++i;
+    if (i + 1 == end && i < tokens.size() && tokens[i].kind == TokenKind::word &&
+        tokens[i].text == "a")
+      asked_symbol = tokens[i].text;
   }
   if (!asked_label && asked_symbol.empty()) {
     notes.emplace_back("the asked quantity is not named");

@@ -171,10 +171,22 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
 }
 
 std::size_t last_sentence_start(std::span<const Token> tokens) {
-  std::size_t last = 0;
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-    if (ends_sentence(tokens[i])) last = i + 1;
-  return last;
+  // The last sentence that ends with "?" is the question ("Escape velocity
+  // from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m."); without one,
+  // the last sentence.
+  std::size_t last = 0, asked = 0;
+  bool has_asked = false;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!ends_sentence(tokens[i])) continue;
+    if (tokens[i].text == "?") {
+      asked = begin;
+      has_asked = true;
+    }
+    begin = i + 1;
+    if (i + 1 < tokens.size()) last = i + 1;
+  }
+  return has_asked ? asked : last;
 }
 
 WordList asked_phrase(std::span<const Token> tokens) {

@@ -128,8 +128,9 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
 // word, or without one the head of the last sentence.
 WordList asked_phrase(std::span<const Token> tokens);
 
-// The first token of the last sentence (0 for a single sentence); a
-// sentence ends at ".", "?", "!" or ";" that is not the last token.
+// The first token of the sentence that asks: the last one ending with "?",
+// else the last sentence (0 for a single sentence); a sentence ends at ".",
+// "?", "!" or ";".
 std::size_t last_sentence_start(std::span<const Token> tokens);
 
 // Whether the number token at i only points back at a value written before
