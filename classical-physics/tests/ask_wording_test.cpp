@@ -365,6 +365,9 @@ TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
       // the question is the sentence that ends with "?", the values after it
       {"Escape velocity from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m.", "escape_speed",
        std::sqrt(2.0 * 6.6743e-11 * 6.42e23 / 3.39e6)},
+      // a relative "which" does not start the request
+      {"Calculate the refractive index of a medium in which light travels at 2.0e8 m/s.",
+       "refractive_index", 299792458.0 / 2.0e8},
       // the symbol a is not the article; zero needs no unit
       {"F = 10 N, m = 2 kg. What is a?", "newton_second_law", 5.0},
       {"A car has an initial velocity u = 0 and accelerates at a = 3 m/s^2 for t = 4 s. What is "

@@ -93,6 +93,11 @@ std::string without_apostrophes(std::string_view text) {
   return out;
 }
 
+// Prepositions before a relative "which": "in which", "at which".
+constexpr std::array<std::string_view, 12> RelativeLinks = {
+    "in", "at", "by", "of", "to", "for", "with", "from", "on", "through", "under", "into",
+};
+
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
   if (tokens.empty()) return {0, 0};
   // A verb after its subject does not open a request: "What impulse does it
@@ -103,7 +108,10 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
         !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
         // "... removed to give a charge of 1 uC": an infinitive is no request
-        !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to"))
+        !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to") &&
+        // "a medium in which light travels": a relative "which" is no request
+        !(tokens[i].folded == "which" && i > 0 && is_word(tokens[i - 1]) &&
+          in_table(RelativeLinks, tokens[i - 1].folded)))
       start = i;
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {
