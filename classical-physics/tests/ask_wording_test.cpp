@@ -256,10 +256,19 @@ TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
        "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
       {"A 12 V battery is connected across a 4 ohm resistor. What does the ammeter read?",
        "ohms_law", 3.0},
+      // "it" is the quantity the question opens with
+      {"The potential difference across a 3.3 kohm resistor is measured while 2 mA flows through "
+       "it. What is it?",
+       "ohms_law", 6.6},
+      {"The density of a 2.7 kg aluminium block whose volume is 1000 cm^3 is required. Calculate "
+       "it.",
+       "density", 2700.0},
       {"A current of 2 A flows through a 6 ohm resistor. What does a voltmeter across it read?",
        "ohms_law", 12.0},
   });
   expect_not_answered({
+      // "it" without a quantity to point back at
+      "The ball is thrown at 20 m/s. What is it?",
       // two bodies, each at its temperature: not the change of one of them
       "A 2 kg block at 20 degC is placed in water at 80 degC. How much heat does it absorb if c = "
       "385 J/(kg K)?",
@@ -299,6 +308,10 @@ TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
       {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
        "is its coefficient of performance?",
        "refrigerator_cop", 3.0},
+      // the state the question asks about is the one its own sentence describes
+      {"A diver's 12 L tank holds air at 20 MPa. At the same temperature, what volume would this "
+       "air occupy at 100 kPa?",
+       "boyles_law", 2.4},
       // one value for a chain of symbols
       {"Given q1 = q2 = 50 nC and r = 2 cm, find the electrostatic potential energy of the pair.",
        "electric_potential_energy", 8.9875517923e9 * 50e-9 * 50e-9 / 0.02},

@@ -345,6 +345,9 @@ struct CallState {
   // Notes of slowing wordings whose values carry their sign: not a doubt of
   // a formula that relates the acceleration to speeds.
   const std::vector<std::string>& sign_read;
+  // The sentence the request stands in, counted from 0 as StatedQuantity
+  // counts them; none without a request word.
+  std::optional<std::size_t> request_sentence;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -717,6 +720,30 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
     if (found && agreeing == 1) return std::move(complete[*found].second);
   }
+  // The readings differ only in which state is which ("12 L at 20 MPa ...
+  // what volume at 100 kPa?" read as the final volume or, the states
+  // swapped, the initial one): when every one of them gives the same
+  // answer, the question is answered; the final state is the one named.
+  if (complete.size() > 1) {
+    std::optional<double> common;
+    for (const auto& [t, reading] : complete) {
+      compute::InputList given;
+      for (const auto& [name, value] : reading.values) {
+        const std::string* text = value.as_text();
+        if (text == nullptr) return std::nullopt;
+        given.emplace_back(name, compute::InputValue::str(*text));
+      }
+      const compute::Answer a = compute::compute(st.pack, formula.key, given, formula.symbols[t].name);
+      if (a.outcome != "SOLVED" || !a.value || !std::isfinite(*a.value)) return std::nullopt;
+      if (common && !(std::fabs(*a.value - *common) <=
+                      1e-9 * std::max({std::fabs(*a.value), std::fabs(*common), 1e-300})))
+        return std::nullopt;
+      common = *a.value;
+    }
+    for (auto& [t, reading] : complete)
+      if (formula.symbols[t].role == "final") return std::move(reading);
+    return std::move(complete[0].second);
+  }
   return std::nullopt;
 }
 
@@ -905,6 +932,45 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
     k = static_cast<std::size_t>(-1);
+  }
+
+  // "A 12 L tank holds air at 20 MPa. ... what volume would this air occupy
+  // at 100 kPa?": of two values of one kind for an initial and a final
+  // input, the one written in the sentence that asks is of the asked state
+  // (the target's), the other of the other state.
+  if (st.request_sentence && (formula.symbols[*target].role == "initial" ||
+                              formula.symbols[*target].role == "final")) {
+    const bool asks_final = formula.symbols[*target].role == "final";
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      std::vector<std::size_t> pair;
+      for (std::size_t j = 0; j < rows.size(); ++j)
+        if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
+      if (pair.size() != 2 || pair[0] != k) continue;
+      const StatedQuantity& a = st.stated[rows[pair[0]]];
+      const StatedQuantity& b = st.stated[rows[pair[1]]];
+      if (a.to || b.to || a.from || b.from || a.later || b.later) continue;
+      const bool a_asked = a.sentence == *st.request_sentence;
+      const bool b_asked = b.sentence == *st.request_sentence;
+      if (a_asked == b_asked) continue;
+      const model::SymbolSpec* initial = nullptr;
+      const model::SymbolSpec* final_ = nullptr;
+      std::size_t same = 0;
+      for (const model::SymbolSpec* s : inputs) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+        ++same;
+        if (s->role == "initial") initial = s;
+        if (s->role == "final") final_ = s;
+      }
+      if (same != 2 || initial == nullptr || final_ == nullptr) continue;
+      const StatedQuantity& asked_state = a_asked ? a : b;
+      const StatedQuantity& other_state = a_asked ? b : a;
+      written[(asks_final ? final_ : initial)->name] = asked_state.text;
+      written[(asks_final ? initial : final_)->name] = other_state.text;
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+      k = static_cast<std::size_t>(-1);
+    }
   }
 
   // "from 20 degC to 80 degC": two values of one kind that are the two
@@ -1569,6 +1635,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
+  // "The resonant frequency of ... is required. Determine it.", "The
+  // potential difference across a resistor is measured ... What is it?": the
+  // asked "it" is the quantity the question opens with.
+  if (has_request && asked_head.size() == 1 && (asked_head[0] == "it" || asked_head[0] == "this") &&
+      !tokens.empty() && tokens[0].kind == TokenKind::word && tokens[0].folded == "the") {
+    std::size_t first_end = tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos) {
+        first_end = i;
+        break;
+      }
+    if (first_end < start) asked_head = quantity_phrase_words(tokens, 0, first_end).head;
+  }
   for (const std::string& w : asked_head) {
     std::size_t from = 0;
     while (from <= w.size()) {
@@ -1785,6 +1865,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
   }
 
+  std::optional<std::size_t> request_sentence;
+  if (has_request) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < start && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
+        ++n;
+    request_sentence = n;
+  }
   WordSet complement;
   if (asked_label && has_request)
     for (const std::string& w : quantity_phrase_words(tokens, start + 1, end).complement) {
@@ -1796,7 +1885,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb, complement, sign_read};
+                     asked_set, extra, gravity, after_verb, complement, sign_read,
+                     request_sentence};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;
