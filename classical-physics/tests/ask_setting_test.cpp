@@ -465,7 +465,18 @@ TEST(AskSetting, AConstantVolumeOrPressureNamedInWords) {
       {"A gas occupies 2 L at 300 K. It is heated isobarically to 450 K. What is its new volume?",
        "combined_gas_law", 3e-3},
   });
-  expect_declined({"A gas at 150 kPa is cooled from 400 K to 300 K. What is the new pressure?"});
+  expect_declined({
+      "A gas at 150 kPa is cooled from 400 K to 300 K. What is the new pressure?",
+      // two temperatures: no change at constant temperature
+      "A gas at 300 K and 100 kPa is compressed from 2 L to 1 L, ending at 400 K. What is the "
+      "final pressure?",
+  });
+  expect_answered({
+      // one temperature a body is at only describes the setting
+      {"A copper wire at 20 degC has a length of 10 m and a cross-section of 1 mm^2. Its "
+       "resistivity is 1.7e-8 ohm m. What is its resistance?",
+       "resistance_from_resistivity", 1.7e-8 * 10.0 / 1e-6},
+  });
 }
 
 TEST(AskSetting, TheLengthOfAStretchedBodyAndItsExtension) {

@@ -838,6 +838,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::vector<std::size_t> rows;
   const bool takes_gravity = has_gravity_input(formula);
   const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
+  bool one_temperature = true;
+  {
+    std::optional<double> first;
+    for (const StatedQuantity& q : st.stated) {
+      if (temperature == nullptr || q.dims != *temperature) continue;
+      const std::optional<double> si = stated_si(q);
+      if (!si) continue;
+      if (first && std::fabs(*si - *first) > 1e-9 * std::fabs(*first)) one_temperature = false;
+      if (!first) first = si;
+    }
+  }
   const bool takes_temperature =
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
@@ -889,8 +900,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // starts only at the temperature of the change ("ice at -10 degC" must
     // first be warmed): there only the temperature the wording implies is
     // passed over (restates_situation).
+    // Only where the question states one temperature: two different ones
+    // are a change the formula does not describe ("at 300 K ... ending at
+    // 400 K" is no change at constant temperature).
     if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
-        !st.tags.contains("phase_change"))
+        !st.tags.contains("phase_change") && one_temperature)
       continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
