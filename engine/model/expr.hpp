@@ -120,6 +120,14 @@ std::expected<std::vector<Expr>, std::string> read_expr_operands(const base::Jso
 // The first element that fails ends the list with its error.
 std::expected<std::vector<Expr>, std::string> read_expr_list(std::span<const base::Json> values);
 
+// The same readers over a document's tokens, from token i (moved past the
+// value). They read the shapes the pack's generator writes (a node of one
+// member, or a call of "f" and "a") into the same trees as the readers
+// above; false for any other shape and for every fault, where the caller
+// reads the value's tree instead for its result or its error.
+bool read_expr_node(const base::JsonTokens& tokens, std::size_t& i, Expr& out);
+bool read_expr_list(const base::JsonTokens& tokens, std::size_t& i, std::vector<Expr>& out);
+
 // Trees deeper than this are refused when read ("expression nested too
 // deeply"), so that evaluation never runs out of stack.
 inline constexpr int kMaxExprDepth = 1000;
