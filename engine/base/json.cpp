@@ -899,8 +899,10 @@ std::optional<JsonTokens> JsonTokens::read(std::string_view text, std::size_t ma
   out.buffer_ = std::make_unique_for_overwrite<char[]>(text.size() + 1);
   std::copy(text.begin(), text.end(), out.buffer_.get());
   out.buffer_[text.size()] = '\0';
-  // About one token per eight bytes of a typical document.
-  out.tokens_.reserve(text.size() / 8 + 16);
+  // Room for a token per four bytes, more than documents of short keys and
+  // values need (a model pack has one per six or seven), so that the list
+  // is seldom moved as it grows.
+  out.tokens_.reserve(text.size() / 4 + 16);
   TokenHandler handler{out.tokens_, {}, max_depth, text.find("\\u") != std::string_view::npos};
   rapidjson::InsituStringStream stream(out.buffer_.get());
   rapidjson::Reader reader;

@@ -405,11 +405,26 @@ class TokenPackReader {
     const Json kinds = t_.value(i_);
     return read_kinds(kinds.as_object(), out).has_value();
   }
+  // As read_labels: a phrase whose value is not a list of two is passed
+  // over, and an element that is not a string reads as "".
   bool labels(ModelPack& out) {
     if (!at(Kind::Object)) return false;
-    const Json labels = t_.value(i_);
-    read_labels(labels.as_object(), out);
-    return true;
+    const std::uint32_t n = t_[i_].size;
+    out.labels.reserve(n);
+    return members([&](std::string_view phrase) {
+      if (!at(Kind::Array) || t_[i_].size != 2) {
+        skip();
+        return true;
+      }
+      ++i_;
+      QuantityLabel label;
+      for (std::string* field : {&label.kind, &label.role}) {
+        if (at(Kind::String)) field->assign(t_[i_].view());
+        skip();
+      }
+      out.labels.insert_or_assign(std::string(phrase), std::move(label));
+      return true;
+    });
   }
   bool procedures(std::vector<Procedure>& out) {
     if (!at(Kind::Array)) return false;
