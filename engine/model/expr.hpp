@@ -43,27 +43,20 @@ enum class ExprFunction : std::uint8_t {
 // The name as written under "f" ("sin", "Abs", "LambertW").
 std::string_view expr_function_name(ExprFunction f);
 
-// An owned, deep-copied heap value: lets a tree node hold a child by value.
-template <class T>
-class Box {
- public:
-  Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
-  Box(const Box& other) : p_(std::make_unique<T>(*other.p_)) {}
-  Box(Box&&) noexcept = default;
-  Box& operator=(const Box& other) {
-    if (this != &other) p_ = std::make_unique<T>(*other.p_);
-    return *this;
-  }
-  Box& operator=(Box&&) noexcept = default;
-  ~Box() = default;
+struct Expr;
 
-  const T& operator*() const { return *p_; }
-  T& operator*() { return *p_; }
-  const T* operator->() const { return p_.get(); }
-  T* operator->() { return p_.get(); }
+// One operand of a power, held in its power's block: reads like an owning
+// pointer, and only as const through a const power.
+class ExprOperand {
+ public:
+  explicit ExprOperand(Expr* p) : p_(p) {}
+  const Expr& operator*() const { return *p_; }
+  Expr& operator*() { return *p_; }
+  const Expr* operator->() const { return p_; }
+  Expr* operator->() { return p_; }
 
  private:
-  std::unique_ptr<T> p_;
+  Expr* p_;
 };
 
 enum class ExprKind : std::uint8_t { Num, Rational, Complex, Sym, Sum, Product, Power, Call };
@@ -91,9 +84,28 @@ struct Expr {
   struct Product {
     std::vector<Expr> factors;
   };
+  // Both operands live in one heap block (a pack holds thousands of powers);
+  // copying a power copies them.
   struct Power {
-    Box<Expr> base;
-    Box<Expr> exponent;
+   private:
+    std::unique_ptr<Expr[]> operands_;
+
+   public:
+    ExprOperand base;
+    ExprOperand exponent;
+
+    Power(Expr base_value, Expr exponent_value);
+    Power(const Power& other);
+    Power(Power&& other) noexcept
+        : operands_(std::move(other.operands_)), base(other.base), exponent(other.exponent) {}
+    Power& operator=(const Power& other);
+    Power& operator=(Power&& other) noexcept {
+      operands_ = std::move(other.operands_);
+      base = other.base;
+      exponent = other.exponent;
+      return *this;
+    }
+    ~Power() = default;
   };
   // Every element of "a" is an argument (a LambertW call keeps its branch
   // node); the evaluators use the first one only.
@@ -111,6 +123,18 @@ struct Expr {
     return std::get_if<T>(&node);
   }
 };
+
+inline Expr::Power::Power(Expr base_value, Expr exponent_value)
+    : operands_(new Expr[2]{std::move(base_value), std::move(exponent_value)}),
+      base(&operands_[0]),
+      exponent(&operands_[1]) {}
+
+inline Expr::Power::Power(const Power& other) : Power(*other.base, *other.exponent) {}
+
+inline Expr::Power& Expr::Power::operator=(const Power& other) {
+  if (this != &other) *this = Power(other);
+  return *this;
+}
 
 // ---- Reading from JSON ----------------------------------------------------
 
