@@ -896,22 +896,25 @@ std::optional<JsonTokens> JsonTokens::read(std::string_view text, std::size_t ma
       !is_valid_utf8(text))
     return std::nullopt;
   JsonTokens out;
-  out.buffer_ = std::make_unique_for_overwrite<char[]>(text.size() + 1);
+  // The reader scans sixteen aligned bytes at a time and may look past the
+  // final NUL within its block: the zeros after it keep every load inside
+  // the buffer.
+  constexpr std::size_t padding = 16;
+  out.buffer_ = std::make_unique_for_overwrite<char[]>(text.size() + 1 + padding);
   std::copy(text.begin(), text.end(), out.buffer_.get());
-  out.buffer_[text.size()] = '\0';
+  std::fill_n(out.buffer_.get() + text.size(), 1 + padding, '\0');
   // Room for a token per four bytes, more than documents of short keys and
   // values need (a model pack has one per six or seven), so that the list
   // is seldom moved as it grows.
   out.tokens_.reserve(text.size() / 4 + 16);
-  TokenHandler handler{out.tokens_, {}, max_depth, text.find("\\u") != std::string_view::npos};
+  // The recursive reader, and value() below, recurse once per level: deeper
+  // documents are left to parse_json, whose reader keeps its own stack.
+  TokenHandler handler{out.tokens_, {}, std::min<std::size_t>(max_depth, max_recursion_depth),
+                       text.find("\\u") != std::string_view::npos};
   rapidjson::InsituStringStream stream(out.buffer_.get());
   rapidjson::Reader reader;
   constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
-  const bool iterative = max_depth > 1024;
-  const bool failed =
-      iterative ? reader.Parse<flags | rapidjson::kParseIterativeFlag>(stream, handler).IsError()
-                : reader.Parse<flags>(stream, handler).IsError();
-  if (failed) return std::nullopt;
+  if (reader.Parse<flags>(stream, handler).IsError()) return std::nullopt;
   return out;
 }
 

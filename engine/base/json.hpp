@@ -130,8 +130,9 @@ class JsonTokens {
 
   // nullopt when the text does not read, or is one the fast reader leaves to
   // the reference reader (parse_json then gives the value or the error), or
-  // when it nests deeper than max_depth.
+  // when it nests deeper than max_depth or max_recursion_depth.
   static std::optional<JsonTokens> read(std::string_view text, std::size_t max_depth = JsonParseOptions{}.max_depth);
+  static constexpr std::size_t max_recursion_depth = 1024;
 
   std::size_t size() const { return tokens_.size(); }
   const Token& operator[](std::size_t i) const { return tokens_[i]; }

@@ -67,6 +67,12 @@ TEST(JsonFastPath, AgreesWithTheReferenceReader) {
   expect_same(std::string(100000, '['));
   expect_same(std::string(600, '[') + std::string(600, ']'));
   EXPECT_TRUE(expect_same(std::string(512, '[') + std::string(512, ']')));
+  // Deeper than the token reader recurses: left to parse_json.
+  JsonParseOptions deep;
+  deep.max_depth = 100000;
+  EXPECT_TRUE(expect_same(std::string(1024, '[') + std::string(1024, ']'), deep));
+  EXPECT_FALSE(expect_same(std::string(1025, '[') + std::string(1025, ']'), deep));
+  EXPECT_FALSE(expect_same(std::string(50000, '[') + std::string(50000, ']'), deep));
   // Object and array counts, nested and empty, and keys of every kind.
   EXPECT_TRUE(expect_same(R"({"a":[1,[],{},[2,{"b":null}]],"":{"c":"\u00e9\n","d":[true,false]},"e":-0.5e-3})"));
 }
