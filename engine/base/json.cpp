@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <tuple>
 #include <nlohmann/json.hpp>
 // SSE2 is part of every x86-64 processor: RapidJSON then skips white space
@@ -776,6 +777,18 @@ std::string neutralise_overflowing_numbers(std::string_view text) {
   return out;
 }
 
+// A terminated copy of a text for the fast reader to decode in place. Its
+// SIMD scanning loads sixteen aligned bytes at a time and may look past the
+// final NUL within that block: zeros after it keep every load inside the
+// buffer (a plain copy was read past its end).
+std::unique_ptr<char[]> padded_copy(std::string_view text) {
+  constexpr std::size_t padding = 16;
+  auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1 + padding);
+  std::copy(text.begin(), text.end(), buffer.get());
+  std::fill_n(buffer.get() + text.size(), 1 + padding, '\0');
+  return buffer;
+}
+
 // A text decoded from an escape may hold a lone surrogate ("\udc00"), which
 // RapidJSON writes out as UTF-8 bytes ED A0..BF instead of refusing it.
 bool holds_surrogate(std::string_view s) {
@@ -824,11 +837,11 @@ std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& op
     return std::nullopt;
   // It decodes strings in place, in a terminated copy (which its SIMD
   // scanning needs too), instead of through a scratch stack.
-  std::string buffer(text);
+  const std::unique_ptr<char[]> buffer = padded_copy(text);
   Builder builder(text, text.data(), false, options);
-  builder.keep_key_views(buffer.data());
+  builder.keep_key_views(buffer.get());
   FastHandler handler{builder, text.find("\\u") != std::string_view::npos};
-  rapidjson::InsituStringStream stream(buffer.data());
+  rapidjson::InsituStringStream stream(buffer.get());
   rapidjson::Reader reader;
   constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
   // The recursive reader is the faster one; the builder refuses to go deeper
@@ -896,13 +909,7 @@ std::optional<JsonTokens> JsonTokens::read(std::string_view text, std::size_t ma
       !is_valid_utf8(text))
     return std::nullopt;
   JsonTokens out;
-  // The reader scans sixteen aligned bytes at a time and may look past the
-  // final NUL within its block: the zeros after it keep every load inside
-  // the buffer.
-  constexpr std::size_t padding = 16;
-  out.buffer_ = std::make_unique_for_overwrite<char[]>(text.size() + 1 + padding);
-  std::copy(text.begin(), text.end(), out.buffer_.get());
-  std::fill_n(out.buffer_.get() + text.size(), 1 + padding, '\0');
+  out.buffer_ = padded_copy(text);
   // Room for a token per four bytes, more than documents of short keys and
   // values need (a model pack has one per six or seven), so that the list
   // is seldom moved as it grows.
