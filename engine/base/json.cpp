@@ -912,8 +912,9 @@ std::optional<JsonTokens> JsonTokens::read(std::string_view text, std::size_t ma
   out.buffer_ = padded_copy(text);
   // Room for a token per four bytes, more than documents of short keys and
   // values need (a model pack has one per six or seven), so that the list
-  // is seldom moved as it grows.
-  out.tokens_.reserve(text.size() / 4 + 16);
+  // is seldom moved as it grows; a huge text grows it as it goes.
+  constexpr std::size_t most_reserved = std::size_t{1} << 20;
+  out.tokens_.reserve(std::min(text.size() / 4 + 16, most_reserved));
   // The recursive reader, and value() below, recurse once per level: deeper
   // documents are left to parse_json, whose reader keeps its own stack.
   TokenHandler handler{out.tokens_, {}, std::min<std::size_t>(max_depth, max_recursion_depth),
