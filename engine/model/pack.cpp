@@ -497,13 +497,13 @@ class TokenPackReader {
       for (const SymbolSpec& s : out) {
         if (s.name == name) return false;
       }
-      SymbolSpec& spec = out.emplace_back();
-      spec.name = name;
-      return symbol(spec);
+      SymbolSpec& entry = out.emplace_back();
+      entry.name = name;
+      return symbol(entry);
     });
   }
 
-  bool symbol(SymbolSpec& spec) {
+  bool symbol(SymbolSpec& entry) {
     enum : std::uint32_t { Default = 1, Desc = 2, KindKey = 4, Role = 8, Sign = 16 };
     std::uint32_t seen = 0;
     const bool ok = members([&](std::string_view key) {
@@ -513,18 +513,18 @@ class TokenPackReader {
           ++i_;
           return true;
         }
-        return symbol_default(spec.default_.emplace());
+        return symbol_default(entry.default_.emplace());
       }
-      if (key == "desc") return once(seen, Desc) && text(spec.desc);
-      if (key == "kind") return once(seen, KindKey) && text(spec.kind);
-      if (key == "role") return once(seen, Role) && text(spec.role);
-      if (key == "sign") return once(seen, Sign) && text(spec.sign);
+      if (key == "desc") return once(seen, Desc) && text(entry.desc);
+      if (key == "kind") return once(seen, KindKey) && text(entry.kind);
+      if (key == "role") return once(seen, Role) && text(entry.role);
+      if (key == "sign") return once(seen, Sign) && text(entry.sign);
       skip();
       return true;
     });
     if (!ok) return false;
-    if (spec.role.empty()) spec.role = "plain";
-    if (spec.sign.empty()) spec.sign = "any";
+    if (entry.role.empty()) entry.role = "plain";
+    if (entry.sign.empty()) entry.sign = "any";
     return true;
   }
 
