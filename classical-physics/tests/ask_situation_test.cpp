@@ -135,6 +135,17 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
            // "from rest" and a stated starting speed that contradicts it
            "A car accelerates from rest to 20 m/s in 5 s with a constant acceleration of 10 m/s^2. "
            "How far does it travel?",
+           // the field and potential of one point charge are not those of a pair
+           "Two equal charges of 3 nC are 10 cm apart. What is the electric field at the midpoint?",
+           "Charges of 5 nC and 5 nC sit 8 cm apart. Find the potential halfway between them.",
+           // an echo's time is there and back
+           "A bat hears the echo of its call 0.05 s later. Sound travels at 343 m/s. How far "
+           "away is the wall?",
+           // the Doppler formula takes approach speeds
+           "A 500 Hz horn is on a car driving away from a listener at 20 m/s. What frequency "
+           "does the listener hear?",
+           // the size of an acceleration is not its signed value
+           "A car slows from 30 m/s to 12 m/s in 6 s. What is the magnitude of its acceleration?",
        }) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");

@@ -1,10 +1,12 @@
 // Every explanation template of the model's display data must fill for the
 // worked example of its capability, computed through `compute` and recorded
 // the way the window records it: the typed inputs as sent, the outputs as
-// read back from the answer's JSON.
+// read back from the answer's JSON. Whichever quantity a page computes, the
+// explanation it shows must give that computed value, not only the typed ones.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "engine/compute/engine.hpp"
 #include "engine/compute/explain.hpp"
 #include "engine/compute/request.hpp"
+#include "engine/model/num.hpp"
 
 namespace torven::compute {
 namespace {
@@ -141,6 +144,42 @@ Computed compute_form(const model::ModelPack& pack, const std::string& key, cons
   return out;
 }
 
+Field* field_of(Form& form, std::string_view symbol) {
+  for (Field& f : form.fields)
+    if (f.symbol == symbol) return &f;
+  return nullptr;
+}
+
+// The constants (g, G, k ...) that the worked example leaves to their defaults,
+// typed in with their default values.
+Form with_constants_typed(const model::Relation& relation, Form form) {
+  for (const model::SymbolSpec& s : relation.symbols) {
+    Field* f = field_of(form, s.name);
+    if (!s.default_ || !f || !base::trim(f->value).empty()) continue;
+    if (form.target && *form.target == s.name) continue;
+    f->value = model::repr_float(s.default_->value);
+    f->unit = s.default_->unit;
+  }
+  return form;
+}
+
+std::optional<std::string> shown_explanation(const Json& texts, const Json& record) {
+  for (const char* which : {"standard", "short"}) {
+    const std::string text = string_or_empty(texts.find(which));
+    if (text.empty()) continue;
+    if (std::optional<std::string> filled = fill_template(text, record)) return filled;
+  }
+  return std::nullopt;
+}
+
+// A computed value as {val:x} writes it: the formatted value and its unit.
+std::string value_text(const Json& value, const Json* unit_member) {
+  std::string text = format_value(value).value_or("?");
+  const std::string unit = string_or_empty(unit_member);
+  if (!unit.empty() && unit != "1") text += " " + unit;
+  return text;
+}
+
 TEST(ExplanationTemplates, EveryTemplateFillsForItsWorkedExample) {
   const Json& display = display_data();
   ASSERT_TRUE(display.is_object());
@@ -160,17 +199,101 @@ TEST(ExplanationTemplates, EveryTemplateFillsForItsWorkedExample) {
     const Computed c = compute_form(pack, key, *form);
     SCOPED_TRACE(c.request_text);
     ASSERT_NE(c.answer_text.find(R"("outcome":"SOLVED")"), std::string::npos) << c.answer_text;
+    // The full text may name a constant left at its default, so that it can give
+    // that constant when it is the value computed; it must then fill once the
+    // constant is typed in, and the short text (always required) fills without.
+    std::optional<Json> typed_record;
+    if (const model::Relation* r = model::find_relation(pack.relations, key))
+      typed_record = compute_form(pack, key, with_constants_typed(*r, *form)).record;
     for (const char* which : {"standard", "short"}) {
       const std::string text = string_or_empty(texts.find(which));
       if (text.empty()) continue;
-      EXPECT_TRUE(fill_template(text, c.record)) << which << ": " << text << "\n"
-                                                 << base::write_json(c.record);
+      const bool fills = fill_template(text, c.record) ||
+                         (std::string_view(which) == "standard" && typed_record &&
+                          fill_template(text, *typed_record));
+      EXPECT_TRUE(fills) << which << ": " << text << "\n" << base::write_json(c.record);
       ++filled;
     }
+    EXPECT_TRUE(shown_explanation(texts, c.record)) << base::write_json(c.record);
   }
   // Both texts of each explanation are templates; at least one is written.
   EXPECT_GE(filled, explain->as_object().size());
   EXPECT_FALSE(explain->as_object().empty());
+}
+
+// From the worked example's values, each quantity of a formula in turn is
+// computed from the others, with the constants left blank (their defaults used)
+// and typed in: the explanation shown must hold the computed value's text. With
+// the wave speed's worked example this solves, among others, for the wavelength
+// from 343.2 m/s and 440 Hz, where a text naming only the speed would fill from
+// the typed speed.
+TEST(ExplanationTemplates, TheExplanationShownGivesTheValueComputed) {
+  const Json& display = display_data();
+  const Json* caps = display.find("caps");
+  const Json* explain = display.find("explain");
+  ASSERT_TRUE(caps && explain && explain->is_object());
+  const model::ModelPack& pack = model::bundled_pack();
+
+  std::size_t checked = 0;
+  for (const auto& [key, texts] : explain->as_object()) {
+    SCOPED_TRACE(key);
+    const model::Relation* relation = model::find_relation(pack.relations, key);
+    const std::optional<Form> example = build_form(pack, key, caps->find(key));
+    ASSERT_TRUE(example);
+    const Computed worked = compute_form(pack, key, *example);
+    const Json worked_answer = base::parse_json(worked.answer_text).value_or(Json());
+
+    if (!relation) {
+      // A procedure computes all its outputs at once: each appears in the text.
+      const std::optional<std::string> shown = shown_explanation(texts, worked.record);
+      ASSERT_TRUE(shown) << base::write_json(worked.record);
+      const Json* values = worked_answer.find("values");
+      ASSERT_TRUE(values && values->is_array() && !values->as_array().empty());
+      for (const Json& line : values->as_array()) {
+        const JsonArray& items = line.as_array();
+        ASSERT_GE(items.size(), 3u);
+        const std::string expected = value_text(items[1], &items[2]);
+        EXPECT_NE(shown->find(expected), std::string::npos) << expected << " in: " << *shown;
+        ++checked;
+      }
+      continue;
+    }
+
+    // The worked example's target, filled in with its computed value.
+    const Json* value = worked_answer.find("value");
+    ASSERT_TRUE(value && value->is_number()) << worked.answer_text;
+    Form all = *example;
+    Field* solved = field_of(all, *example->target);
+    ASSERT_NE(solved, nullptr);
+    solved->value = model::repr_float(value->to_double().value_or(0.0));
+    solved->unit = kind_unit(pack, find_symbol(relation->symbols, solved->symbol)->kind);
+    all.target.reset();
+
+    const bool has_constant = std::ranges::any_of(
+        relation->symbols, [](const model::SymbolSpec& s) { return s.default_.has_value(); });
+    for (const bool constants_typed : {false, true}) {
+      if (constants_typed && !has_constant) continue;
+      const Form given = constants_typed ? with_constants_typed(*relation, all) : all;
+      for (const Field& target : given.fields) {
+        if (base::trim(target.value).empty()) continue;  // a constant left blank
+        SCOPED_TRACE(target.symbol + (constants_typed ? " (constants typed)" : ""));
+        Form form = given;
+        form.target = target.symbol;
+        const Computed c = compute_form(pack, key, form);
+        const Json answer = base::parse_json(c.answer_text).value_or(Json());
+        const Json* outcome = answer.find("outcome");
+        ASSERT_TRUE(outcome && outcome->is_string() && outcome->as_string() == "SOLVED")
+            << c.request_text << "\n" << c.answer_text;
+        const std::string expected = value_text(*answer.find("value"), answer.find("unit"));
+        const std::optional<std::string> shown = shown_explanation(texts, c.record);
+        ASSERT_TRUE(shown) << c.request_text;
+        EXPECT_NE(shown->find(expected), std::string::npos)
+            << c.request_text << "\ncomputed " << expected << ", shown: " << *shown;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 400u);
 }
 
 TEST(ExplanationTemplates, ProcedureExplanationReadsItsOutputs) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/src/cap_page.hpp"
 #include "desktop/src/compute.hpp"
 #include "desktop/src/data.hpp"
@@ -40,9 +42,22 @@ TEST(ComputeData, EveryWorkedExampleSolvesWithLinesAndItsExplanation) {
         EXPECT_TRUE(view.explanation) << key;
         if (view.explanation) {
           EXPECT_EQ(view.explanation->find("{in:"), std::string::npos) << key;
-          // At the worked example the full template fills, not the short one.
-          if (explain->standard && !explain->standard->empty()) {
-            const std::string& t = *explain->standard;
+          // At the worked example the full template fills, not the short one,
+          // unless it names a constant (g, G ...) that the example leaves to its
+          // default: then the short one, which never names such a constant.
+          const bool names_blank_constant =
+              explain->standard &&
+              std::ranges::any_of(form->inputs, [&](const InputField& f) {
+                if (!f.value.empty() || (form->target && *form->target == f.symbol)) return false;
+                for (const char* kind : {"{in:", "{val:", "{unit:"})
+                  if (explain->standard->find(kind + f.symbol + "}") != std::string::npos)
+                    return true;
+                return false;
+              });
+          const std::optional<std::string>& expected =
+              names_blank_constant ? explain->short_ : explain->standard;
+          if (expected && !expected->empty()) {
+            const std::string& t = *expected;
             EXPECT_TRUE(view.explanation->starts_with(t.substr(0, t.find('{'))))
                 << key << ": " << *view.explanation;
           }

@@ -227,15 +227,33 @@ TEST(ComputeCapability, ExplanationFallsBackToTheShortTemplate) {
   ASSERT_TRUE(standard.solved && standard.explanation);
   EXPECT_TRUE(standard.explanation->starts_with("Charging a capacitor")) << *standard.explanation;
 
-  // Solving for C leaves the standard template's {in:C} without a value; the
-  // short one names only Ecap, found among the inputs.
+  // Solving for C, the full text still fills, and gives the computed C.
   form.target = "C";
   field(form, "Ecap").value = "0.02";
   field(form, "Ecap").unit = "J";
-  auto [short_view, t2] = compute_capability(classical(), form);
+  auto [for_c, t2] = compute_capability(classical(), form);
+  ASSERT_TRUE(for_c.solved && for_c.explanation) << for_c.message;
+  EXPECT_TRUE(for_c.explanation->starts_with("Charging a capacitor")) << *for_c.explanation;
+  EXPECT_NE(for_c.explanation->find("0.0001 F"), std::string::npos) << *for_c.explanation;
+
+  // The full text of the weight names g; left blank (its default used), g has
+  // no value to fill it with, and the short text is shown.
+  CapForm weight = form_of("weight");
+  ASSERT_TRUE(field(weight, "g").value.empty());
+  auto [short_view, t3] = compute_capability(classical(), weight);
   ASSERT_TRUE(short_view.solved) << short_view.message;
   ASSERT_TRUE(short_view.explanation);
-  EXPECT_EQ(*short_view.explanation, "The energy stored in the capacitor is 0.02 J.");
+  EXPECT_EQ(*short_view.explanation,
+            "Weight is the gravitational force on a mass, W = m g. A mass of 650 g weighs "
+            "6.37432 N.");
+
+  // Typed in, g fills the full text.
+  field(weight, "g").value = "1.62";
+  field(weight, "g").unit = "m/s^2";
+  auto [moon, t4] = compute_capability(classical(), weight);
+  ASSERT_TRUE(moon.solved && moon.explanation) << moon.message;
+  EXPECT_TRUE(moon.explanation->starts_with("Weight is")) << *moon.explanation;
+  EXPECT_NE(moon.explanation->find("1.62 m/s^2"), std::string::npos) << *moon.explanation;
 }
 
 TEST(ComputeCapability, UnsolvedAnswersShowTheEnginesMessageOnly) {

@@ -79,12 +79,7 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
   o.set("reading", json_string(label));
   if (!alternatives.empty()) o.set("alternatives", base::Json(base::JsonArray(alternatives)));
 
-  if (!reading.complete()) {
-    std::vector<std::string> reasons;
-    if (!reading.needs.empty()) reasons.push_back("it needs: " + join(reading.needs, ", "));
-    if (reading.unread != 0)
-      reasons.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-    reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
+  const auto not_read_completely = [&](const std::vector<std::string>& reasons) {
     o.set("outcome", json_string(compute::kNeedsInput));
     o.set("needs", write_needs(reading.needs));
     o.set("message",
@@ -92,6 +87,14 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
                       ", but the question could not be read completely (" + join(reasons, "; ") +
                       "). Check the inputs and solve it from the form."));
     return o;
+  };
+  if (!reading.complete()) {
+    std::vector<std::string> reasons;
+    if (!reading.needs.empty()) reasons.push_back("it needs: " + join(reading.needs, ", "));
+    if (reading.unread != 0)
+      reasons.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+    reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
+    return not_read_completely(reasons);
   }
 
   compute::InputList given;
@@ -121,6 +124,10 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
         }
       }
   }
+  // A signed result is not the size the question asks for ("the magnitude of its
+  // acceleration" of a train that slows down): showing it would be a wrong number.
+  if (reading.asks_size && answer.outcome == compute::kSolved && answer.value && *answer.value < 0)
+    return not_read_completely({"the question asks for a size, but the result is negative"});
   o.set("outcome", json_string(answer.outcome));
   o.set("message", json_string(answer.outcome == compute::kSolved ? name + "." : answer.message));
   o.set("answer", write_answer_fields(answer));

@@ -30,6 +30,7 @@ struct Reading {
   std::uint64_t unread = 0;           // stated values not placed on an input
   float score = 0.0f;                 // rank score plus own score
   float own_score = 0.0f;             // how well the asked quantity matched
+  bool asks_size = false;             // "the magnitude of ...": a negative result is no answer
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }

@@ -1,8 +1,11 @@
 import unittest
 
+from torvengen.build import check_explain, check_explain_names_target
 from torvengen.checks import admitted_values, fill_template, significant_match, states_value
 from torvengen.formula import parse_equation
+from torvengen.errors import SourceError
 from torvengen.solving import residual_terms, solved_forms, sympy_symbols
+from torvengen.source import Default, Symbol
 
 
 class HandAnswers(unittest.TestCase):
@@ -31,6 +34,49 @@ class Templates(unittest.TestCase):
         self.assertIsNone(fill_template("{out:r1}", inputs, outputs))
         self.assertIsNone(fill_template("{unit:n}", inputs, outputs))
         self.assertEqual(fill_template("{x} {in:} {IN:r1}", inputs, outputs), "{x} {in:} {IN:r1}")
+
+
+class ExplanationNamesTheComputedValue(unittest.TestCase):
+    # W = m g, with g defaulting to standard gravity.
+    SYMBOLS = [Symbol("W", "force", "plain", "any", "weight", "W", None),
+               Symbol("m", "mass", "plain", "positive", "mass", "m", None),
+               Symbol("g", "acceleration", "gravity", "positive", "gravity", "g",
+                      Default(9.80665, "m/s^2", None, []))]
+
+    def test_text_shown_for_each_target(self):
+        cases = [
+            # A short text naming only W fills from a typed W when m is computed.
+            ({"short": "The weight is {val:W}."}, "when m is computed"),
+            ({"standard": "{in:m} weighs {out:W}.", "short": "The weight is {val:W}."}, "when m is computed"),
+            # Naming g, the full text fails while g is blank; nothing else fills.
+            ({"standard": "{val:m} weighs {val:W} where g is {val:g}."}, "no text fills when W is computed"),
+            # A short text naming g could never be shown with g blank.
+            ({"standard": "{val:m} weighs {val:W} where g is {val:g}.",
+              "short": "{val:m} weighs {val:W} where g is {val:g}."}, "no text fills"),
+            # Leaving g out of both: solving for g shows no value of g.
+            ({"standard": "{val:m} weighs {val:W}.", "short": "{val:m} weighs {val:W}."}, "when g is computed"),
+            ({"standard": "{val:m} weighs {val:W} where g is {val:g}.", "short": "{val:m} weighs {val:W}."}, None),
+        ]
+        for explain, fault in cases:
+            with self.subTest(explain=explain):
+                if fault is None:
+                    check_explain_names_target(explain, self.SYMBOLS, "here")
+                else:
+                    with self.assertRaises(SourceError) as raised:
+                        check_explain_names_target(explain, self.SYMBOLS, "here")
+                    self.assertIn(fault, raised.exception.message)
+
+    def test_full_text_may_name_a_blank_constant_when_typed_in_it_fills(self):
+        inputs, outputs = {"m": (2, "kg")}, {"W": (19.6133, "N")}
+        blank = {"g": (9.80665, "m/s^2")}
+        good = {"standard": "{val:m} weighs {val:W} where g is {val:g}.", "short": "{val:m} weighs {val:W}."}
+        self.assertEqual(check_explain(good, inputs, outputs, "here", blank)["short"], good["short"])
+        for bad in ({"standard": "{val:m} weighs {val:W} at {val:h}.", "short": "{val:m} weighs {val:W}."},
+                    {"standard": "{val:m} weighs {val:W} where g is {val:g}.",
+                     "short": "{val:m} weighs {val:W} where g is {val:g}."},
+                    {"standard": "{val:m} weighs {val:W} where g is {val:g}."}):
+            with self.subTest(bad=bad), self.assertRaises(SourceError):
+                check_explain(bad, inputs, outputs, "here", blank)
 
 
 class NumericSolving(unittest.TestCase):

@@ -44,6 +44,19 @@ class DisplayForms(unittest.TestCase):
         self.assertEqual(pieces_of("y = a - (b - c)", dict(y="y", a="a", b="b", c="c")),
                          [["y = a − (b − c)", 0]])
 
+    def test_decadic_logarithm(self):
+        d = {"beta": "β", "I": "I", "I0": "I_0"}
+        tree = math_of("beta = 10*log(I/I0)/log(10)", d)
+        self.assertEqual(tree[1][2:5], [["n", "10"], ["s", 0.17], ["_", ["r", "log"], ["g", [["n", "10"]]]]])
+        self.assertEqual(pieces_of("beta = 10*log(I/I0)/log(10)", d),
+                         [["β = 10 log", 0], ["10", 2], ["(I/I", 0], ["0", 2], [")", 0]])
+        # Only a division by ln 10 is the decadic logarithm.
+        self.assertEqual(math_of("y = log(x)/log(2)", {"y": "y", "x": "x"})[1][2][0], "f")
+
+    def test_radical_after_a_letter(self):
+        tree = math_of("T = 2*pi*sqrt(L/g)", {"T": "T", "L": "L", "g": "g"})
+        self.assertEqual([n[0] for n in tree[1]], ["i", "o", "n", "i", "s", "q"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -248,7 +248,11 @@ class RelationBuilder:
         })
         inputs = {name: (_typed_number(number), unit) for name, (number, unit) in ex.given.items()}
         outputs = {ex.target: (value, self.kinds[rel.symbol(ex.target).kind].unit)}
-        explain = check_explain(rel.explain, inputs, outputs, f"{rel.where} explain")
+        blank = {s.name: (s.default.value, s.default.unit) for s in rel.symbols
+                 if s.default is not None and s.name not in inputs and s.name != ex.target}
+        explain = check_explain(rel.explain, inputs, outputs, f"{rel.where} explain", blank)
+        if explain is not None:
+            check_explain_names_target(explain, rel.symbols, f"{rel.where} explain")
         return cap, explain
 
 
@@ -273,20 +277,61 @@ def condition_trees(conditions: list, displays: dict) -> list:
     return trees
 
 
-def check_explain(explain: dict | None, inputs: dict, outputs: dict, where: str) -> dict | None:
+def check_explain(explain: dict | None, inputs: dict, outputs: dict, where: str,
+                  blank: dict | None = None) -> dict | None:
+    """Each template must fill for the worked example. `blank` holds the constants with
+    a default that the example leaves out: the full text may name them (so that it can
+    name one when it is the value computed), in which case it must fill once they are
+    typed in, and the short text must fill without them."""
     if explain is None:
         return None
+    blank = blank or {}
     for key, template in explain.items():
         if re.search(r"\{(?:in|out|val):(\w+)\}\s*\{unit:\1\}", template):
             fail(where, f"{key} writes a unit twice: a value placeholder already carries its unit")
+        typed = {**inputs, **blank} if key == "standard" else inputs
         for kind, name in template_names(template):
-            pool = {"in": inputs, "out": outputs}.get(kind, {**inputs, **outputs})
+            pool = {"in": typed, "out": outputs}.get(kind, {**typed, **outputs})
             if name not in pool:
                 fail(where, f"{key}: {{{kind}:{name}}} names no {'given input' if kind == 'in' else 'value'} "
                             f"of the worked example")
-        if fill_template(template, inputs, outputs) is None:
+        if fill_template(template, typed, outputs) is None:
             fail(where, f"{key} does not fill for the worked example")
+    if blank and fill_template(explain.get("standard") or "", inputs, outputs) is None \
+            and not explain.get("short"):
+        fail(where, "the standard text needs a constant the worked example leaves out, and there is no short text")
     return {"short": explain.get("short"), "standard": explain.get("standard")}
+
+
+def explanation_shown(explain: dict, inputs: set, outputs: set) -> str | None:
+    """The template the window shows when the named quantities are typed in or computed:
+    the standard text when it fills, else the short one."""
+    for key in ("standard", "short"):
+        template = explain.get(key)
+        if not template:
+            continue
+        if all((kind == "in" and name in inputs) or (kind == "out" and name in outputs)
+               or (kind in ("val", "unit") and (name in inputs or name in outputs))
+               for kind, name in template_names(template)):
+            return template
+    return None
+
+
+def check_explain_names_target(explain: dict, symbols: list, where: str) -> None:
+    """Whichever quantity is computed, with the constants left at their defaults or typed
+    in, the text shown must give the computed value, not only the values typed in."""
+    names = [s.name for s in symbols]
+    constants = [s.name for s in symbols if s.default is not None]
+    for target in names:
+        for typed_constants in (False, True):
+            if target in constants and not typed_constants:
+                continue
+            inputs = {n for n in names if n != target and (typed_constants or n not in constants)}
+            shown = explanation_shown(explain, inputs, {target})
+            if shown is None:
+                fail(where, f"no text fills when {target} is computed")
+            if not any(kind in ("out", "val") and name == target for kind, name in template_names(shown)):
+                fail(where, f"when {target} is computed the text shown does not give its value: {shown}")
 
 
 # ---- Procedures ------------------------------------------------------------------------

@@ -75,6 +75,25 @@ def _is_atom(t: ast.AST) -> bool:
     return isinstance(t, (ast.Name, ast.Constant))
 
 
+def _log10_parts(t: ast.AST):
+    """(coefficient or None, argument) when t is log(x)/log(10) or c*log(x)/log(10):
+    the expression language has only the natural logarithm, but a reader expects
+    the decadic one shown as log10."""
+    def is_log(n):
+        return isinstance(n, ast.Call) and isinstance(n.func, ast.Name) and n.func.id in ("log", "ln") \
+            and len(n.args) == 1
+    if not (isinstance(t, ast.BinOp) and isinstance(t.op, ast.Div) and is_log(t.right)):
+        return None
+    ten = t.right.args[0]
+    if not (isinstance(ten, ast.Constant) and ten.value == 10):
+        return None
+    if is_log(t.left):
+        return None, t.left.args[0]
+    if isinstance(t.left, ast.BinOp) and isinstance(t.left.op, ast.Mult) and is_log(t.left.right):
+        return t.left.left, t.left.right.args[0]
+    return None
+
+
 def _number_text(value) -> str:
     return str(value) if isinstance(value, int) else repr(value)
 
@@ -106,6 +125,12 @@ class MathWriter:
             return ([["o", MINUS]] if isinstance(t.op, ast.USub) else []) + inner
         if isinstance(t, ast.Call):
             return self.call(t)
+        log10 = _log10_parts(t)
+        if log10:
+            coef, arg = log10
+            # A thin space after the coefficient, as between a number and a function name.
+            head = self.items(coef) + [["s", 0.17]] if coef is not None else []
+            return head + [["_", ["r", "log"], ["g", [["n", "10"]]]], self.paren(arg)]
         if isinstance(t.op, (ast.Add, ast.Sub)):
             right = self.items(t.right)
             if isinstance(t.op, ast.Sub) and _is_sum(t.right):
@@ -116,6 +141,9 @@ class MathWriter:
             right = [self.paren(t.right)] if _is_sum(t.right) else self.items(t.right)
             if right and right[0][0] == "n" and left and left[-1][0] in ("n", "f"):
                 return left + [["o", "\u00b7"]] + right
+            # The radical's hook would touch a letter or digit written right before it.
+            if right and right[0][0] == "q" and left and left[-1][0] in ("i", "n"):
+                return left + [["s", 0.1]] + right
             return left + right
         if isinstance(t.op, ast.Div):
             return [["f", self.group(t.left), self.group(t.right)]]
@@ -163,6 +191,11 @@ class PieceWriter:
             return ([(MINUS, 0)] if isinstance(t.op, ast.USub) else []) + inner
         if isinstance(t, ast.Call):
             return self.call(t)
+        log10 = _log10_parts(t)
+        if log10:
+            coef, arg = log10
+            head = self.pieces(coef) + [(" ", 0)] if coef is not None else []
+            return head + [("log", 0), ("10", 2)] + self.wrapped(arg, True)
         if isinstance(t.op, (ast.Add, ast.Sub)):
             sign = " + " if isinstance(t.op, ast.Add) else f" {MINUS} "
             right = self.wrapped(t.right, isinstance(t.op, ast.Sub) and _is_sum(t.right))
