@@ -220,6 +220,25 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
   return found;
 }
 
+// Whether the asked symbol and every value written after a symbol ("m = 2
+// kg") name symbols of the formula, with at least one written value, each
+// of its symbol's dimension (a bare 0 fits any: "u = 0").
+bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& formula,
+                         const std::vector<StatedQuantity>& stated, std::string_view asked) {
+  if (named_symbol(formula, asked) == nullptr) return false;
+  std::size_t written = 0;
+  for (const StatedQuantity& q : stated) {
+    if (q.symbol.empty()) continue;
+    const model::SymbolSpec* s = named_symbol(formula, q.symbol);
+    if (s == nullptr) return false;
+    if (!q.chained_symbol.empty() && named_symbol(formula, q.chained_symbol) == nullptr) return false;
+    const model::Dimension* d = kind_dimension(pack, s->kind);
+    if (d == nullptr || (*d != q.dims && !(q.number == 0.0 && q.unit.empty()))) return false;
+    ++written;
+  }
+  return written > 0;
+}
+
 bool has_gravity_input(const model::Relation& formula) {
   return std::any_of(formula.symbols.begin(), formula.symbols.end(),
                      [](const model::SymbolSpec& s) { return s.role == "gravity"; });
@@ -580,10 +599,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!q.symbol.empty()) {
       if (const model::SymbolSpec* s = named_symbol(formula, q.symbol)) {
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
-        if (s == &formula.symbols[*target] || d == nullptr || *d != q.dims ||
+        // "u = 0": a zero needs no unit to say what it is.
+        const bool bare_zero = q.number == 0.0 && q.unit.empty();
+        if (s == &formula.symbols[*target] || d == nullptr || (*d != q.dims && !bare_zero) ||
             written.contains(s->name))
           return std::nullopt;
-        written[s->name] = q.text;
+        written[s->name] =
+            bare_zero && *d != q.dims ? "0 " + st.pack.kinds.find(s->kind)->second.unit : q.text;
+        if (!q.chained_symbol.empty()) {
+          const model::SymbolSpec* c = named_symbol(formula, q.chained_symbol);
+          if (c == nullptr || c == &formula.symbols[*target] || c->kind != s->kind ||
+              written.contains(c->name))
+            return std::nullopt;
+          written[c->name] = written[s->name];
+        }
         continue;
       }
     }
@@ -874,6 +903,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
         tokens[i - 2].kind == TokenKind::word)
       q.symbol = tokens[i - 2].text;
+    if (!q.symbol.empty() && i >= 4 && tokens[i - 3].kind == TokenKind::mark &&
+        tokens[i - 3].text == "=" && tokens[i - 4].kind == TokenKind::word)
+      q.chained_symbol = tokens[i - 4].text;
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
@@ -1084,6 +1116,17 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
+  // "Find a.", "What is a?": a symbol that is also a filler word is the
+  // asked quantity when it alone ends the request.
+  if (!asked_label && asked_symbol.empty() && asked.empty() && has_request && end > start + 1 &&
+      end <= tokens.size() && tokens[end - 1].kind == TokenKind::word &&
+      base::count_chars(tokens[end - 1].text) == 1 && end < tokens.size() &&
+      tokens[end].kind == TokenKind::mark) {
+    bool fillers = true;
+    for (std::size_t i = start + 1; i + 1 < end; ++i)
+      fillers = fillers && tokens[i].kind == TokenKind::word && in_table(HeadFillers, tokens[i].folded);
+    if (fillers) asked_symbol = tokens[end - 1].text;
+  }
   if (!asked_label && asked_symbol.empty()) {
     notes.emplace_back("the asked quantity is not named");
     return result;
@@ -1147,13 +1190,30 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity, after_verb};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
+  std::unordered_set<std::string_view> tried;
+  float lowest = 1.0f;
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;
     const model::Relation* formula =
         model::find_relation(pack.relations, index.entries[ranked[i].entry].key);
     if (formula == nullptr) continue;
-    if (auto reading = read_formula(st, *formula, ranked[i].score))
-      result.readings.push_back(std::move(*reading));
+    tried.insert(formula->key);
+    lowest = std::min(lowest, ranked[i].score);
+    auto reading = read_formula(st, *formula, ranked[i].score);
+    if (reading) result.readings.push_back(std::move(*reading));
+  }
+  // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
+  // every value and the asked quantity as symbols names its formula by
+  // them, though its words alone may not rank it among the candidates. A
+  // formula is read then only when it has every written symbol, with the
+  // unit's dimension, and the asked one.
+  if (!asked_label && !asked_symbol.empty()) {
+    for (const model::Relation& formula : pack.relations) {
+      if (tried.contains(formula.key) || !writes_every_symbol(pack, formula, stated, asked_symbol))
+        continue;
+      if (auto reading = read_formula(st, formula, lowest * 0.5f))
+        result.readings.push_back(std::move(*reading));
+    }
   }
   return result;
 }

@@ -28,6 +28,8 @@ struct StatedQuantity {
   // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
   // when it is not written that way.
   std::string symbol;
+  // The symbol of "q1 = q2 = 50 nC" written first ("q1"): the same value.
+  std::string chained_symbol;
   double number = 0.0;     // the number as written
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
