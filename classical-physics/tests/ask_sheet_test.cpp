@@ -109,5 +109,74 @@ TEST(AskSheet, SimpleHarmonicMotionIsNoStandingWave) {
   });
 }
 
+// A drill that names the asked quantity where it does not ask: a statement
+// the request points back at ("... is required. Determine it."), or a
+// question sentence before the given data ("Escape velocity from Mars? M =
+// ...").
+TEST(AskSheet, TheAskedQuantityNamedOutsideTheRequest) {
+  expect_answers({
+      {"The resonant frequency of a tuned circuit made of a 250 uH coil and a 1 nF capacitor is "
+       "required. Determine it.",
+       "resonant_frequency", 318309.88618379063},
+      {"The density of a 2.7 kg aluminium block whose volume is 1000 cm^3 is required. Calculate "
+       "it.",
+       "density", 2700.0},
+      {"The kinetic energy of a 2 kg ball moving at 3 m/s is needed. Find it.", "kinetic_energy",
+       9.0},
+      {"The potential difference across a 3.3 kohm resistor is measured while 2 mA flows through "
+       "it. What is it?",
+       "ohms_law", 6.6},
+      {"Escape velocity from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m.", "escape_speed",
+       5027.887186236593},
+      {"Period of a 2 m pendulum? g = 9.81 m/s^2.", "pendulum_period", 2.837006706885775},
+      {"Fundamental frequency of a 34 cm flute treated as a pipe open at both ends? Speed of sound "
+       "343 m/s.",
+       "open_pipe_harmonics", 504.4117647058823},
+      // "in which" opens a relative clause, not the request
+      {"Calculate the refractive index of a medium in which light travels at 2.0e8 m/s.",
+       "refractive_index", 1.49896229},
+      {"What is the speed of a wave of frequency 50 Hz in a medium in which its wavelength is 2 m?",
+       "wave_speed", 100.0},
+  });
+  expect_unanswered({
+      "A ball is thrown at 20 m/s. What is it?",
+      "A 3 kg mass. What is it?",
+      "The speed of the car is 20 m/s and its mass 1000 kg. Find it.",
+      "Escape velocity? M = 6.42e23 kg.",
+      "In which medium does light travel at 2e8 m/s?",
+  });
+}
+
+// A charge counted in elementary charges ("+2e"), the strength of the field
+// a question names (a magnetic one), and the depth of a hollow a body falls
+// into.
+TEST(AskSheet, ChargesInElementaryChargesFieldsAndHollows) {
+  expect_answers({
+      {"Determine the magnetic force on an alpha particle (charge +2e) moving at 1.5e6 m/s at right "
+       "angles to a 0.4 T field.",
+       "magnetic_force_on_charge", 1.9226119608e-13},
+      {"An ion of charge 2e moves at 1e5 m/s perpendicular to a 0.2 T magnetic field. What is the "
+       "magnetic force?",
+       "magnetic_force_on_charge", 6.408706536e-15},
+      {"A 15 cm length of wire carrying 8 A lies perpendicular to a uniform magnetic field and "
+       "feels a force of 0.36 N. Find the field strength.",
+       "force_on_current_wire", 0.3},
+      {"A charge of 2 uC feels a force of 0.01 N. What is the field strength?",
+       "electric_force_in_field", 5000.0},
+      {"A stone dropped into a well hits the water 2.4 s later. Ignoring air resistance and the "
+       "travel time of sound, how deep is the well? g = 9.8 m/s^2.",
+       "free_fall_distance", 28.224},
+      {"A coin dropped down a mine shaft lands 3 s later. How deep is the shaft?",
+       "free_fall_distance", 44.129925},
+  });
+  expect_unanswered({
+      "A particle of charge 2e moves at 1.5e6 m/s. What is the magnetic force?",
+      "A 15 cm wire carrying 8 A lies in a magnetic field. Find the field strength.",
+      // the water below a bridge is not what the stone fell through
+      "A stone is dropped from a bridge and hits the water 2 s later. How deep is the water?",
+      "A stone dropped into a pond takes 2 s to fall to the surface. How deep is the pond?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

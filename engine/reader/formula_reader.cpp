@@ -263,6 +263,7 @@ struct CallState {
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
+  bool falls_into_asked;      // "dropped into a well ... how deep is the well?"
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -489,6 +490,15 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::vector<std::size_t> targets;
   if (st.asked_label) {
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
+    // "How deep is the well?" of a stone dropped into the well: the distance
+    // it fell (not where it fell from a bridge into water).
+    if (targets.empty() && st.falls_into_asked && st.asked_label->role == "depth" &&
+        std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
+            formula.requires_.end())
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == st.asked_label->kind &&
+            formula.symbols[i].role == "distance")
+          targets.push_back(i);
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -890,7 +900,16 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
     }
-    if (auto unit = index::read_unit_after_number(tokens, i)) {
+    if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+        tokens[i + 1].text == "e" && !tokens[i + 1].spaced) {
+      // "charge +2e": a charge counted in elementary charges.
+      static const auto coulomb = model::parse_unit("C");
+      q.number = t.number * 1.602176634e-19;
+      q.unit = "C";
+      q.text = model::repr_float(q.number) + " C";
+      if (coulomb) q.dims = coulomb->dims;
+      used = 1;
+    } else if (auto unit = index::read_unit_after_number(tokens, i)) {
       q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
@@ -999,17 +1018,45 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (t.kind == TokenKind::word && (t.folded.ends_with("'s") || t.folded.ends_with("s'")))
       possessives.insert(index::normalize_word(without_apostrophes(t.folded)));
   WordList asked_head = asked_phrase(tokens);
+  const auto sentence_end = [&](std::size_t i) {
+    return tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+           std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos;
+  };
   // "L = 50 mH carries I = 3 A. Energy stored in the inductor?": without a
-  // request word the asked quantity is the last sentence, not the first.
+  // request word the asked quantity is the sentence that asks (the one
+  // ending in "?"), else the last sentence, not the first: "Escape velocity
+  // from Mars? M = 6.42e23 kg, R = 3.39e6 m." asks in its first.
   if (!has_request) {
-    std::size_t last = 0;
+    std::size_t last = 0, asking = 0;
+    bool asks = false;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
-          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
-        last = i + 1;
-    if (last > 0 && last < tokens.size() && tokens[last].kind == TokenKind::word &&
-        !in_table(NoPhraseStart, tokens[last].folded))
+      if (sentence_end(i)) last = i + 1;
+    for (std::size_t i = 0, begin = 0; i < tokens.size(); ++i) {
+      if (!sentence_end(i)) continue;
+      if (tokens[i].text == "?") {
+        asking = begin;
+        asks = true;
+      }
+      begin = i + 1;
+    }
+    if (asks) last = asking;
+    if (last < tokens.size() && tokens[last].kind == TokenKind::word &&
+        !in_table(NoPhraseStart, tokens[last].folded) && (last > 0 || asks))
       asked_head = quantity_phrase_words(tokens, last, tokens.size()).head;
+  }
+  // "The density of the block is required. Calculate it.", "The potential
+  // difference across it is measured ... What is it?": a request for "it"
+  // asks for the quantity the sentence before it names.
+  if (has_request && asked_head.size() == 1 && asked_head[0] == "it") {
+    std::size_t sentence_start = 0, previous = 0;
+    for (std::size_t i = 0; i < start; ++i)
+      if (sentence_end(i)) {
+        previous = sentence_start;
+        sentence_start = i + 1;
+      }
+    if (sentence_start > 0 && tokens[previous].kind == TokenKind::word &&
+        !in_table(NoPhraseStart, tokens[previous].folded))
+      asked_head = quantity_phrase_words(tokens, previous, sentence_start).head;
   }
   for (const std::string& w : asked_head) {
     std::size_t from = 0;
@@ -1051,6 +1098,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  // "Find the field strength." of a wire in a magnetic field: the field the
+  // question speaks of.
+  if (asked_label && asked_label->kind == "electric_field" &&
+      std::find(words.begin(), words.end(), "magnetic") != words.end() &&
+      std::find(words.begin(), words.end(), "electric") == words.end() &&
+      std::find(asked.begin(), asked.end(), "electric") == asked.end())
+    asked_label->kind = "magnetic_field";
 
   // A name that runs past "of" ("coefficient of performance", "angle of
   // refraction"): the head stops at "of", so the label is looked for in the
@@ -1186,9 +1240,26 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
+  // What the question asks about ("how deep is the well"), and whether a
+  // body falls into it ("dropped into a well", "down the shaft"): a dry
+  // hollow whose depth is the fall, not water whose depth is no part of it.
+  constexpr std::array<std::string_view, 11> hollows = {
+      "well", "shaft", "pit", "hole", "mine", "canyon", "gorge", "ravine", "chasm", "crevasse", "cave"};
+  bool falls_into_asked = false;
+  if (has_request && end > start + 1 && end <= tokens.size() &&
+      tokens[end - 1].kind == TokenKind::word && in_table(hollows, tokens[end - 1].folded)) {
+    const std::string& noun = tokens[end - 1].folded;
+    for (std::size_t i = 0; i + 2 < start && !falls_into_asked; ++i) {
+      if (tokens[i].kind != TokenKind::word ||
+          (tokens[i].folded != "into" && tokens[i].folded != "down"))
+        continue;
+      for (std::size_t k = i + 1; k < i + 4 && k < start; ++k)
+        if (tokens[k].kind == TokenKind::word && tokens[k].folded == noun) falls_into_asked = true;
+    }
+  }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb};
+                     asked_set, extra, gravity, after_verb, falls_into_asked};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
