@@ -178,5 +178,34 @@ TEST(AskSheet, ChargesInElementaryChargesFieldsAndHollows) {
   });
 }
 
+// The state a request names ("what volume would it occupy at 100 kPa?") is
+// the asked final state; a liquid column's height is a depth; "by how many
+// kelvin" asks a temperature change.
+TEST(AskSheet, StatesNamedByTheRequestColumnsAndRises) {
+  expect_answers({
+      {"A diver's 12 L tank holds air at 20 MPa. At the same temperature, what volume would this "
+       "air occupy at 100 kPa?",
+       "boyles_law", 2.4},
+      {"A gas occupies 2 L at 100 kPa. What volume does it occupy at 400 kPa at the same "
+       "temperature?",
+       "boyles_law", 0.0005},
+      {"A gas now occupies 2 L at 400 kPa. What was its volume at 100 kPa?", "boyles_law", 0.008},
+      {"What height of mercury column (density 13600 kg/m^3) balances an atmospheric pressure of "
+       "101325 Pa? g = 9.81 m/s^2.",
+       "hydrostatic_pressure", 0.7594666306889728},
+      {"What height of water column balances a pressure of 9810 Pa? Density of water 1000 kg/m^3, "
+       "g = 9.81 m/s^2.",
+       "hydrostatic_pressure", 1.0},
+      {"By how many kelvin does the temperature of 2 kg of copper rise when it absorbs 7.8 kJ? c = "
+       "390 J/(kg K).",
+       "heat_temperature_change", 10.0},
+  });
+  expect_unanswered({
+      // a temperature stated with the first state and none with the asked one
+      "A gas occupies 2 L at 100 kPa and 300 K. What volume does it occupy at 400 kPa?",
+      "By how many kelvin is 30 degC warmer than 20 degC?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -264,6 +264,8 @@ struct CallState {
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
   bool falls_into_asked;      // "dropped into a well ... how deep is the well?"
+  std::size_t request_start;  // the request word's token (0 without one)
+  std::size_t request_end;    // the end of the request's sentence
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -687,6 +689,41 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
     k = static_cast<std::size_t>(-1);
+  }
+
+  // "A tank holds 12 L of air at 20 MPa. What volume would it occupy at 100
+  // kPa?": of two values of one kind, the one the request states belongs to
+  // the asked final state, the other to the initial one.
+  if (formula.symbols[*target].role == "final") {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const StatedQuantity& b = st.stated[rows[k]];
+      if (b.at <= st.request_start || b.at >= st.request_end || b.to || b.from) continue;
+      std::optional<std::size_t> other;
+      std::size_t count = 0;
+      for (std::size_t j = 0; j < rows.size(); ++j) {
+        if (j == k || st.stated[rows[j]].dims != b.dims) continue;
+        ++count;
+        other = j;
+      }
+      if (count != 1 || st.stated[rows[*other]].at >= st.request_start) continue;
+      const model::SymbolSpec* initial = nullptr;
+      const model::SymbolSpec* final_ = nullptr;
+      std::size_t same = 0;
+      for (const model::SymbolSpec* s : inputs) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
+        ++same;
+        if (s->role == "initial") initial = s;
+        if (s->role == "final") final_ = s;
+      }
+      if (same != 2 || initial == nullptr || final_ == nullptr) continue;
+      written[initial->name] = st.stated[rows[*other]].text;
+      written[final_->name] = b.text;
+      const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
+      break;
+    }
   }
 
   // "from 20 degC to 80 degC": two values of one kind that are the two
@@ -1259,7 +1296,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb, falls_into_asked};
+                     asked_set, extra, gravity, after_verb, falls_into_asked,
+                     has_request ? start : tokens.size(), has_request ? end : tokens.size()};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
