@@ -137,6 +137,9 @@ TEST(AskSheet, TheAskedQuantityNamedOutsideTheRequest) {
        "refractive_index", 1.49896229},
       {"What is the speed of a wave of frequency 50 Hz in a medium in which its wavelength is 2 m?",
        "wave_speed", 100.0},
+      // a sentence that opens with "at which" asks
+      {"At which angle must a ball be launched at 20 m/s to land 30 m away?", "projectile_range",
+       0.4132012605907708},
   });
   expect_unanswered({
       "A ball is thrown at 20 m/s. What is it?",
@@ -204,6 +207,25 @@ TEST(AskSheet, StatesNamedByTheRequestColumnsAndRises) {
       // a temperature stated with the first state and none with the asked one
       "A gas occupies 2 L at 100 kPa and 300 K. What volume does it occupy at 400 kPa?",
       "By how many kelvin is 30 degC warmer than 20 degC?",
+  });
+}
+
+// "By how much does a 4 m steel column ... shorten?": the asked change is the
+// verb after a subject that holds values.
+TEST(AskSheet, TheVerbAfterALongSubjectNamesTheChange) {
+  expect_answers({
+      {"By how much does a 4 m steel column of cross-section 50 cm^2 shorten under a compressive "
+       "load of 500 kN? E = 200 GPa.",
+       "youngs_modulus", 0.002},
+      {"By how much does a 2 m copper rod expand when heated by 50 K? alpha = 1.7e-5 per K.",
+       "linear_thermal_expansion", 0.0017},
+      {"By how much does a spring of constant 200 N/m stretch under a 10 N load?", "hookes_law",
+       0.05},
+  });
+  expect_unanswered({
+      "By how much does a copper rod expand?",
+      "By how much does a 2 m rod of steel change when its mass is 3 kg?",
+      "By how much does a car of 1200 kg slow under a braking force of 3000 N?",
   });
 }
 

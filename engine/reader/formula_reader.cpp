@@ -1182,6 +1182,30 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
 
+  // "By how much does a 4 m steel column shorten under a load?": the asked
+  // change is the verb after the subject, which may hold values; the first
+  // word that names a quantity and ends its phrase is taken.
+  if (!asked_label && has_request && !asked_head.empty() &&
+      in_table(AuxiliaryVerbs, asked_head[0]) && !asked.empty() && asked[0] == "how") {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || !in_table(AuxiliaryVerbs, tokens[i].folded)) continue;
+      for (std::size_t j = i + 2; j < end && j < tokens.size() && !asked_label; ++j) {
+        if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind == TokenKind::number) continue;
+        const bool phrase_ends = j + 1 >= end || tokens[j + 1].kind != TokenKind::word ||
+                                 in_table(PhraseEnd, tokens[j + 1].folded);
+        if (!phrase_ends) continue;
+        const WordList verb = {"how", without_apostrophes(tokens[j].folded)};
+        if (auto found = find_asked_label(labels, verb); found && found->words.size() == 1) {
+          asked_label = std::move(found);
+          asked = verb;
+          asked_set.clear();
+          index::insert_word(asked_set, index::normalize_word(verb[1]));
+        }
+      }
+      break;
+    }
+  }
+
   // "What are its final velocity and displacement?": a formula gives one of
   // the two asked quantities, which is not an answer to the question.
   if (asked_label && has_request) {

@@ -97,16 +97,17 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
   // A verb after its subject does not open a request: "What impulse does it
   // give?" asks for the impulse.
   constexpr std::array<std::string_view, 7> subjects = {"it", "they", "you", "we", "i", "he", "she"};
-  // "a medium in which light travels": "which" after a preposition opens a
-  // relative clause, not a request.
+  // "a medium in which light travels": "which" after a preposition inside a
+  // sentence opens a relative clause, not a request ("At which angle ...?"
+  // asks).
   constexpr std::array<std::string_view, 12> prepositions = {
       "in", "of", "at", "for", "on", "by", "through", "from", "to", "with", "under", "into"};
   std::size_t start = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
         !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
-        !(i > 0 && tokens[i].folded == "which" && is_word(tokens[i - 1]) &&
-          in_table(prepositions, tokens[i - 1].folded)))
+        !(i > 1 && tokens[i].folded == "which" && is_word(tokens[i - 1]) &&
+          in_table(prepositions, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2])))
       start = i;
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {
