@@ -229,5 +229,26 @@ TEST(AskSheet, TheVerbAfterALongSubjectNamesTheChange) {
   });
 }
 
+// "every minute" is the time the work takes; the power a lifting machine
+// delivers is its useful output.
+TEST(AskSheet, EveryMinuteAndTheUsefulOutputOfALift) {
+  expect_answers({
+      {"A pump raises 300 kg of water through a height of 12 metres every minute. Find its useful "
+       "power output. Use g = 9.8 m/s^2.",
+       "lifting_power", 588.0},
+      {"A motor lifts a 50 kg load through 3 m every second. What power does it deliver?",
+       "lifting_power", 1470.9975},
+      {"A crane lifts 500 kg through 10 m in 20 s. What is its useful power output?",
+       "lifting_power", 2451.6625},
+      {"Every second, 5 C of charge passes a point in a wire. What is the current?",
+       "charge_from_current", 5.0},
+  });
+  expect_unanswered({
+      // a time stated beside the one "every minute" gives
+      "A pump raises 300 kg of water through 12 m every minute for 10 minutes. What is its power?",
+      "A tank loses 2 L every minute. How much does it lose in 10 minutes?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
