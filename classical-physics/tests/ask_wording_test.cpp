@@ -162,9 +162,6 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            // a unit the program does not know is never dropped
            "A car moves at 20 furlongs per fortnight for 2 minutes. How far does it go?",
            "A 3 kg ball is thrown at 15 m/s at 40 degrees Fahrenheit. How far does it land?",
-           // a deceleration is not g
-           "A car travelling at 25 m/s brakes with a constant deceleration of 5 m/s^2. What is its "
-           "stopping distance?",
            // a radius is not the length of a solenoid, nor a loop a straight wire
            "A flat circular coil of 50 turns and radius 10 cm carries a current of 3 A. What is the "
            "magnetic field at its centre?",
@@ -187,11 +184,12 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
            "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
            "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
            "away?",
-           // the lift's formula takes an upward acceleration
-           "A lift of mass 800 kg accelerates downward at 1.5 m/s^2. What is the tension in the "
-           "cable?",
-           "A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
-           "read?",
+           // the lift's formula takes an upward acceleration: a lift going
+           // down with an acceleration that names no way
+           "A 70 kg person is in a lift moving down that accelerates at 2 m/s^2. What is the "
+           "apparent weight?",
+           "A 70 kg person is in a descending lift with an acceleration of 2 m/s^2. What is the "
+           "apparent weight?",
            // a total over parts or stages
            "Three resistors of 2 ohm, 3 ohm and 4 ohm are connected in series. What is the total "
            "resistance?",
@@ -211,6 +209,261 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
   }
+}
+
+void expect_answers(const std::vector<Answered>& cases) {
+  for (const Answered& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    const base::Json* answer = o.find("answer");
+    ASSERT_NE(answer, nullptr) << c.question;
+    const double got = answer->find("value")->to_double().value_or(NAN);
+    EXPECT_NEAR(got, c.value, 1e-9 * std::fabs(c.value)) << c.question;
+  }
+}
+
+void expect_not_answered(std::initializer_list<std::string_view> questions) {
+  for (std::string_view q : questions) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
+  }
+}
+
+// The asked quantity is plainly asked without its name: a "where" question,
+// a name split around the question's verb, "how much longer", what a scale
+// reads.
+TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
+  expect_answers({
+      {"An object is placed 30 cm in front of a converging lens of focal length 10 cm. Where is the "
+       "image formed?",
+       "thin_lens_equation", 0.15},
+      {"A converging lens has a focal length of 20 cm and an object stands 60 cm from it. Where "
+       "will the image be?",
+       "thin_lens_equation", 0.3},
+      {"A wall of area 10 m^2 is 0.2 m thick with thermal conductivity 0.5 W/(m K). At what rate "
+       "does heat flow through it when the temperature difference is 20 K?",
+       "thermal_conduction", 500.0},
+      {"A 30 m steel rail is laid at 10 degC. How much longer is it at 40 degC? alpha = 1.2e-5 "
+       "per K.",
+       "linear_thermal_expansion", 0.0108},
+      // two surfaces, each at its temperature: the difference across the slab
+      {"A glass window of area 1.2 m^2 is 4 mm thick, with thermal conductivity 0.8 W/(m K). The "
+       "inside surface is at 20 degC and the outside surface at 5 degC. What is the rate of heat "
+       "flow through it?",
+       "thermal_conduction", 3600.0},
+      {"A 70 kg person stands in a lift accelerating upwards at 2 m/s^2. What does the scale read?",
+       "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
+      {"A 12 V battery is connected across a 4 ohm resistor. What does the ammeter read?",
+       "ohms_law", 3.0},
+      // "it" is the quantity the question opens with
+      {"The potential difference across a 3.3 kohm resistor is measured while 2 mA flows through "
+       "it. What is it?",
+       "ohms_law", 6.6},
+      {"The density of a 2.7 kg aluminium block whose volume is 1000 cm^3 is required. Calculate "
+       "it.",
+       "density", 2700.0},
+      {"A current of 2 A flows through a 6 ohm resistor. What does a voltmeter across it read?",
+       "ohms_law", 12.0},
+  });
+  expect_not_answered({
+      // "it" without a quantity to point back at
+      "The ball is thrown at 20 m/s. What is it?",
+      // two bodies, each at its temperature: not the change of one of them
+      "A 2 kg block at 20 degC is placed in water at 80 degC. How much heat does it absorb if c = "
+      "385 J/(kg K)?",
+      // a "where" whose subject has no position the model knows
+      "A ball is thrown at 20 m/s at 30 degrees. Where does it land?",
+      "Where is the centre of mass of a 2 m rod?",
+  });
+}
+
+// Two values of one kind told apart by ordinary words: the place a pipe
+// narrows to, the state after something, the medium light comes from and
+// goes into, what a machine takes and delivers, an amount "of" something.
+TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
+  expect_answers({
+      {"Water flows at 2 m/s through a pipe of cross-section 10 cm^2 that narrows to 2.5 cm^2. "
+       "What is the speed in the narrow section?",
+       "continuity_equation", 8.0},
+      {"A car tyre is at 220 kPa (absolute) at 10 degC. After a drive its temperature is 40 degC; "
+       "assume the volume is unchanged. What is the new absolute pressure?",
+       "combined_gas_law", 220000.0 * 313.15 / 283.15},
+      {"A balloon holds 4 L of gas at 100 kPa. Its new pressure is 200 kPa at the same "
+       "temperature. What is the new volume?",
+       "boyles_law", 0.002},
+      {"Light travels from air (n = 1.00) into glass (n = 1.50) at an angle of incidence of 40 "
+       "degrees. What is the angle of refraction?",
+       "snell_law", std::asin(std::sin(40.0 * M_PI / 180.0) / 1.5)},
+      {"Light travels from water (n = 1.33) into glass (n = 1.50) at an angle of incidence of 40 "
+       "degrees. What is the angle of refraction?",
+       "snell_law", std::asin(1.33 * std::sin(40.0 * M_PI / 180.0) / 1.5)},
+      {"A ray passes from glass (n = 1.50) to water (n = 1.33) at an angle of incidence of 30 "
+       "degrees. Find the angle of refraction.",
+       "snell_law", std::asin(1.5 * std::sin(30.0 * M_PI / 180.0) / 1.33)},
+      {"An electric motor takes 500 W of electrical power and delivers 400 W of mechanical power. "
+       "What is its efficiency?",
+       "efficiency", 0.8},
+      {"A motor draws 2 kW and delivers 1.5 kW. What is its efficiency?", "efficiency", 0.75},
+      {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
+       "is its coefficient of performance?",
+       "refrigerator_cop", 3.0},
+      // the state the question asks about is the one its own sentence describes
+      {"A diver's 12 L tank holds air at 20 MPa. At the same temperature, what volume would this "
+       "air occupy at 100 kPa?",
+       "boyles_law", 2.4},
+      // one value for a chain of symbols
+      {"Given q1 = q2 = 50 nC and r = 2 cm, find the electrostatic potential energy of the pair.",
+       "electric_potential_energy", 8.9875517923e9 * 50e-9 * 50e-9 / 0.02},
+      {"m1 = m2 = 5 kg and r = 2 m. What is the gravitational force?", "newton_gravitation",
+       6.6743e-11 * 25.0 / 4.0},
+      // a fraction written in the question is one number
+      {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
+       "speed_of_sound_gas", std::sqrt(5.0 / 3.0 * 8.314462618 * 300.0 / 0.004)},
+  });
+  expect_not_answered({
+      // the speed asked is the one stated, or where the stated speed is is not said
+      "Water flows at 2 m/s through a pipe of cross-section 10 cm^2 that narrows to 2.5 cm^2. "
+      "What is the speed in the wide section?",
+      "A pipe of cross-section 10 cm^2 narrows to 2.5 cm^2, where the water flows at 8 m/s. What "
+      "is the speed in the wide part?",
+      // a stated index that contradicts the medium named
+      "Light travels from air (n = 1.20) into glass (n = 1.50) at an angle of incidence of 40 "
+      "degrees. What is the angle of refraction?",
+  });
+}
+
+// A slowing wording with its acceleration written after it reads as an
+// acceleration against the motion, only where the formula relates it to
+// speeds; a value that points back at one already written is not another.
+TEST(AskWording, SlowingWordingsAndRepeatedValues) {
+  expect_answers({
+      // a deceleration is not g: the stopping distance of the motion
+      {"A car travelling at 25 m/s brakes with a constant deceleration of 5 m/s^2. What is its "
+       "stopping distance?",
+       "constant_acceleration_speed_distance", 62.5},
+      {"A car moving at 20 m/s decelerates at 4 m/s^2. How long does it take to stop?",
+       "constant_acceleration_velocity", 5.0},
+      {"A car at 25 m/s decelerates at 5 m/s^2 for 3 s. What is its final speed?",
+       "constant_acceleration_velocity", 10.0},
+      {"A bus travelling at 54 km/h accelerates at 0.5 m/s^2 for 20 s. What are its final speed "
+       "and the distance covered during those 20 s?",
+       "uniform_acceleration_state", 25.0},
+  });
+  expect_not_answered({
+      // braking for longer than it takes to stop: the displacement formula
+      // would run the car backwards
+      "A car at 25 m/s decelerates at 5 m/s^2 for 8 s. How far does it go?",
+      // a force from a deceleration: its sign is not asked
+      "A 1000 kg car decelerates at 5 m/s^2. What braking force acts on it?",
+      // the deceleration itself, with no value after the wording
+      "A train slows uniformly from 30 m/s to 10 m/s over a distance of 400 m. What is the "
+      "magnitude of its deceleration?",
+      "A car decelerates from 30 m/s at 3 m/s^2. What is its deceleration?",
+  });
+}
+
+// Without a request word the question is its last sentence, for procedures
+// as for formulas: the values written as symbols before it are not asked.
+TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
+  expect_answers({
+      {"R1 = 6 ohm, R2 = 3 ohm. Series and parallel equivalents?",
+       "two_resistors_series_parallel", 9.0},
+      {"R1 = 6 ohm, R2 = 3 ohm. Parallel equivalent?", "two_resistors_series_parallel", 2.0},
+      {"What is the combined resistance of a 100 ohm and a 400 ohm resistor connected in "
+       "parallel?",
+       "two_resistors_series_parallel", 80.0},
+  });
+  expect_answers({
+      // the question is the sentence that ends with "?", the values after it
+      {"Escape velocity from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m.", "escape_speed",
+       std::sqrt(2.0 * 6.6743e-11 * 6.42e23 / 3.39e6)},
+      // a relative "which" does not start the request
+      {"Calculate the refractive index of a medium in which light travels at 2.0e8 m/s.",
+       "refractive_index", 299792458.0 / 2.0e8},
+      // the symbol a is not the article; zero needs no unit
+      {"F = 10 N, m = 2 kg. What is a?", "newton_second_law", 5.0},
+      {"A car has an initial velocity u = 0 and accelerates at a = 3 m/s^2 for t = 4 s. What is "
+       "its final velocity?",
+       "constant_acceleration_velocity", 12.0},
+  });
+  expect_not_answered({
+      "R1 = 6 ohm, R2 = 3 ohm. R1?",
+      "R1 = 6 ohm, R2 = 3 ohm.",
+      // a number without a unit that is not zero is no speed
+      "A car has an initial velocity u = 5 and accelerates at a = 3 m/s^2 for t = 4 s. What is "
+      "its final velocity?",
+  });
+}
+
+// Signs: an input defined as a size takes the size of a negative value; a
+// question that fixes which way is positive gives the other way's speeds a
+// minus sign. A size asked of a signed result is still not given.
+TEST(AskWording, SizesAndDirections) {
+  expect_answers({
+      {"How many electrons make up a charge of -1 uC?", "charge_quantization",
+       1e-6 / 1.602176634e-19},
+      {"How many electrons must be removed to give a charge of 1 uC?", "charge_quantization",
+       1e-6 / 1.602176634e-19},
+      {"A 2000 kg truck moving east at 10 m/s collides head-on with a 1000 kg car moving west at "
+       "15 m/s, and they lock together. What is their velocity just after the collision (east "
+       "positive)?",
+       "inelastic_collision_velocity", 5.0 / 3.0},
+      {"A 2 kg cart moving right at 3 m/s collides with a 1 kg cart moving left at 3 m/s and they "
+       "stick together. Taking right as positive, what is their common velocity?",
+       "inelastic_collision_velocity", 1.0},
+      // the lift's formula takes the upward acceleration
+      {"A 60 kg person stands on a bathroom scale in a lift that is accelerating downward at 2 "
+       "m/s^2. What does the scale read, in newtons? Take g = 9.81 m/s^2.",
+       "apparent_weight_lift", 60.0 * (9.81 - 2.0)},
+      {"A lift of mass 800 kg accelerates downward at 1.5 m/s^2. What is the tension in the "
+       "cable?",
+       "apparent_weight_lift", 800.0 * (9.80665 - 1.5)},
+      {"A 70 kg person stands in a lift accelerating downwards at 2 m/s^2. What does the scale "
+       "read?",
+       "apparent_weight_lift", 70.0 * (9.80665 - 2.0)},
+      {"A 70 kg person is in a lift accelerating at 2 m/s^2 upwards. What is the apparent weight?",
+       "apparent_weight_lift", 70.0 * (9.80665 + 2.0)},
+  });
+  expect_not_answered({
+      // no positive direction named: the westward speed's sign is not read
+      "A 2000 kg truck moving east at 10 m/s collides head-on with a 1000 kg car moving west at "
+      "15 m/s, and they lock together. What is their velocity just after the collision?",
+      // one speed without a direction
+      "A 2000 kg truck at 10 m/s collides head-on with a 1000 kg car moving west at 15 m/s, and "
+      "they lock together. What is their velocity just after the collision (east positive)?",
+      // a descending lift slowing down: its acceleration points up
+      "A 70 kg person is in a lift. The lift descends and slows down at 2 m/s^2. What is the "
+      "apparent weight?",
+      // a size of a signed result
+      "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force between "
+      "them.",
+      "An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other side. "
+      "How many times larger than the object is the image?",
+      // two names apart from each other that open nothing: not read
+      "What is the speed force of 3 kg?",
+  });
+}
+
+// A value left over once the others are placed: the last input of its kind
+// takes it even when its words are nearer another value's ("stretches"),
+// and a temperature a body is at is a condition for a formula without one.
+TEST(AskWording, ValuesLeftOverAndConditionsOfTheSetting) {
+  expect_answers({
+      {"A 3.00 m cable stretches by 1.2 mm under load. What is the strain?", "tensile_strain",
+       0.0004},
+      {"How much heat is required to melt 0.5 kg of ice at 0 degC? Latent heat of fusion = 334 "
+       "kJ/kg.",
+       "latent_heat", 167000.0},
+      {"How many electrons make up a charge of 2 uC if the elementary charge is 1.6e-19 C?",
+       "charge_quantization", 1.25e13},
+  });
+  expect_not_answered({
+      // a temperature beside a formula that takes a temperature change
+      "A 2 kg block of copper at 20 degC. How much heat raises it by 30 K if c = 385 J/(kg K)?",
+      // a focal length is still not an image distance
+      "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
+  });
 }
 
 }  // namespace

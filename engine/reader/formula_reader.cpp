@@ -39,6 +39,71 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
     "transfer", "per",    "drop",
 };
 
+// Verbs that say a value goes into or comes out of a machine: "a motor
+// takes 500 W and delivers 400 W". They count as words of an input whose
+// role is "input" or "output".
+constexpr std::array<std::string_view, 8> InputVerbs = {
+    "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
+};
+constexpr std::array<std::string_view, 8> OutputVerbs = {
+    "deliver", "delivered", "produce", "produced", "provide", "provided", "output", "useful",
+};
+
+// Words that put a stated value in a later state: "After a drive its
+// temperature is 40 degC", "its new volume is 2 L".
+constexpr std::array<std::string_view, 6> LaterWords = {
+    "after", "afterwards", "later", "new", "finally", "eventually",
+};
+
+// The four axes of direction words, each an even number for one way and
+// the next odd number for the other: (east, west), (north, south), (up,
+// down), (right, left).
+std::optional<int> direction_of(std::string_view word) {
+  static constexpr std::array<std::pair<std::string_view, int>, 18> table = {{
+      {"east", 0},     {"eastward", 0},   {"eastwards", 0}, {"west", 1},     {"westward", 1},
+      {"westwards", 1}, {"north", 2},     {"northward", 2}, {"south", 3},    {"southward", 3},
+      {"up", 4},       {"upward", 4},     {"upwards", 4},   {"down", 5},     {"downward", 5},
+      {"downwards", 5}, {"right", 6},     {"left", 7},
+  }};
+  for (const auto& [w, d] : table)
+    if (w == word) return d;
+  return std::nullopt;
+}
+
+// The direction a question calls positive: "east positive", "(east is
+// positive)", "taking up as positive"; none when it names none or two.
+std::optional<int> positive_direction(std::span<const Token> tokens) {
+  std::optional<int> found;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word || tokens[i].folded != "positive") continue;
+    for (std::size_t k = i, between = 0; k-- > 0 && between <= 3;) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (const std::optional<int> d = direction_of(tokens[k].folded)) {
+        if (found && *found != *d) return std::nullopt;
+        found = d;
+        break;
+      }
+      if (tokens[k].folded != "is" && tokens[k].folded != "as" && tokens[k].folded != "taken" &&
+          tokens[k].folded != "being" && tokens[k].folded != "direction" &&
+          tokens[k].folded != "the" && tokens[k].folded != "be")
+        break;
+      ++between;
+    }
+  }
+  return found;
+}
+
+// Words between a slowing wording and its value: "decelerates at a rate of
+// 5 m/s^2".
+constexpr std::array<std::string_view, 7> SignValueLinks = {
+    "at", "of", "by", "a", "rate", "constant", "uniformly",
+};
+
+// The verbs between "where" and its subject: "Where is the image formed?".
+constexpr std::array<std::string_view, 12> WhereVerbs = {
+    "is", "are", "was", "were", "will", "would", "does", "do", "did", "should", "must", "can",
+};
+
 // The verbs that end the asked words of "What frequency does the observer
 // hear?"; what follows them is the rest of the request.
 constexpr std::array<std::string_view, 5> AuxiliaryVerbs = {"does", "do", "did", "will", "would"};
@@ -112,6 +177,18 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
   std::optional<AskedLabel> best;
   std::size_t length = 0;
   bool conflict = false;
+  // "How many electrons make up a charge ...?": of two equally long names
+  // the one that opens the asked words (after "how") is the asked quantity;
+  // the other follows its verb.
+  const std::size_t opening = !asked.empty() && asked[0] == "how" ? 1 : 0;
+  const auto opens = [&](const WordList& words) {
+    return asked.size() >= opening + words.size() &&
+           std::equal(words.begin(), words.end(),
+                      asked.begin() + static_cast<std::ptrdiff_t>(opening));
+  };
+  std::optional<AskedLabel> opener;
+  bool opener_conflict = false;
+  std::vector<AskedLabel> longest;  // every label of the longest length found
   for (const Label& label : labels) {
     const WordList& words = label.words;
     const std::size_t m = words.size();
@@ -121,12 +198,32 @@ std::optional<AskedLabel> find_asked_label(const std::vector<Label>& labels,
       best = AskedLabel{label.kind, label.role, words};
       length = m;
       conflict = false;
+      opener.reset();
+      opener_conflict = false;
+      longest.clear();
     } else if (label.kind != best->kind || label.role != best->role) {
       conflict = true;
     }
+    longest.push_back(AskedLabel{label.kind, label.role, words});
+    if (opens(words)) {
+      if (opener && (opener->kind != label.kind || opener->role != label.role)) opener_conflict = true;
+      opener = AskedLabel{label.kind, label.role, words};
+    }
   }
-  if (conflict) return std::nullopt;
-  return best;
+  if (!conflict) return best;
+  if (!opener || opener_conflict || opener->words.size() != length) return std::nullopt;
+  // Only when the other names stand apart from it, past a word of neither
+  // ("electrons make up a charge"); "the speed force" names no one quantity.
+  const std::size_t opener_end = opening + length;
+  for (const AskedLabel& other : longest) {
+    if (other.kind == opener->kind && other.role == opener->role) continue;
+    for (std::size_t at = opening + 1; at + other.words.size() <= asked.size(); ++at)
+      if (std::equal(other.words.begin(), other.words.end(),
+                     asked.begin() + static_cast<std::ptrdiff_t>(at)) &&
+          at <= opener_end)
+        return std::nullopt;
+  }
+  return opener;
 }
 
 // The symbol the question asks for: the one of the label's kind and role, or
@@ -221,8 +318,8 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
 }
 
 // Whether the asked symbol and every value written after a symbol ("m = 2
-// kg") name symbols of the formula, with at least one written value, each
-// of its symbol's dimension (a bare 0 fits any: "u = 0").
+// kg", "q1 = q2 = 50 nC") name symbols of the formula, with at least one
+// written value, each of its symbol's dimension (a bare 0 fits any: "u = 0").
 bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& formula,
                          const std::vector<StatedQuantity>& stated, std::string_view asked) {
   if (named_symbol(formula, asked) == nullptr) return false;
@@ -231,7 +328,8 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
     if (q.symbol.empty()) continue;
     const model::SymbolSpec* s = named_symbol(formula, q.symbol);
     if (s == nullptr) return false;
-    if (!q.chained_symbol.empty() && named_symbol(formula, q.chained_symbol) == nullptr) return false;
+    for (const std::string& other : q.chained)
+      if (named_symbol(formula, other) == nullptr) return false;
     const model::Dimension* d = kind_dimension(pack, s->kind);
     if (d == nullptr || (*d != q.dims && !(q.number == 0.0 && q.unit.empty()))) return false;
     ++written;
@@ -263,9 +361,14 @@ struct CallState {
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
-  bool falls_into_asked;      // "dropped into a well ... how deep is the well?"
-  std::size_t request_start;  // the request word's token (0 without one)
-  std::size_t request_end;    // the end of the request's sentence
+  const WordSet& complement;  // "the speed in the narrow section": "narrow", "section"
+  // Notes of slowing wordings whose values carry their sign: not a doubt of
+  // a formula that relates the acceleration to speeds.
+  const std::vector<std::string>& sign_read;
+  // The sentence the request stands in, counted from 0 as StatedQuantity
+  // counts them; none without a request word.
+  std::optional<std::size_t> request_sentence;
+  bool falls_into_asked;  // "dropped into a well ... how deep is the well?"
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -310,10 +413,19 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   // A value whose words name another quantity of its dimension ("a lens of
   // focal length 20 cm" where the formula takes an image distance) is not
   // left over: it is that other quantity.
-  const auto names_other = [&](std::size_t r, const model::SymbolSpec& input) {
+  // (Quantities that other values have taken are passed over when `taken`
+  // is given: those values were named by them more closely.)
+  const auto names_other = [&](std::size_t r, const model::SymbolSpec& input,
+                               const Assignment* taken = nullptr) {
     const StatedQuantity& q = st.stated[rows[r]];
     for (const Label& label : st.labels) {
       if (label.index_words.empty() || (label.kind == input.kind && label.role == input.role))
+        continue;
+      if (taken != nullptr &&
+          std::any_of(taken->pairs.begin(), taken->pairs.end(), [&](const auto& pair) {
+            const model::SymbolSpec& other = *inputs[columns[pair.second]];
+            return other.kind == label.kind && other.role == label.role;
+          }))
         continue;
       const model::Dimension* d = kind_dimension(st.pack, label.kind);
       if (d == nullptr || *d != q.dims) continue;
@@ -337,6 +449,46 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
         fits.push_back(c);
     }
     if (fits.size() == 1) {
+      assignment.pairs.emplace_back(r, fits[0]);
+      assignment.open_rows.clear();
+    }
+  }
+  // "removes 300 J of heat ... using 100 J of work": the words of the
+  // second value also hold the first value's ("heat"), so it was doubted
+  // for an input the first value has taken. When one value and one input of
+  // its kind are left and the value's own words name that input, it goes
+  // there.
+  // An input with a default (the elementary charge beside "a charge of
+  // 1 uC") does not compete unless the value's words hold a word of it that
+  // the other input lacks ("elementary").
+  if (assignment.open_rows.size() == 1) {
+    const std::size_t r = assignment.open_rows[0];
+    const StatedQuantity& q = st.stated[rows[r]];
+    std::vector<std::size_t> fits, defaults;
+    for (std::size_t c : assignment.open_columns) {
+      const model::SymbolSpec& input = *inputs[columns[c]];
+      const model::Dimension* d = kind_dimension(st.pack, input.kind);
+      if (d == nullptr || *d != q.dims) continue;
+      (input.default_ ? defaults : fits).push_back(c);
+    }
+    bool named_default = false;
+    if (fits.size() == 1)
+      for (std::size_t c : defaults)
+        for (const WeightedWord& w : q.words)
+          if (input_words[columns[c]].contains(w.word) &&
+              !input_words[columns[fits[0]]].contains(w.word))
+            named_default = true;
+    // Its words may instead name an input another value took with more of
+    // them ("A 3.00 m cable stretches by 1.2 mm": both are near
+    // "stretches"); it is then the open one, unless they name another
+    // quantity.
+    bool only_taken = fits.size() == 1 && matrix[r][fits[0]] <= 0.0f;
+    if (only_taken) {
+      for (std::size_t c : assignment.open_columns)
+        if (matrix[r][c] > 0.0f) only_taken = false;
+      if (names_other(r, *inputs[columns[fits[0]]], &assignment)) only_taken = false;
+    }
+    if (fits.size() == 1 && !named_default && (matrix[r][fits[0]] > 0.0f || only_taken)) {
       assignment.pairs.emplace_back(r, fits[0]);
       assignment.open_rows.clear();
     }
@@ -563,6 +715,65 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
   }
   if (best && best_count > 0 && ties == 1) return std::move(complete[*best].second);
+  // "What is the speed in the narrow section?" of a pipe "that narrows to
+  // 2.5 cm^2": the asked place is the place reached, named by the nearest
+  // words of the value written after "to"; the reading whose target has that
+  // value's state is the one. Only a value after "to" counts: which place
+  // another stated value belongs to is not known.
+  if (!st.complement.empty()) {
+    std::optional<std::size_t> found;
+    std::size_t agreeing = 0;
+    for (std::size_t k = 0; k < complete.size(); ++k) {
+      const std::string& role = formula.symbols[complete[k].first].role;
+      std::size_t agree = 0, disagree = 0;
+      for (const auto& [name, value] : complete[k].second.values) {
+        const model::SymbolSpec* in = nullptr;
+        for (const model::SymbolSpec& s : formula.symbols)
+          if (s.name == name) in = &s;
+        if (in == nullptr || (in->role != "first" && in->role != "second" &&
+                              in->role != "initial" && in->role != "final"))
+          continue;
+        const std::string* text = value.as_text();
+        if (text == nullptr) continue;
+        for (const StatedQuantity& q : st.stated) {
+          if (*text != q.text || !q.to) continue;
+          const bool named = std::any_of(q.words.begin(), q.words.end(), [&](const WeightedWord& w) {
+            return w.weight >= 1.0f && st.complement.contains(w.word);
+          });
+          if (named) ++(in->role == role ? agree : disagree);
+        }
+      }
+      if (agree > 0 && disagree == 0) {
+        found = k;
+        ++agreeing;
+      }
+    }
+    if (found && agreeing == 1) return std::move(complete[*found].second);
+  }
+  // The readings differ only in which state is which ("12 L at 20 MPa ...
+  // what volume at 100 kPa?" read as the final volume or, the states
+  // swapped, the initial one): when every one of them gives the same
+  // answer, the question is answered; the final state is the one named.
+  if (complete.size() > 1) {
+    std::optional<double> common;
+    for (const auto& [t, reading] : complete) {
+      compute::InputList given;
+      for (const auto& [name, value] : reading.values) {
+        const std::string* text = value.as_text();
+        if (text == nullptr) return std::nullopt;
+        given.emplace_back(name, compute::InputValue::str(*text));
+      }
+      const compute::Answer a = compute::compute(st.pack, formula.key, given, formula.symbols[t].name);
+      if (a.outcome != "SOLVED" || !a.value || !std::isfinite(*a.value)) return std::nullopt;
+      if (common && !(std::fabs(*a.value - *common) <=
+                      1e-9 * std::max({std::fabs(*a.value), std::fabs(*common), 1e-300})))
+        return std::nullopt;
+      common = *a.value;
+    }
+    for (auto& [t, reading] : complete)
+      if (formula.symbols[t].role == "final") return std::move(reading);
+    return std::move(complete[0].second);
+  }
   return std::nullopt;
 }
 
@@ -589,6 +800,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (label.kind == s->kind && label.role == s->role)
         for (const std::string& w : label.index_words) index::insert_word(set, w);
     index::insert_word(set, symbol_key(s->name));
+    if (s->role == "input")
+      for (std::string_view w : InputVerbs) index::insert_word(set, std::string(w));
+    if (s->role == "output")
+      for (std::string_view w : OutputVerbs) index::insert_word(set, std::string(w));
     input_words.push_back(std::move(set));
   }
 
@@ -598,6 +813,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
   const bool takes_gravity = has_gravity_input(formula);
+  const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
+  const bool takes_temperature =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return temperature != nullptr && d != nullptr && *d == *temperature;
+      });
   const model::Dimension* mass = kind_dimension(st.pack, "mass");
   const bool has_mass =
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
@@ -611,19 +832,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!q.symbol.empty()) {
       if (const model::SymbolSpec* s = named_symbol(formula, q.symbol)) {
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
-        // "u = 0": a zero needs no unit to say what it is.
-        const bool bare_zero = q.number == 0.0 && q.unit.empty();
-        if (s == &formula.symbols[*target] || d == nullptr || (*d != q.dims && !bare_zero) ||
+        // "u = 0": zero needs no unit.
+        const bool zero = q.unit.empty() && q.number == 0.0 && d != nullptr && q.chained.empty();
+        if (s == &formula.symbols[*target] || d == nullptr || (*d != q.dims && !zero) ||
             written.contains(s->name))
           return std::nullopt;
-        written[s->name] =
-            bare_zero && *d != q.dims ? "0 " + st.pack.kinds.find(s->kind)->second.unit : q.text;
-        if (!q.chained_symbol.empty()) {
-          const model::SymbolSpec* c = named_symbol(formula, q.chained_symbol);
-          if (c == nullptr || c == &formula.symbols[*target] || c->kind != s->kind ||
-              written.contains(c->name))
+        if (zero && *d != q.dims) {
+          const auto kind = st.pack.kinds.find(s->kind);
+          if (kind == st.pack.kinds.end()) return std::nullopt;
+          written[s->name] = "0 " + kind->second.unit;
+          continue;
+        }
+        written[s->name] = q.text;
+        // "q1 = q2 = 50 nC": each symbol of the chain takes the value.
+        for (const std::string& other : q.chained) {
+          const model::SymbolSpec* o = named_symbol(formula, other);
+          if (o == nullptr) continue;
+          const model::Dimension* od = kind_dimension(st.pack, o->kind);
+          if (o == &formula.symbols[*target] || od == nullptr || *od != q.dims ||
+              written.contains(o->name))
             return std::nullopt;
-          written[c->name] = written[s->name];
+          written[o->name] = q.text;
         }
         continue;
       }
@@ -631,12 +860,45 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    // So is the temperature a body is at ("melt 0.5 kg of ice at 0 degC")
+    // for a formula that takes no temperature.
+    if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature)
+      continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
     rows.push_back(r);
+  }
+
+  // "removes 300 J of heat ... using 100 J of work": a value written as an
+  // amount of something goes to the one input of its kind that the word
+  // names, when no other value is of the same input.
+  {
+    std::unordered_map<std::string, std::vector<std::size_t>> bound;  // input -> rows
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const StatedQuantity& q = st.stated[rows[k]];
+      if (q.of_word.empty()) continue;
+      const model::SymbolSpec* only = nullptr;
+      std::size_t named = 0;
+      for (std::size_t j = 0; j < inputs.size(); ++j) {
+        const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
+        if (d == nullptr || *d != q.dims || written.contains(inputs[j]->name)) continue;
+        if (!input_words[j].contains(q.of_word)) continue;
+        ++named;
+        only = inputs[j];
+      }
+      if (named == 1 && !only->default_) bound[only->name].push_back(k);
+    }
+    std::vector<std::size_t> taken;
+    for (const auto& [name, ks] : bound) {
+      if (ks.size() != 1) continue;
+      written[name] = st.stated[rows[ks[0]]].text;
+      taken.push_back(ks[0]);
+    }
+    std::sort(taken.rbegin(), taken.rend());
+    for (std::size_t k : taken) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
   }
 
   // "two 4 uC charges": one value for the first and the second of a pair.
@@ -665,7 +927,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // has both.
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const StatedQuantity& b = st.stated[rows[k]];
-    if (!b.to || b.from) continue;
+    if (!(b.to || b.later) || b.from) continue;
     std::optional<std::size_t> other;
     std::size_t count = 0;
     for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -673,14 +935,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       ++count;
       other = j;
     }
-    if (count != 1 || st.stated[rows[*other]].to || st.stated[rows[*other]].from) continue;
+    const StatedQuantity& a = st.stated[rows[*other]];
+    if (count != 1 || a.to || a.from || a.later) continue;
     const model::SymbolSpec* initial = nullptr;
     const model::SymbolSpec* final_ = nullptr;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
       if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
       if (s->role == "initial") initial = s;
       if (s->role == "final") final_ = s;
+      if (s->role == "first") first = s;
+      if (s->role == "second") second = s;
+    }
+    // "a pipe of 10 cm^2 that narrows to 2.5 cm^2": the place reached is
+    // the second of a first and a second one.
+    if ((initial == nullptr || final_ == nullptr) && b.to && !b.later) {
+      initial = first;
+      final_ = second;
     }
     if (initial == nullptr || final_ == nullptr) continue;
     written[initial->name] = st.stated[rows[*other]].text;
@@ -691,38 +964,42 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     k = static_cast<std::size_t>(-1);
   }
 
-  // "A tank holds 12 L of air at 20 MPa. What volume would it occupy at 100
-  // kPa?": of two values of one kind, the one the request states belongs to
-  // the asked final state, the other to the initial one.
-  if (formula.symbols[*target].role == "final") {
+  // "A 12 L tank holds air at 20 MPa. ... what volume would this air occupy
+  // at 100 kPa?": of two values of one kind for an initial and a final
+  // input, the one written in the sentence that asks is of the asked state
+  // (the target's), the other of the other state.
+  if (st.request_sentence && (formula.symbols[*target].role == "initial" ||
+                              formula.symbols[*target].role == "final")) {
+    const bool asks_final = formula.symbols[*target].role == "final";
     for (std::size_t k = 0; k < rows.size(); ++k) {
-      const StatedQuantity& b = st.stated[rows[k]];
-      if (b.at <= st.request_start || b.at >= st.request_end || b.to || b.from) continue;
-      std::optional<std::size_t> other;
-      std::size_t count = 0;
-      for (std::size_t j = 0; j < rows.size(); ++j) {
-        if (j == k || st.stated[rows[j]].dims != b.dims) continue;
-        ++count;
-        other = j;
-      }
-      if (count != 1 || st.stated[rows[*other]].at >= st.request_start) continue;
+      std::vector<std::size_t> pair;
+      for (std::size_t j = 0; j < rows.size(); ++j)
+        if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
+      if (pair.size() != 2 || pair[0] != k) continue;
+      const StatedQuantity& a = st.stated[rows[pair[0]]];
+      const StatedQuantity& b = st.stated[rows[pair[1]]];
+      if (a.to || b.to || a.from || b.from || a.later || b.later) continue;
+      const bool a_asked = a.sentence == *st.request_sentence;
+      const bool b_asked = b.sentence == *st.request_sentence;
+      if (a_asked == b_asked) continue;
       const model::SymbolSpec* initial = nullptr;
       const model::SymbolSpec* final_ = nullptr;
       std::size_t same = 0;
       for (const model::SymbolSpec* s : inputs) {
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
-        if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
+        if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
         ++same;
         if (s->role == "initial") initial = s;
         if (s->role == "final") final_ = s;
       }
       if (same != 2 || initial == nullptr || final_ == nullptr) continue;
-      written[initial->name] = st.stated[rows[*other]].text;
-      written[final_->name] = b.text;
-      const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
-      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
-      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
-      break;
+      const StatedQuantity& asked_state = a_asked ? a : b;
+      const StatedQuantity& other_state = a_asked ? b : a;
+      written[(asks_final ? final_ : initial)->name] = asked_state.text;
+      written[(asks_final ? initial : final_)->name] = other_state.text;
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+      k = static_cast<std::size_t>(-1);
     }
   }
 
@@ -743,6 +1020,19 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (s->role == "initial") initial = s;
       if (s->role == "final") final_ = s;
     }
+    // From the first medium or section into the second one.
+    if (initial == nullptr || final_ == nullptr) {
+      const model::SymbolSpec* first = nullptr;
+      const model::SymbolSpec* second = nullptr;
+      for (const model::SymbolSpec* s : same) {
+        if (s->role == "first") first = s;
+        if (s->role == "second") second = s;
+      }
+      if (first != nullptr && second != nullptr && same.size() == 2) {
+        initial = first;
+        final_ = second;
+      }
+    }
     if (initial != nullptr && final_ != nullptr) {
       written[initial->name] = a.text;
       written[final_->name] = b.text;
@@ -757,11 +1047,95 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (rows.size() < 2) break;
   }
 
+  // "laid at 10 degC ... How much longer is it at 40 degC?": the only two
+  // values of one kind, each a state written after "at", given to a formula
+  // whose one input of that kind is a difference, are the two ends of it.
+  {
+    std::vector<std::size_t> pair;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      for (std::size_t j = k + 1; j < rows.size(); ++j)
+        if (st.stated[rows[k]].dims == st.stated[rows[j]].dims) pair = {k, j};
+    std::size_t same_dims = 0;
+    if (pair.size() == 2)
+      for (const StatedQuantity& q : st.stated)
+        if (q.dims == st.stated[rows[pair[0]]].dims) ++same_dims;
+    if (same_dims == 2) {
+      const StatedQuantity& a = st.stated[rows[pair[0]]];
+      const StatedQuantity& b = st.stated[rows[pair[1]]];
+      std::vector<const model::SymbolSpec*> same;
+      for (const model::SymbolSpec* s : inputs) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (d != nullptr && *d == a.dims) same.push_back(s);
+      }
+      // A change over time of one body ("temperature change") needs the two
+      // states in two sentences, the later one asked about; in one sentence
+      // they may be two bodies ("a block at 20 degC in water at 80 degC").
+      // A difference across a slab takes its two faces' values anywhere.
+      const auto desc_words = index::text_words(same.empty() ? std::string() : same[0]->desc);
+      const bool over_time =
+          std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
+      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name) &&
+          (!over_time || a.sentence != b.sentence)) {
+        if (auto change = changed_value(st.pack, *same[0], a, b)) {
+          written[same[0]->name] = *change;
+          rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+          rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+        }
+      }
+    }
+  }
+
+  // "from air (n = 1.00) into glass (n = 1.50)": a stated value that only
+  // restates what the wording implies (its words hold the implying phrase's
+  // words, and the two agree) is the value of that implied input, not of
+  // another one.
+  for (const ImpliedValue* found : st.implied) {
+    const model::Dimension* d = kind_dimension(st.pack, found->kind);
+    const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
+    if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
+    const double implied_si = found->value * implied_unit->factor + implied_unit->offset;
+    WordList phrase;
+    for (const std::string& w : index::text_words(found->phrase))
+      if (!is_stop_form(w)) phrase.push_back(w);
+    if (phrase.empty()) continue;
+    std::vector<std::size_t> restating;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const StatedQuantity& q = st.stated[rows[k]];
+      if (q.dims != *d) continue;
+      const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+      if (!unit) continue;
+      const double si = q.number * unit->factor + unit->offset;
+      if (!(std::fabs(si - implied_si) <= 0.02 * std::max(std::fabs(si), std::fabs(implied_si))))
+        continue;
+      const bool worded = std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) {
+        return std::any_of(q.words.begin(), q.words.end(),
+                           [&](const WeightedWord& x) { return x.word == w; });
+      });
+      if (worded) restating.push_back(k);
+    }
+    if (restating.size() != 1) continue;
+    // The value as written goes where the implied one would (it may be
+    // given to more digits).
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != found->kind || s->role != found->role || written.contains(s->name)) continue;
+      written[s->name] = st.stated[rows[restating[0]]].text;
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(restating[0]));
+      break;
+    }
+  }
+
   // Implied values claim their inputs next: "from rest" settles which speed
   // is the initial one, so the one stated speed can only be the other.
   // When the stated values cannot all be placed that way, they are placed
   // over every input and the implied values fill what is left.
   std::unordered_map<std::string, std::string> implied_values;
+  // The same for a value the words above placed ("from air (n = 1.20)").
+  std::unordered_map<std::string, std::string> implied_over_written;
+  for (const ImpliedValue* found : st.implied)
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
+          !implied_over_written.contains(s->name))
+        implied_over_written[s->name] = model::repr_float(found->value) + " " + found->unit;
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
@@ -818,7 +1192,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // A stated value that took the input the wording already gives ("from
   // rest" and a starting speed of 20 m/s): the question contradicts itself
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
-  for (const auto& [name, text] : implied_values) {
+  placed->insert(written.begin(), written.end());
+  implied_over_written.insert(implied_values.begin(), implied_values.end());
+  for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
     const auto si = [](const std::string& value) -> std::optional<double> {
@@ -832,10 +1208,61 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
-  placed->insert(written.begin(), written.end());
+  // "How many electrons make up a charge of -1 uC?": an input defined as
+  // the size of a quantity ("size of the net charge") takes the size of a
+  // negative stated value, which is what it holds.
+  for (auto& [name, text] : *placed) {
+    if (!text.starts_with("-")) continue;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->name == name && (s->sign == "positive" || s->sign == "nonnegative") &&
+          s->desc.starts_with("size of "))
+        text.erase(0, 1);
+  }
+  // "A lift accelerating downward at 2 m/s^2" for an input that is the
+  // lift's upward acceleration: the value is -2 m/s^2. When the question
+  // speaks of the other way elsewhere ("descending") and the value names no
+  // direction, which way it points is not known.
+  for (const model::SymbolSpec* s : inputs) {
+    if (s->kind != "acceleration") continue;
+    std::optional<int> own;
+    for (const std::string& w : index::text_words(s->desc))
+      if (const std::optional<int> d = direction_of(w)) own = d;
+    const auto it = placed->find(s->name);
+    if (!own || it == placed->end()) continue;
+    std::optional<int> written_way;
+    for (const StatedQuantity& q : st.stated) {
+      if (q.text != it->second) continue;
+      for (const WeightedWord& w : q.words)
+        if (const std::optional<int> d = direction_of(w.word); d && w.weight >= 1.0f && *d / 2 == *own / 2)
+          written_way = d;
+    }
+    if (written_way) {
+      if (*written_way != *own && !it->second.starts_with("-")) it->second = "-" + it->second;
+      continue;
+    }
+    const bool other_way = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      const std::optional<int> d = direction_of(w);
+      return (d && *d / 2 == *own / 2 && *d != *own) || w.starts_with("descend") ||
+             w.starts_with("ascend");
+    });
+    if (other_way) doubts.push_back("the question does not say which way the " + s->desc + " points");
+  }
   bool negative_stated = false;
-  for (const auto& [name, text] : *placed)
-    if (text.starts_with("-")) negative_stated = true;
+  bool negative_written = false;  // a negative value not read from a slowing wording
+  bool stops = false;             // the final speed is 0: the motion does not turn back
+  for (const auto& [name, text] : *placed) {
+    if (text.starts_with("-")) {
+      negative_stated = true;
+      if (std::none_of(st.stated.begin(), st.stated.end(),
+                       [&](const StatedQuantity& q) { return q.negated && q.text == text; }))
+        negative_written = true;
+    }
+    for (const model::SymbolSpec* s : inputs)
+      if (s->name == name && s->kind == "speed" && s->role == "final" &&
+          text.find_first_not_of("0.") != std::string::npos && text.find_first_not_of("0.") > 0 &&
+          text[text.find_first_not_of("0.")] == ' ')
+        stops = true;
+  }
   const std::unordered_map<std::string, std::string>& values = *placed;
 
   Reading reading;
@@ -854,11 +1281,35 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   if (st.asks_magnitude && negative_stated)
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
   // "How far" read as a displacement: the two differ once the motion turns back.
-  if (negative_stated && st.asked_label && st.asked_label->role == "distance" &&
-      formula.symbols[*target].role == "displacement")
+  if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
+      st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
     doubts.emplace_back("the question asks for a distance, but a stated value is negative");
+  // A deceleration read with its sign: only where the acceleration is one
+  // of motion along a line, between speeds, and may be negative.
+  bool reads_sign = !st.sign_read.empty();
+  bool has_negated = false;
+  for (const auto& [name, text] : values) {
+    for (const StatedQuantity& q : st.stated) {
+      if (!q.negated || q.text != text) continue;
+      has_negated = true;
+      const model::SymbolSpec* in = nullptr;
+      for (const model::SymbolSpec* s : inputs)
+        if (s->name == name) in = s;
+      if (in == nullptr || in->kind != "acceleration" || in->role != "plain" ||
+          in->sign == "positive" || in->sign == "nonnegative")
+        reads_sign = false;
+    }
+  }
+  const bool between_speeds =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
+        return s.kind == "speed" && (s.role == "initial" || s.role == "final");
+      });
+  if (!has_negated || !between_speeds) reads_sign = false;
   reading.doubts = std::move(doubts);
-  reading.doubts.insert(reading.doubts.end(), st.notes.begin(), st.notes.end());
+  for (const std::string& note : st.notes)
+    if (!reads_sign ||
+        std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
+      reading.doubts.push_back(note);
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
@@ -924,7 +1375,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       ++i;
       continue;
     }
-    if (t.kind != TokenKind::number || (i > 0 && tokens[i - 1].text == "^")) {
+    if (t.kind != TokenKind::number || (i > 0 && tokens[i - 1].text == "^") ||
+        refers_back(tokens, i)) {
       ++i;
       continue;
     }
@@ -936,6 +1388,39 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
+      q.after_at = tokens[i - 1].folded == "at";
+    }
+    // "from water (n = 1.33) into glass (n = 1.50)": the value of the thing
+    // named after "from" or "into", written in brackets after it.
+    if (i >= 5 && tokens[i - 1].text == "=" && tokens[i - 2].kind == TokenKind::word &&
+        tokens[i - 3].text == "(" && tokens[i - 4].kind == TokenKind::word &&
+        tokens[i - 5].kind == TokenKind::word) {
+      q.from = q.from || tokens[i - 5].folded == "from";
+      q.to = q.to || tokens[i - 5].folded == "into" || tokens[i - 5].folded == "to";
+    }
+    // "gamma = 5/3": a fraction written without spaces and without a unit
+    // is one number.
+    if (i + 2 < tokens.size() && tokens[i + 1].kind == TokenKind::mark &&
+        tokens[i + 1].text == "/" && !tokens[i + 1].spaced &&
+        tokens[i + 2].kind == TokenKind::number && !tokens[i + 2].spaced &&
+        !t.text.starts_with("-") && !t.text.starts_with("+") &&
+        !tokens[i + 2].text.starts_with("-") && !tokens[i + 2].text.starts_with("+") &&
+        tokens[i + 2].number != 0.0 && !index::read_unit_after_number(tokens, i + 2) &&
+        !(i + 3 < tokens.size() && tokens[i + 3].kind == TokenKind::mark &&
+          tokens[i + 3].text == "/")) {
+      const double value = t.number / tokens[i + 2].number;
+      if (std::isfinite(value)) {
+        q.number = value;
+        q.text = model::repr_float(value);
+        q.words = clause_words(tokens, i, 2);
+        q.wide_words = wide_clause_words(tokens, i, 2);
+        if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
+            tokens[i - 2].kind == TokenKind::word)
+          q.symbol = tokens[i - 2].text;
+        out.push_back(std::move(q));
+        i += 3;
+        continue;
+      }
     }
     if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
         tokens[i + 1].text == "e" && !tokens[i + 1].spaced) {
@@ -954,14 +1439,42 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     } else {
       q.text = t.text;
     }
+    if (const std::size_t link = i + used + 1;
+        link + 1 < tokens.size() && tokens[link].kind == TokenKind::word &&
+        tokens[link].folded == "of") {
+      std::size_t k = link + 1;
+      while (k < tokens.size() && tokens[k].kind == TokenKind::word &&
+             (tokens[k].folded == "a" || tokens[k].folded == "an" || tokens[k].folded == "the"))
+        ++k;
+      if (k < tokens.size() && tokens[k].kind == TokenKind::word) {
+        std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+        if (!is_stop_form(w)) q.of_word = std::move(w);
+      }
+    }
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 6;) {
+      const Token& w = tokens[k];
+      if (w.kind == TokenKind::number || w.kind == TokenKind::group) break;
+      if (w.kind == TokenKind::mark) {
+        if (w.text.size() == 1 && std::string_view(".?!;,").find(w.text) != std::string_view::npos) break;
+        continue;
+      }
+      if (w.folded == "and") break;
+      ++seen;
+      // "after 5 s" is a time, not a state after something.
+      if (k + 1 < i && in_table(LaterWords, w.folded)) q.later = true;
+    }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
-        tokens[i - 2].kind == TokenKind::word)
+        tokens[i - 2].kind == TokenKind::word) {
       q.symbol = tokens[i - 2].text;
-    if (!q.symbol.empty() && i >= 4 && tokens[i - 3].kind == TokenKind::mark &&
-        tokens[i - 3].text == "=" && tokens[i - 4].kind == TokenKind::word)
-      q.chained_symbol = tokens[i - 4].text;
+      for (std::size_t k = i - 2; k >= 2 && q.chained.size() < 4; k -= 2) {
+        if (tokens[k - 1].kind != TokenKind::mark || tokens[k - 1].text != "=" ||
+            tokens[k - 2].kind != TokenKind::word)
+          break;
+        q.chained.push_back(tokens[k - 2].text);
+      }
+    }
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
@@ -1015,16 +1528,97 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  std::vector<std::string> value_notes;
+  std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
+  // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
+  // slows a body, with the acceleration written straight after it, gives
+  // that acceleration against the motion (-5 m/s^2). Formulas that relate
+  // it to speeds read it so; every other reading keeps the wording's note.
+  // "(east positive)", "taking up as positive": the question fixes which
+  // way is positive, so a velocity written with the opposite direction
+  // beside it ("moving west at 15 m/s") is negative. When every stated
+  // speed has its direction so, the speeds' signs are read and the bodies
+  // moving towards each other are no longer a situation the formulas
+  // cannot read.
+  bool directions_read = false;
+  if (const std::optional<int> positive = positive_direction(tokens)) {
+    const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    bool all_speeds = speed_dims != nullptr;
+    bool any = false;
+    for (StatedQuantity& q : stated) {
+      std::optional<int> direction;
+      bool mixed = false;
+      for (const WeightedWord& w : q.words) {
+        if (w.weight < 1.0f) continue;
+        if (const std::optional<int> d = direction_of(w.word)) {
+          if (direction && *direction != *d) mixed = true;
+          direction = d;
+        }
+      }
+      const bool speed = speed_dims != nullptr && q.dims == *speed_dims;
+      if (!direction || mixed || *direction / 2 != *positive / 2) {
+        if (speed && q.number != 0.0) all_speeds = false;
+        continue;
+      }
+      any = true;
+      if (*direction != *positive && q.number > 0.0) {
+        q.number = -q.number;
+        q.text = "-" + q.text;
+      }
+    }
+    directions_read = any && all_speeds;
+  }
+  std::vector<std::string> sign_read;
+  const model::Dimension* acceleration_dims = kind_dimension(pack, "acceleration");
+  for (const std::string& phrase : terms.sign) {
+    if (!phrase_matches_prefix(words, phrase)) continue;
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.empty() || acceleration_dims == nullptr) continue;
+    std::vector<std::size_t> governed;
+    bool all = true;
+    for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
+      bool match = true;
+      for (std::size_t k = 0; k < pw.size() && match; ++k) {
+        const Token& t = tokens[p + k];
+        match = t.kind == TokenKind::word &&
+                (t.folded == pw[k] ||
+                 (pw.size() == 1 && pw[0].size() >= 6 && t.folded.starts_with(pw[0])));
+      }
+      if (!match) continue;
+      std::size_t q = p + pw.size();
+      for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
+                                    tokens[q].kind == TokenKind::word &&
+                                    in_table(SignValueLinks, tokens[q].folded);
+           ++q, ++skipped) {
+      }
+      std::optional<std::size_t> found;
+      for (std::size_t r = 0; r < stated.size(); ++r)
+        if (stated[r].at == q && stated[r].dims == *acceleration_dims && stated[r].number > 0.0)
+          found = r;
+      if (found)
+        governed.push_back(*found);
+      else
+        all = false;
+    }
+    if (!all || governed.empty()) continue;
+    for (std::size_t r : governed) {
+      if (stated[r].negated) continue;
+      stated[r].negated = true;
+      stated[r].number = -stated[r].number;
+      stated[r].text = "-" + stated[r].text;
+    }
+    sign_read.push_back("the wording '" + phrase + "' is not read by this reader");
+  }
   for (const auto* list : {&terms.sign, &terms.refine})
     for (const std::string& phrase : *list)
       if (phrase_matches_prefix(words, phrase))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  notes.insert(notes.end(), value_notes.begin(), value_notes.end());
 
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
-
-  const std::vector<StatedQuantity> stated = stated_quantities(tokens, notes);
+  if (directions_read) tags.erase("opposing");
 
   for (const auto& [kind, tag] : terms.kind_tags) {
     const model::Dimension* d = kind_dimension(pack, kind);
@@ -1055,45 +1649,44 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (t.kind == TokenKind::word && (t.folded.ends_with("'s") || t.folded.ends_with("s'")))
       possessives.insert(index::normalize_word(without_apostrophes(t.folded)));
   WordList asked_head = asked_phrase(tokens);
-  const auto sentence_end = [&](std::size_t i) {
-    return tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
-           std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos;
-  };
   // "L = 50 mH carries I = 3 A. Energy stored in the inductor?": without a
-  // request word the asked quantity is the sentence that asks (the one
-  // ending in "?"), else the last sentence, not the first: "Escape velocity
-  // from Mars? M = 6.42e23 kg, R = 3.39e6 m." asks in its first.
+  // request word the asked quantity is the last sentence, not the first.
+  // (asked_phrase reads it so.)
   if (!has_request) {
-    std::size_t last = 0, asking = 0;
-    bool asks = false;
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-      if (sentence_end(i)) last = i + 1;
-    for (std::size_t i = 0, begin = 0; i < tokens.size(); ++i) {
-      if (!sentence_end(i)) continue;
-      if (tokens[i].text == "?") {
-        asking = begin;
-        asks = true;
-      }
-      begin = i + 1;
-    }
-    if (asks) last = asking;
+    const std::size_t last = last_sentence_start(tokens);
+    // "Where is the image formed?" asks for the image's position: the
+    // subject of a "where" question with "position" after it, when that
+    // names a quantity ("image position"); otherwise nothing is named.
     if (last < tokens.size() && tokens[last].kind == TokenKind::word &&
-        !in_table(NoPhraseStart, tokens[last].folded) && (last > 0 || asks))
-      asked_head = quantity_phrase_words(tokens, last, tokens.size()).head;
-  }
-  // "The density of the block is required. Calculate it.", "The potential
-  // difference across it is measured ... What is it?": a request for "it"
-  // asks for the quantity the sentence before it names.
-  if (has_request && asked_head.size() == 1 && asked_head[0] == "it") {
-    std::size_t sentence_start = 0, previous = 0;
-    for (std::size_t i = 0; i < start; ++i)
-      if (sentence_end(i)) {
-        previous = sentence_start;
-        sentence_start = i + 1;
+        tokens[last].folded == "where") {
+      std::size_t k = last + 1;
+      while (k < tokens.size() && tokens[k].kind == TokenKind::word &&
+             in_table(WhereVerbs, tokens[k].folded))
+        ++k;
+      const WordList subject = quantity_phrase_words(tokens, k, tokens.size()).head;
+      asked_head.clear();
+      for (std::size_t n = subject.size(); n > 0 && asked_head.empty(); --n) {
+        WordList candidate(subject.begin(), subject.begin() + static_cast<std::ptrdiff_t>(n));
+        candidate.emplace_back("position");
+        const auto label = find_asked_label(labels_of(pack), candidate);
+        if (label && label->words.size() > 1 && label->words.back() == "position")
+          asked_head = std::move(candidate);
       }
-    if (sentence_start > 0 && tokens[previous].kind == TokenKind::word &&
-        !in_table(NoPhraseStart, tokens[previous].folded))
-      asked_head = quantity_phrase_words(tokens, previous, sentence_start).head;
+    }
+  }
+  // "The resonant frequency of ... is required. Determine it.", "The
+  // potential difference across a resistor is measured ... What is it?": the
+  // asked "it" is the quantity the question opens with.
+  if (has_request && asked_head.size() == 1 && (asked_head[0] == "it" || asked_head[0] == "this") &&
+      !tokens.empty() && tokens[0].kind == TokenKind::word && tokens[0].folded == "the") {
+    std::size_t first_end = tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos) {
+        first_end = i;
+        break;
+      }
+    if (first_end < start) asked_head = quantity_phrase_words(tokens, 0, first_end).head;
   }
   for (const std::string& w : asked_head) {
     std::size_t from = 0;
@@ -1182,6 +1775,48 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
 
+  // "At what rate does heat flow through it?": a name split around the verb
+  // of the question; the asked word and the words after the verb read as
+  // "rate of heat flow". Only a label that takes in words from both sides,
+  // longer than one found before the verb, counts.
+  if (has_request && !asked.empty()) {
+    std::size_t head_end = end;
+    const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, head_end);
+    if (!phrase.head.empty() && head_end < end && in_table(AuxiliaryVerbs, tokens[head_end].folded)) {
+      WordList longer = asked;
+      longer.emplace_back("of");
+      for (std::size_t k = head_end + 1; k < end && tokens[k].kind == TokenKind::word &&
+                                         longer.size() < asked.size() + 7;
+           ++k) {
+        std::string w = without_apostrophes(tokens[k].folded);
+        if (in_table(PhraseEnd, w)) break;
+        if (longer.size() == asked.size() + 1 && in_table(HeadFillers, w)) continue;
+        longer.push_back(std::move(w));
+      }
+      if (longer.size() > asked.size() + 1) {
+        if (auto split = find_asked_label(labels, longer)) {
+          const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
+          const std::size_t link_at = asked.size();
+          bool spans = false;
+          const WordList& cw = split->words;
+          for (std::size_t b = 0; b < link_at && !spans; ++b)
+            spans = b + cw.size() > link_at + 1 && b + cw.size() <= longer.size() &&
+                    std::equal(cw.begin(), cw.end(),
+                               longer.begin() + static_cast<std::ptrdiff_t>(b));
+          if (spans && split->words.size() > head_size) {
+            asked_label = std::move(split);
+            asked = std::move(longer);
+            asked_set.clear();
+            for (const std::string& w : asked) {
+              std::string n = index::normalize_word(w);
+              if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+            }
+          }
+        }
+      }
+    }
+  }
+
   // "By how much does a 4 m steel column shorten under a load?": the asked
   // change is the verb after the subject, which may hold values; the first
   // word that names a quantity and ends its phrase is taken.
@@ -1231,16 +1866,17 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
-  // "Find a.", "What is a?": a symbol that is also a filler word is the
-  // asked quantity when it alone ends the request.
-  if (!asked_label && asked_symbol.empty() && asked.empty() && has_request && end > start + 1 &&
-      end <= tokens.size() && tokens[end - 1].kind == TokenKind::word &&
-      base::count_chars(tokens[end - 1].text) == 1 && end < tokens.size() &&
-      tokens[end].kind == TokenKind::mark) {
-    bool fillers = true;
-    for (std::size_t i = start + 1; i + 1 < end; ++i)
-      fillers = fillers && tokens[i].kind == TokenKind::word && in_table(HeadFillers, tokens[i].folded);
-    if (fillers) asked_symbol = tokens[end - 1].text;
+  // "find a.", "What is a?": the symbol a reads as the article "a" and
+  // leaves the asked words empty; alone before the end of the request it is
+  // the symbol.
+  if (!asked_label && asked.empty() && has_request) {
+    std::size_t i = start + 1;
+    while (i < end && tokens[i].kind == TokenKind::word &&
+           (tokens[i].folded == "is" || tokens[i].folded == "are"))
+      ++i;
+    if (i + 1 == end && i < tokens.size() && tokens[i].kind == TokenKind::word &&
+        tokens[i].text == "a")
+      asked_symbol = tokens[i].text;
   }
   if (!asked_label && asked_symbol.empty()) {
     notes.emplace_back("the asked quantity is not named");
@@ -1299,6 +1935,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
   }
 
+  std::optional<std::size_t> request_sentence;
+  if (has_request) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < start && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+          std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
+        ++n;
+    request_sentence = n;
+  }
+  WordSet complement;
+  if (asked_label && has_request)
+    for (const std::string& w : quantity_phrase_words(tokens, start + 1, end).complement) {
+      std::string n = index::normalize_word(w);
+      if (!is_stop_form(n)) index::insert_word(complement, std::move(n));
+    }
+
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   // What the question asks about ("how deep is the well"), and whether a
@@ -1320,8 +1972,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb, falls_into_asked,
-                     has_request ? start : tokens.size(), has_request ? end : tokens.size()};
+                     asked_set, extra, gravity, after_verb, complement, sign_read,
+                     request_sentence, falls_into_asked};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
@@ -1332,8 +1984,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (formula == nullptr) continue;
     tried.insert(formula->key);
     lowest = std::min(lowest, ranked[i].score);
-    auto reading = read_formula(st, *formula, ranked[i].score);
-    if (reading) result.readings.push_back(std::move(*reading));
+    if (auto reading = read_formula(st, *formula, ranked[i].score))
+      result.readings.push_back(std::move(*reading));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by

@@ -28,12 +28,24 @@ struct StatedQuantity {
   // The symbol the value is written after, as in "m = 2 kg" ("m"); empty
   // when it is not written that way.
   std::string symbol;
-  // The symbol of "q1 = q2 = 50 nC" written first ("q1"): the same value.
-  std::string chained_symbol;
+  // "q1 = q2 = 50 nC": the symbols written before it in one chain of "=",
+  // the nearest first (symbol is the first of them).
+  std::vector<std::string> chained;
   double number = 0.0;     // the number as written
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  // The word a value is "of", written straight after it: "300 J of heat"
+  // ("heat"), folded; empty when none.
+  std::string of_word;
+  // A later state named before it in its clause: "After a drive its
+  // temperature is 40 degC", "its new volume is 2 L".
+  bool later = false;
+  bool after_at = false;
+  // Written after a wording that slows a body ("decelerates at 5 m/s^2"):
+  // the text and number carry the minus sign of an acceleration against
+  // the motion.
+  bool negated = false;   // written after "at": a state ("laid at 10 degC")
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   std::size_t at = 0;        // its token
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0

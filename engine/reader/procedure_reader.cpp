@@ -271,6 +271,7 @@ void read_numbers(State& st) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (st.used[i] || tokens[i].kind != TokenKind::number) continue;
     if (i > 0 && tokens[i - 1].text == "^") continue;
+    if (refers_back(tokens, i)) continue;
     StatedNumber n{i, index::read_unit_after_number(tokens, i), false, true, {}};
     n.percent = i + 1 < tokens.size() && tokens[i + 1].text == "%";
     const std::size_t span = n.percent ? 1 : (n.unit ? n.unit->token_count : 0);
@@ -515,11 +516,16 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
   }
   check_sibling_procedures(pack, procedure, index, question, st.notes);
 
-  const auto [start, end] = request_position(tokens);
+  auto [start, end] = request_position(tokens);
   const std::size_t skip = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                                    in_table(RequestWords, tokens[start].folded)
                                ? 1
                                : 0;
+  // Without a request word the asked phrase is the last sentence's.
+  if (skip == 0 && last_sentence_start(tokens) > 0) {
+    start = last_sentence_start(tokens);
+    end = tokens.size();
+  }
   QuantityPhrase asked;
   if (!asked_phrase(tokens).empty()) asked = quantity_phrase_words(tokens, start + skip, end);
   if (asked.head.empty())

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/base/unicode.hpp"
+#include "engine/index/documented.hpp"
 
 namespace torven::reader {
 namespace {
@@ -92,22 +93,26 @@ std::string without_apostrophes(std::string_view text) {
   return out;
 }
 
+// Prepositions before a relative "which": "in which", "at which".
+constexpr std::array<std::string_view, 12> RelativeLinks = {
+    "in", "at", "by", "of", "to", "for", "with", "from", "on", "through", "under", "into",
+};
+
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
   if (tokens.empty()) return {0, 0};
   // A verb after its subject does not open a request: "What impulse does it
   // give?" asks for the impulse.
   constexpr std::array<std::string_view, 7> subjects = {"it", "they", "you", "we", "i", "he", "she"};
-  // "a medium in which light travels": "which" after a preposition inside a
-  // sentence opens a relative clause, not a request ("At which angle ...?"
-  // asks).
-  constexpr std::array<std::string_view, 12> prepositions = {
-      "in", "of", "at", "for", "on", "by", "through", "from", "to", "with", "under", "into"};
   std::size_t start = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
         !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
-        !(i > 1 && tokens[i].folded == "which" && is_word(tokens[i - 1]) &&
-          in_table(prepositions, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2])))
+        // "... removed to give a charge of 1 uC": an infinitive is no request
+        !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to") &&
+        // "a medium in which light travels": a relative "which" is no request;
+        // a sentence that opens with "At which angle ...?" asks
+        !(tokens[i].folded == "which" && i > 1 && is_word(tokens[i - 1]) &&
+          in_table(RelativeLinks, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2])))
       start = i;
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {
@@ -174,13 +179,57 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
   return phrase;
 }
 
+std::size_t last_sentence_start(std::span<const Token> tokens) {
+  // The last sentence that ends with "?" is the question ("Escape velocity
+  // from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m."); without one,
+  // the last sentence.
+  std::size_t last = 0, asked = 0;
+  bool has_asked = false;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!ends_sentence(tokens[i])) continue;
+    if (tokens[i].text == "?") {
+      asked = begin;
+      has_asked = true;
+    }
+    begin = i + 1;
+    if (i + 1 < tokens.size()) last = i + 1;
+  }
+  return has_asked ? asked : last;
+}
+
 WordList asked_phrase(std::span<const Token> tokens) {
   const auto [start, end] = request_position(tokens);
   if (start < tokens.size() && is_word(tokens[start]) &&
       in_table(RequestWords, tokens[start].folded))
     return quantity_phrase_words(tokens, start + 1, end).head;
+  // Without a request word the question is its last sentence: "R1 = 6 ohm,
+  // R2 = 3 ohm. Series and parallel equivalents?" does not ask for R1.
+  if (const std::size_t last = last_sentence_start(tokens); last > 0) {
+    if (!is_word(tokens[last]) || in_table(NoPhraseStart, tokens[last].folded)) return {};
+    return quantity_phrase_words(tokens, last, tokens.size()).head;
+  }
   if (tokens.empty() || !is_word(tokens[0]) || in_table(NoPhraseStart, tokens[0].folded)) return {};
   return quantity_phrase_words(tokens, 0, end).head;
+}
+
+bool refers_back(std::span<const Token> tokens, std::size_t i) {
+  if (i == 0 || i >= tokens.size() || tokens[i].kind != TokenKind::number) return false;
+  const Token& before = tokens[i - 1];
+  if (!is_word(before)) return false;
+  const bool pointing = before.folded == "those" || before.folded == "these" ||
+                        before.folded == "this" || before.folded == "that" ||
+                        (before.folded == "same" && i >= 2 && tokens[i - 2].folded == "the");
+  if (!pointing) return false;
+  const auto unit = index::read_unit_after_number(tokens, i);
+  if (!unit) return false;
+  for (std::size_t k = 0; k + 1 < i; ++k) {
+    if (tokens[k].kind != TokenKind::number || tokens[k].text != tokens[i].text) continue;
+    if (k > 0 && tokens[k - 1].text == "^") continue;
+    const auto earlier = index::read_unit_after_number(tokens, k);
+    if (earlier && earlier->text == unit->text) return true;
+  }
+  return false;
 }
 
 std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_t value_index,

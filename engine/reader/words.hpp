@@ -124,8 +124,20 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
 QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t from,
                                      std::size_t to, std::size_t& head_end);
 
-// The head words of the quantity the question asks for.
+// The head words of the quantity the question asks for: after the request
+// word, or without one the head of the last sentence.
 WordList asked_phrase(std::span<const Token> tokens);
+
+// The first token of the sentence that asks: the last one ending with "?",
+// else the last sentence (0 for a single sentence); a sentence ends at ".",
+// "?", "!" or ";".
+std::size_t last_sentence_start(std::span<const Token> tokens);
+
+// Whether the number token at i only points back at a value written before
+// it: "accelerates at 0.5 m/s^2 for 20 s. What distance is covered during
+// those 20 s?" ("those", "these", "this", "that" or "the same" before it,
+// and an earlier number with the same text and unit).
+bool refers_back(std::span<const Token> tokens, std::size_t i);
 
 // The weighted words of the clause around the stated value that starts at
 // token `value_index` and covers `extra` more tokens (its unit, say): up to six
