@@ -250,5 +250,31 @@ TEST(AskSheet, EveryMinuteAndTheUsefulOutputOfALift) {
   });
 }
 
+// "a turns ratio of 20:1": the primary and the secondary turns, in the order
+// the words name them; "step-up" or "step-down" settles which is larger.
+TEST(AskSheet, ATurnsRatioWrittenWithAColon) {
+  expect_answers({
+      {"An ideal step-down transformer with a turns ratio (primary to secondary) of 20:1 is fed "
+       "from a 4.8 kV line. Estimate the secondary voltage.",
+       "transformer_turns_ratio", 240.0},
+      {"A transformer has a turns ratio of 1:10 and a primary voltage of 12 V. What is the "
+       "secondary voltage?",
+       "transformer_turns_ratio", 120.0},
+      {"A transformer has a secondary to primary turns ratio of 1:10 and a primary voltage of 120 "
+       "V. What is the secondary voltage?",
+       "transformer_turns_ratio", 12.0},
+      {"A step-up transformer has a turns ratio of 20:1 and a primary voltage of 12 V. What is the "
+       "secondary voltage?",
+       "transformer_turns_ratio", 240.0},
+      {"A step-down transformer has a turns ratio of 1:20 and a primary voltage of 240 V. What is "
+       "the secondary voltage?",
+       "transformer_turns_ratio", 12.0},
+  });
+  expect_unanswered({
+      "A transformer has 20:1 turns and a 4.8 kV primary. What is the secondary voltage?",
+      "Two charges in the ratio 1:2 are 1 m apart. What is the force?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -922,6 +922,38 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     --k;
   }
 
+  // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
+  // are the primary and the secondary (first and second) values, in the
+  // order the words name them (primary first unless they say otherwise).
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    const StatedQuantity& b = st.stated[rows[k + 1]];
+    if (a.ratio_term != 1 || b.ratio_term != 2 || !st.question_set.contains("ratio")) continue;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      ++same;
+      if (s->role == "primary" || s->role == "first") first = s;
+      if (s->role == "secondary" || s->role == "second") second = s;
+    }
+    if (same != 2 || first == nullptr || second == nullptr) break;
+    bool reversed = phrase_matches(st.words, "secondary to primary") ||
+                    phrase_matches(st.words, "second to first");
+    // A step-up transformer has more secondary turns, a step-down one fewer,
+    // whichever way round the ratio is written.
+    const bool up = phrase_matches(st.words, "step-up") || phrase_matches(st.words, "step up");
+    const bool down = phrase_matches(st.words, "step-down") || phrase_matches(st.words, "step down");
+    if (up != down && a.number != b.number) reversed = up == (a.number > b.number);
+    written[first->name] = reversed ? b.text : a.text;
+    written[second->name] = reversed ? a.text : b.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k),
+               rows.begin() + static_cast<std::ptrdiff_t>(k + 2));
+    break;
+  }
+
   // "compressed to 2 L": of two values of one kind, the one written after
   // "to" is the final state and the other the initial one, when the formula
   // has both.
@@ -1475,6 +1507,14 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         q.chained.push_back(tokens[k - 2].text);
       }
     }
+    if (q.unit.empty() && i + 2 < tokens.size() && tokens[i + 1].kind == TokenKind::mark &&
+        tokens[i + 1].text == ":" && !tokens[i + 1].spaced &&
+        tokens[i + 2].kind == TokenKind::number && !tokens[i + 2].spaced)
+      q.ratio_term = 1;
+    if (q.unit.empty() && i >= 2 && tokens[i - 1].kind == TokenKind::mark &&
+        tokens[i - 1].text == ":" && !tokens[i - 1].spaced && !t.spaced &&
+        tokens[i - 2].kind == TokenKind::number)
+      q.ratio_term = 2;
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
