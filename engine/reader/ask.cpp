@@ -261,13 +261,17 @@ namespace {
 
 // Whether the negation at words[i] only states what every formula of a
 // physics model assumes anyway: "ignore air resistance", "no friction",
-// "neglecting heat losses". Such a negation does not change the question.
+// "neglecting heat losses", "no internal resistance", "neglect the mass of the
+// pulley", or a body at rest ("rests without moving"). Such a negation does
+// not change the question.
 bool states_an_assumption(const WordList& words, std::size_t i) {
   static const std::vector<WordList> assumed = [] {
     std::vector<WordList> phrases;
     for (std::string_view p : {"air resistance", "air friction", "air drag", "drag", "friction",
                                "losses", "heat loss", "heat losses", "energy loss",
-                               "energy losses"})
+                               "energy losses", "moving", "heat is lost", "energy is lost",
+                               "internal resistance", "mass of the pulley", "mass of the string",
+                               "mass of the rope", "pulley's mass", "string's mass"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();

@@ -337,6 +337,29 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
   return written > 0;
 }
 
+// Whether the stated value is of the input's dimension and may be its value:
+// a state ("water at 20 degC") is never a change of that quantity.
+bool can_take(const model::ModelPack& pack, const StatedQuantity& q, const model::SymbolSpec& input) {
+  const auto kind = pack.kinds.find(input.kind);
+  return kind != pack.kinds.end() && kind->second.dim == q.dims && !(q.state && kind->second.difference);
+}
+
+bool has_dimension(const model::ModelPack& pack, const model::Relation& formula,
+                   const model::Dimension& dims) {
+  return std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+    const model::Dimension* d = kind_dimension(pack, s.kind);
+    return d != nullptr && *d == dims;
+  });
+}
+
+// The value in SI of a stated quantity; none when its unit does not read.
+std::optional<double> stated_si(const StatedQuantity& q) {
+  const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+  if (!unit) return std::nullopt;
+  const double v = q.number * unit->factor + unit->offset;
+  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
 bool has_gravity_input(const model::Relation& formula) {
   return std::any_of(formula.symbols.begin(), formula.symbols.end(),
                      [](const model::SymbolSpec& s) { return s.role == "gravity"; });
@@ -386,14 +409,11 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const StatedQuantity& q = st.stated[rows[r]];
     std::size_t same = 0;
-    for (std::size_t j : columns) {
-      const model::Dimension* d = kind_dimension(st.pack, inputs[j]->kind);
-      if (d != nullptr && *d == q.dims) ++same;
-    }
+    for (std::size_t j : columns)
+      if (can_take(st.pack, q, *inputs[j])) ++same;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const model::SymbolSpec& input = *inputs[columns[c]];
-      const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d == nullptr || *d != q.dims) continue;
+      if (!can_take(st.pack, q, input)) continue;
       float cell =
           word_match_score(wide ? q.wide_words : q.words, input_words[columns[c]], st.index.idf);
       if (same == 1 && !input.default_) cell += 1.0f;
@@ -443,9 +463,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     std::vector<std::size_t> fits;
     for (std::size_t c : assignment.open_columns) {
       const model::SymbolSpec& input = *inputs[columns[c]];
-      const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d != nullptr && *d == st.stated[rows[r]].dims && !input.default_ &&
-          !names_other(r, input))
+      if (can_take(st.pack, st.stated[rows[r]], input) && !input.default_ && !names_other(r, input))
         fits.push_back(c);
     }
     if (fits.size() == 1) {
@@ -467,8 +485,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     std::vector<std::size_t> fits, defaults;
     for (std::size_t c : assignment.open_columns) {
       const model::SymbolSpec& input = *inputs[columns[c]];
-      const model::Dimension* d = kind_dimension(st.pack, input.kind);
-      if (d == nullptr || *d != q.dims) continue;
+      if (!can_take(st.pack, q, input)) continue;
       (input.default_ ? defaults : fits).push_back(c);
     }
     bool named_default = false;
@@ -638,6 +655,43 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
 
 std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
                                         float rank_score, std::size_t target_index);
+
+// Whether the setting cancels the standard value of the input ("on the Moon"
+// for g): the wording's implied standard value ("dropped" gives g) does not
+// hold there either.
+bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
+  if (!input.default_) return false;
+  return std::any_of(input.default_->unless.begin(), input.default_->unless.end(),
+                     [&](const std::string& tag) { return st.tags.contains(tag); });
+}
+
+// A stated value that says nothing the formula needs, for a formula that takes
+// no value of its dimension: the value the wording already implies for a
+// quantity no input takes ("ice at 0 degC" for the heat that melts it), or,
+// in a change of phase whose heat is stated, the mass that changes phase (the
+// heat already counts it). Any other value of a dimension the formula lacks
+// may be one the question needs, and still stops the reading.
+bool restates_situation(const CallState& st, const model::Relation& formula,
+                        const StatedQuantity& q) {
+  if (has_dimension(st.pack, formula, q.dims)) return false;
+  const std::optional<double> si = stated_si(q);
+  if (!si) return false;
+  for (const ImpliedValue* v : st.implied) {
+    const model::Dimension* d = kind_dimension(st.pack, v->kind);
+    if (d == nullptr || *d != q.dims) continue;
+    const auto unit = model::parse_unit(v->unit.empty() ? "1" : v->unit);
+    if (!unit) continue;
+    const double implied = v->value * unit->factor + unit->offset;
+    if (std::fabs(*si - implied) <= 1e-3 * std::fabs(implied)) return true;
+  }
+  const model::Dimension* mass = kind_dimension(st.pack, "mass");
+  const model::Dimension* energy = kind_dimension(st.pack, "energy");
+  if (mass == nullptr || energy == nullptr || q.dims != *mass || !st.tags.contains("phase_change") ||
+      !has_dimension(st.pack, formula, *energy))
+    return false;
+  return std::any_of(st.stated.begin(), st.stated.end(),
+                     [&](const StatedQuantity& other) { return other.dims == *energy; });
+}
 
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
@@ -814,6 +868,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::vector<std::size_t> rows;
   const bool takes_gravity = has_gravity_input(formula);
   const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
+  bool one_temperature = true;
+  {
+    std::optional<double> first;
+    for (const StatedQuantity& q : st.stated) {
+      if (temperature == nullptr || q.dims != *temperature) continue;
+      const std::optional<double> si = stated_si(q);
+      if (!si) continue;
+      if (first && std::fabs(*si - *first) > 1e-9 * std::fabs(*first)) one_temperature = false;
+      if (!first) first = si;
+    }
+  }
   const bool takes_temperature =
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
@@ -860,15 +925,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
-    // So is the temperature a body is at ("melt 0.5 kg of ice at 0 degC")
-    // for a formula that takes no temperature.
-    if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature)
+    // So is the temperature a body is at ("a copper wire at 20 degC") for a
+    // formula that takes no temperature; not in a change of phase, which
+    // starts only at the temperature of the change ("ice at -10 degC" must
+    // first be warmed): there only the temperature the wording implies is
+    // passed over (restates_situation).
+    // Only where the question states one temperature: two different ones
+    // are a change the formula does not describe ("at 300 K ... ending at
+    // 400 K" is no change at constant temperature).
+    if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
+        !st.tags.contains("phase_change") && one_temperature)
       continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
+    if (restates_situation(st, formula, q)) continue;
     rows.push_back(r);
   }
 
@@ -1166,12 +1239,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied)
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
-          !implied_over_written.contains(s->name))
+          !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
         implied_over_written[s->name] = model::repr_float(found->value) + " " + found->unit;
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
-          written.contains(s->name))
+          written.contains(s->name) || standard_cancelled(st, *s))
         continue;
       implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
       break;
@@ -1214,7 +1287,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
-            written.contains(s->name))
+            written.contains(s->name) || standard_cancelled(st, *s))
           continue;
         (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
         break;
@@ -1421,6 +1494,13 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
       q.after_at = tokens[i - 1].folded == "at";
+      q.state = tokens[i - 1].folded == "at";
+      // "a temperature of 37 degC", "its temperature is 40 degC": a state too
+      // (a temperature rise or change names the difference instead).
+      if (i >= 2 && tokens[i - 2].kind == TokenKind::word && tokens[i - 2].folded == "temperature" &&
+          (tokens[i - 1].folded == "of" || tokens[i - 1].folded == "is" ||
+           tokens[i - 1].folded == "was" || tokens[i - 1].folded == "becomes"))
+        q.state = true;
     }
     // "from water (n = 1.33) into glass (n = 1.50)": the value of the thing
     // named after "from" or "into", written in brackets after it.
@@ -1439,7 +1519,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         !tokens[i + 2].text.starts_with("-") && !tokens[i + 2].text.starts_with("+") &&
         tokens[i + 2].number != 0.0 && !index::read_unit_after_number(tokens, i + 2) &&
         !(i + 3 < tokens.size() && tokens[i + 3].kind == TokenKind::mark &&
-          tokens[i + 3].text == "/")) {
+          tokens[i + 3].text == "/") &&
+        !(i > 0 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "/")) {
       const double value = t.number / tokens[i + 2].number;
       if (std::isfinite(value)) {
         q.number = value;

@@ -1,5 +1,6 @@
 #include "engine/reader/reader_terms.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace torven::reader {
@@ -55,7 +56,21 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
 }
 
 bool phrase_matches(const WordList& words, std::string_view phrase) {
-  return contains_phrase(words, remembered_phrase_words(phrase));
+  constexpr std::string_view gap = " ... ";
+  if (phrase.find(gap) == std::string_view::npos)
+    return contains_phrase(words, remembered_phrase_words(phrase));
+  // "rod ... about its centre": each part in turn, after the one before it.
+  auto from = words.begin();
+  while (true) {
+    const std::size_t at = phrase.find(gap);
+    const WordList& part = remembered_phrase_words(phrase.substr(0, at));
+    if (part.empty()) return false;
+    from = std::search(from, words.end(), part.begin(), part.end());
+    if (from == words.end()) return false;
+    from += static_cast<std::ptrdiff_t>(part.size());
+    if (at == std::string_view::npos) return true;
+    phrase.remove_prefix(at + gap.size());
+  }
 }
 
 bool phrase_matches_prefix(const WordList& words, std::string_view phrase) {

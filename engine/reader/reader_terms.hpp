@@ -39,7 +39,9 @@ struct ReaderTerms {
 // empty; malformed entries read as described on the fields.
 ReaderTerms read_reader_terms(const base::Json& terms);
 
-// Whether the phrase's words occur as consecutive words of the list.
+// Whether the phrase's words occur as consecutive words of the list. A phrase
+// of parts joined by " ... " ("rod ... about its centre") matches when each
+// part does, in that order, with any words between them.
 bool phrase_matches(const WordList& words, std::string_view phrase);
 
 // As phrase_matches; a phrase of one word of at least 6 bytes also matches

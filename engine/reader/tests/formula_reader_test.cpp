@@ -102,6 +102,30 @@ TEST(FormulaReader, StatedQuantities) {
   EXPECT_EQ(find(r, "kinetic_energy")->doubts, Texts{"a list of values"});
 }
 
+TEST(FormulaReader, AFractionWrittenWithoutSpacesIsOneNumber) {
+  struct Case {
+    std::string_view text;
+    Texts values;
+  };
+  const std::vector<Case> cases = {
+      {"gamma = 5/3 and M = 4 g/mol", {"1.6666666666666667", "4 g/mol"}},
+      {"k = 1/12.", {"0.08333333333333333"}},
+      // spaced, a zero or signed denominator, a chain or a unit after it: not a fraction
+      {"gamma = 5 / 3", {"5", "3"}},
+      {"gamma = 5/0", {"5", "0"}},
+      {"gamma = 5/-3", {"5", "3"}},
+      {"gamma = 5/3/2", {"5", "3", "2"}},
+      {"a 1/2 kg ball", {"1", "2 kg"}},
+  };
+  for (const Case& c : cases) {
+    Texts notes;
+    Texts got;
+    for (const StatedQuantity& q : stated_quantities(index::normalize_question(c.text), notes))
+      got.push_back(q.text);
+    EXPECT_EQ(got, c.values) << c.text;
+  }
+}
+
 TEST(FormulaReader, PlacementByDimension) {
   // No numbers: every input without a default is needed.
   auto r = read("What is the kinetic energy?");
@@ -225,6 +249,22 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
   EXPECT_FALSE(phrase_matches({"a"}, ""));
   EXPECT_FALSE(phrase_matches_prefix({"climbing"}, "climb"));
   EXPECT_TRUE(phrase_matches_prefix({"periodic"}, "period"));
+}
+
+TEST(ReaderTerms, APhraseInPartsMatchesThePartsInOrder) {
+  const WordList words = {"a", "rod", "2", "m", "long", "turns", "about", "its", "centre"};
+  EXPECT_TRUE(phrase_matches(words, "rod ... about its centre"));
+  EXPECT_TRUE(phrase_matches(words, "a ... long ... centre"));
+  EXPECT_TRUE(phrase_matches(words, "rod ... long"));
+  // in order, each part whole, none overlapping the one before it
+  EXPECT_FALSE(phrase_matches(words, "about its centre ... rod"));
+  EXPECT_FALSE(phrase_matches(words, "rod ... about one end"));
+  EXPECT_FALSE(phrase_matches(words, "rod ... rod"));
+  EXPECT_FALSE(phrase_matches(words, "long turns ... turns"));
+  // an empty part never matches
+  EXPECT_FALSE(phrase_matches(words, "rod ... "));
+  EXPECT_FALSE(phrase_matches(words, " ... rod"));
+  EXPECT_FALSE(phrase_matches(words, "rod ...  ... centre"));
 }
 
 }  // namespace
