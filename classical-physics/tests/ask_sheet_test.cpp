@@ -276,5 +276,28 @@ TEST(AskSheet, ATurnsRatioWrittenWithAColon) {
   });
 }
 
+// "the change in temperature", "the increase in its length": a change named
+// before what changes.
+TEST(AskSheet, AChangeNamedBeforeWhatChanges) {
+  expect_answers({
+      {"A 2.0 m aluminum ladder (alpha = 2.3e-5 per K) warms from -5 deg C to 35 deg C. Find the "
+       "increase in its length.",
+       "linear_thermal_expansion", 0.00184},
+      {"A spring of constant 200 N/m is pulled by a force of 10 N. What is the increase in its "
+       "length?",
+       "hookes_law", 0.05},
+      {"A 3 m wire of cross-section 1 mm^2 and Young's modulus 200 GPa carries a 100 N load. What "
+       "is the increase in its length?",
+       "youngs_modulus", 0.0015},
+      {"2 kg of water absorbs 8.4 kJ; c = 4200 J/(kg K). What is the change in temperature?",
+       "heat_temperature_change", 1.0},
+  });
+  expect_unanswered({
+      // a length that is not a change of one
+      "What is the change in length of a pendulum whose period is 2 s?",
+      "A 2 m rod is heated by 40 K. What is the change in its length?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

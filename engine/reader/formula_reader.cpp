@@ -1938,6 +1938,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
 
+  // "the change in temperature", "the increase in its length": a change
+  // named before what changes. It reads as the change's own name
+  // ("temperature change") where the model has one; the change of a length
+  // is an extension.
+  if (!asked_label && has_request) {
+    std::size_t link = end;
+    const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, link);
+    constexpr std::array<std::string_view, 3> changes = {"change", "increase", "decrease"};
+    if (phrase.head.size() == 1 && in_table(changes, phrase.head[0]) && link < end &&
+        (tokens[link].folded == "in" || tokens[link].folded == "of") && !phrase.complement.empty()) {
+      WordList named(phrase.complement.begin(),
+                     phrase.complement.begin() +
+                         static_cast<std::ptrdiff_t>(std::min<std::size_t>(phrase.complement.size(), 3)));
+      std::optional<AskedLabel> found;
+      for (std::size_t n = named.size(); n > 0 && !found; --n) {
+        WordList swapped(named.begin(), named.begin() + static_cast<std::ptrdiff_t>(n));
+        swapped.push_back(phrase.head[0]);
+        if (auto label = find_asked_label(labels, swapped);
+            label && label->words.size() == n + 1 && label->words.back() == phrase.head[0])
+          found = std::move(label);
+      }
+      if (!found && named.size() == 1 && named[0] == "length")
+        found = AskedLabel{"length", "extension", {"length", phrase.head[0]}};
+      if (found) {
+        asked_label = std::move(found);
+        asked = asked_label->words;
+        asked_set.clear();
+        for (const std::string& w : asked)
+          index::insert_word(asked_set, index::normalize_word(w));
+      }
+    }
+  }
+
   // "By how much does a 4 m steel column shorten under a load?": the asked
   // change is the verb after the subject, which may hold values; the first
   // word that names a quantity and ends its phrase is taken.
