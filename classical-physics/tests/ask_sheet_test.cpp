@@ -299,5 +299,24 @@ TEST(AskSheet, AChangeNamedBeforeWhatChanges) {
   });
 }
 
+// A force pressing straight down on a horizontal crank, spanner or lever acts
+// at right angles to it; a stated angle that says otherwise is doubted.
+TEST(AskSheet, ADownwardPushOnAHorizontalArm) {
+  expect_answers({
+      {"A cyclist presses down with a force of 300 N on a pedal whose 17 cm crank is horizontal. "
+       "What torque is applied about the axle?",
+       "torque", 51.0},
+      {"A mechanic pushes down with 80 N on the end of a horizontal spanner 25 cm long. What torque "
+       "does she apply?",
+       "torque", 20.0},
+  });
+  expect_unanswered({
+      "A horizontal spanner 25 cm long is pushed down at an angle of 60 degrees to it with 80 N. "
+      "What torque is applied?",
+      "A cyclist presses on a pedal with a force of 300 N; the crank is 17 cm long. What torque is "
+      "applied about the axle?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
