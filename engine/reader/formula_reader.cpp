@@ -55,6 +55,12 @@ constexpr std::array<std::string_view, 6> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually",
 };
 
+// Asked verbs of a quantity given out or lost (compared folded, so "releases"
+// is "release"); "give off" and "give out" are read beside them.
+constexpr std::array<std::string_view, 10> GivenOutWords = {
+    "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
+};
+
 // The four axes of direction words, each an even number for one way and
 // the next odd number for the other: (east, west), (north, south), (up,
 // down), (right, left).
@@ -261,10 +267,12 @@ std::vector<std::size_t> target_candidates(const model::Relation& formula, const
   return tied;
 }
 
-// The size of the change from a to b as the text of one value of the
-// input's kind in its SI unit, for an input that is a difference ("temperature
-// change", "change in magnetic flux"); none for another input or values that
-// do not convert.
+// The change from a to b as the text of one value of the input's kind in its
+// SI unit, for an input that is a difference ("temperature change", "change in
+// magnetic flux"); none for another input or values that do not convert. A
+// signed change over time keeps its sign (a body that cools has a negative
+// temperature change); a difference across something, or an input that takes
+// only sizes, is the size.
 std::optional<std::string> changed_value(const model::ModelPack& pack, const model::SymbolSpec& input,
                                          const StatedQuantity& a, const StatedQuantity& b) {
   const auto kind = pack.kinds.find(input.kind);
@@ -279,7 +287,11 @@ std::optional<std::string> changed_value(const model::ModelPack& pack, const mod
     x = x * ua->factor + ua->offset;
     y = y * ub->factor + ub->offset;
   }
-  const double change = std::fabs(y - x);
+  const auto desc_words = index::text_words(input.desc);
+  const bool over_time =
+      std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
+  const bool signed_input = input.sign != "nonnegative" && input.sign != "positive";
+  const double change = over_time && signed_input ? y - x : std::fabs(y - x);
   if (!std::isfinite(change)) return std::nullopt;
   return model::repr_float(change) + " " + kind->second.unit;
 }
@@ -392,6 +404,10 @@ struct CallState {
   // counts them; none without a request word.
   std::optional<std::size_t> request_sentence;
   bool falls_into_asked;  // "dropped into a well ... how deep is the well?"
+  // "How much heat does it release?", "By how much does it contract?": the
+  // size of a change the formula counts the other way, so a negative result
+  // is the answer's size, not a value to show as it is.
+  bool asks_given_out;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -1418,7 +1434,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
-  reading.asks_size = st.asks_magnitude;
+  reading.asks_size = st.asks_magnitude || st.asks_given_out;
 
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
@@ -2124,10 +2140,17 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[k].kind == TokenKind::word && tokens[k].folded == noun) falls_into_asked = true;
     }
   }
+  bool asks_given_out = false;
+  for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::word &&
+        (in_table(GivenOutWords, tokens[i].folded) ||
+         ((tokens[i].folded == "give" || tokens[i].folded == "gives") && i + 1 < tokens.size() &&
+          (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
+      asks_given_out = true;
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity, after_verb, complement, sign_read,
-                     request_sentence, falls_into_asked};
+                     request_sentence, falls_into_asked, asks_given_out};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
