@@ -187,6 +187,35 @@ TEST(AskSituation, AChangeFromOneStateToAnotherKeepsItsSign) {
   }
 }
 
+// "Head-on" names the line of a collision. With one body at rest no speed
+// can point the other way, so the question reads; with two moving bodies and
+// no directions given, one of the speeds is negative and the reading waits.
+TEST(AskSituation, HeadOnWithOneBodyAtRestIsRead) {
+  const std::vector<Case> answered = {
+      {"A 1 kg ball moving at 2 m/s hits a stationary 3 kg ball head-on in an elastic collision. "
+       "What is the velocity of the first ball after the collision?",
+       "elastic_collision_first_velocity", -1.0},
+      {"A 2 kg cart moving at 4 m/s collides head on with a 2 kg cart at rest and they stick "
+       "together. What is their common velocity?",
+       "inelastic_collision_velocity", 2.0},
+  };
+  for (const Case& c : answered) {
+    const base::Json o = ask_model(c.question);
+    ASSERT_EQ(text(o, "outcome"), "SOLVED") << c.question << ": " << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-9) << c.question;
+  }
+  for (std::string_view q : {
+           "A 1000 kg car at 20 m/s and a 1500 kg truck at 15 m/s collide head-on and stick "
+           "together. What is their velocity after the collision?",
+           "A 1 kg ball at 3 m/s and a 2 kg ball at 1 m/s move towards each other and collide "
+           "elastically. What is the velocity of the first ball after the collision?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " gave " << value_of(o);
+  }
+}
+
 TEST(AskSituation, AProcedureThatTakesNoStatedValueIsNotOffered) {
   for (std::string_view q : {
            "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "

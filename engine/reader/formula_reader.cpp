@@ -1756,6 +1756,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
   if (directions_read) tags.erase("opposing");
+  // With one moving body stated ("hits a ball at rest head-on"), "head-on"
+  // names the line of the collision: no speed can point the other way.
+  if (const model::Dimension* speed_dims = kind_dimension(pack, "speed")) {
+    const auto speeds = std::count_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+      return q.dims == *speed_dims && q.number != 0.0;
+    });
+    const bool only_head_on = !phrase_matches(words, "towards each other") &&
+                              !phrase_matches(words, "toward each other") &&
+                              !phrase_matches(words, "opposite direction") &&
+                              !phrase_matches(words, "opposite directions") &&
+                              !phrase_matches(words, "approach each other");
+    if (speeds <= 1 && only_head_on) tags.erase("opposing");
+  }
 
   for (const auto& [kind, tag] : terms.kind_tags) {
     const model::Dimension* d = kind_dimension(pack, kind);
