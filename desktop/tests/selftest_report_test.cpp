@@ -143,7 +143,9 @@ TEST(SelftestReport, EveryFailingPieceHasItsLineAndTheRunFails) {
 TEST(SelftestReport, LongListsAreCutButCountedInFull) {
   Fixture f;
   std::vector<std::string> keys;
-  for (int i = 0; i < 45; ++i) keys.push_back("k" + std::to_string(i));
+  // Appended rather than "k" + std::to_string(i): GCC 12 warns falsely
+  // (-Wrestrict) about that concatenation.
+  for (int i = 0; i < 45; ++i) keys.push_back(std::string("k").append(std::to_string(i)));
   f.add_caps("T", keys);
   f.capability = [](std::string_view) {
     CapabilityCheck c;
@@ -155,7 +157,7 @@ TEST(SelftestReport, LongListsAreCutButCountedInFull) {
   for (int i = 0; i < 25; ++i) {
     CapData c;
     c.math = torven::base::parse_json(R"(["v","x"])").value();
-    f.data.caps.emplace("m" + std::to_string(i), c);
+    f.data.caps.emplace(std::string("m").append(std::to_string(i)), c);
   }
   f.typeset = [](const Json&, float) -> std::optional<std::string> { return "bad"; };
   const auto [status, out] = f.run();
