@@ -104,6 +104,25 @@ TEST(Chart, AxisTitlesAreCutAndEscaped) {
   EXPECT_NE(body.find("<text class=\"vqp-mt\" x=\"96\" y=\"20\">a&lt;b</text>"), std::string::npos);
 }
 
+// Text that would run out of the 520-unit figure is kept inside it: the
+// orbit-radius axis lost "(km)" and its last tick label "1.2e+04".
+TEST(Chart, LongTitlesAndEdgeLabelsStayInsideTheFigure) {
+  std::string body;
+  draw_axes(body, x_axis(1750, 12250), std::nullopt,
+            "Orbit radius from the centre of the central body (km)", "", "");
+  EXPECT_NE(body.find("text-anchor=\"end\">1.2e+04</text>"), std::string::npos) << body;
+  const std::size_t style = body.find("style=\"font-size:");
+  ASSERT_NE(style, std::string::npos);
+  const double size = std::stod(body.substr(style + 17));
+  EXPECT_LT(size, 15.0);
+  EXPECT_GE(size, 10.0);
+  // A short title keeps the class's size, an inner tick its centring.
+  body.clear();
+  draw_axes(body, x_axis(0, 1), std::nullopt, "Mass (kg)", "", "");
+  EXPECT_EQ(body.find("font-size"), std::string::npos);
+  EXPECT_EQ(body.find("text-anchor=\"end\""), std::string::npos);
+}
+
 TEST(Chart, XmlEscapeAndTailLabel) {
   EXPECT_EQ(xml_escape("a < b & c"), "a &lt; b &amp; c");
   EXPECT_EQ(xml_escape("\"q\" it's"), "&quot;q&quot; it's");
