@@ -1770,6 +1770,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
+  // of a body asks for its length, not a time. The model's rules say which
+  // wordings do (the tag "length_asked"); the length is then what the label
+  // "length" names.
+  if (asked_label && tags.contains("length_asked") &&
+      asked_label->words == WordList{"how", "long"}) {
+    const auto length = pack.labels.find("length");
+    if (length != pack.labels.end()) {
+      asked_label->kind = length->second.kind;
+      asked_label->role = length->second.role;
+    } else {
+      asked_label.reset();
+    }
+  }
 
   // A name that runs past "of" ("coefficient of performance", "angle of
   // refraction"): the head stops at "of", so the label is looked for in the
