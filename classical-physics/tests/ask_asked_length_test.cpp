@@ -90,6 +90,36 @@ TEST(AskAskedLength, TakeOffRunwaysReadAsConstantAcceleration) {
   });
 }
 
+// Asked in the passive: the words after the verb say which of two quantities
+// of one kind is meant, as they do after "does".
+TEST(AskAskedLength, PassiveAskingNamesTheQuantity) {
+  expect_answered({
+      {"A source of 500 Hz moves toward a stationary listener at 30 m/s. Speed of sound 340 "
+       "m/s. What frequency is heard?",
+       "doppler_effect", "fo", 500.0 * 340.0 / 310.0},
+      {"An ambulance siren of 700 Hz approaches a stationary observer at 30 m/s. The speed of "
+       "sound is 343 m/s. What frequency is detected by the observer?",
+       "doppler_effect", "fo", 700.0 * 343.0 / 313.0},
+      {"A stationary observer hears 550 Hz from a source approaching at 20 m/s. Speed of sound "
+       "340 m/s. What frequency is emitted by the source?",
+       "doppler_effect", "fs", 550.0 * 320.0 / 340.0},
+      {"What current is drawn by a 2 kW kettle on a 230 V supply?", "electrical_power", "I",
+       2000.0 / 230.0},
+      {"What voltage is induced in a coil of 200 turns when the flux through each turn changes "
+       "by 0.01 Wb in 0.05 s?",
+       "faraday_law", "emf", 40.0},
+      {"What force is required to give a 5 kg box an acceleration of 2 m/s^2?", "newton_second_law",
+       "F", 10.0},
+  });
+  // A receding source needs a sign the question does not write.
+  for (std::string_view q : {
+           "A car horn of 1000 Hz moves away from a stationary observer at 20 m/s. Speed of sound "
+           "343 m/s. What frequency is heard?",
+       }) {
+    EXPECT_NE(text(ask_model(q), "outcome"), "SOLVED") << q;
+  }
+}
+
 TEST(AskAskedLength, NearWordingsAreNotReadAsTheOtherQuantity) {
   // The time a body takes is no length: whatever else happens, these are
   // never answered as the pendulum's length.

@@ -728,8 +728,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::optional<std::size_t> best;
   std::size_t best_count = 0, ties = 0;
   for (std::size_t k = 0; k < complete.size(); ++k) {
-    const std::size_t n = common_word_count(
-        st.after_verb, collect_word_set(index::text_words(formula.symbols[complete[k].first].desc)));
+    // The symbol's description and the names the model gives its quantity
+    // ("frequency heard" for "What frequency is heard?").
+    const model::SymbolSpec& s = formula.symbols[complete[k].first];
+    WordSet named = collect_word_set(index::text_words(s.desc));
+    for (const Label& label : st.labels)
+      if (label.kind == s.kind && label.role == s.role)
+        for (const std::string& w : label.index_words) index::insert_word(named, w);
+    const std::size_t n = common_word_count(st.after_verb, named);
     if (n > best_count) {
       best = k;
       best_count = n;
@@ -1952,7 +1958,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
-    if (head_end < end && in_table(AuxiliaryVerbs, tokens[head_end].folded))
+    // The passive says the same: "What frequency is heard by the listener?"
+    constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    if (head_end < end && (in_table(AuxiliaryVerbs, tokens[head_end].folded) ||
+                           in_table(passive, tokens[head_end].folded)))
       for (std::size_t i = head_end + 1; i < end && i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::word) continue;
         std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
