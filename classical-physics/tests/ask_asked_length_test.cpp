@@ -76,7 +76,24 @@ TEST(AskAskedLength, ALengthChangeAskedByItsVerb) {
       {"A steel rail 20 m long cools by 30 K. Its coefficient of linear expansion is 1.2e-5 per "
        "K. By how much does it shrink?",
        "linear_thermal_expansion", "dL", 0.0072},
+      // the verb after a subject that holds values
+      {"By how much does a 4 m steel column of cross-section 50 cm^2 shorten under a "
+       "compressive load of 500 kN? E = 200 GPa.",
+       "youngs_modulus", "dL", 0.002},
+      {"How much does a 2 m copper wire of area 1 mm^2 stretch under 100 N? Young's modulus 120 "
+       "GPa.",
+       "youngs_modulus", "dL", 2.0 * 100.0 / (1e-6 * 120e9)},
+      {"By how much does a 3 m aluminium rod with coefficient 2.3e-5 per K expand when heated by "
+       "50 K?",
+       "linear_thermal_expansion", "dL", 3.0 * 2.3e-5 * 50.0},
   });
+  // Without the material's constant there is nothing to answer with.
+  for (std::string_view q : {
+           "By how much does a 2 m steel rod expand when heated by 30 K?",
+           "By how much does a 2 m steel rod of cross-section 1 mm^2 stretch under 200 N?",
+       }) {
+    EXPECT_NE(text(ask_model(q), "outcome"), "SOLVED") << q;
+  }
 }
 
 TEST(AskAskedLength, TakeOffRunwaysReadAsConstantAcceleration) {

@@ -1776,6 +1776,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  // "By how much does a 4 m steel column of cross-section 50 cm^2 shorten
+  // under a load of 500 kN?": the asked quantity is the verb after a subject
+  // that holds values, so the head stops before it. The verb is the word
+  // just before a word that ends a phrase (or the end of the request); only
+  // one such word that names a quantity by itself counts.
+  if (!asked_label && has_request && start < tokens.size() && tokens[start].folded == "how" &&
+      !asked_head.empty() && in_table(AuxiliaryVerbs, asked_head[0])) {
+    std::size_t aux = start + 1;
+    while (aux < end && tokens[aux].folded != asked_head[0]) ++aux;
+    std::optional<AskedLabel> verb;
+    bool several = false;
+    for (std::size_t i = aux + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const bool closes = i + 1 >= end || (tokens[i + 1].kind == TokenKind::word &&
+                                           in_table(PhraseEnd, tokens[i + 1].folded));
+      if (!closes || tokens[i - 1].kind != TokenKind::word) continue;
+      if (auto label = find_asked_label(labels, WordList{without_apostrophes(tokens[i].folded)})) {
+        if (verb) several = true;
+        verb = std::move(label);
+      }
+    }
+    if (verb && !several) {
+      asked_label = std::move(verb);
+      asked = asked_label->words;
+      asked_set.clear();
+      for (const std::string& w : asked) {
+        std::string n = index::normalize_word(w);
+        if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+      }
+    }
+  }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
   // of a body asks for its length, not a time. The model's rules say which
   // wordings do (the tag "length_asked"); the length is then what the label
