@@ -62,7 +62,16 @@ TEST(AskAskedLength, HowLongOfABodyIsItsLengthOfAnEventATime) {
        "pendulum_period", "T", 2.1979112582780007},
       {"A car accelerates from rest at 2 m/s^2 to 20 m/s. How long does this take?",
        "constant_acceleration_velocity", "t", 10.0},
+      {"A 2000 W heater delivers 1.2 MJ. How long will it run?", "average_power", "t", 600.0},
+      {"A 60 W bulb uses 3.6 MJ. For how long was it on?", "average_power", "t", 60000.0},
   });
+  // Heating water first needs the heat: two steps, not one formula.
+  for (std::string_view q : {
+           "How long does a 2 kW heater take to warm 5 kg of water by 30 K?",
+           "A 3 kW heater warms 10 kg of water from 15 degC to 60 degC. How long does this take?",
+       }) {
+    EXPECT_NE(text(ask_model(q), "outcome"), "SOLVED") << q;
+  }
 }
 
 TEST(AskAskedLength, ALengthChangeAskedByItsVerb) {
