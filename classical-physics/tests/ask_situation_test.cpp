@@ -152,6 +152,41 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
   }
 }
 
+// A change over time counts from the first state to the second: a body that
+// cools has a negative temperature change, so it shrinks and gives heat out.
+// Where the question asks for what is given out or lost, a negative result is
+// that size counted the other way, and is not shown as it is.
+TEST(AskSituation, AChangeFromOneStateToAnotherKeepsItsSign) {
+  const std::vector<Case> answered = {
+      {"A steel rod 2 m long cools from 100 degC to 20 degC. By how much does its length change? "
+       "alpha = 1.2e-5 per K",
+       "linear_thermal_expansion", -1.92e-3},
+      {"A steel rod 2 m long is heated from 20 degC to 100 degC. By how much does it expand? "
+       "alpha = 1.2e-5 per K",
+       "linear_thermal_expansion", 1.92e-3},
+      {"2 kg of water (c = 4186 J/(kg K)) is heated from 20 degC to 80 degC. How much heat does it "
+       "absorb?",
+       "heat_temperature_change", 502320.0},
+  };
+  for (const Case& c : answered) {
+    const base::Json o = ask_model(c.question);
+    ASSERT_EQ(text(o, "outcome"), "SOLVED") << c.question << ": " << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-9 * std::fabs(c.value)) << c.question;
+  }
+  for (std::string_view q : {
+           "2 kg of water (c = 4186 J/(kg K)) cools from 80 degC to 20 degC. How much heat does it "
+           "lose?",
+           "A 300 g copper pot (c = 385 J/(kg K)) cools from 95 degC to 30 degC. How much heat does "
+           "it give off?",
+           "An aluminium bar 1.5 m long (alpha = 2.3e-5 per K) cools from 60 degC to 10 degC. By how "
+           "much does it contract?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " gave " << value_of(o);
+  }
+}
+
 TEST(AskSituation, AProcedureThatTakesNoStatedValueIsNotOffered) {
   for (std::string_view q : {
            "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "

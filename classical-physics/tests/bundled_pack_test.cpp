@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "engine/base/decimal.hpp"
 #include "engine/base/json.hpp"
 #include "engine/model/expr.hpp"
+#include "engine/model/tests/pack_dump.hpp"
 #include "engine/model/units.hpp"
 
 namespace torven::model {
@@ -40,6 +42,21 @@ TEST(BundledPack, TwoThreadsShareOneReading) {
   pack_init();
   EXPECT_EQ(&bundled_pack(), seen[0]);
   EXPECT_EQ(bundled_pack_cell().readings(), 1u);
+}
+
+// The compiled-in pack is read in one pass over its tokens, never through
+// the JSON tree, and that gives the tree reader's pack exactly.
+TEST(BundledPack, ReadsInOnePassAsTheTreeReaderReadsIt) {
+  const std::string_view document = embedded::classical_physics_pack();
+  std::optional<ModelPack> fast = read_pack_in_one_pass(document);
+  ASSERT_TRUE(fast.has_value());
+  auto reference = read_pack_reference(document);
+  ASSERT_TRUE(reference.has_value()) << reference.error();
+  const std::string want = testing::PackDump::of(*reference);
+  const std::string got = testing::PackDump::of(*fast);
+  EXPECT_GT(want.size(), document.size() / 2);
+  EXPECT_TRUE(got == want) << "first difference at byte "
+                           << std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first - got.begin();
 }
 
 TEST(BundledPack, EmbedsTheGeneratedDocumentByteForByte) {

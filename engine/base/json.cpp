@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <tuple>
 #include <nlohmann/json.hpp>
 // SSE2 is part of every x86-64 processor: RapidJSON then skips white space
@@ -160,11 +161,14 @@ std::optional<double> short_decimal(std::string_view t) {
 
 }  // namespace
 
-std::optional<double> Json::to_double() const {
-  if (!is_number()) return std::nullopt;
-  const std::string& text = number_text();
+std::optional<double> json_number_value(std::string_view text) {
   if (std::optional<double> d = short_decimal(text)) return d;
   return parse_decimal(text);
+}
+
+std::optional<double> Json::to_double() const {
+  if (!is_number()) return std::nullopt;
+  return json_number_value(number_text());
 }
 
 std::optional<std::int64_t> Json::to_int64() const {
@@ -773,6 +777,18 @@ std::string neutralise_overflowing_numbers(std::string_view text) {
   return out;
 }
 
+// A terminated copy of a text for the fast reader to decode in place. Its
+// SIMD scanning loads sixteen aligned bytes at a time and may look past the
+// final NUL within that block: zeros after it keep every load inside the
+// buffer (a plain copy was read past its end).
+std::unique_ptr<char[]> padded_copy(std::string_view text) {
+  constexpr std::size_t padding = 16;
+  auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1 + padding);
+  std::copy(text.begin(), text.end(), buffer.get());
+  std::fill_n(buffer.get() + text.size(), 1 + padding, '\0');
+  return buffer;
+}
+
 // A text decoded from an escape may hold a lone surrogate ("\udc00"), which
 // RapidJSON writes out as UTF-8 bytes ED A0..BF instead of refusing it.
 bool holds_surrogate(std::string_view s) {
@@ -821,11 +837,11 @@ std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& op
     return std::nullopt;
   // It decodes strings in place, in a terminated copy (which its SIMD
   // scanning needs too), instead of through a scratch stack.
-  std::string buffer(text);
+  const std::unique_ptr<char[]> buffer = padded_copy(text);
   Builder builder(text, text.data(), false, options);
-  builder.keep_key_views(buffer.data());
+  builder.keep_key_views(buffer.get());
   FastHandler handler{builder, text.find("\\u") != std::string_view::npos};
-  rapidjson::InsituStringStream stream(buffer.data());
+  rapidjson::InsituStringStream stream(buffer.get());
   rapidjson::Reader reader;
   constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
   // The recursive reader is the faster one; the builder refuses to go deeper
@@ -839,7 +855,120 @@ std::optional<Json> parse_fast(std::string_view text, const JsonParseOptions& op
   return builder.take_root();
 }
 
+// Hands the fast reader's events over as tokens. Texts stay in the reader's
+// buffer; a container's count is filled in when it closes.
+struct TokenHandler {
+  using Token = JsonTokens::Token;
+  using Kind = JsonTokens::Kind;
+  using SizeType = rapidjson::SizeType;
+  std::vector<Token>& tokens;
+  std::vector<std::uint32_t> open;  // indices of the open containers' tokens
+  std::size_t max_depth;
+  bool escapes;  // as FastHandler's
+
+  bool put(Kind kind, const char* text = nullptr, SizeType size = 0) {
+    tokens.push_back(Token{text, size, kind});
+    return true;
+  }
+  bool Null() { return put(Kind::Null); }
+  bool Bool(bool v) { return put(v ? Kind::True : Kind::False); }
+  bool Int(int) { return false; }
+  bool Uint(unsigned) { return false; }
+  bool Int64(std::int64_t) { return false; }
+  bool Uint64(std::uint64_t) { return false; }
+  bool Double(double) { return false; }
+  bool RawNumber(const char* s, SizeType n, bool) { return put(Kind::Number, s, n); }
+  bool String(const char* s, SizeType n, bool) {
+    return !(escapes && holds_surrogate({s, n})) && put(Kind::String, s, n);
+  }
+  bool Key(const char* s, SizeType n, bool) {
+    return !(escapes && holds_surrogate({s, n})) && put(Kind::Key, s, n);
+  }
+  bool begin(Kind kind) {
+    // The tree builder's limit: a container opens only below max_depth.
+    if (open.size() >= max_depth || tokens.size() > UINT32_MAX) return false;
+    open.push_back(static_cast<std::uint32_t>(tokens.size()));
+    return put(kind);
+  }
+  bool end(SizeType count) {
+    tokens[open.back()].size = count;
+    open.pop_back();
+    return true;
+  }
+  bool StartObject() { return begin(Kind::Object); }
+  bool EndObject(SizeType n) { return end(n); }
+  bool StartArray() { return begin(Kind::Array); }
+  bool EndArray(SizeType n) { return end(n); }
+};
+
 }  // namespace
+
+std::optional<JsonTokens> JsonTokens::read(std::string_view text, std::size_t max_depth) {
+  // The same texts as parse_fast leaves to the reference reader.
+  if (text.find('\0') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF") ||
+      !is_valid_utf8(text))
+    return std::nullopt;
+  JsonTokens out;
+  out.buffer_ = padded_copy(text);
+  // Room for a token per four bytes, more than documents of short keys and
+  // values need (a model pack has one per six or seven), so that the list
+  // is seldom moved as it grows; a huge text grows it as it goes.
+  constexpr std::size_t most_reserved = std::size_t{1} << 20;
+  out.tokens_.reserve(std::min(text.size() / 4 + 16, most_reserved));
+  // The recursive reader, and value() below, recurse once per level: deeper
+  // documents are left to parse_json, whose reader keeps its own stack.
+  TokenHandler handler{out.tokens_, {}, std::min<std::size_t>(max_depth, max_recursion_depth),
+                       text.find("\\u") != std::string_view::npos};
+  rapidjson::InsituStringStream stream(out.buffer_.get());
+  rapidjson::Reader reader;
+  constexpr unsigned flags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+  if (reader.Parse<flags>(stream, handler).IsError()) return std::nullopt;
+  return out;
+}
+
+std::size_t JsonTokens::skip(std::size_t i) const {
+  // Values still to pass; a member counts its key and its value.
+  std::size_t pending = 1;
+  while (pending > 0) {
+    const Token& t = tokens_[i++];
+    --pending;
+    if (t.kind == Kind::Object)
+      pending += 2 * static_cast<std::size_t>(t.size);
+    else if (t.kind == Kind::Array)
+      pending += t.size;
+  }
+  return i;
+}
+
+Json JsonTokens::value(std::size_t& i) const {
+  // Recursion is bounded by the depth limit the tokens were read with.
+  const Token& t = tokens_[i++];
+  switch (t.kind) {
+    case Kind::Null: return Json();
+    case Kind::False: return Json(false);
+    case Kind::True: return Json(true);
+    case Kind::Number: return Json(JsonNumber{std::string(t.view())});
+    case Kind::String:
+    case Kind::Key: return Json(t.view());
+    case Kind::Array: {
+      JsonArray a;
+      a.reserve(t.size);
+      for (std::uint32_t k = 0; k < t.size; ++k) a.push_back(value(i));
+      return Json(std::move(a));
+    }
+    case Kind::Object: {
+      JsonObject o;
+      o.reserve(t.size);
+      for (std::uint32_t k = 0; k < t.size; ++k) {
+        const Token& key = tokens_[i++];
+        o.emplace_back(std::piecewise_construct, std::forward_as_tuple(key.text, key.size),
+                       std::forward_as_tuple(value(i)));
+      }
+      return Json(std::move(o));
+    }
+  }
+  return Json();
+}
 
 std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOptions options) {
   if (auto fast = parse_fast(text, options)) return std::move(*fast);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,6 +112,43 @@ std::expected<Json, std::string> parse_json(std::string_view text, JsonParseOpti
 // The same reader without its fast path for valid documents; both give the
 // same result for every text (the tests hold them to it).
 std::expected<Json, std::string> parse_json_reference(std::string_view text, JsonParseOptions options = {});
+
+// A document that reads, as the flat list of its values and member keys in
+// document order, for readers that walk a document once into their own
+// records: they skip the tree and its many small allocations. A container's
+// token holds how many members or elements follow it (each member a Key
+// token, then its value); containers have no closing token.
+class JsonTokens {
+ public:
+  enum class Kind : std::uint8_t { Null, False, True, Number, String, Key, Object, Array };
+  struct Token {
+    const char* text;    // Number, String, Key: the text (strings decoded)
+    std::uint32_t size;  // of the text; of an Object or Array, its count
+    Kind kind;
+    std::string_view view() const { return {text, size}; }
+  };
+
+  // nullopt when the text does not read, or is one the fast reader leaves to
+  // the reference reader (parse_json then gives the value or the error), or
+  // when it nests deeper than max_depth or max_recursion_depth.
+  static std::optional<JsonTokens> read(std::string_view text, std::size_t max_depth = JsonParseOptions{}.max_depth);
+  static constexpr std::size_t max_recursion_depth = 1024;
+
+  std::size_t size() const { return tokens_.size(); }
+  const Token& operator[](std::size_t i) const { return tokens_[i]; }
+  // The index just past the value that starts at token i.
+  std::size_t skip(std::size_t i) const;
+  // The value that starts at token i, as parse_json reads it; i moves past it.
+  Json value(std::size_t& i) const;
+
+ private:
+  // Token texts point into the buffer, which stays put when this moves.
+  std::unique_ptr<char[]> buffer_;
+  std::vector<Token> tokens_;
+};
+
+// The double of a JSON number's text, as Json::to_double reads it.
+std::optional<double> json_number_value(std::string_view text);
 
 // Compact text: standard escapes, non-ASCII as is, numbers from their text.
 std::string write_json(const Json& value);

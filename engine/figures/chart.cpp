@@ -56,6 +56,19 @@ double label_width(std::string_view label) {
   return kTickCharWidth * static_cast<double>(base::count_chars(label));
 }
 
+// The figure's width in its own units.
+constexpr double kFigureWidth = 520.0;
+
+// Axis titles are set at 15 units in a proportional bold face, about 0.62 em
+// a character: a title wider than `room` gets a smaller size (not below 10)
+// so it is not cut at the figure's edge.
+std::string title_fit_style(std::string_view title, double room) {
+  const double width = 15.0 * 0.62 * static_cast<double>(base::count_chars(title));
+  if (width <= room) return {};
+  const double size = std::max(10.0, 15.0 * room / width);
+  return " style=\"font-size:" + one_decimal(size) + "px\"";
+}
+
 // Whether neighbouring labels of the ticks at `px` leave less than one
 // character of space between them.
 bool labels_collide(const std::vector<double>& px, const std::vector<std::string>& labels,
@@ -205,9 +218,15 @@ void draw_axes(std::string& body, const std::optional<Axis>& x, const std::optio
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       const std::string px = one_decimal(at[i]);
       body += "<line class=\"vqp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/>";
-      if (!labels[i].empty())
-        body += "<text class=\"vqp-t\" x=\"" + px + "\" y=\"298\" text-anchor=\"middle\">" + labels[i] +
-                "</text>";
+      if (labels[i].empty()) continue;
+      // A label centred on a tick near the right edge would run out of the
+      // figure ("1.2e+04" at the frame's end): it ends at the edge instead.
+      if (at[i] + label_width(labels[i]) / 2 > kFigureWidth - 2)
+        body += "<text class=\"vqp-t\" x=\"" + one_decimal(kFigureWidth - 2) +
+                "\" y=\"298\" text-anchor=\"end\">" + labels[i] + "</text>";
+      else
+        body += "<text class=\"vqp-t\" x=\"" + px + "\" y=\"298\" text-anchor=\"middle\">" +
+                labels[i] + "</text>";
     }
   }
   if (y) {
@@ -220,9 +239,12 @@ void draw_axes(std::string& body, const std::optional<Axis>& x, const std::optio
     }
   }
   body += "<rect class=\"vqp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
-  if (!x_title.empty())
-    body += "<text class=\"vqp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-            xml_escape(shorten_text(x_title, 62)) + "</text>";
+  if (!x_title.empty()) {
+    const std::string title = shorten_text(x_title, 62);
+    body += "<text class=\"vqp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\"" +
+            title_fit_style(title, 2 * (kFigureWidth - 300.0 - 4)) + ">" + xml_escape(title) +
+            "</text>";
+  }
   if (!y_title.empty())
     body +=
         "<text class=\"vqp-l\" transform=\"translate(16,161.0) rotate(-90)\" "

@@ -36,6 +36,21 @@ double element_or(const Json& list, std::size_t i, double fallback) {
   return finite_number(a[i]).value_or(fallback);
 }
 
+// The value of a named constant ("k").
+std::optional<double> constant_value(std::string_view name) {
+  if (name == "e") return 2.718281828459045;
+  if (name == "pi") return 3.141592653589793;
+  return std::nullopt;
+}
+
+// The function named under "f"; nullopt for an unknown name.
+std::optional<ExprFunction> function_named(std::string_view name) {
+  for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
+    if (kFunctionNames[i] == name) return static_cast<ExprFunction>(i);
+  }
+  return std::nullopt;
+}
+
 // Plain decimal form with the fewest digits that read back ("2", "0.5").
 std::string plain_number(double v) {
   char buf[512];
@@ -71,15 +86,9 @@ class NodeReader {
   bool call(const Json& f, const Json& a, int depth, Expr& out) {
     const std::string_view name =
         f.is_string() ? std::string_view(f.as_string()) : std::string_view();
-    std::size_t index = kFunctionNames.size();
-    for (std::size_t i = 0; i < kFunctionNames.size(); ++i) {
-      if (kFunctionNames[i] == name) {
-        index = i;
-        break;
-      }
-    }
-    if (index == kFunctionNames.size()) return fail("unsupported function " + std::string(name));
-    auto function = static_cast<ExprFunction>(index);
+    const std::optional<ExprFunction> named = function_named(name);
+    if (!named) return fail("unsupported function " + std::string(name));
+    ExprFunction function = *named;
     if (function == ExprFunction::LambertW0) {
       if (!a.is_array() || a.as_array().empty() || a.as_array().size() > 2)
         return fail("bad LambertW arguments");
@@ -129,12 +138,8 @@ class NodeReader {
     return true;
   }
   bool constant(const std::string& name, Expr& out) {
-    if (name == "e") {
-      out.node.emplace<Expr::Num>(2.718281828459045);
-      return true;
-    }
-    if (name == "pi") {
-      out.node.emplace<Expr::Num>(3.141592653589793);
+    if (std::optional<double> v = constant_value(name)) {
+      out.node.emplace<Expr::Num>(*v);
       return true;
     }
     return fail("unknown constant " + name);
@@ -225,6 +230,146 @@ class NodeReader {
   }
 };
 
+// NodeReader's rules over tokens, for the shapes a generated pack holds;
+// every other shape and every fault gives up (false) without a text.
+class TokenNodeReader {
+ public:
+  using Kind = base::JsonTokens::Kind;
+
+  TokenNodeReader(const base::JsonTokens& t, std::size_t& i) : t_(t), i_(i) {}
+
+  bool list(int depth, std::vector<Expr>& out) {
+    if (t_[i_].kind != Kind::Array) return false;
+    const std::uint32_t n = t_[i_++].size;
+    out.reserve(n);
+    for (std::uint32_t k = 0; k < n; ++k) {
+      if (!node(depth, out.emplace_back())) return false;
+    }
+    return true;
+  }
+
+  bool node(int depth, Expr& out) {
+    if (t_[i_].kind != Kind::Object || depth >= kMaxExprDepth) return false;
+    const std::uint32_t members = t_[i_++].size;
+    if (members == 2) return call(depth + 1, out);
+    if (members != 1) return false;
+    const std::string_view key = t_[i_++].view();
+    if (key.size() != 1) return false;
+    const base::JsonTokens::Token& value = t_[i_];
+    switch (key[0]) {
+      case 'n': {
+        std::optional<double> d = number(value);
+        if (!d) return false;
+        ++i_;
+        out.node.emplace<Expr::Num>(*d);
+        return true;
+      }
+      case 'k': {
+        std::optional<double> v =
+            value.kind == Kind::String ? constant_value(value.view()) : std::nullopt;
+        if (!v) return false;
+        ++i_;
+        out.node.emplace<Expr::Num>(*v);
+        return true;
+      }
+      case 'q': {
+        if (value.kind != Kind::Array) return false;
+        const auto [p, q] = pair(0.0, 1.0);
+        out.node.emplace<Expr::Rational>(p, q);
+        return true;
+      }
+      case 'c': {
+        if (value.kind != Kind::Array) return false;
+        const auto [re, im] = pair(0.0, 0.0);
+        out.node.emplace<Expr::Complex>(re, im);
+        return true;
+      }
+      case 's':
+        if (value.kind != Kind::String) return false;
+        ++i_;
+        out.node.emplace<Expr::Sym>(std::string(value.view()));
+        return true;
+      case '+': return list(depth + 1, out.node.emplace<Expr::Sum>().terms);
+      case '*': return list(depth + 1, out.node.emplace<Expr::Product>().factors);
+      case '^': {
+        if (value.kind != Kind::Array || value.size != 2) return false;
+        ++i_;
+        auto& p = out.node.emplace<Expr::Power>(Expr{}, Expr{});
+        return node(depth + 1, *p.base) && node(depth + 1, *p.exponent);
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  const base::JsonTokens& t_;
+  std::size_t& i_;
+
+  // A number token's finite value.
+  static std::optional<double> number(const base::JsonTokens::Token& t) {
+    if (t.kind != Kind::Number) return std::nullopt;
+    std::optional<double> d = base::json_number_value(t.view());
+    if (!d || !std::isfinite(*d)) return std::nullopt;
+    return d;
+  }
+
+  // The first two elements of the list at i_ as element_or reads them (any
+  // element that is not a finite number gives the fallback); moves past it.
+  std::pair<double, double> pair(double first, double second) {
+    const std::uint32_t n = t_[i_++].size;
+    double v[2] = {first, second};
+    for (std::uint32_t k = 0; k < n; ++k) {
+      if (k < 2) {
+        if (std::optional<double> d = number(t_[i_])) v[k] = *d;
+      }
+      i_ = t_.skip(i_);
+    }
+    return {v[0], v[1]};
+  }
+
+  // A node of exactly the members "f" and "a", in either order.
+  bool call(int inner, Expr& out) {
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t f_at = none;
+    std::size_t a_at = none;
+    for (int k = 0; k < 2; ++k) {
+      const std::string_view key = t_[i_++].view();
+      if (key == "f" && f_at == none)
+        f_at = i_;
+      else if (key == "a" && a_at == none)
+        a_at = i_;
+      else
+        return false;
+      i_ = t_.skip(i_);
+    }
+    const std::size_t end = i_;
+    if (t_[f_at].kind != Kind::String || t_[a_at].kind != Kind::Array) return false;
+    std::optional<ExprFunction> function = function_named(t_[f_at].view());
+    if (!function) return false;
+    const std::uint32_t args = t_[a_at].size;
+    if (*function == ExprFunction::LambertW0) {
+      if (args == 0 || args > 2) return false;
+      if (args == 2) {
+        // The branch is the second argument, {"n": 0} or {"n": -1}.
+        const std::size_t b = t_.skip(a_at + 1);
+        if (t_[b].kind != Kind::Object || t_[b].size != 1 || t_[b + 1].view() != "n") return false;
+        std::optional<double> branch = number(t_[b + 2]);
+        if (!branch) return false;
+        if (*branch == -1.0)
+          function = ExprFunction::LambertWLower;
+        else if (*branch != 0.0)
+          return false;
+      }
+    }
+    auto& c = out.node.emplace<Expr::Call>();
+    c.function = *function;
+    i_ = a_at;
+    if (!list(inner, c.args)) return false;
+    i_ = end;
+    return true;
+  }
+};
+
 ListResult read_list(std::span<const Json> values, int depth) {
   NodeReader reader;
   std::vector<Expr> out;
@@ -255,6 +400,14 @@ std::expected<std::vector<Expr>, std::string> read_expr_operands(const base::Jso
 
 std::expected<std::vector<Expr>, std::string> read_expr_list(std::span<const base::Json> values) {
   return read_list(values, 0);
+}
+
+bool read_expr_node(const base::JsonTokens& tokens, std::size_t& i, Expr& out) {
+  return TokenNodeReader(tokens, i).node(0, out);
+}
+
+bool read_expr_list(const base::JsonTokens& tokens, std::size_t& i, std::vector<Expr>& out) {
+  return TokenNodeReader(tokens, i).list(0, out);
 }
 
 }  // namespace torven::model

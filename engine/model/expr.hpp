@@ -43,27 +43,20 @@ enum class ExprFunction : std::uint8_t {
 // The name as written under "f" ("sin", "Abs", "LambertW").
 std::string_view expr_function_name(ExprFunction f);
 
-// An owned, deep-copied heap value: lets a tree node hold a child by value.
-template <class T>
-class Box {
- public:
-  Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
-  Box(const Box& other) : p_(std::make_unique<T>(*other.p_)) {}
-  Box(Box&&) noexcept = default;
-  Box& operator=(const Box& other) {
-    if (this != &other) p_ = std::make_unique<T>(*other.p_);
-    return *this;
-  }
-  Box& operator=(Box&&) noexcept = default;
-  ~Box() = default;
+struct Expr;
 
-  const T& operator*() const { return *p_; }
-  T& operator*() { return *p_; }
-  const T* operator->() const { return p_.get(); }
-  T* operator->() { return p_.get(); }
+// One operand of a power, held in its power's block: reads like an owning
+// pointer, and only as const through a const power.
+class ExprOperand {
+ public:
+  explicit ExprOperand(Expr* p) : p_(p) {}
+  const Expr& operator*() const { return *p_; }
+  Expr& operator*() { return *p_; }
+  const Expr* operator->() const { return p_; }
+  Expr* operator->() { return p_; }
 
  private:
-  std::unique_ptr<T> p_;
+  Expr* p_;
 };
 
 enum class ExprKind : std::uint8_t { Num, Rational, Complex, Sym, Sum, Product, Power, Call };
@@ -91,9 +84,28 @@ struct Expr {
   struct Product {
     std::vector<Expr> factors;
   };
+  // Both operands live in one heap block (a pack holds thousands of powers);
+  // copying a power copies them.
   struct Power {
-    Box<Expr> base;
-    Box<Expr> exponent;
+   private:
+    std::unique_ptr<Expr[]> operands_;
+
+   public:
+    ExprOperand base;
+    ExprOperand exponent;
+
+    Power(Expr base_value, Expr exponent_value);
+    Power(const Power& other);
+    Power(Power&& other) noexcept
+        : operands_(std::move(other.operands_)), base(other.base), exponent(other.exponent) {}
+    Power& operator=(const Power& other);
+    Power& operator=(Power&& other) noexcept {
+      operands_ = std::move(other.operands_);
+      base = other.base;
+      exponent = other.exponent;
+      return *this;
+    }
+    ~Power() = default;
   };
   // Every element of "a" is an argument (a LambertW call keeps its branch
   // node); the evaluators use the first one only.
@@ -112,6 +124,18 @@ struct Expr {
   }
 };
 
+inline Expr::Power::Power(Expr base_value, Expr exponent_value)
+    : operands_(new Expr[2]{std::move(base_value), std::move(exponent_value)}),
+      base(&operands_[0]),
+      exponent(&operands_[1]) {}
+
+inline Expr::Power::Power(const Power& other) : Power(*other.base, *other.exponent) {}
+
+inline Expr::Power& Expr::Power::operator=(const Power& other) {
+  if (this != &other) *this = Power(other);
+  return *this;
+}
+
 // ---- Reading from JSON ----------------------------------------------------
 
 std::expected<Expr, std::string> read_expr_node(const base::Json& value);
@@ -119,6 +143,14 @@ std::expected<Expr, std::string> read_expr_node(const base::Json& value);
 std::expected<std::vector<Expr>, std::string> read_expr_operands(const base::Json& value);
 // The first element that fails ends the list with its error.
 std::expected<std::vector<Expr>, std::string> read_expr_list(std::span<const base::Json> values);
+
+// The same readers over a document's tokens, from token i (moved past the
+// value). They read the shapes the pack's generator writes (a node of one
+// member, or a call of "f" and "a") into the same trees as the readers
+// above; false for any other shape and for every fault, where the caller
+// reads the value's tree instead for its result or its error.
+bool read_expr_node(const base::JsonTokens& tokens, std::size_t& i, Expr& out);
+bool read_expr_list(const base::JsonTokens& tokens, std::size_t& i, std::vector<Expr>& out);
 
 // Trees deeper than this are refused when read ("expression nested too
 // deeply"), so that evaluation never runs out of stack.

@@ -1,5 +1,6 @@
 #include "engine/model/pack.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -280,16 +281,11 @@ std::expected<std::vector<Expr>, std::string> read_expr_list_field(const Json& v
   return read_expr_list(value.as_array());
 }
 
-std::expected<ModelPack, std::string> read_pack(std::string_view document) {
-  std::expected<Json, std::string> parsed = base::parse_json(document);
-  if (!parsed) return std::unexpected(std::move(parsed.error()));
-  Json& doc = *parsed;
-  ModelPack pack;
+namespace {
 
-  const Json& kinds = member(doc, "kinds");
-  if (!kinds.is_object()) return std::unexpected("no kinds");
-  pack.kinds.reserve(kinds.as_object().size());
-  for (const auto& [name, value] : kinds.as_object()) {
+std::expected<void, std::string> read_kinds(const JsonObject& kinds, ModelPack& pack) {
+  pack.kinds.reserve(kinds.size());
+  for (const auto& [name, value] : kinds) {
     QuantityKind kind;
     kind.name = name;
     std::vector<std::string> dim = read_string_list(value, "dim");
@@ -302,6 +298,315 @@ std::expected<ModelPack, std::string> read_pack(std::string_view document) {
     kind.difference = read_flag(value, "difference", false);
     pack.kinds.insert_or_assign(name, std::move(kind));
   }
+  return {};
+}
+
+void read_labels(const JsonObject& labels, ModelPack& pack) {
+  pack.labels.reserve(labels.size());
+  for (const auto& [phrase, value] : labels) {
+    if (!value.is_array() || value.as_array().size() != 2) continue;
+    const JsonArray& pair = value.as_array();
+    pack.labels.insert_or_assign(phrase, QuantityLabel{text_or_empty(pair[0]), text_or_empty(pair[1])});
+  }
+}
+
+// One pass over a document's tokens straight into the pack's records: the
+// relations, most of a pack, never become a JSON tree; the small sections
+// are read from their own trees by the same readers as read_pack_reference.
+// It reads only documents of the shape the generator writes: each field of
+// the type its reader takes, no key twice in one record, expression nodes
+// of one member or a call. For anything else, and for every fault, it gives
+// up (false) and the tree reader runs instead, which gives the same pack or
+// the error, so the texts of errors have one source.
+class TokenPackReader {
+ public:
+  explicit TokenPackReader(const base::JsonTokens& tokens) : t_(tokens) {}
+
+  bool pack(ModelPack& out) {
+    enum : std::uint32_t { Kinds = 1, Relations = 2, Procedures = 4, Labels = 8, Model = 16,
+                           Distribution = 32, Version = 64, Terms = 128, Forms = 256 };
+    std::uint32_t seen = 0;
+    const bool ok = members([&](std::string_view key) {
+      if (key == "kinds") return once(seen, Kinds) && kinds(out);
+      if (key == "relations") return once(seen, Relations) && relations(out.relations);
+      if (key == "procedures") return once(seen, Procedures) && procedures(out.procedures);
+      if (key == "labels") return once(seen, Labels) && labels(out);
+      if (key == "model") return once(seen, Model) && text(out.model);
+      if (key == "distribution") return once(seen, Distribution) && text(out.distribution);
+      if (key == "version") return once(seen, Version) && text(out.version);
+      if (key == "terms") {
+        if (!once(seen, Terms)) return false;
+        out.terms = t_.value(i_);
+        return true;
+      }
+      if (key == "forms") {
+        if (!once(seen, Forms) || !at(Kind::Array)) return false;
+        out.forms = std::move(t_.value(i_).as_array());
+        return true;
+      }
+      skip();
+      return true;
+    });
+    return ok && (seen & Kinds) && (seen & Relations);
+  }
+
+ private:
+  using Kind = base::JsonTokens::Kind;
+
+  const base::JsonTokens& t_;
+  std::size_t i_ = 0;
+
+  bool at(Kind k) const { return t_[i_].kind == k; }
+  void skip() { i_ = t_.skip(i_); }
+  // Marks a key of a record as read; false the second time.
+  static bool once(std::uint32_t& seen, std::uint32_t bit) {
+    if (seen & bit) return false;
+    seen |= bit;
+    return true;
+  }
+
+  // Calls each(key) for every member of the object at i_, which reads the
+  // member's value; false when the value is no object or each says so.
+  template <class Each>
+  bool members(Each&& each) {
+    if (!at(Kind::Object)) return false;
+    const std::uint32_t n = t_[i_++].size;
+    for (std::uint32_t k = 0; k < n; ++k) {
+      const std::string_view key = t_[i_++].view();
+      if (!each(key)) return false;
+    }
+    return true;
+  }
+
+  bool text(std::string& out) {
+    if (!at(Kind::String)) return false;
+    out.assign(t_[i_].text, t_[i_].size);
+    ++i_;
+    return true;
+  }
+  bool texts(std::vector<std::string>& out) {
+    if (!at(Kind::Array)) return false;
+    const std::uint32_t n = t_[i_++].size;
+    out.reserve(n);
+    for (std::uint32_t k = 0; k < n; ++k) {
+      if (!text(out.emplace_back())) return false;
+    }
+    return true;
+  }
+  bool flag(bool& out) {
+    if (!at(Kind::True) && !at(Kind::False)) return false;
+    out = at(Kind::True);
+    ++i_;
+    return true;
+  }
+
+  bool kinds(ModelPack& out) {
+    if (!at(Kind::Object)) return false;
+    const Json kinds = t_.value(i_);
+    return read_kinds(kinds.as_object(), out).has_value();
+  }
+  // As read_labels: a phrase whose value is not a list of two is passed
+  // over, and an element that is not a string reads as "".
+  bool labels(ModelPack& out) {
+    if (!at(Kind::Object)) return false;
+    const std::uint32_t n = t_[i_].size;
+    out.labels.reserve(n);
+    return members([&](std::string_view phrase) {
+      if (!at(Kind::Array) || t_[i_].size != 2) {
+        skip();
+        return true;
+      }
+      ++i_;
+      QuantityLabel label;
+      for (std::string* field : {&label.kind, &label.role}) {
+        if (at(Kind::String)) field->assign(t_[i_].view());
+        skip();
+      }
+      out.labels.insert_or_assign(std::string(phrase), std::move(label));
+      return true;
+    });
+  }
+  bool procedures(std::vector<Procedure>& out) {
+    if (!at(Kind::Array)) return false;
+    const Json list = t_.value(i_);
+    for (const Json& element : list.as_array()) {
+      auto proc = read_procedure(element);
+      if (!proc) return false;
+      out.push_back(std::move(*proc));
+    }
+    return true;
+  }
+
+  bool relations(std::vector<Relation>& out) {
+    if (!at(Kind::Array)) return false;
+    const std::uint32_t n = t_[i_++].size;
+    out.reserve(n);
+    for (std::uint32_t k = 0; k < n; ++k) {
+      if (!relation(out.emplace_back())) return false;
+    }
+    return true;
+  }
+
+  bool relation(Relation& rel) {
+    enum : std::uint32_t { Key = 1, Name = 2, Equation = 4, Lhs = 8, Order = 16, Symbols = 32,
+                           Forms = 64, Residual = 128, ResidualBounded = 256, Assumptions = 512,
+                           Requires = 1024, Excludes = 2048, Consistent = 4096, Family = 8192,
+                           Examples = 16384 };
+    std::uint32_t seen = 0;
+    std::vector<std::string> order;
+    std::vector<SymbolSpec> symbols;  // in the document's order
+    const bool ok = members([&](std::string_view key) {
+      if (key == "key") return once(seen, Key) && text(rel.key);
+      if (key == "name") return once(seen, Name) && text(rel.name);
+      if (key == "equation") return once(seen, Equation) && text(rel.equation);
+      if (key == "lhs") return once(seen, Lhs) && text(rel.lhs);
+      if (key == "order") return once(seen, Order) && texts(order);
+      if (key == "symbols") return once(seen, Symbols) && symbol_specs(symbols);
+      if (key == "forms") return once(seen, Forms) && forms(rel.forms);
+      if (key == "residual_terms") return once(seen, Residual) && read_expr_list(t_, i_, rel.residual_terms);
+      if (key == "residual_bounded")
+        return once(seen, ResidualBounded) && read_expr_list(t_, i_, rel.residual_bounded);
+      if (key == "assumptions") return once(seen, Assumptions) && texts(rel.assumptions);
+      if (key == "requires") return once(seen, Requires) && texts(rel.requires_);
+      if (key == "excludes") return once(seen, Excludes) && texts(rel.excludes);
+      if (key == "dimensions_consistent") return once(seen, Consistent) && flag(rel.dimensions_consistent);
+      if (key == "family") return once(seen, Family) && text(rel.family);
+      if (key == "examples") return once(seen, Examples) && texts(rel.examples);
+      skip();
+      return true;
+    });
+    constexpr std::uint32_t needed = Symbols | Forms | Residual | ResidualBounded;
+    if (!ok || (seen & needed) != needed) return false;
+    // The symbols in the order's order, each named once.
+    rel.symbols.reserve(order.size());
+    std::vector<bool> taken(symbols.size());
+    for (const std::string& name : order) {
+      auto it = std::find_if(symbols.begin(), symbols.end(),
+                             [&](const SymbolSpec& s) { return s.name == name; });
+      if (it == symbols.end()) return false;
+      const auto at = static_cast<std::size_t>(it - symbols.begin());
+      if (taken[at]) return false;
+      taken[at] = true;
+      rel.symbols.push_back(std::move(*it));
+    }
+    return true;
+  }
+
+  bool symbol_specs(std::vector<SymbolSpec>& out) {
+    return members([&](std::string_view name) {
+      for (const SymbolSpec& s : out) {
+        if (s.name == name) return false;
+      }
+      SymbolSpec& entry = out.emplace_back();
+      entry.name = name;
+      return symbol(entry);
+    });
+  }
+
+  bool symbol(SymbolSpec& entry) {
+    enum : std::uint32_t { Default = 1, Desc = 2, KindKey = 4, Role = 8, Sign = 16 };
+    std::uint32_t seen = 0;
+    const bool ok = members([&](std::string_view key) {
+      if (key == "default") {
+        if (!once(seen, Default)) return false;
+        if (at(Kind::Null)) {
+          ++i_;
+          return true;
+        }
+        return symbol_default(entry.default_.emplace());
+      }
+      if (key == "desc") return once(seen, Desc) && text(entry.desc);
+      if (key == "kind") return once(seen, KindKey) && text(entry.kind);
+      if (key == "role") return once(seen, Role) && text(entry.role);
+      if (key == "sign") return once(seen, Sign) && text(entry.sign);
+      skip();
+      return true;
+    });
+    if (!ok) return false;
+    if (entry.role.empty()) entry.role = "plain";
+    if (entry.sign.empty()) entry.sign = "any";
+    return true;
+  }
+
+  bool symbol_default(SymbolDefault& out) {
+    enum : std::uint32_t { Value = 1, Unit = 2, Assumption = 4, Unless = 8 };
+    std::uint32_t seen = 0;
+    const bool ok = members([&](std::string_view key) {
+      if (key == "value") {
+        if (!once(seen, Value)) return false;
+        const base::JsonTokens::Token& v = t_[i_++];
+        if (v.kind == Kind::Number) {
+          std::optional<double> d = base::json_number_value(v.view());
+          out.value = d && std::isfinite(*d) ? *d : 0.0;
+          return true;
+        }
+        if (v.kind != Kind::String) return false;
+        std::expected<double, std::string> d = parse_default_text(v.view());
+        if (!d) return false;
+        out.value = *d;
+        return true;
+      }
+      if (key == "unit") return once(seen, Unit) && text(out.unit);
+      if (key == "assumption") {
+        if (!once(seen, Assumption)) return false;
+        if (at(Kind::Null)) {
+          ++i_;
+          return true;
+        }
+        return text(out.assumption.emplace());
+      }
+      if (key == "unless") return once(seen, Unless) && texts(out.unless);
+      skip();
+      return true;
+    });
+    return ok && (seen & Value);
+  }
+
+  bool forms(TextMap<std::vector<SolvedForm>>& out) {
+    return members([&](std::string_view symbol) {
+      if (!at(Kind::Array)) return false;
+      const std::uint32_t n = t_[i_++].size;
+      std::vector<SolvedForm> solved;
+      solved.reserve(n);
+      for (std::uint32_t k = 0; k < n; ++k) {
+        if (!solved_form(solved.emplace_back())) return false;
+      }
+      // As the tree reader inserts, so that the map holds the same order.
+      out.insert_or_assign(std::string(symbol), std::move(solved));
+      return true;
+    });
+  }
+
+  bool solved_form(SolvedForm& out) {
+    enum : std::uint32_t { Alt = 1, Variants = 2, Form = 4, Terms = 8, Bounded = 16 };
+    std::uint32_t seen = 0;
+    const bool ok = members([&](std::string_view key) {
+      if (key == "alt") {
+        if (!once(seen, Alt)) return false;
+        if (at(Kind::Null)) {
+          ++i_;
+          return true;
+        }
+        return read_expr_node(t_, i_, out.alt.emplace());
+      }
+      if (key == "variants") return once(seen, Variants) && read_expr_list(t_, i_, out.variants);
+      if (key == "form") return once(seen, Form) && read_expr_node(t_, i_, out.form);
+      if (key == "terms") return once(seen, Terms) && read_expr_list(t_, i_, out.terms);
+      if (key == "bounded_terms") return once(seen, Bounded) && read_expr_list(t_, i_, out.bounded_terms);
+      skip();
+      return true;
+    });
+    constexpr std::uint32_t needed = Form | Terms | Bounded;
+    return ok && (seen & needed) == needed;
+  }
+};
+
+std::expected<ModelPack, std::string> read_pack_tree(Json& doc) {
+  ModelPack pack;
+
+  const Json& kinds = member(doc, "kinds");
+  if (!kinds.is_object()) return std::unexpected("no kinds");
+  if (auto read = read_kinds(kinds.as_object(), pack); !read) return std::unexpected(std::move(read.error()));
 
   const Json& relations = member(doc, "relations");
   if (!relations.is_array()) return std::unexpected("no relations");
@@ -318,14 +623,7 @@ std::expected<ModelPack, std::string> read_pack(std::string_view document) {
     pack.procedures.push_back(std::move(*proc));
   }
 
-  if (const Json& labels = member(doc, "labels"); labels.is_object()) {
-    pack.labels.reserve(labels.as_object().size());
-    for (const auto& [phrase, value] : labels.as_object()) {
-      if (!value.is_array() || value.as_array().size() != 2) continue;
-      const JsonArray& pair = value.as_array();
-      pack.labels.insert_or_assign(phrase, QuantityLabel{text_or_empty(pair[0]), text_or_empty(pair[1])});
-    }
-  }
+  if (const Json& labels = member(doc, "labels"); labels.is_object()) read_labels(labels.as_object(), pack);
 
   pack.model = read_string_field(doc, "model");
   pack.distribution = read_string_field(doc, "distribution");
@@ -336,6 +634,27 @@ std::expected<ModelPack, std::string> read_pack(std::string_view document) {
   if (Json* terms = doc.find("terms")) pack.terms = std::move(*terms);
   if (Json* forms = doc.find("forms"); forms && forms->is_array()) pack.forms = std::move(forms->as_array());
   return pack;
+}
+
+}  // namespace
+
+std::expected<ModelPack, std::string> read_pack(std::string_view document) {
+  if (std::optional<ModelPack> pack = read_pack_in_one_pass(document)) return std::move(*pack);
+  return read_pack_reference(document);
+}
+
+std::optional<ModelPack> read_pack_in_one_pass(std::string_view document) {
+  std::optional<base::JsonTokens> tokens = base::JsonTokens::read(document);
+  if (!tokens) return std::nullopt;
+  ModelPack pack;
+  if (!TokenPackReader(*tokens).pack(pack)) return std::nullopt;
+  return pack;
+}
+
+std::expected<ModelPack, std::string> read_pack_reference(std::string_view document) {
+  std::expected<Json, std::string> parsed = base::parse_json(document);
+  if (!parsed) return std::unexpected(std::move(parsed.error()));
+  return read_pack_tree(*parsed);
 }
 
 std::string quoted_literal(std::string_view text) {

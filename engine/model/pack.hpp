@@ -156,6 +156,14 @@ struct ModelPack {
 // Reads a model pack document. The first fault ends the reading; its text is
 // the error.
 std::expected<ModelPack, std::string> read_pack(std::string_view document);
+// The same reader by way of the document's JSON tree, which read_pack falls
+// back on; both give the same pack or the same error (the tests hold them
+// to it).
+std::expected<ModelPack, std::string> read_pack_reference(std::string_view document);
+// read_pack's fast path alone: the pack of a document of the shape the
+// generator writes, read in one pass over its tokens without a JSON tree;
+// nullopt for any other document (the reference reader then reads it).
+std::optional<ModelPack> read_pack_in_one_pass(std::string_view document);
 
 // The first record of the list (relations or procedures) whose key equals
 // `key` byte for byte; nullptr when none has it.

@@ -55,6 +55,12 @@ constexpr std::array<std::string_view, 6> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually",
 };
 
+// Asked verbs of a quantity given out or lost (compared folded, so "releases"
+// is "release"); "give off" and "give out" are read beside them.
+constexpr std::array<std::string_view, 10> GivenOutWords = {
+    "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
+};
+
 // The four axes of direction words, each an even number for one way and
 // the next odd number for the other: (east, west), (north, south), (up,
 // down), (right, left).
@@ -261,10 +267,12 @@ std::vector<std::size_t> target_candidates(const model::Relation& formula, const
   return tied;
 }
 
-// The size of the change from a to b as the text of one value of the
-// input's kind in its SI unit, for an input that is a difference ("temperature
-// change", "change in magnetic flux"); none for another input or values that
-// do not convert.
+// The change from a to b as the text of one value of the input's kind in its
+// SI unit, for an input that is a difference ("temperature change", "change in
+// magnetic flux"); none for another input or values that do not convert. A
+// signed change over time keeps its sign (a body that cools has a negative
+// temperature change); a difference across something, or an input that takes
+// only sizes, is the size.
 std::optional<std::string> changed_value(const model::ModelPack& pack, const model::SymbolSpec& input,
                                          const StatedQuantity& a, const StatedQuantity& b) {
   const auto kind = pack.kinds.find(input.kind);
@@ -279,7 +287,11 @@ std::optional<std::string> changed_value(const model::ModelPack& pack, const mod
     x = x * ua->factor + ua->offset;
     y = y * ub->factor + ub->offset;
   }
-  const double change = std::fabs(y - x);
+  const auto desc_words = index::text_words(input.desc);
+  const bool over_time =
+      std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
+  const bool signed_input = input.sign != "nonnegative" && input.sign != "positive";
+  const double change = over_time && signed_input ? y - x : std::fabs(y - x);
   if (!std::isfinite(change)) return std::nullopt;
   return model::repr_float(change) + " " + kind->second.unit;
 }
@@ -315,6 +327,26 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
     found = &s;
   }
   return found;
+}
+
+// Whether the asked symbol and every value written after a symbol ("m = 2
+// kg", "q1 = q2 = 50 nC") name symbols of the formula, with at least one
+// written value, each of its symbol's dimension (a bare 0 fits any: "u = 0").
+bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& formula,
+                         const std::vector<StatedQuantity>& stated, std::string_view asked) {
+  if (named_symbol(formula, asked) == nullptr) return false;
+  std::size_t written = 0;
+  for (const StatedQuantity& q : stated) {
+    if (q.symbol.empty()) continue;
+    const model::SymbolSpec* s = named_symbol(formula, q.symbol);
+    if (s == nullptr) return false;
+    for (const std::string& other : q.chained)
+      if (named_symbol(formula, other) == nullptr) return false;
+    const model::Dimension* d = kind_dimension(pack, s->kind);
+    if (d == nullptr || (*d != q.dims && !(q.number == 0.0 && q.unit.empty()))) return false;
+    ++written;
+  }
+  return written > 0;
 }
 
 // Whether the stated value is of the input's dimension and may be its value:
@@ -371,6 +403,11 @@ struct CallState {
   // The sentence the request stands in, counted from 0 as StatedQuantity
   // counts them; none without a request word.
   std::optional<std::size_t> request_sentence;
+  bool falls_into_asked;  // "dropped into a well ... how deep is the well?"
+  // "How much heat does it release?", "By how much does it contract?": the
+  // size of a change the formula counts the other way, so a negative result
+  // is the answer's size, not a value to show as it is.
+  bool asks_given_out;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -677,6 +714,15 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::vector<std::size_t> targets;
   if (st.asked_label) {
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
+    // "How deep is the well?" of a stone dropped into the well: the distance
+    // it fell (not where it fell from a bridge into water).
+    if (targets.empty() && st.falls_into_asked && st.asked_label->role == "depth" &&
+        std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
+            formula.requires_.end())
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == st.asked_label->kind &&
+            formula.symbols[i].role == "distance")
+          targets.push_back(i);
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -969,6 +1015,38 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     written[second->name] = q.text;
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
     --k;
+  }
+
+  // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
+  // are the primary and the secondary (first and second) values, in the
+  // order the words name them (primary first unless they say otherwise).
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    const StatedQuantity& b = st.stated[rows[k + 1]];
+    if (a.ratio_term != 1 || b.ratio_term != 2 || !st.question_set.contains("ratio")) continue;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      ++same;
+      if (s->role == "primary" || s->role == "first") first = s;
+      if (s->role == "secondary" || s->role == "second") second = s;
+    }
+    if (same != 2 || first == nullptr || second == nullptr) break;
+    bool reversed = phrase_matches(st.words, "secondary to primary") ||
+                    phrase_matches(st.words, "second to first");
+    // A step-up transformer has more secondary turns, a step-down one fewer,
+    // whichever way round the ratio is written.
+    const bool up = phrase_matches(st.words, "step-up") || phrase_matches(st.words, "step up");
+    const bool down = phrase_matches(st.words, "step-down") || phrase_matches(st.words, "step down");
+    if (up != down && a.number != b.number) reversed = up == (a.number > b.number);
+    written[first->name] = reversed ? b.text : a.text;
+    written[second->name] = reversed ? a.text : b.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k),
+               rows.begin() + static_cast<std::ptrdiff_t>(k + 2));
+    break;
   }
 
   // "compressed to 2 L": of two values of one kind, the one written after
@@ -1362,7 +1440,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
-  reading.asks_size = st.asks_magnitude;
+  reading.asks_size = st.asks_magnitude || st.asks_given_out;
 
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
@@ -1479,7 +1557,16 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         continue;
       }
     }
-    if (auto unit = index::read_unit_after_number(tokens, i)) {
+    if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+        tokens[i + 1].text == "e" && !tokens[i + 1].spaced) {
+      // "charge +2e": a charge counted in elementary charges.
+      static const auto coulomb = model::parse_unit("C");
+      q.number = t.number * 1.602176634e-19;
+      q.unit = "C";
+      q.text = model::repr_float(q.number) + " C";
+      if (coulomb) q.dims = coulomb->dims;
+      used = 1;
+    } else if (auto unit = index::read_unit_after_number(tokens, i)) {
       q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
@@ -1523,6 +1610,14 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         q.chained.push_back(tokens[k - 2].text);
       }
     }
+    if (q.unit.empty() && i + 2 < tokens.size() && tokens[i + 1].kind == TokenKind::mark &&
+        tokens[i + 1].text == ":" && !tokens[i + 1].spaced &&
+        tokens[i + 2].kind == TokenKind::number && !tokens[i + 2].spaced)
+      q.ratio_term = 1;
+    if (q.unit.empty() && i >= 2 && tokens[i - 1].kind == TokenKind::mark &&
+        tokens[i - 1].text == ":" && !tokens[i - 1].spaced && !t.spaced &&
+        tokens[i - 2].kind == TokenKind::number)
+      q.ratio_term = 2;
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
@@ -1821,6 +1916,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label.reset();
     }
   }
+  // "Find the field strength." of a wire in a magnetic field: the field the
+  // question speaks of.
+  if (asked_label && asked_label->kind == "electric_field" &&
+      std::find(words.begin(), words.end(), "magnetic") != words.end() &&
+      std::find(words.begin(), words.end(), "electric") == words.end() &&
+      std::find(asked.begin(), asked.end(), "electric") == asked.end())
+    asked_label->kind = "magnetic_field";
 
   // A name that runs past "of" ("coefficient of performance", "angle of
   // refraction"): the head stops at "of", so the label is looked for in the
@@ -1900,6 +2002,63 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           }
         }
       }
+    }
+  }
+
+  // "the change in temperature", "the increase in its length": a change
+  // named before what changes. It reads as the change's own name
+  // ("temperature change") where the model has one; the change of a length
+  // is an extension.
+  if (!asked_label && has_request) {
+    std::size_t link = end;
+    const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, link);
+    constexpr std::array<std::string_view, 3> changes = {"change", "increase", "decrease"};
+    if (phrase.head.size() == 1 && in_table(changes, phrase.head[0]) && link < end &&
+        (tokens[link].folded == "in" || tokens[link].folded == "of") && !phrase.complement.empty()) {
+      WordList named(phrase.complement.begin(),
+                     phrase.complement.begin() +
+                         static_cast<std::ptrdiff_t>(std::min<std::size_t>(phrase.complement.size(), 3)));
+      std::optional<AskedLabel> found;
+      for (std::size_t n = named.size(); n > 0 && !found; --n) {
+        WordList swapped(named.begin(), named.begin() + static_cast<std::ptrdiff_t>(n));
+        swapped.push_back(phrase.head[0]);
+        if (auto label = find_asked_label(labels, swapped);
+            label && label->words.size() == n + 1 && label->words.back() == phrase.head[0])
+          found = std::move(label);
+      }
+      if (!found && named.size() == 1 && named[0] == "length")
+        found = AskedLabel{"length", "extension", {"length", phrase.head[0]}};
+      if (found) {
+        asked_label = std::move(found);
+        asked = asked_label->words;
+        asked_set.clear();
+        for (const std::string& w : asked)
+          index::insert_word(asked_set, index::normalize_word(w));
+      }
+    }
+  }
+
+  // "By how much does a 4 m steel column shorten under a load?": the asked
+  // change is the verb after the subject, which may hold values; the first
+  // word that names a quantity and ends its phrase is taken.
+  if (!asked_label && has_request && !asked_head.empty() &&
+      in_table(AuxiliaryVerbs, asked_head[0]) && !asked.empty() && asked[0] == "how") {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || !in_table(AuxiliaryVerbs, tokens[i].folded)) continue;
+      for (std::size_t j = i + 2; j < end && j < tokens.size() && !asked_label; ++j) {
+        if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind == TokenKind::number) continue;
+        const bool phrase_ends = j + 1 >= end || tokens[j + 1].kind != TokenKind::word ||
+                                 in_table(PhraseEnd, tokens[j + 1].folded);
+        if (!phrase_ends) continue;
+        const WordList verb = {"how", without_apostrophes(tokens[j].folded)};
+        if (auto found = find_asked_label(labels, verb); found && found->words.size() == 1) {
+          asked_label = std::move(found);
+          asked = verb;
+          asked_set.clear();
+          index::insert_word(asked_set, index::normalize_word(verb[1]));
+        }
+      }
+      break;
     }
   }
 
@@ -2018,18 +2177,59 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
+  // What the question asks about ("how deep is the well"), and whether a
+  // body falls into it ("dropped into a well", "down the shaft"): a dry
+  // hollow whose depth is the fall, not water whose depth is no part of it.
+  constexpr std::array<std::string_view, 11> hollows = {
+      "well", "shaft", "pit", "hole", "mine", "canyon", "gorge", "ravine", "chasm", "crevasse", "cave"};
+  bool falls_into_asked = false;
+  if (has_request && end > start + 1 && end <= tokens.size() &&
+      tokens[end - 1].kind == TokenKind::word && in_table(hollows, tokens[end - 1].folded)) {
+    const std::string& noun = tokens[end - 1].folded;
+    for (std::size_t i = 0; i + 2 < start && !falls_into_asked; ++i) {
+      if (tokens[i].kind != TokenKind::word ||
+          (tokens[i].folded != "into" && tokens[i].folded != "down"))
+        continue;
+      for (std::size_t k = i + 1; k < i + 4 && k < start; ++k)
+        if (tokens[k].kind == TokenKind::word && tokens[k].folded == noun) falls_into_asked = true;
+    }
+  }
+  bool asks_given_out = false;
+  for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::word &&
+        (in_table(GivenOutWords, tokens[i].folded) ||
+         ((tokens[i].folded == "give" || tokens[i].folded == "gives") && i + 1 < tokens.size() &&
+          (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
+      asks_given_out = true;
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity, after_verb, complement, sign_read,
-                     request_sentence};
+                     request_sentence, falls_into_asked, asks_given_out};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
+  std::unordered_set<std::string_view> tried;
+  float lowest = 1.0f;
   for (std::size_t i = 0; i < count; ++i) {
     if (ranked[i].entry >= index.entries.size()) continue;
     const model::Relation* formula =
         model::find_relation(pack.relations, index.entries[ranked[i].entry].key);
     if (formula == nullptr) continue;
+    tried.insert(formula->key);
+    lowest = std::min(lowest, ranked[i].score);
     if (auto reading = read_formula(st, *formula, ranked[i].score))
       result.readings.push_back(std::move(*reading));
+  }
+  // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
+  // every value and the asked quantity as symbols names its formula by
+  // them, though its words alone may not rank it among the candidates. A
+  // formula is read then only when it has every written symbol, with the
+  // unit's dimension, and the asked one.
+  if (!asked_label && !asked_symbol.empty()) {
+    for (const model::Relation& formula : pack.relations) {
+      if (tried.contains(formula.key) || !writes_every_symbol(pack, formula, stated, asked_symbol))
+        continue;
+      if (auto reading = read_formula(st, formula, lowest * 0.5f))
+        result.readings.push_back(std::move(*reading));
+    }
   }
   return result;
 }

@@ -48,6 +48,9 @@ struct StatedQuantity {
   bool negated = false;   // written after "at": a state ("laid at 10 degC")
   bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
+  // "a turns ratio of 20:1": the first (1) or second (2) term of a ratio of
+  // two bare numbers; 0 otherwise.
+  int ratio_term = 0;
   std::size_t at = 0;        // its token
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
 };

@@ -109,9 +109,10 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
         !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
         // "... removed to give a charge of 1 uC": an infinitive is no request
         !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to") &&
-        // "a medium in which light travels": a relative "which" is no request
-        !(tokens[i].folded == "which" && i > 0 && is_word(tokens[i - 1]) &&
-          in_table(RelativeLinks, tokens[i - 1].folded)))
+        // "a medium in which light travels": a relative "which" is no request;
+        // a sentence that opens with "At which angle ...?" asks
+        !(tokens[i].folded == "which" && i > 1 && is_word(tokens[i - 1]) &&
+          in_table(RelativeLinks, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2])))
       start = i;
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {

@@ -1,6 +1,7 @@
 // The JSON reader has a fast path for documents that read; whatever the
 // text, it must give exactly what the reference reader gives: the same value
 // (number texts and key order included) or the same error text.
+#include <expected>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,14 +16,32 @@ using torven::base::JsonParseOptions;
 using torven::base::parse_json;
 using torven::base::parse_json_reference;
 
-void expect_same(std::string_view text, JsonParseOptions options = {}) {
+// The document's tokens, where it has them, make the reference reader's
+// value, and the walk past the first value ends at the last token.
+bool expect_same_tokens(std::string_view text, std::size_t max_depth,
+                        const std::expected<torven::base::Json, std::string>& reference) {
+  const auto tokens = torven::base::JsonTokens::read(text, max_depth);
+  if (!tokens) return false;
+  EXPECT_TRUE(reference.has_value()) << text;
+  if (!reference) return true;
+  std::size_t i = 0;
+  EXPECT_EQ(tokens->value(i), *reference) << text;
+  EXPECT_EQ(i, tokens->size()) << text;
+  EXPECT_EQ(tokens->skip(0), tokens->size()) << text;
+  return true;
+}
+
+// Returns whether the text had tokens.
+bool expect_same(std::string_view text, JsonParseOptions options = {}) {
   const auto fast = parse_json(text, options);
   const auto reference = parse_json_reference(text, options);
-  ASSERT_EQ(fast.has_value(), reference.has_value()) << text;
-  if (fast)
+  EXPECT_EQ(fast.has_value(), reference.has_value()) << text;
+  if (fast && reference) {
     EXPECT_EQ(*fast, *reference) << text;
-  else
+  } else if (!fast && !reference) {
     EXPECT_EQ(fast.error(), reference.error()) << text;
+  }
+  return !options.reject_duplicate_keys && expect_same_tokens(text, options.max_depth, reference);
 }
 
 TEST(JsonFastPath, AgreesWithTheReferenceReader) {
@@ -47,6 +66,15 @@ TEST(JsonFastPath, AgreesWithTheReferenceReader) {
   expect_same("[[[[1]]]]", shallow);
   expect_same(std::string(100000, '['));
   expect_same(std::string(600, '[') + std::string(600, ']'));
+  EXPECT_TRUE(expect_same(std::string(512, '[') + std::string(512, ']')));
+  // Deeper than the token reader recurses: left to parse_json.
+  JsonParseOptions deep;
+  deep.max_depth = 100000;
+  EXPECT_TRUE(expect_same(std::string(1024, '[') + std::string(1024, ']'), deep));
+  EXPECT_FALSE(expect_same(std::string(1025, '[') + std::string(1025, ']'), deep));
+  EXPECT_FALSE(expect_same(std::string(50000, '[') + std::string(50000, ']'), deep));
+  // Object and array counts, nested and empty, and keys of every kind.
+  EXPECT_TRUE(expect_same(R"({"a":[1,[],{},[2,{"b":null}]],"":{"c":"\u00e9\n","d":[true,false]},"e":-0.5e-3})"));
 }
 
 // Random byte edits of a valid document: most of them break it somewhere, in
@@ -97,7 +125,7 @@ TEST(JsonFastPath, ObjectsOfChangingSizesAtOneDepth) {
     doc += object(members, object(members % 5, "[" + object(2, "{}") + "]"));
   }
   doc += "]";
-  expect_same(doc);
+  EXPECT_TRUE(expect_same(doc));
   JsonParseOptions strict;
   strict.reject_duplicate_keys = true;
   expect_same(doc, strict);
