@@ -129,6 +129,9 @@ TEST(AskAskedLength, PassiveAskingNamesTheQuantity) {
       {"A stationary observer hears 550 Hz from a source approaching at 20 m/s. Speed of sound "
        "340 m/s. What frequency is emitted by the source?",
        "doppler_effect", "fs", 550.0 * 320.0 / 340.0},
+      {"A train whistle of 600 Hz approaches a person standing still at 25 m/s. The speed of "
+       "sound is 340 m/s. What frequency is heard?",
+       "doppler_effect", "fo", 600.0 * 340.0 / 315.0},
       {"What current is drawn by a 2 kW kettle on a 230 V supply?", "electrical_power", "I",
        2000.0 / 230.0},
       {"What voltage is induced in a coil of 200 turns when the flux through each turn changes "
