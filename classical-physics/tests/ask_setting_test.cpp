@@ -309,10 +309,13 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
       {"An AC ammeter reads 1.8 A in a purely resistive 50 ohm load. What mean power is "
        "dissipated in the load?",
        "power_dissipated_in_resistor", 1.8 * 1.8 * 50.0},
+      // "how long is the pipe" asks for its length (sound in air at 343 m/s)
+      {"The third harmonic of a pipe closed at one end is 510 Hz. How long is the pipe?",
+       "closed_pipe_harmonics", 3.0 * 343.0 / (4.0 * 510.0)},
   });
   expect_declined({
-      // "how long is the pipe" asks for a length: the period of its frequency is no answer
-      "The third harmonic of a pipe closed at one end is 510 Hz. How long is the pipe?",
+      // "how long is the string" asks for a length: the period of its frequency is no
+      // answer (the wave speed along it is not stated)
       "A string vibrates at 440 Hz. How long is the string?",
       // gravity acts along the radius of a vertical circle: the tension is not m v^2 / r
       "A 0.5 kg mass on a 1 m string is swung in a vertical circle at 4 m/s. What is the "

@@ -774,8 +774,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::optional<std::size_t> best;
   std::size_t best_count = 0, ties = 0;
   for (std::size_t k = 0; k < complete.size(); ++k) {
-    const std::size_t n = common_word_count(
-        st.after_verb, collect_word_set(index::text_words(formula.symbols[complete[k].first].desc)));
+    // The symbol's description and the names the model gives its quantity
+    // ("frequency heard" for "What frequency is heard?").
+    const model::SymbolSpec& s = formula.symbols[complete[k].first];
+    WordSet named = collect_word_set(index::text_words(s.desc));
+    for (const Label& label : st.labels)
+      if (label.kind == s.kind && label.role == s.role)
+        for (const std::string& w : label.index_words) index::insert_word(named, w);
+    const std::size_t n = common_word_count(st.after_verb, named);
     if (n > best_count) {
       best = k;
       best_count = n;
@@ -1878,6 +1884,51 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  // "By how much does a 4 m steel column of cross-section 50 cm^2 shorten
+  // under a load of 500 kN?": the asked quantity is the verb after a subject
+  // that holds values, so the head stops before it. The verb is the word
+  // just before a word that ends a phrase (or the end of the request); only
+  // one such word that names a quantity by itself counts.
+  if (!asked_label && has_request && start < tokens.size() && tokens[start].folded == "how" &&
+      !asked_head.empty() && in_table(AuxiliaryVerbs, asked_head[0])) {
+    std::size_t aux = start + 1;
+    while (aux < end && tokens[aux].folded != asked_head[0]) ++aux;
+    std::optional<AskedLabel> verb;
+    bool several = false;
+    for (std::size_t i = aux + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const bool closes = i + 1 >= end || (tokens[i + 1].kind == TokenKind::word &&
+                                           in_table(PhraseEnd, tokens[i + 1].folded));
+      if (!closes || tokens[i - 1].kind != TokenKind::word) continue;
+      if (auto label = find_asked_label(labels, WordList{without_apostrophes(tokens[i].folded)})) {
+        if (verb) several = true;
+        verb = std::move(label);
+      }
+    }
+    if (verb && !several) {
+      asked_label = std::move(verb);
+      asked = asked_label->words;
+      asked_set.clear();
+      for (const std::string& w : asked) {
+        std::string n = index::normalize_word(w);
+        if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+      }
+    }
+  }
+  // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
+  // of a body asks for its length, not a time. The model's rules say which
+  // wordings do (the tag "length_asked"); the length is then what the label
+  // "length" names.
+  if (asked_label && tags.contains("length_asked") &&
+      asked_label->words == WordList{"how", "long"}) {
+    const auto length = pack.labels.find("length");
+    if (length != pack.labels.end()) {
+      asked_label->kind = length->second.kind;
+      asked_label->role = length->second.role;
+    } else {
+      asked_label.reset();
+    }
+  }
   // "Find the field strength." of a wire in a magnetic field: the field the
   // question speaks of.
   if (asked_label && asked_label->kind == "electric_field" &&
@@ -2110,7 +2161,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
-    if (head_end < end && in_table(AuxiliaryVerbs, tokens[head_end].folded))
+    // The passive says the same: "What frequency is heard by the listener?"
+    constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    if (head_end < end && (in_table(AuxiliaryVerbs, tokens[head_end].folded) ||
+                           in_table(passive, tokens[head_end].folded)))
       for (std::size_t i = head_end + 1; i < end && i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::word) continue;
         std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
