@@ -285,6 +285,143 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
   return false;
 }
 
+// "What is the velocity of the 2 kg ball after the collision?": a body named
+// in the request by a value the question states once before. The value is
+// not a second stated mass; with one other body of its kind it is the first
+// body, which every reading must then confirm (see confirm_named_body).
+struct NamedBody {
+  std::string text;  // the value as the earlier statement writes it ("2 kg")
+  bool one_of_two = false;
+};
+
+bool is_word(const Token& t) { return t.kind == TokenKind::word; }
+
+std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (start >= tokens.size() || !is_word(tokens[start]) ||
+      !in_table(RequestWords, tokens[start].folded))
+    return std::nullopt;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  std::optional<std::size_t> named;
+  std::size_t unit_tokens = 0;
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    const StatedQuantity& q = stated[r];
+    if (q.at <= start || q.at >= end || q.unit.empty() || !std::isfinite(q.number)) continue;
+    // "the 2 kg ball": a determiner, the value, then the body's own word.
+    if (!is_word(tokens[q.at - 1]) ||
+        (tokens[q.at - 1].folded != "the" && tokens[q.at - 1].folded != "this"))
+      continue;
+    std::string unit;
+    std::size_t k = 0;
+    while (unit.size() < q.unit.size() && q.at + 1 + k < end && k < 6)
+      unit += tokens[q.at + 1 + k++].text;
+    if (unit != q.unit || q.at + 1 + k >= end || !is_word(tokens[q.at + 1 + k]) ||
+        is_stop_form(tokens[q.at + 1 + k].folded))
+      continue;
+    if (named) return std::nullopt;  // two bodies named: nothing to choose
+    named = r;
+    unit_tokens = k;
+  }
+  if (!named) return std::nullopt;
+  const StatedQuantity& asked = stated[*named];
+  std::size_t same = 0, kind = 0;
+  std::string text;
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    const StatedQuantity& q = stated[r];
+    if (r == *named || q.dims != asked.dims || (q.at > start && q.at < end)) continue;
+    ++kind;
+    if (q.number == asked.number && q.unit == asked.unit) {
+      ++same;
+      text = q.text;
+    }
+  }
+  if (same != 1 || kind > 2) return std::nullopt;
+  const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(asked.at);
+  tokens.erase(at + 1, at + 1 + static_cast<std::ptrdiff_t>(unit_tokens));
+  if (kind == 1) {
+    // The only body of its kind: "the 2 kg ball" is "the ball".
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(asked.at));
+    return NamedBody{std::move(text), false};
+  }
+  Token& word = tokens[asked.at];
+  word.text = word.folded = "first";
+  word.number = NAN;
+  word.kind = TokenKind::word;
+  return NamedBody{std::move(text), true};
+}
+
+bool mentions(std::string_view desc, std::string_view word) {
+  for (const std::string& w : index::text_words(desc))
+    if (w == word) return true;
+  return false;
+}
+
+// A reading of a question that names one of two bodies by its value answers
+// for that body only when the formula's first body is it and the asked
+// quantity is the first body's. Where the words placed it as the second
+// body, a formula whose bodies can trade places (each "first" input paired
+// with a "second" one of its kind) reads the question with their roles
+// exchanged, so the page shows the named body as the first. Otherwise the
+// reading is doubted.
+void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
+                        std::vector<Reading>& readings) {
+  for (Reading& r : readings) {
+    const model::Relation* formula = model::find_relation(pack.relations, r.capability);
+    const auto doubt = [&] {
+      r.doubts.emplace_back("the body the question names is not read as the one asked about");
+    };
+    if (formula == nullptr || !r.target) {
+      doubt();
+      continue;
+    }
+    const model::SymbolSpec* target = nullptr;
+    const model::SymbolSpec* holder = nullptr;
+    for (const model::SymbolSpec& s : formula->symbols)
+      if (s.name == *r.target) target = &s;
+    for (const auto& [symbol, value] : r.values) {
+      const std::string* text = value.as_text();
+      if (text == nullptr || *text != body.text) continue;
+      for (const model::SymbolSpec& s : formula->symbols)
+        if (s.name == symbol) holder = holder == nullptr ? &s : nullptr;
+    }
+    if (target == nullptr || holder == nullptr || target->role == "second" ||
+        mentions(target->desc, "second") || !mentions(target->desc, "first")) {
+      doubt();
+      continue;
+    }
+    if (holder->role == "first") continue;
+    if (holder->role != "second") {
+      doubt();
+      continue;
+    }
+    std::vector<std::pair<std::string, std::string>> swaps;
+    bool pairs = true;
+    for (const model::SymbolSpec& s : formula->symbols) {
+      if (&s == target || (s.role != "first" && s.role != "second")) {
+        if (&s != target && (mentions(s.desc, "first") || mentions(s.desc, "second"))) pairs = false;
+        continue;
+      }
+      const std::string other = s.role == "first" ? "second" : "first";
+      const model::SymbolSpec* partner = nullptr;
+      for (const model::SymbolSpec& t : formula->symbols)
+        if (t.kind == s.kind && t.role == other) partner = partner == nullptr ? &t : nullptr;
+      if (partner == nullptr || s.default_ || partner->default_) pairs = false;
+      else swaps.emplace_back(s.name, partner->name);
+    }
+    if (!pairs || swaps.empty()) {
+      doubt();
+      continue;
+    }
+    for (auto& [symbol, value] : r.values)
+      for (const auto& [from, to] : swaps)
+        if (symbol == from) {
+          symbol = to;
+          break;
+        }
+  }
+}
+
 }  // namespace
 
 void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings) {
@@ -393,7 +530,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
                            "capabilities or use one of the documented examples.");
 
   // The readers place values: they read them in the compact forms.
-  const std::vector<Token> read_tokens = question_tokens(tokens);
+  std::vector<Token> read_tokens = question_tokens(tokens);
+  const std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
   if (!pack.relations.empty()) {
@@ -403,6 +541,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   }
   for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes))
     readings.push_back(std::move(r));
+  if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   if (readings.size() >= 2) order_readings(readings);
   mark_negation(read_tokens, readings);
   if (!pack.relations.empty() &&

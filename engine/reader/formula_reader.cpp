@@ -1929,6 +1929,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label.reset();
     }
   }
+  // "A lens has a focal length of 25 cm. What is its power?": of a lens the
+  // bare word is its optical power (the model's rules say which wordings
+  // speak of one, the tag "optical_power_asked"), never the power of a
+  // machine lifting a 25 cm load. The optical power is what the label
+  // "optical power" names.
+  if (asked_label && tags.contains("optical_power_asked") &&
+      asked_label->words == WordList{"power"}) {
+    const auto optical = pack.labels.find("optical power");
+    if (optical != pack.labels.end()) {
+      asked_label->kind = optical->second.kind;
+      asked_label->role = optical->second.role;
+    } else {
+      asked_label.reset();
+    }
+  }
   // "Find the field strength." of a wire in a magnetic field: the field the
   // question speaks of.
   if (asked_label && asked_label->kind == "electric_field" &&

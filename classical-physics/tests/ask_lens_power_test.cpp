@@ -1,0 +1,82 @@
+// "Power" of a lens is its optical power, the reciprocal of its focal length;
+// the same bare word of a machine, a lamp or a circuit is still a rate of
+// doing work. A lens's focal length must never be read as a height lifted.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "classical-physics/src/bundled_ask.hpp"
+#include "engine/base/json.hpp"
+
+namespace torven::reader {
+namespace {
+
+std::string text(const base::Json& o, std::string_view key) {
+  const base::Json* v = o.find(key);
+  return v != nullptr && v->is_string() ? v->as_string() : std::string();
+}
+
+double value_of(const base::Json& o) {
+  const base::Json* answer = o.find("answer");
+  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
+  return answer->find("value")->to_double().value_or(NAN);
+}
+
+struct Case {
+  std::string_view question;
+  std::string_view capability;
+  double value;  // SI
+};
+
+constexpr double g0 = 9.80665;
+
+TEST(AskLensPower, PowerOfALensIsItsOpticalPower) {
+  const std::vector<Case> cases = {
+      {"A lens has a focal length of 25 cm. What is its power?", "lens_power", 4.0},
+      {"What is the power of a converging lens with a focal length of 50 cm?", "lens_power", 2.0},
+      {"A magnifying glass has a focal length of 10 cm. Find its power.", "lens_power", 10.0},
+      {"The lenses of a pair of spectacles have a focal length of 0.4 m. What power do they have?",
+       "lens_power", 2.5},
+      {"f = 20 cm for a thin lens. What is the power?", "lens_power", 5.0},
+  };
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-9 * std::fabs(c.value)) << c.question;
+  }
+}
+
+// Without a lens or a focal length, "power" keeps its mechanical and
+// electrical readings; a lens question short of its focal length is not
+// answered from a power formula.
+TEST(AskLensPower, OtherPowerIsReadAsBefore) {
+  const std::vector<Case> cases = {
+      {"A motor lifts a 50 kg load through 25 cm in 2 s. What is its power?", "lifting_power",
+       50.0 * g0 * 0.25 / 2.0},
+      {"A motor does 18 kJ of work in 1.5 min. What is its power?", "average_power", 200.0},
+  };
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-9 * std::fabs(c.value)) << c.question;
+  }
+  for (std::string_view q : {
+           "What is the power of a lens?",
+           "A lens is 25 cm from a lamp. What is its power?",
+           // a distance to an object is not the focal length
+           "An object is 25 cm from a lens. What is the power of the lens?",
+           "An object is placed 25 cm in front of a lens. What is its optical power?",
+           "A lens of mass 50 g is lifted 25 cm in 2 s. What is the power?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
+  }
+}
+
+}  // namespace
+}  // namespace torven::reader

@@ -1,0 +1,97 @@
+// A body named in the request by a value the question states before it ("the
+// 2 kg ball"): the value says which body is asked about, it is not a third
+// mass. A formula that gives the first body's result answers for the second
+// body only with the bodies' roles exchanged, and then shows them so.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "classical-physics/src/bundled_ask.hpp"
+#include "engine/base/json.hpp"
+
+namespace torven::reader {
+namespace {
+
+std::string text(const base::Json& o, std::string_view key) {
+  const base::Json* v = o.find(key);
+  return v != nullptr && v->is_string() ? v->as_string() : std::string();
+}
+
+double value_of(const base::Json& o) {
+  const base::Json* answer = o.find("answer");
+  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
+  return answer->find("value")->to_double().value_or(NAN);
+}
+
+std::string input(const base::Json& o, std::string_view symbol) {
+  const base::Json* inputs = o.find("inputs");
+  return inputs == nullptr ? std::string() : text(*inputs, symbol);
+}
+
+// v1 of a head-on elastic collision.
+double elastic_first(double m1, double u1, double m2, double u2) {
+  return ((m1 - m2) * u1 + 2.0 * m2 * u2) / (m1 + m2);
+}
+
+struct Case {
+  std::string_view question;
+  std::string_view capability;
+  double value;             // SI
+  std::string_view m1;      // the mass the page shows as the first body's
+};
+
+TEST(AskNamedBody, TheBodyAskedAboutIsTheOneItsValueNames) {
+  const std::vector<Case> cases = {
+      {"A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What is "
+       "the velocity of the 2 kg ball after the collision?",
+       "elastic_collision_first_velocity", elastic_first(2, 3, 1, 0), "2 kg"},
+      {"A 3 kg trolley travelling at 4 m/s collides elastically with a stationary 1 kg trolley. "
+       "Find the velocity of the 3 kg trolley after the collision.",
+       "elastic_collision_first_velocity", elastic_first(3, 4, 1, 0), "3 kg"},
+      // the second body: the roles trade places and the page shows the named body first
+      {"A 2 kg ball moving at 6 m/s hits a stationary 4 kg ball head-on in an elastic collision. "
+       "What is the velocity of the 4 kg ball afterwards?",
+       "elastic_collision_first_velocity", elastic_first(4, 0, 2, 6), "4 kg"},
+      {"A stationary 4 kg ball is hit elastically by a 2 kg ball moving at 6 m/s. What is the "
+       "velocity of the 4 kg ball afterwards?",
+       "elastic_collision_first_velocity", elastic_first(4, 0, 2, 6), "4 kg"},
+      {"A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What is "
+       "the velocity of the 1 kg ball after the collision?",
+       "elastic_collision_first_velocity", elastic_first(1, 0, 2, 3), "1 kg"},
+      // one body only: the value just says which body
+      {"A 2 kg ball moves at 3 m/s. What is the kinetic energy of the 2 kg ball?", "kinetic_energy",
+       9.0, ""},
+  };
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, 1e-9 * (1.0 + std::fabs(c.value))) << c.question;
+    if (!c.m1.empty()) {
+      EXPECT_EQ(input(o, "m1"), c.m1) << c.question;
+    }
+  }
+}
+
+TEST(AskNamedBody, ABodyTheValuesDoNotNameIsNotAnswered) {
+  for (std::string_view q : {
+           // no body of 5 kg is stated
+           "A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What "
+           "is the velocity of the 5 kg ball after the collision?",
+           // two bodies of 2 kg: the value names neither
+           "A 2 kg ball moving at 3 m/s makes an elastic collision with a 2 kg ball at rest. What "
+           "is the velocity of the 2 kg ball after the collision?",
+           // not said to be elastic: no formula gives one body's velocity
+           "A 2 kg ball moving at 3 m/s hits a 1 kg ball at rest. What is the velocity of the 2 kg "
+           "ball after the collision?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
+  }
+}
+
+}  // namespace
+}  // namespace torven::reader
