@@ -419,6 +419,15 @@ void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
           symbol = to;
           break;
         }
+    // Listed in the formula's order, so the page reads the first body first.
+    const auto position = [&](const std::string& symbol) {
+      for (std::size_t i = 0; i < formula->symbols.size(); ++i)
+        if (formula->symbols[i].name == symbol) return i;
+      return formula->symbols.size();
+    };
+    std::stable_sort(r.values.begin(), r.values.end(), [&](const auto& a, const auto& b) {
+      return position(a.first) < position(b.first);
+    });
   }
 }
 
