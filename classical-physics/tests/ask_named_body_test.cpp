@@ -61,6 +61,10 @@ TEST(AskNamedBody, TheBodyAskedAboutIsTheOneItsValueNames) {
       {"A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What is "
        "the velocity of the 1 kg ball after the collision?",
        "elastic_collision_first_velocity", elastic_first(1, 0, 2, 3), "1 kg"},
+      // a velocity keeps its sign: the light ball bounces back
+      {"A 1 kg ball at 4 m/s hits a stationary 3 kg ball elastically. What is the velocity of the "
+       "1 kg ball after the collision?",
+       "elastic_collision_first_velocity", elastic_first(1, 4, 3, 0), "1 kg"},
       // one body only: the value just says which body
       {"A 2 kg ball moves at 3 m/s. What is the kinetic energy of the 2 kg ball?", "kinetic_energy",
        9.0, ""},
@@ -84,6 +88,9 @@ TEST(AskNamedBody, ABodyTheValuesDoNotNameIsNotAnswered) {
            // two bodies of 2 kg: the value names neither
            "A 2 kg ball moving at 3 m/s makes an elastic collision with a 2 kg ball at rest. What "
            "is the velocity of the 2 kg ball after the collision?",
+           // a speed is a size: the bounced-back ball's velocity is negative
+           "A 1 kg ball at 4 m/s hits a stationary 3 kg ball elastically. What is the speed of the "
+           "1 kg ball after the collision?",
            // not said to be elastic: no formula gives one body's velocity
            "A 2 kg ball moving at 3 m/s hits a 1 kg ball at rest. What is the velocity of the 2 kg "
            "ball after the collision?",

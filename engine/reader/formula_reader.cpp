@@ -1441,6 +1441,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   reading.target = t.name;
   reading.score = rank_score;
   reading.asks_size = st.asks_magnitude || st.asks_given_out;
+  // "What is the speed of the 1 kg ball after the collision?" of a formula
+  // that gives a signed velocity: a speed is its size, so a ball that
+  // bounces back (a negative velocity) is not shown as a negative speed.
+  if (st.asked_label && t.sign == "any" && t.kind == "speed") {
+    const WordList& aw = st.asked_label->words;
+    const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
+                             (aw.size() == 2 && aw[0] == "how" && aw[1] == "fast");
+    const auto dw = index::text_words(t.desc);
+    if (speed_asked && std::find(dw.begin(), dw.end(), "velocity") != dw.end())
+      reading.asks_size = true;
+  }
 
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
