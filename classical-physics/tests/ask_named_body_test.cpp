@@ -61,6 +61,13 @@ TEST(AskNamedBody, TheBodyAskedAboutIsTheOneItsValueNames) {
       {"A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What is "
        "the velocity of the 1 kg ball after the collision?",
        "elastic_collision_first_velocity", elastic_first(1, 0, 2, 3), "1 kg"},
+      // "the second ball" of a formula that gives the first body's velocity
+      {"A 2 kg ball moving at 3 m/s makes an elastic collision with a stationary 1 kg ball. What "
+       "is the velocity of the second ball after the collision?",
+       "elastic_collision_first_velocity", elastic_first(1, 0, 2, 3), "1 kg"},
+      {"A 300 g first ball moving at 14.4 km/h catches up with a 100 g second ball moving at "
+       "7.2 km/h and hits it elastically. What is the final velocity of the second ball?",
+       "elastic_collision_first_velocity", elastic_first(0.1, 2, 0.3, 4), "100 g"},
       // a velocity keeps its sign: the light ball bounces back
       {"A 1 kg ball at 4 m/s hits a stationary 3 kg ball elastically. What is the velocity of the "
        "1 kg ball after the collision?",

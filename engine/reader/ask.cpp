@@ -285,6 +285,8 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
   return false;
 }
 
+bool is_word(const Token& t) { return t.kind == TokenKind::word; }
+
 // "What is the velocity of the 2 kg ball after the collision?": a body named
 // in the request by a value the question states once before. The value is
 // not a second stated mass; with one other body of its kind it is the first
@@ -292,9 +294,24 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
 struct NamedBody {
   std::string text;  // the value as the earlier statement writes it ("2 kg")
   bool one_of_two = false;
+  // "What is the velocity of the second ball?": the body the formula reads
+  // as its second one is asked about.
+  bool second = false;
 };
 
-bool is_word(const Token& t) { return t.kind == TokenKind::word; }
+// "the second ball", "the second puck" in the request.
+std::optional<NamedBody> second_body_asked(std::span<const Token> tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (start >= tokens.size() || !is_word(tokens[start]) ||
+      !in_table(RequestWords, tokens[start].folded))
+    return std::nullopt;
+  for (std::size_t i = start + 1; i + 1 < end; ++i)
+    if (is_word(tokens[i]) && tokens[i].folded == "second" && is_word(tokens[i - 1]) &&
+        tokens[i - 1].folded != "per" && is_word(tokens[i + 1]) &&
+        !is_stop_form(tokens[i + 1].folded))
+      return NamedBody{{}, true, true};
+  return std::nullopt;
+}
 
 std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
   const auto [start, end] = request_position(tokens);
@@ -379,7 +396,15 @@ void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
     const model::SymbolSpec* holder = nullptr;
     for (const model::SymbolSpec& s : formula->symbols)
       if (s.name == *r.target) target = &s;
+    if (body.second) {
+      // Only a result the formula gives for its first body is in doubt.
+      if (target == nullptr || !mentions(target->desc, "first") || mentions(target->desc, "second"))
+        continue;
+      for (const model::SymbolSpec& s : formula->symbols)
+        if (s.role == "second") holder = &s;
+    }
     for (const auto& [symbol, value] : r.values) {
+      if (body.second) break;
       const std::string* text = value.as_text();
       if (text == nullptr || *text != body.text) continue;
       for (const model::SymbolSpec& s : formula->symbols)
@@ -540,7 +565,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
 
   // The readers place values: they read them in the compact forms.
   std::vector<Token> read_tokens = question_tokens(tokens);
-  const std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
+  std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
+  if (!named_body) named_body = second_body_asked(read_tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
   if (!pack.relations.empty()) {
