@@ -294,22 +294,28 @@ bool is_word(const Token& t) { return t.kind == TokenKind::word; }
 struct NamedBody {
   std::string text;  // the value as the earlier statement writes it ("2 kg")
   bool one_of_two = false;
-  // "What is the velocity of the second ball?": the body the formula reads
-  // as its second one is asked about.
-  bool second = false;
+  // "the first ball" (1), "the second ball" (2): the body asked about by its
+  // place in the question; 0 when it is named by its value.
+  int ordinal = 0;
+  std::vector<std::string> written;  // the stated values as written, in order
 };
 
-// "the second ball", "the second puck" in the request.
-std::optional<NamedBody> second_body_asked(std::span<const Token> tokens) {
+// "the first ball", "the second puck" in the request.
+std::optional<NamedBody> ordinal_body_asked(std::span<const Token> tokens) {
   const auto [start, end] = request_position(tokens);
   if (start >= tokens.size() || !is_word(tokens[start]) ||
       !in_table(RequestWords, tokens[start].folded))
     return std::nullopt;
-  for (std::size_t i = start + 1; i + 1 < end; ++i)
-    if (is_word(tokens[i]) && tokens[i].folded == "second" && is_word(tokens[i - 1]) &&
-        tokens[i - 1].folded != "per" && is_word(tokens[i + 1]) &&
-        !is_stop_form(tokens[i + 1].folded))
-      return NamedBody{{}, true, true};
+  for (std::size_t i = start + 1; i + 1 < end; ++i) {
+    if (!is_word(tokens[i]) || (tokens[i].folded != "first" && tokens[i].folded != "second") ||
+        !is_word(tokens[i - 1]) || tokens[i - 1].folded == "per" || !is_word(tokens[i + 1]) ||
+        is_stop_form(tokens[i + 1].folded))
+      continue;
+    NamedBody body{{}, true, tokens[i].folded == "first" ? 1 : 2, {}};
+    std::vector<std::string> ignored;
+    for (const StatedQuantity& q : stated_quantities(tokens, ignored)) body.written.push_back(q.text);
+    return body;
+  }
   return std::nullopt;
 }
 
@@ -359,13 +365,13 @@ std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
   if (kind == 1) {
     // The only body of its kind: "the 2 kg ball" is "the ball".
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(asked.at));
-    return NamedBody{std::move(text), false};
+    return NamedBody{std::move(text), false, 0, {}};
   }
   Token& word = tokens[asked.at];
   word.text = word.folded = "first";
   word.number = NAN;
   word.kind = TokenKind::word;
-  return NamedBody{std::move(text), true};
+  return NamedBody{std::move(text), true, 0, {}};
 }
 
 bool mentions(std::string_view desc, std::string_view word) {
@@ -389,22 +395,48 @@ void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
       r.doubts.emplace_back("the body the question names is not read as the one asked about");
     };
     if (formula == nullptr || !r.target) {
-      doubt();
+      if (body.ordinal == 0) doubt();
       continue;
     }
     const model::SymbolSpec* target = nullptr;
     const model::SymbolSpec* holder = nullptr;
     for (const model::SymbolSpec& s : formula->symbols)
       if (s.name == *r.target) target = &s;
-    if (body.second) {
+    if (body.ordinal != 0) {
+      // "The first ball" is the one written first: a reading that placed the
+      // bodies the other way round answers for the other body.
+      const auto written_at = [&](const std::string& symbol) -> std::optional<std::size_t> {
+        for (const auto& [name, value] : r.values) {
+          const std::string* text = value.as_text();
+          if (name != symbol || text == nullptr) continue;
+          if (std::count(body.written.begin(), body.written.end(), *text) != 1) return std::nullopt;
+          return static_cast<std::size_t>(
+              std::find(body.written.begin(), body.written.end(), *text) - body.written.begin());
+        }
+        return std::nullopt;
+      };
+      bool reversed = false;
+      for (const model::SymbolSpec& s : formula->symbols) {
+        if (s.role != "first") continue;
+        for (const model::SymbolSpec& t : formula->symbols) {
+          if (t.kind != s.kind || t.role != "second") continue;
+          const auto a = written_at(s.name), b = written_at(t.name);
+          if (a && b && *a > *b) reversed = true;
+        }
+      }
+      if (reversed) {
+        doubt();
+        continue;
+      }
       // Only a result the formula gives for its first body is in doubt.
-      if (target == nullptr || !mentions(target->desc, "first") || mentions(target->desc, "second"))
+      if (body.ordinal == 1 || target == nullptr || !mentions(target->desc, "first") ||
+          mentions(target->desc, "second"))
         continue;
       for (const model::SymbolSpec& s : formula->symbols)
         if (s.role == "second") holder = &s;
     }
     for (const auto& [symbol, value] : r.values) {
-      if (body.second) break;
+      if (body.ordinal != 0) break;
       const std::string* text = value.as_text();
       if (text == nullptr || *text != body.text) continue;
       for (const model::SymbolSpec& s : formula->symbols)
@@ -566,7 +598,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   // The readers place values: they read them in the compact forms.
   std::vector<Token> read_tokens = question_tokens(tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
-  if (!named_body) named_body = second_body_asked(read_tokens);
+  if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
   if (!pack.relations.empty()) {
