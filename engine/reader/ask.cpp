@@ -324,6 +324,12 @@ std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
   if (start >= tokens.size() || !is_word(tokens[start]) ||
       !in_table(RequestWords, tokens[start].folded))
     return std::nullopt;
+  // Most requests hold no "the <number>": they are not read twice.
+  bool determined_number = false;
+  for (std::size_t i = start + 1; i < end && !determined_number; ++i)
+    determined_number = tokens[i].kind == TokenKind::number && is_word(tokens[i - 1]) &&
+                        (tokens[i - 1].folded == "the" || tokens[i - 1].folded == "this");
+  if (!determined_number) return std::nullopt;
   std::vector<std::string> ignored;
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
   std::optional<std::size_t> named;
