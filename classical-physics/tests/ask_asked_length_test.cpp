@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
+#include "classical-physics/tests/ask_cases.hpp"
 #include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::string text(const base::Json& o, std::string_view key) {
-  const base::Json* v = o.find(key);
-  return v != nullptr && v->is_string() ? v->as_string() : std::string();
-}
+using ask_cases::text;
 
 struct Answered {
   std::string_view question;

@@ -10,21 +10,14 @@
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
+#include "classical-physics/tests/ask_cases.hpp"
 #include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::string text(const base::Json& o, std::string_view key) {
-  const base::Json* v = o.find(key);
-  return v != nullptr && v->is_string() ? v->as_string() : std::string();
-}
-
-double value_of(const base::Json& o) {
-  const base::Json* answer = o.find("answer");
-  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
-  return answer->find("value")->to_double().value_or(NAN);
-}
+using ask_cases::text;
+using ask_cases::value_of;
 
 std::string input(const base::Json& o, std::string_view symbol) {
   const base::Json* inputs = o.find("inputs");

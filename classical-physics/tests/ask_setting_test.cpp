@@ -13,48 +13,21 @@
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
+#include "classical-physics/tests/ask_cases.hpp"
 #include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::string text(const base::Json& o, std::string_view key) {
-  const base::Json* v = o.find(key);
-  return v != nullptr && v->is_string() ? v->as_string() : std::string();
-}
-
-double value_of(const base::Json& o) {
-  const base::Json* answer = o.find("answer");
-  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
-  return answer->find("value")->to_double().value_or(NAN);
-}
-
-struct Case {
-  std::string_view question;
-  std::string_view capability;
-  double value;  // SI
-};
+using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+using ask_cases::text;
+using ask_cases::value_of;
 
 constexpr double g0 = 9.80665;
 
 double deg(double d) { return d * std::numbers::pi / 180.0; }
-
-void expect_answered(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    EXPECT_NEAR(value_of(o), c.value, 1e-6 * std::fabs(c.value)) << c.question;
-  }
-}
-
-void expect_declined(const std::vector<std::string_view>& questions) {
-  for (std::string_view q : questions) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED")
-        << q << "\nread as " << text(o, "capability") << " = " << value_of(o);
-  }
-}
 
 TEST(AskSetting, AClimbIsAHeightGained) {
   expect_answered({
@@ -65,7 +38,7 @@ TEST(AskSetting, AClimbIsAHeightGained) {
        "gravitational_potential_energy", 60.0 * g0 * 500.0},
       {"A 70 kg man climbs a 4 m high flight of stairs in 5 s. What power does he develop?",
        "lifting_power", 70.0 * g0 * 4.0 / 5.0},
-  });
+  }, 1e-6);
   // Going up loses speed: the speed after a drop would come out larger.
   expect_declined({
       "A ball moving at 10 m/s rolls up a hill of height 3 m. What is its speed at the top?",
@@ -87,7 +60,7 @@ TEST(AskSetting, StaticFrictionHoldingABodyOnASlope) {
       {"A box on a floor has a static friction coefficient of 0.4 and a normal force of 50 N. What "
        "is the maximum static friction?",
        "friction_force", 20.0},
-  });
+  }, 1e-6);
   expect_declined({
       // the greatest static friction on a slope needs a coefficient
       "A 2 kg box rests on a 20 degree incline. What is the maximum static friction force?",
@@ -113,7 +86,7 @@ TEST(AskSetting, RmsValuesThroughAnImpedance) {
        3.5 / std::numbers::sqrt2},
       {"A sinusoidal current has a peak value of 4 A. What is the rms current?", "rms_current",
        4.0 / std::numbers::sqrt2},
-  });
+  }, 1e-6);
   expect_declined({
       // a peak value through a steady-current formula: the peak power, not the average
       "A peak current of 2 A flows through a 10 ohm resistor. What is the average power?",
@@ -141,7 +114,7 @@ TEST(AskSetting, AReactanceTheCircuitDoesNotHave) {
       {"A series RL circuit has an impedance of 50 ohm and a resistance of 30 ohm. What is the "
        "inductive reactance?",
        "impedance_series_rlc", 40.0},
-  });
+  }, 1e-6);
   // a capacitor in series with the coil: its stated reactance contradicts none
   expect_declined({"A coil of resistance 30 ohm and reactance 40 ohm is in series with a "
                    "capacitor of reactance 70 ohm. What is the impedance?"});
@@ -164,7 +137,7 @@ TEST(AskSetting, LightAndABodyAtRestGiveTheirSpeeds) {
       {"A sound wave travels at 1500 m/s in water with a frequency of 2000 Hz. What is its "
        "wavelength?",
        "wave_speed", 0.75},
-  });
+  }, 1e-6);
   // light in a material is slower than c
   expect_declined({
       "Light has a wavelength of 400 nm in water. What is its frequency?",
@@ -186,7 +159,7 @@ TEST(AskSetting, FreshWaterNamedByItsSetting) {
       {"A boat floats, displacing 2 m^3 of sea water of density 1025 kg/m^3. What is the buoyant "
        "force?",
        "buoyant_force", 1025.0 * 2.0 * g0},
-  });
+  }, 1e-6);
   expect_declined({
       // a body partly under water displaces less than its volume
       "A block of volume 0.002 m^3 is half submerged in water of density 1000 kg/m^3. What is the "
@@ -202,7 +175,7 @@ TEST(AskSetting, OpticsNamedInOrdinaryWords) {
       {"What is the power of a lens with a focal length of 25 cm?", "lens_power", 4.0},
       {"Light passes from glass of refractive index 1.5 to air. What is the critical angle?",
        "critical_angle", std::asin(1.0 / 1.5)},
-  });
+  }, 1e-6);
 }
 
 TEST(AskSetting, ARadiusIsNamedAsOne) {
@@ -219,7 +192,7 @@ TEST(AskSetting, ARadiusIsNamedAsOne) {
       {"Find the moment of inertia of a solid sphere of mass 5 kg and radius 10 cm about a "
        "diameter.",
        "moment_of_inertia", 0.4 * 5.0 * 0.01},
-  });
+  }, 1e-6);
   // a diameter is twice the radius; a track's length is the distance around it
   expect_declined({
       "A wheel of diameter 60 cm spins at 10 rad/s. What is the speed of a point on its rim?",
@@ -239,7 +212,7 @@ TEST(AskSetting, ARadiusIsNamedAsOne) {
   expect_answered({
       {"A 1000 kg car takes a corner of radius 20 m at 10 m/s. What centripetal force is needed?",
        "centripetal_force", 5000.0},
-  });
+  }, 1e-6);
 }
 
 TEST(AskSetting, NamesWithAPossessiveOrAnArticleInside) {
@@ -251,7 +224,7 @@ TEST(AskSetting, NamesWithAPossessiveOrAnArticleInside) {
        "gravitational_potential_energy", 75.0 * g0 * 1200.0},
       {"A lake at 17 degC absorbs 58 kJ of heat. What is the change in its entropy?",
        "entropy_change", 58e3 / 290.15},
-  });
+  }, 1e-6);
 }
 
 TEST(AskSetting, AFieldAlongTheNormalAndAListenerAtRest) {
@@ -261,7 +234,7 @@ TEST(AskSetting, AFieldAlongTheNormalAndAListenerAtRest) {
        "magnetic_flux", 0.05},
       {"A car horn of 500 Hz approaches you at 20 m/s. What frequency do you hear?",
        "doppler_effect", 500.0 * 343.0 / (343.0 - 20.0)},
-  });
+  }, 1e-6);
 }
 
 TEST(AskSetting, OrdinaryWordsOfASetting) {
@@ -312,7 +285,7 @@ TEST(AskSetting, OrdinaryWordsOfASetting) {
       // "how long is the pipe" asks for its length (sound in air at 343 m/s)
       {"The third harmonic of a pipe closed at one end is 510 Hz. How long is the pipe?",
        "closed_pipe_harmonics", 3.0 * 343.0 / (4.0 * 510.0)},
-  });
+  }, 1e-6);
   expect_declined({
       // "how long is the string" asks for a length: the period of its frequency is no
       // answer (the wave speed along it is not stated)
@@ -341,7 +314,7 @@ TEST(AskSetting, ANegationThatOnlyStatesTheFormulasAssumption) {
       {"How much heat melts 2 kg of ice at 0 degC if no heat is lost to the surroundings? L = 334 "
        "kJ/kg.",
        "latent_heat", 668e3},
-  });
+  }, 1e-6);
   expect_declined({
       // a battery's own resistance adds to the load's
       "A 12 V battery with an internal resistance of 1 ohm drives a 4 ohm resistor. What current "
@@ -360,7 +333,7 @@ TEST(AskSetting, PowerOverATimeTheWordsGive) {
        "lifting_power", 300.0 * 9.8 * 12.0 / 60.0},
       {"A motor lifts a 20 kg load 3 m in 6 s. What is its useful power output?", "lifting_power",
        20.0 * g0 * 3.0 / 6.0},
-  });
+  }, 1e-6);
   // the power put in is more than the work done lifting
   expect_declined({"A motor lifts a 20 kg load 3 m in 6 s. What is its input power?"});
 }
@@ -371,7 +344,7 @@ TEST(AskSetting, ATurningBodysKineticEnergy) {
        "does it store?",
        "rotational_kinetic_energy", 0.5 * 5.0 * 1e4},
       {"A 3 kg object moves at 4 m/s. What is its kinetic energy?", "kinetic_energy", 24.0},
-  });
+  }, 1e-6);
   // a rolling body has kinetic energy of both kinds
   expect_declined({
       "A 2 kg ball rolls at 3 m/s. What is its rotational kinetic energy?",
@@ -383,7 +356,7 @@ TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
        "speed_of_sound_gas", std::sqrt(5.0 / 3.0 * 8.314462618 * 300.0 / 0.004)},
-  });
+  }, 1e-6);
 }
 
 TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
@@ -404,7 +377,7 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       // the mass that melts is already counted in the stated heat
       {"1 kg of ice melts at 0 degC, absorbing 334 kJ of heat. What is its entropy change?",
        "entropy_change", 334e3 / 273.15},
-  });
+  }, 1e-6);
   expect_declined({
       // ice below its melting point must be warmed first: a value the question needs
       "How much heat is needed to melt 2 kg of ice at -10 degC? L = 334 kJ/kg.",
@@ -447,7 +420,7 @@ TEST(AskSetting, TheShapeFactorOfANamedBody) {
       {"A hollow cylinder of mass 4 kg and radius 20 cm rotates about its axis. What is its "
        "moment of inertia?",
        "moment_of_inertia", 4.0 * 0.04},
-  });
+  }, 1e-6);
   expect_declined({
       // a rod's factor depends on the axis, which is not named
       "A thin rod of mass 2 kg and length 3 m rotates. What is its moment of inertia?",
@@ -467,7 +440,7 @@ TEST(AskSetting, AConstantVolumeOrPressureNamedInWords) {
        "combined_gas_law", 300e3},
       {"A gas occupies 2 L at 300 K. It is heated isobarically to 450 K. What is its new volume?",
        "combined_gas_law", 3e-3},
-  });
+  }, 1e-6);
   expect_declined({
       "A gas at 150 kPa is cooled from 400 K to 300 K. What is the new pressure?",
       // two temperatures: no change at constant temperature
@@ -479,7 +452,7 @@ TEST(AskSetting, AConstantVolumeOrPressureNamedInWords) {
       {"A copper wire at 20 degC has a length of 10 m and a cross-section of 1 mm^2. Its "
        "resistivity is 1.7e-8 ohm m. What is its resistance?",
        "resistance_from_resistivity", 1.7e-8 * 10.0 / 1e-6},
-  });
+  }, 1e-6);
 }
 
 TEST(AskSetting, TheLengthOfAStretchedBodyAndItsExtension) {
@@ -489,7 +462,7 @@ TEST(AskSetting, TheLengthOfAStretchedBodyAndItsExtension) {
       {"A steel wire 2 m long is stretched by 1 mm. What is the strain?", "tensile_strain", 0.0005},
       {"A spring stretches by 3 cm under a force of 12 N. What is the spring constant?",
        "hookes_law", 400.0},
-  });
+  }, 1e-6);
   // a length after stretching is not the extension
   expect_declined({
       "A rubber band of length 10 cm is stretched until it is 12 cm long. What is the strain?",

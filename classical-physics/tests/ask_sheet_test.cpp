@@ -12,45 +12,23 @@
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
+#include "classical-physics/tests/ask_cases.hpp"
 #include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::string text(const base::Json& o, std::string_view key) {
-  const base::Json* v = o.find(key);
-  return v != nullptr && v->is_string() ? v->as_string() : std::string();
-}
+using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+using ask_cases::text;
 
-struct Answered {
-  std::string_view question;
-  std::string_view capability;
-  double value;  // SI
-};
-
-void expect_answers(const std::vector<Answered>& cases) {
-  for (const Answered& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    const base::Json* answer = o.find("answer");
-    ASSERT_NE(answer, nullptr) << c.question;
-    const double got = answer->find("value")->to_double().value_or(NAN);
-    EXPECT_NEAR(got, c.value, 1e-9 * std::fabs(c.value)) << c.question;
-  }
-}
-
-void expect_unanswered(std::initializer_list<std::string_view> questions) {
-  for (std::string_view q : questions) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
-  }
-}
+using Answered = ask_cases::Case;
 
 // The symbols name the formula even where the words alone would not rank it
 // among the candidates ("R" is a radius in many formulas).
 TEST(AskSheet, ValuesAndTheAskedQuantityWrittenAsSymbols) {
-  expect_answers({
+  expect_answered({
       {"Given V = 230 V and I = 0.26 A, find R.", "ohms_law", 884.6153846153846},
       {"V = 12 V and I = 3 A. What is R?", "ohms_law", 4.0},
       {"Given f = 400 Hz and C = 2.2 uF, find X_C.", "capacitive_reactance", 180.85788987715378},
@@ -61,7 +39,7 @@ TEST(AskSheet, ValuesAndTheAskedQuantityWrittenAsSymbols) {
 }
 
 TEST(AskSheet, OneValueForTwoSymbolsAndABareZero) {
-  expect_answers({
+  expect_answered({
       {"Given q1 = q2 = 50 nC and r = 2 cm, find the electrostatic potential energy of the pair.",
        "electric_potential_energy", 0.0011234439740374998},
       {"q1 = q2 = 3 uC, r = 0.3 m. Find F.", "coulomb_law", 0.8987551792299999},
@@ -73,7 +51,7 @@ TEST(AskSheet, OneValueForTwoSymbolsAndABareZero) {
 }
 
 TEST(AskSheet, SymbolsThatDoNotMakeAFormulaAreNotRead) {
-  expect_unanswered({
+  expect_declined({
       // the values' units do not fit the symbols of the formula the asked one names
       "Given f = 400 Hz and L = 2 m, find X_C.",
       // a value missing
@@ -91,7 +69,7 @@ TEST(AskSheet, SymbolsThatDoNotMakeAFormulaAreNotRead) {
 // "Simple harmonic motion" is an oscillation; a numbered harmonic is a
 // standing wave, which the oscillator and travelling-wave formulas do not read.
 TEST(AskSheet, SimpleHarmonicMotionIsNoStandingWave) {
-  expect_answers({
+  expect_answered({
       {"Given A = 8 cm and f = 5 Hz for simple harmonic motion, find the maximum speed.",
        "shm_maximum_speed", 2.5132741228718345},
       {"A body in simple harmonic motion has an amplitude of 0.1 m and a frequency of 2 Hz. What "
@@ -100,7 +78,7 @@ TEST(AskSheet, SimpleHarmonicMotionIsNoStandingWave) {
       {"A 0.5 kg mass on a spring of 200 N/m performs simple harmonic motion. What is its period?",
        "mass_spring_period", 0.3141592653589793},
   });
-  expect_unanswered({
+  expect_declined({
       "A 1.2 m string fixed at both ends vibrates in its second harmonic at 150 Hz. Find the speed "
       "of waves on the string.",
       "A 1.2 m string vibrates in its second harmonic at 150 Hz. Find the speed of waves on the "
@@ -114,7 +92,7 @@ TEST(AskSheet, SimpleHarmonicMotionIsNoStandingWave) {
 // question sentence before the given data ("Escape velocity from Mars? M =
 // ...").
 TEST(AskSheet, TheAskedQuantityNamedOutsideTheRequest) {
-  expect_answers({
+  expect_answered({
       {"The resonant frequency of a tuned circuit made of a 250 uH coil and a 1 nF capacitor is "
        "required. Determine it.",
        "resonant_frequency", 318309.88618379063},
@@ -141,7 +119,7 @@ TEST(AskSheet, TheAskedQuantityNamedOutsideTheRequest) {
       {"At which angle must a ball be launched at 20 m/s to land 30 m away?", "projectile_range",
        0.4132012605907708},
   });
-  expect_unanswered({
+  expect_declined({
       "A ball is thrown at 20 m/s. What is it?",
       "A 3 kg mass. What is it?",
       "The speed of the car is 20 m/s and its mass 1000 kg. Find it.",
@@ -154,7 +132,7 @@ TEST(AskSheet, TheAskedQuantityNamedOutsideTheRequest) {
 // a question names (a magnetic one), and the depth of a hollow a body falls
 // into.
 TEST(AskSheet, ChargesInElementaryChargesFieldsAndHollows) {
-  expect_answers({
+  expect_answered({
       {"Determine the magnetic force on an alpha particle (charge +2e) moving at 1.5e6 m/s at right "
        "angles to a 0.4 T field.",
        "magnetic_force_on_charge", 1.9226119608e-13},
@@ -172,7 +150,7 @@ TEST(AskSheet, ChargesInElementaryChargesFieldsAndHollows) {
       {"A coin dropped down a mine shaft lands 3 s later. How deep is the shaft?",
        "free_fall_distance", 44.129925},
   });
-  expect_unanswered({
+  expect_declined({
       "A particle of charge 2e moves at 1.5e6 m/s. What is the magnetic force?",
       "A 15 cm wire carrying 8 A lies in a magnetic field. Find the field strength.",
       // the water below a bridge is not what the stone fell through
@@ -185,7 +163,7 @@ TEST(AskSheet, ChargesInElementaryChargesFieldsAndHollows) {
 // the asked final state; a liquid column's height is a depth; "by how many
 // kelvin" asks a temperature change.
 TEST(AskSheet, StatesNamedByTheRequestColumnsAndRises) {
-  expect_answers({
+  expect_answered({
       {"A diver's 12 L tank holds air at 20 MPa. At the same temperature, what volume would this "
        "air occupy at 100 kPa?",
        "boyles_law", 2.4},
@@ -203,7 +181,7 @@ TEST(AskSheet, StatesNamedByTheRequestColumnsAndRises) {
        "390 J/(kg K).",
        "heat_temperature_change", 10.0},
   });
-  expect_unanswered({
+  expect_declined({
       // a temperature stated with the first state and none with the asked one
       "A gas occupies 2 L at 100 kPa and 300 K. What volume does it occupy at 400 kPa?",
       "By how many kelvin is 30 degC warmer than 20 degC?",
@@ -213,7 +191,7 @@ TEST(AskSheet, StatesNamedByTheRequestColumnsAndRises) {
 // "By how much does a 4 m steel column ... shorten?": the asked change is the
 // verb after a subject that holds values.
 TEST(AskSheet, TheVerbAfterALongSubjectNamesTheChange) {
-  expect_answers({
+  expect_answered({
       {"By how much does a 4 m steel column of cross-section 50 cm^2 shorten under a compressive "
        "load of 500 kN? E = 200 GPa.",
        "youngs_modulus", 0.002},
@@ -222,7 +200,7 @@ TEST(AskSheet, TheVerbAfterALongSubjectNamesTheChange) {
       {"By how much does a spring of constant 200 N/m stretch under a 10 N load?", "hookes_law",
        0.05},
   });
-  expect_unanswered({
+  expect_declined({
       "By how much does a copper rod expand?",
       "By how much does a 2 m rod of steel change when its mass is 3 kg?",
       "By how much does a car of 1200 kg slow under a braking force of 3000 N?",
@@ -232,7 +210,7 @@ TEST(AskSheet, TheVerbAfterALongSubjectNamesTheChange) {
 // "every minute" is the time the work takes; the power a lifting machine
 // delivers is its useful output.
 TEST(AskSheet, EveryMinuteAndTheUsefulOutputOfALift) {
-  expect_answers({
+  expect_answered({
       {"A pump raises 300 kg of water through a height of 12 metres every minute. Find its useful "
        "power output. Use g = 9.8 m/s^2.",
        "lifting_power", 588.0},
@@ -243,7 +221,7 @@ TEST(AskSheet, EveryMinuteAndTheUsefulOutputOfALift) {
       {"Every second, 5 C of charge passes a point in a wire. What is the current?",
        "charge_from_current", 5.0},
   });
-  expect_unanswered({
+  expect_declined({
       // a time stated beside the one "every minute" gives
       "A pump raises 300 kg of water through 12 m every minute for 10 minutes. What is its power?",
       "A tank loses 2 L every minute. How much does it lose in 10 minutes?",
@@ -253,7 +231,7 @@ TEST(AskSheet, EveryMinuteAndTheUsefulOutputOfALift) {
 // "a turns ratio of 20:1": the primary and the secondary turns, in the order
 // the words name them; "step-up" or "step-down" settles which is larger.
 TEST(AskSheet, ATurnsRatioWrittenWithAColon) {
-  expect_answers({
+  expect_answered({
       {"An ideal step-down transformer with a turns ratio (primary to secondary) of 20:1 is fed "
        "from a 4.8 kV line. Estimate the secondary voltage.",
        "transformer_turns_ratio", 240.0},
@@ -270,7 +248,7 @@ TEST(AskSheet, ATurnsRatioWrittenWithAColon) {
        "the secondary voltage?",
        "transformer_turns_ratio", 12.0},
   });
-  expect_unanswered({
+  expect_declined({
       "A transformer has 20:1 turns and a 4.8 kV primary. What is the secondary voltage?",
       "Two charges in the ratio 1:2 are 1 m apart. What is the force?",
   });
@@ -279,7 +257,7 @@ TEST(AskSheet, ATurnsRatioWrittenWithAColon) {
 // "the change in temperature", "the increase in its length": a change named
 // before what changes.
 TEST(AskSheet, AChangeNamedBeforeWhatChanges) {
-  expect_answers({
+  expect_answered({
       {"A 2.0 m aluminum ladder (alpha = 2.3e-5 per K) warms from -5 deg C to 35 deg C. Find the "
        "increase in its length.",
        "linear_thermal_expansion", 0.00184},
@@ -292,7 +270,7 @@ TEST(AskSheet, AChangeNamedBeforeWhatChanges) {
       {"2 kg of water absorbs 8.4 kJ; c = 4200 J/(kg K). What is the change in temperature?",
        "heat_temperature_change", 1.0},
   });
-  expect_unanswered({
+  expect_declined({
       // a length that is not a change of one
       "What is the change in length of a pendulum whose period is 2 s?",
       "A 2 m rod is heated by 40 K. What is the change in its length?",
@@ -302,7 +280,7 @@ TEST(AskSheet, AChangeNamedBeforeWhatChanges) {
 // A force pressing straight down on a horizontal crank, spanner or lever acts
 // at right angles to it; a stated angle that says otherwise is doubted.
 TEST(AskSheet, ADownwardPushOnAHorizontalArm) {
-  expect_answers({
+  expect_answered({
       {"A cyclist presses down with a force of 300 N on a pedal whose 17 cm crank is horizontal. "
        "What torque is applied about the axle?",
        "torque", 51.0},
@@ -310,7 +288,7 @@ TEST(AskSheet, ADownwardPushOnAHorizontalArm) {
        "does she apply?",
        "torque", 20.0},
   });
-  expect_unanswered({
+  expect_declined({
       "A horizontal spanner 25 cm long is pushed down at an angle of 60 degrees to it with 80 N. "
       "What torque is applied?",
       "A cyclist presses on a pedal with a force of 300 N; the crank is 17 cm long. What torque is "

@@ -11,27 +11,15 @@
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
+#include "classical-physics/tests/ask_cases.hpp"
 #include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::string text(const base::Json& o, std::string_view key) {
-  const base::Json* v = o.find(key);
-  return v != nullptr && v->is_string() ? v->as_string() : std::string();
-}
-
-double value_of(const base::Json& o) {
-  const base::Json* answer = o.find("answer");
-  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
-  return answer->find("value")->to_double().value_or(NAN);
-}
-
-struct Case {
-  std::string_view question;
-  std::string_view capability;
-  double value;  // SI
-};
+using ask_cases::Case;
+using ask_cases::text;
+using ask_cases::value_of;
 
 constexpr double c_light = 299792458.0;
 constexpr double g0 = 9.80665;

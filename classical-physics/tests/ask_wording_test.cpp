@@ -11,21 +11,17 @@
 #include <vector>
 
 #include "classical-physics/src/bundled_ask.hpp"
+#include "classical-physics/tests/ask_cases.hpp"
 #include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
 
-std::string text(const base::Json& o, std::string_view key) {
-  const base::Json* v = o.find(key);
-  return v != nullptr && v->is_string() ? v->as_string() : std::string();
-}
+using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::text;
 
-struct Answered {
-  std::string_view question;
-  std::string_view capability;
-  double value;  // SI
-};
+using Answered = ask_cases::Case;
 
 TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
   const std::vector<Answered> cases = {
@@ -146,15 +142,7 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
        "total mechanical energy?",
        "shm_energy", 1.0},
   };
-  for (const Answered& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    const base::Json* answer = o.find("answer");
-    ASSERT_NE(answer, nullptr) << c.question;
-    const double got = answer->find("value")->to_double().value_or(NAN);
-    EXPECT_NEAR(got, c.value, 1e-9 * std::fabs(c.value)) << c.question;
-  }
+  expect_answered(cases);
 }
 
 TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
@@ -211,18 +199,6 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
   }
 }
 
-void expect_answers(const std::vector<Answered>& cases) {
-  for (const Answered& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    const base::Json* answer = o.find("answer");
-    ASSERT_NE(answer, nullptr) << c.question;
-    const double got = answer->find("value")->to_double().value_or(NAN);
-    EXPECT_NEAR(got, c.value, 1e-9 * std::fabs(c.value)) << c.question;
-  }
-}
-
 void expect_not_answered(std::initializer_list<std::string_view> questions) {
   for (std::string_view q : questions) {
     const base::Json o = ask_model(q);
@@ -234,7 +210,7 @@ void expect_not_answered(std::initializer_list<std::string_view> questions) {
 // a name split around the question's verb, "how much longer", what a scale
 // reads.
 TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
-  expect_answers({
+  expect_answered({
       {"An object is placed 30 cm in front of a converging lens of focal length 10 cm. Where is the "
        "image formed?",
        "thin_lens_equation", 0.15},
@@ -282,7 +258,7 @@ TEST(AskWording, QuantitiesAskedWithoutTheirNameAreRead) {
 // narrows to, the state after something, the medium light comes from and
 // goes into, what a machine takes and delivers, an amount "of" something.
 TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
-  expect_answers({
+  expect_answered({
       {"Water flows at 2 m/s through a pipe of cross-section 10 cm^2 that narrows to 2.5 cm^2. "
        "What is the speed in the narrow section?",
        "continuity_equation", 8.0},
@@ -337,7 +313,7 @@ TEST(AskWording, TwoValuesOfOneKindToldApartByOrdinaryWords) {
 // acceleration against the motion, only where the formula relates it to
 // speeds; a value that points back at one already written is not another.
 TEST(AskWording, SlowingWordingsAndRepeatedValues) {
-  expect_answers({
+  expect_answered({
       // a deceleration is not g: the stopping distance of the motion
       {"A car travelling at 25 m/s brakes with a constant deceleration of 5 m/s^2. What is its "
        "stopping distance?",
@@ -366,7 +342,7 @@ TEST(AskWording, SlowingWordingsAndRepeatedValues) {
 // Without a request word the question is its last sentence, for procedures
 // as for formulas: the values written as symbols before it are not asked.
 TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
-  expect_answers({
+  expect_answered({
       {"R1 = 6 ohm, R2 = 3 ohm. Series and parallel equivalents?",
        "two_resistors_series_parallel", 9.0},
       {"R1 = 6 ohm, R2 = 3 ohm. Parallel equivalent?", "two_resistors_series_parallel", 2.0},
@@ -374,7 +350,7 @@ TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
        "parallel?",
        "two_resistors_series_parallel", 80.0},
   });
-  expect_answers({
+  expect_answered({
       // the question is the sentence that ends with "?", the values after it
       {"Escape velocity from the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m.", "escape_speed",
        std::sqrt(2.0 * 6.6743e-11 * 6.42e23 / 3.39e6)},
@@ -400,7 +376,7 @@ TEST(AskWording, AProcedureResultAskedInTheLastSentence) {
 // question that fixes which way is positive gives the other way's speeds a
 // minus sign. A size asked of a signed result is still not given.
 TEST(AskWording, SizesAndDirections) {
-  expect_answers({
+  expect_answered({
       {"How many electrons make up a charge of -1 uC?", "charge_quantization",
        1e-6 / 1.602176634e-19},
       {"How many electrons must be removed to give a charge of 1 uC?", "charge_quantization",
@@ -449,7 +425,7 @@ TEST(AskWording, SizesAndDirections) {
 // takes it even when its words are nearer another value's ("stretches"),
 // and a temperature a body is at is a condition for a formula without one.
 TEST(AskWording, ValuesLeftOverAndConditionsOfTheSetting) {
-  expect_answers({
+  expect_answered({
       {"A 3.00 m cable stretches by 1.2 mm under load. What is the strain?", "tensile_strain",
        0.0004},
       {"How much heat is required to melt 0.5 kg of ice at 0 degC? Latent heat of fusion = 334 "

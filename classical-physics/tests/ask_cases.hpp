@@ -1,0 +1,56 @@
+#pragma once
+// What the question tests share: an outcome's fields, and tables of questions
+// that must be answered (by a capability, with a value) or must not be
+// answered at all (declined, or asked about).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "classical-physics/src/bundled_ask.hpp"
+#include "engine/base/json.hpp"
+
+namespace torven::reader::ask_cases {
+
+// A string member of an outcome, empty when absent or not a string.
+inline std::string text(const base::Json& o, std::string_view key) {
+  const base::Json* v = o.find(key);
+  return v != nullptr && v->is_string() ? v->as_string() : std::string();
+}
+
+// The answer's value, NaN when there is none.
+inline double value_of(const base::Json& o) {
+  const base::Json* answer = o.find("answer");
+  if (answer == nullptr || answer->find("value") == nullptr) return NAN;
+  return answer->find("value")->to_double().value_or(NAN);
+}
+
+struct Case {
+  std::string_view question;
+  std::string_view capability;
+  double value;  // SI
+};
+
+// Each question answered by its capability with its value, to `relative` of it.
+inline void expect_answered(const std::vector<Case>& cases, double relative = 1e-9) {
+  for (const Case& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_NEAR(value_of(o), c.value, relative * std::fabs(c.value)) << c.question;
+  }
+}
+
+// No question answered with a number.
+inline void expect_declined(const std::vector<std::string_view>& questions) {
+  for (std::string_view q : questions) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED")
+        << q << "\nread as " << text(o, "capability") << " = " << value_of(o);
+  }
+}
+
+}  // namespace torven::reader::ask_cases
