@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/json.hpp"
+#include "engine/base/tests/random_edits.hpp"
 
 namespace {
 
@@ -89,17 +90,7 @@ TEST(JsonFastPath, AgreesOnRandomEditsOfADocument) {
   std::mt19937 rng(12345);
   const std::string alphabet = "{}[]\":,\\u0123456789eE+-. abtnfrl\xC3\xA9\xED\x00";
   for (int i = 0; i < 4000; ++i) {
-    std::string t = base;
-    const int edits = 1 + static_cast<int>(rng() % 3);
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = rng() % t.size();
-      const char c = alphabet[rng() % alphabet.size()];
-      switch (rng() % 3) {
-        case 0: t[at] = c; break;
-        case 1: t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-        default: t.erase(at, 1); break;
-      }
-    }
+    const std::string t = torven::base::testing::random_edits(base, rng, alphabet, 3);
     expect_same(t);
     JsonParseOptions strict;
     strict.reject_duplicate_keys = true;
@@ -122,7 +113,7 @@ TEST(JsonFastPath, ObjectsOfChangingSizesAtOneDepth) {
   std::string doc = "[";
   for (int members : {1, 20, 3, 0, 40, 1, 1, 17, 2}) {
     if (doc.size() > 1) doc += ",";
-    doc += object(members, object(members % 5, "[" + object(2, "{}") + "]"));
+    doc += object(members, object(members % 5, std::string("[").append(object(2, "{}")).append("]")));
   }
   doc += "]";
   EXPECT_TRUE(expect_same(doc));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/tests/random_edits.hpp"
 #include "engine/model/pack.hpp"
 #include "engine/model/tests/pack_dump.hpp"
 
@@ -146,17 +147,7 @@ TEST(ReadPackInOnePass, AgreesWithTheTreeReaderOnRandomEdits) {
   const std::string alphabet = "{}[]\":,\\0123456789eE+-. nfksqca^*xyl";
   int taken = 0;
   for (int i = 0; i < 3000; ++i) {
-    std::string t = generated;
-    const int edits = 1 + static_cast<int>(rng() % 2);
-    for (int e = 0; e < edits; ++e) {
-      const std::size_t at = rng() % t.size();
-      const char c = alphabet[rng() % alphabet.size()];
-      switch (rng() % 3) {
-        case 0: t[at] = c; break;
-        case 1: t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-        default: t.erase(at, 1); break;
-      }
-    }
+    const std::string t = base::testing::random_edits(generated, rng, alphabet, 2);
     taken += expect_same_pack(t) ? 1 : 0;
   }
   // Edits in white space and texts leave many documents to the fast reader.
