@@ -56,6 +56,28 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
   }
 }
 
+TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"in two hours", {{"2", "h"}}},
+      {"for ten seconds", {{"10", "s"}}},
+      {"in one and a half minutes", {{"1.5", "min"}}},
+      {"in a quarter of an hour", {{"0.25", "h"}}},
+      {"in three quarters of an hour", {{"0.75", "h"}}},
+      {"for half an hour", {{"0.5", "h"}}},
+      {"for an hour and a half", {{"1.5", "h"}}},
+      {"at twenty metres per second", {{"20", "m/s"}}},
+      // counts of bodies, orders and a bare article are not values
+      {"two resistors of 4 ohm", {{"4", "ohm"}}},
+      {"the second ball moves at 3 m/s", {{"3", "m/s"}}},
+      {"one of the two masses is 2 kg", {{"2", "kg"}}},
+      {"how far in an hour", {}},
+      {"2 one hour shifts", {{"2", ""}}},
+      {"one revolution every 40 s", {{"40", "s"}}},
+      {"two revolutions per second", {{"2", "rev/s"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
 TEST(QuestionText, PowersTypedAsTrailingDigitsReadAsPowers) {
   const std::vector<std::pair<std::string_view, Values>> cases = {
       {"accelerating at 2 m/s2", {{"2", "m/s^2"}}},
