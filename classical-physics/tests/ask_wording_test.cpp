@@ -466,5 +466,62 @@ TEST(AskWording, ValuesLeftOverAndConditionsOfTheSetting) {
   });
 }
 
+// Durations people spell out, an exercise sheet's "Required:" label, unit
+// symbols typed in small letters, names of the asked quantity that restate
+// its setting, and implied values named in other words.
+TEST(AskWording, SpelledCountsSheetLabelsAndSettingWords) {
+  expect_answers({
+      {"A 60 W lamp is left on for three hours. How much energy does it use?", "average_power",
+       648000.0},
+      {"A current of 2 A flows for half an hour. How much charge passes?", "charge_from_current",
+       3600.0},
+      {"A cyclist rides at 5 m/s for a quarter of an hour. How far does she go?", "uniform_motion",
+       4500.0},
+      {"A motor does 9000 J of work in one and a half minutes. What is its power?", "average_power",
+       100.0},
+      {"A car travels at 20 m/s for an hour and a half. How far does it go?", "uniform_motion",
+       108000.0},
+      {"A ball is dropped and falls for two seconds. How far does it fall?", "free_fall_distance",
+       19.6133},
+      // a spelled single revolution is a period's turn, not a value
+      {"A wheel turns one revolution every 2 s and has a radius of 0.5 m. What is the speed of its "
+       "rim?",
+       "circular_speed_period", 1.5707963267948966},
+      {"Data: V = 12 V; R = 4 ohm. Required: current.", "ohms_law", 3.0},
+      {"Given: m = 2 kg, v = 3 m/s. Required: kinetic energy.", "kinetic_energy", 9.0},
+      {"Find the inductive reactance of a 0.1 H inductor at 60 hz.", "inductive_reactance",
+       37.69911184307752},
+      {"A 2 uF capacitor is used at 1 khz. What is its reactance?", "capacitive_reactance",
+       79.57747154594767},
+      {"A wire 0.4 m long moves at 5 m/s at right angles to a 0.3 T field. What is the motional "
+       "emf?",
+       "motional_emf", 0.6},
+      {"Two plates 2 mm apart are held at a potential difference of 100 V. What is the uniform "
+       "electric field between them?",
+       "uniform_field_between_plates", 50000.0},
+      {"A 3 kg cart moving at 4 m/s couples with a stationary 1 kg cart. What is their common "
+       "velocity?",
+       "inelastic_collision_velocity", 3.0},
+      {"What is the critical angle at a glass-air boundary if the glass has a refractive index of "
+       "1.5?",
+       "critical_angle", 0.7297276562269663},
+      {"Find the critical angle at the boundary between water and air, taking n = 1.33 for water.",
+       "critical_angle", 0.8509085144778487},
+      {"A 0.05 m^2 coil has its plane perpendicular to a 0.4 T magnetic field. What is the magnetic "
+       "flux through it?",
+       "magnetic_flux", 0.02},
+  });
+  expect_not_answered({
+      // a plane along the field is not one across it
+      "A loop of area 0.05 m^2 is in a 0.4 T field with its plane parallel to the field. What is "
+      "the flux through it?",
+      // light from air has no critical angle
+      "Find the critical angle for light going from air into glass of refractive index 1.5.",
+      // a label with nothing stated; a duration with no number
+      "Required: density.",
+      "How far does a car go in an hour?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
