@@ -523,5 +523,31 @@ TEST(AskWording, SpelledCountsSheetLabelsAndSettingWords) {
   });
 }
 
+// A bracket that states a value names that value, not the one before it;
+// ": find it" after a named quantity asks for that quantity.
+TEST(AskWording, BracketedValuesAndRequestsThatReferBack) {
+  expect_answers({
+      {"Calculate the sound intensity level of a sound of intensity 1e-5 W/m^2 (reference 1e-12 "
+       "W/m^2).",
+       "sound_intensity_level", 70.0},
+      {"A sound has an intensity of 3e-6 W/m^2 (threshold 1e-12 W/m^2). What is its intensity "
+       "level?",
+       "sound_intensity_level", 64.77121254719662},
+      {"Light passes from water (n = 1.33) into glass (n = 1.50) at 30 degrees. What is the angle "
+       "of refraction?",
+       "snell_law", 0.4593140254284911},
+      {"Kinetic energy of a 2 kg ball moving at 3 m/s: find it.", "kinetic_energy", 9.0},
+      {"A 2 kg ball moves at 3 m/s. Its kinetic energy: calculate it.", "kinetic_energy", 9.0},
+      {"Magnetic flux through a 0.02 m^2 loop whose plane is perpendicular to a 0.6 T field: "
+       "determine it.",
+       "magnetic_flux", 0.012},
+  });
+  expect_not_answered({
+      // "it" that names nothing, or more than one quantity
+      "A 2 kg ball moves at 3 m/s: find it.",
+      "A 2 kg ball moves at 3 m/s: find it and its momentum.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -204,9 +204,30 @@ bool request_label(std::span<const Token> tokens, std::size_t i) {
                                                std::string_view::npos;
 }
 
+// "Magnetic flux through ...: find it." The request after the colon names
+// only a pronoun; what it asks for opens the sentence. The number of tokens
+// of ": find it" at `i`, or 0.
+std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
+  static constexpr std::string_view requests[] = {"find",     "calculate", "determine",
+                                                  "compute",  "evaluate",  "estimate"};
+  static constexpr std::string_view pronouns[] = {"it", "this", "them", "these"};
+  if (!is_mark(tokens[i], ":") || i + 2 >= tokens.size()) return 0;
+  const Token& request = tokens[i + 1];
+  const Token& pronoun = tokens[i + 2];
+  if (request.kind != TokenKind::word || pronoun.kind != TokenKind::word) return 0;
+  if (std::find(std::begin(requests), std::end(requests), request.folded) == std::end(requests) ||
+      std::find(std::begin(pronouns), std::end(pronouns), pronoun.folded) == std::end(pronouns))
+    return 0;
+  if (i + 3 < tokens.size() &&
+      !(tokens[i + 3].kind == TokenKind::mark &&
+        std::string_view(".?!;").find(tokens[i + 3].text) != std::string_view::npos))
+    return 0;
+  return 3;
+}
+
 // Spelled-out values before a unit named in full become number tokens (the
-// unit words stay for the unit readers), and a sheet's request label the
-// request word "find".
+// unit words stay for the unit readers), a sheet's request label the request
+// word "find", and ": find it" a "find" before what it refers to.
 std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   const std::size_t n = tokens.size();
   auto word = [&](std::size_t k) -> std::string_view {
@@ -227,8 +248,20 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
   };
   std::vector<Token> out;
-  out.reserve(n);
+  out.reserve(n + 1);
+  std::size_t sentence = 0;  // where the sentence being read starts in `out`
   for (std::size_t i = 0; i < n; ++i) {
+    if (const std::size_t request = pronoun_request(tokens, i); request > 0) {
+      Token find = tokens[i + 1];
+      find.text = find.folded = "find";
+      find.spaced = true;
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(sentence), std::move(find));
+      i += request - 1;
+      continue;
+    }
+    if (tokens[i].kind == TokenKind::mark &&
+        std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
+      sentence = out.size() + 1;
     const std::optional<double> count = number_word(tokens[i]);
     // The preceding token is a number ("2 one-hour ..."): not a value of its own.
     const bool after_number = i > 0 && tokens[i - 1].kind == TokenKind::number;

@@ -78,6 +78,28 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
 
+// The words the readers see, numbers and unit texts included.
+std::vector<std::string> texts(std::string_view question) {
+  std::vector<std::string> out;
+  for (const Token& t : question_tokens(index::normalize_question(question))) out.push_back(t.text);
+  return out;
+}
+
+TEST(QuestionText, ASheetsRequestLabelAndAReferringRequestOpenTheRequest) {
+  using Texts = std::vector<std::string>;
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"Required: impedance.", {"find", "impedance", "."}},
+      {"R = 4 ohm. Unknown: current", {"R", "=", "4", "ohm", ".", "find", "current"}},
+      {"Energy of a 2 kg ball: find it.", {"find", "Energy", "of", "a", "2", "kg", "ball", "."}},
+      {"A car moves. Its speed: compute this?", {"A", "car", "moves", ".", "find", "Its", "speed", "?"}},
+      // a label inside a sentence, a colon before other words: as written
+      {"the force required: 3 N", {"the", "force", "required", ":", "3", "N"}},
+      {"Energy: find it and the speed.",
+       {"Energy", ":", "find", "it", "and", "the", "speed", "."}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(texts(question), expected) << question;
+}
+
 TEST(QuestionText, PowersTypedAsTrailingDigitsReadAsPowers) {
   const std::vector<std::pair<std::string_view, Values>> cases = {
       {"accelerating at 2 m/s2", {{"2", "m/s^2"}}},
