@@ -549,5 +549,32 @@ TEST(AskWording, BracketedValuesAndRequestsThatReferBack) {
   });
 }
 
+// The voltage of the battery or supply a current comes from describes the
+// setting of a formula with no voltage, resistance or power in it; where
+// one of those is asked it is still read.
+TEST(AskWording, TheSupplyVoltageBesideAFormulaWithoutOne) {
+  expect_answers({
+      {"A torch bulb draws 300 mA from a 4.5 V battery. How much charge flows through it in 2 "
+       "minutes?",
+       "charge_from_current", 36.0},
+      {"A 1.5 V cell pushes 0.2 A round a circuit for 5 minutes. How much charge moves?",
+       "charge_from_current", 60.0},
+      {"A current of 2 A from a 12 V supply flows for 10 s. How much charge passes?",
+       "charge_from_current", 20.0},
+      {"A 12 V battery drives a current of 2 A through a resistor. What power does the resistor "
+       "dissipate?",
+       "electrical_power", 24.0},
+      {"A heater draws 5 A from the 230 V mains. What is its resistance?", "ohms_law", 46.0},
+  });
+  expect_not_answered({
+      // the resistor's power from a current that does not fit the battery
+      "A 12 V battery drives a current of 2 A through a 3 ohm resistor. What power does the "
+      "resistor dissipate?",
+      // the current must come from the voltage first
+      "A 9 V battery is connected across a 3 ohm resistor. How much charge flows in 10 s?",
+      "A 9 V battery. How much charge flows in 10 s?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
