@@ -517,6 +517,9 @@ TEST(AskWording, SpelledCountsSheetLabelsAndSettingWords) {
       "the flux through it?",
       // light from air has no critical angle
       "Find the critical angle for light going from air into glass of refractive index 1.5.",
+      // three rods a metre long, or rods three metres long: not told
+      "Three metre rods each carry 2 A in a 0.5 T field at right angles. What is the force on "
+      "each rod?",
       // a label with nothing stated; a duration with no number
       "Required: density.",
       "How far does a car go in an hour?",

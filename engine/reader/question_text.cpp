@@ -243,6 +243,11 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (it == unit_names().end()) return false;
     return it->second != "rev" || word(k + 1) == "per";
   };
+  // A unit name in the plural: "hours", "feet" (not "hertz").
+  auto plural_unit = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return w == "feet" || (w.ends_with("s") && w != "siemens");
+  };
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
@@ -281,7 +286,10 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       value = *count / 4, skip = 4;
     } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
       value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
-    } else if (count && unit_word(i + 1)) {  // two hours
+    } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) ||
+                                             (i > 0 && article(i - 1)))) {
+      // "two hours", "a two hour journey"; not "three metre rods", which may
+      // be three rods a metre long.
       value = *count, skip = 1;
     }
     if (skip == 0 && request_label(tokens, i)) {

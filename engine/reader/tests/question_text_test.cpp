@@ -73,6 +73,9 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"how far in an hour", {}},
       {"2 one hour shifts", {{"2", ""}}},
       {"one revolution every 40 s", {{"40", "s"}}},
+      {"a two hour journey", {{"2", "h"}}},
+      {"three metre rods", {}},
+      {"two kilogram masses", {}},
       {"two revolutions per second", {{"2", "rev/s"}}},
   };
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
