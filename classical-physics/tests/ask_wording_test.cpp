@@ -442,5 +442,118 @@ TEST(AskWording, ValuesLeftOverAndConditionsOfTheSetting) {
   });
 }
 
+// Durations people spell out, an exercise sheet's "Required:" label, unit
+// symbols typed in small letters, names of the asked quantity that restate
+// its setting, and implied values named in other words.
+TEST(AskWording, SpelledCountsSheetLabelsAndSettingWords) {
+  expect_answered({
+      {"A 60 W lamp is left on for three hours. How much energy does it use?", "average_power",
+       648000.0},
+      {"A current of 2 A flows for half an hour. How much charge passes?", "charge_from_current",
+       3600.0},
+      {"A cyclist rides at 5 m/s for a quarter of an hour. How far does she go?", "uniform_motion",
+       4500.0},
+      {"A motor does 9000 J of work in one and a half minutes. What is its power?", "average_power",
+       100.0},
+      {"A car travels at 20 m/s for an hour and a half. How far does it go?", "uniform_motion",
+       108000.0},
+      {"A ball is dropped and falls for two seconds. How far does it fall?", "free_fall_distance",
+       19.6133},
+      // a spelled single revolution is a period's turn, not a value
+      {"A wheel turns one revolution every 2 s and has a radius of 0.5 m. What is the speed of its "
+       "rim?",
+       "circular_speed_period", 1.5707963267948966},
+      {"Data: V = 12 V; R = 4 ohm. Required: current.", "ohms_law", 3.0},
+      {"Given: m = 2 kg, v = 3 m/s. Required: kinetic energy.", "kinetic_energy", 9.0},
+      {"Find the inductive reactance of a 0.1 H inductor at 60 hz.", "inductive_reactance",
+       37.69911184307752},
+      {"A 2 uF capacitor is used at 1 khz. What is its reactance?", "capacitive_reactance",
+       79.57747154594767},
+      {"A wire 0.4 m long moves at 5 m/s at right angles to a 0.3 T field. What is the motional "
+       "emf?",
+       "motional_emf", 0.6},
+      {"Two plates 2 mm apart are held at a potential difference of 100 V. What is the uniform "
+       "electric field between them?",
+       "uniform_field_between_plates", 50000.0},
+      {"A 3 kg cart moving at 4 m/s couples with a stationary 1 kg cart. What is their common "
+       "velocity?",
+       "inelastic_collision_velocity", 3.0},
+      {"What is the critical angle at a glass-air boundary if the glass has a refractive index of "
+       "1.5?",
+       "critical_angle", 0.7297276562269663},
+      {"Find the critical angle at the boundary between water and air, taking n = 1.33 for water.",
+       "critical_angle", 0.8509085144778487},
+      {"A 0.05 m^2 coil has its plane perpendicular to a 0.4 T magnetic field. What is the magnetic "
+       "flux through it?",
+       "magnetic_flux", 0.02},
+  });
+  expect_not_answered({
+      // a plane along the field is not one across it
+      "A loop of area 0.05 m^2 is in a 0.4 T field with its plane parallel to the field. What is "
+      "the flux through it?",
+      // light from air has no critical angle
+      "Find the critical angle for light going from air into glass of refractive index 1.5.",
+      // three rods a metre long, or rods three metres long: not told
+      "Three metre rods each carry 2 A in a 0.5 T field at right angles. What is the force on "
+      "each rod?",
+      // a label with nothing stated; a duration with no number
+      "Required: density.",
+      "How far does a car go in an hour?",
+  });
+}
+
+// A bracket that states a value names that value, not the one before it;
+// ": find it" after a named quantity asks for that quantity.
+TEST(AskWording, BracketedValuesAndRequestsThatReferBack) {
+  expect_answered({
+      {"Calculate the sound intensity level of a sound of intensity 1e-5 W/m^2 (reference 1e-12 "
+       "W/m^2).",
+       "sound_intensity_level", 70.0},
+      {"A sound has an intensity of 3e-6 W/m^2 (threshold 1e-12 W/m^2). What is its intensity "
+       "level?",
+       "sound_intensity_level", 64.77121254719662},
+      {"Light passes from water (n = 1.33) into glass (n = 1.50) at 30 degrees. What is the angle "
+       "of refraction?",
+       "snell_law", 0.4593140254284911},
+      {"Kinetic energy of a 2 kg ball moving at 3 m/s: find it.", "kinetic_energy", 9.0},
+      {"A 2 kg ball moves at 3 m/s. Its kinetic energy: calculate it.", "kinetic_energy", 9.0},
+      {"Magnetic flux through a 0.02 m^2 loop whose plane is perpendicular to a 0.6 T field: "
+       "determine it.",
+       "magnetic_flux", 0.012},
+  });
+  expect_not_answered({
+      // "it" that names nothing, or more than one quantity
+      "A 2 kg ball moves at 3 m/s: find it.",
+      "A 2 kg ball moves at 3 m/s: find it and its momentum.",
+  });
+}
+
+// The voltage of the battery or supply a current comes from describes the
+// setting of a formula with no voltage, resistance or power in it; where
+// one of those is asked it is still read.
+TEST(AskWording, TheSupplyVoltageBesideAFormulaWithoutOne) {
+  expect_answered({
+      {"A torch bulb draws 300 mA from a 4.5 V battery. How much charge flows through it in 2 "
+       "minutes?",
+       "charge_from_current", 36.0},
+      {"A 1.5 V cell pushes 0.2 A round a circuit for 5 minutes. How much charge moves?",
+       "charge_from_current", 60.0},
+      {"A current of 2 A from a 12 V supply flows for 10 s. How much charge passes?",
+       "charge_from_current", 20.0},
+      {"A 12 V battery drives a current of 2 A through a resistor. What power does the resistor "
+       "dissipate?",
+       "electrical_power", 24.0},
+      {"A heater draws 5 A from the 230 V mains. What is its resistance?", "ohms_law", 46.0},
+  });
+  expect_not_answered({
+      // the resistor's power from a current that does not fit the battery
+      "A 12 V battery drives a current of 2 A through a 3 ohm resistor. What power does the "
+      "resistor dissipate?",
+      // the current must come from the voltage first
+      "A 9 V battery is connected across a 3 ohm resistor. How much charge flows in 10 s?",
+      "A 9 V battery. How much charge flows in 10 s?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

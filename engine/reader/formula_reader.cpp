@@ -906,6 +906,19 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return temperature != nullptr && d != nullptr && *d == *temperature;
       });
+  // A formula with a voltage, a resistance or a power may need the supply's
+  // voltage through another law (V = I R, P = V I).
+  const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
+  const bool takes_voltage =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        if (d == nullptr) return false;
+        for (std::string_view kind : {"voltage", "resistance", "power"}) {
+          const model::Dimension* k = kind_dimension(st.pack, kind);
+          if (k != nullptr && *d == *k) return true;
+        }
+        return false;
+      });
   const model::Dimension* mass = kind_dimension(st.pack, "mass");
   const bool has_mass =
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
@@ -963,6 +976,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
+    // The voltage of the battery a current is drawn from ("draws 300 mA from
+    // a 4.5 V battery") describes the setting of a formula that takes no
+    // voltage, resistance or power.
+    if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
     if (restates_situation(st, formula, q)) continue;
     rows.push_back(r);
   }
@@ -1611,6 +1628,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
+    if (const std::size_t next = i + used + 1; next < tokens.size()) {
+      static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
+                                                                  "mains", "accumulator"};
+      q.of_source = tokens[next].kind == TokenKind::word && in_table(sources, tokens[next].folded);
+    }
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
         tokens[i - 2].kind == TokenKind::word) {
       q.symbol = tokens[i - 2].text;

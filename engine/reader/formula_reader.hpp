@@ -48,6 +48,8 @@ struct StatedQuantity {
   bool negated = false;   // written after "at": a state ("laid at 10 degC")
   bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
+  // Written straight before the source it describes: "a 4.5 V battery".
+  bool of_source = false;
   // "a turns ratio of 20:1": the first (1) or second (2) term of a ratio of
   // two bare numbers; 0 otherwise.
   int ratio_term = 0;

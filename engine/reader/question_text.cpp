@@ -1,7 +1,9 @@
 #include "engine/reader/question_text.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/base/decimal.hpp"
@@ -54,6 +56,9 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
         {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
         {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+        // Symbols typed in small letters where that can mean only one unit.
+        {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
+        {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
     };
     for (const auto& [name, symbol] : plain) m.insert_or_assign(name, symbol);
     return m;
@@ -168,6 +173,145 @@ void share_units(std::vector<Token>& tokens) {
   }
 }
 
+
+// Small counts people spell out ("two hours", "one and a half minutes", "a
+// quarter of an hour"). Read only before a unit named in full: elsewhere such
+// words count bodies or name an order.
+std::optional<double> number_word(const Token& t) {
+  static constexpr std::pair<std::string_view, double> words[] = {
+      {"one", 1},     {"two", 2},     {"three", 3},   {"four", 4},     {"five", 5},
+      {"six", 6},     {"seven", 7},   {"eight", 8},   {"nine", 9},     {"ten", 10},
+      {"eleven", 11}, {"twelve", 12}, {"fifteen", 15}, {"twenty", 20}, {"thirty", 30},
+      {"forty", 40},  {"fifty", 50},  {"sixty", 60},  {"ninety", 90},
+  };
+  if (t.kind != TokenKind::word) return std::nullopt;
+  for (const auto& [w, v] : words)
+    if (t.folded == w) return v;
+  return std::nullopt;
+}
+
+// Exercise sheets head the request with a label: "Data: ... Required:
+// impedance." The label opens the request as "find" would.
+bool request_label(std::span<const Token> tokens, std::size_t i) {
+  static constexpr std::string_view labels[] = {"required", "wanted", "unknown", "find"};
+  if (tokens[i].kind != TokenKind::word || i + 1 >= tokens.size() || !is_mark(tokens[i + 1], ":"))
+    return false;
+  if (std::find(std::begin(labels), std::end(labels), tokens[i].folded) == std::end(labels))
+    return false;
+  if (i == 0) return true;
+  const Token& before = tokens[i - 1];
+  return before.kind == TokenKind::mark && std::string_view(".?!;").find(before.text) !=
+                                               std::string_view::npos;
+}
+
+// "Magnetic flux through ...: find it." The request after the colon names
+// only a pronoun; what it asks for opens the sentence. The number of tokens
+// of ": find it" at `i`, or 0.
+std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
+  static constexpr std::string_view requests[] = {"find",     "calculate", "determine",
+                                                  "compute",  "evaluate",  "estimate"};
+  static constexpr std::string_view pronouns[] = {"it", "this", "them", "these"};
+  if (!is_mark(tokens[i], ":") || i + 2 >= tokens.size()) return 0;
+  const Token& request = tokens[i + 1];
+  const Token& pronoun = tokens[i + 2];
+  if (request.kind != TokenKind::word || pronoun.kind != TokenKind::word) return 0;
+  if (std::find(std::begin(requests), std::end(requests), request.folded) == std::end(requests) ||
+      std::find(std::begin(pronouns), std::end(pronouns), pronoun.folded) == std::end(pronouns))
+    return 0;
+  if (i + 3 < tokens.size() &&
+      !(tokens[i + 3].kind == TokenKind::mark &&
+        std::string_view(".?!;").find(tokens[i + 3].text) != std::string_view::npos))
+    return 0;
+  return 3;
+}
+
+// Spelled-out values before a unit named in full become number tokens (the
+// unit words stay for the unit readers), a sheet's request label the request
+// word "find", and ": find it" a "find" before what it refers to.
+std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
+  const std::size_t n = tokens.size();
+  auto word = [&](std::size_t k) -> std::string_view {
+    return k < n && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                      : std::string_view();
+  };
+  auto article = [&](std::size_t k) { return word(k) == "a" || word(k) == "an"; };
+  // "one revolution every 40 s" counts turns, a period's worth: a spelled
+  // count of revolutions is read only as a rate ("two revolutions per second").
+  auto unit_word = [&](std::size_t k) {
+    if (k >= n || tokens[k].kind != TokenKind::word) return false;
+    const auto it = unit_names().find(tokens[k].folded);
+    if (it == unit_names().end()) return false;
+    return it->second != "rev" || word(k + 1) == "per";
+  };
+  // A unit name in the plural: "hours", "feet" (not "hertz").
+  auto plural_unit = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return w == "feet" || (w.ends_with("s") && w != "siemens");
+  };
+  // "and a half" at k.
+  auto and_a_half = [&](std::size_t k) {
+    return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
+  };
+  std::vector<Token> out;
+  out.reserve(n + 1);
+  std::size_t sentence = 0;  // where the sentence being read starts in `out`
+  for (std::size_t i = 0; i < n; ++i) {
+    if (const std::size_t request = pronoun_request(tokens, i); request > 0) {
+      Token find = tokens[i + 1];
+      find.text = find.folded = "find";
+      find.spaced = true;
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(sentence), std::move(find));
+      i += request - 1;
+      continue;
+    }
+    if (tokens[i].kind == TokenKind::mark &&
+        std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
+      sentence = out.size() + 1;
+    const std::optional<double> count = number_word(tokens[i]);
+    // The preceding token is a number ("2 one-hour ..."): not a value of its own.
+    const bool after_number = i > 0 && tokens[i - 1].kind == TokenKind::number;
+    double value = 0;
+    std::size_t skip = 0;         // tokens read before the unit word
+    std::size_t tail = 0;         // "and a half" read after the unit word
+    if (after_number) {
+    } else if (count && and_a_half(i + 1) && unit_word(i + 4)) {  // one and a half minutes
+      value = *count + 0.5, skip = 4;
+    } else if (word(i) == "half" && article(i + 1) && unit_word(i + 2)) {  // half an hour
+      value = 0.5, skip = 2;
+    } else if ((article(i) || word(i) == "one") && word(i + 1) == "quarter" &&
+               word(i + 2) == "of" && article(i + 3) && unit_word(i + 4)) {  // a quarter of an hour
+      value = 0.25, skip = 4;
+    } else if (count && word(i + 1) == "quarters" && word(i + 2) == "of" && article(i + 3) &&
+               unit_word(i + 4)) {  // three quarters of an hour
+      value = *count / 4, skip = 4;
+    } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
+      value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) ||
+                                             (i > 0 && article(i - 1)))) {
+      // "two hours", "a two hour journey"; not "three metre rods", which may
+      // be three rods a metre long.
+      value = *count, skip = 1;
+    }
+    if (skip == 0 && request_label(tokens, i)) {
+      Token find = tokens[i];
+      find.text = find.folded = "find";
+      out.push_back(std::move(find));
+      ++i;  // the colon
+      continue;
+    }
+    if (skip == 0) {
+      out.push_back(tokens[i]);
+      continue;
+    }
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.push_back(number_token(value, ec == std::errc() ? std::string(buffer, end) : "0",
+                               tokens[i].spaced));
+    out.push_back(tokens[i + skip]);
+    i += skip + tail;
+  }
+  return out;
+}
 }  // namespace
 
 std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std::size_t number) {
@@ -278,7 +422,9 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
   return best;
 }
 
-std::vector<Token> question_tokens(std::span<const Token> tokens) {
+std::vector<Token> question_tokens(std::span<const Token> written) {
+  const std::vector<Token> spelled = spelled_numbers(written);
+  const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {

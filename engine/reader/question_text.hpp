@@ -35,8 +35,10 @@ std::optional<WrittenUnit> read_written_unit(std::span<const index::Token> token
                                              std::size_t number);
 
 // The tokens with numbers written with thousands separators joined
-// ("42,000" -> 42000) and every unit written in words after a number replaced
-// by one word token holding its compact unit text.
+// ("42,000" -> 42000), small counts spelled out before a unit name read as
+// numbers ("two hours", "a quarter of an hour"), a sheet's "Required:" read
+// as "find", and every unit written in words after a number replaced by one
+// word token holding its compact unit text.
 std::vector<index::Token> question_tokens(std::span<const index::Token> tokens);
 
 }  // namespace torven::reader

@@ -66,6 +66,16 @@ std::vector<const model::ProcedureInput*> inputs_of_types(
   return out;
 }
 
+// Whether a number stands between the "(" at `open` and its ")".
+bool bracket_holds_number(std::span<const Token> tokens, std::size_t open) {
+  for (std::size_t k = open + 1; k < tokens.size(); ++k) {
+    if (tokens[k].kind == TokenKind::number) return true;
+    if (tokens[k].kind == TokenKind::mark && (tokens[k].text == ")" || ends_sentence(tokens[k])))
+      return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool is_stop_form(std::string_view word) {
@@ -249,6 +259,9 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
   for (std::size_t i = value_index + extra + 1; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (ends_clause(t)) break;
+    // "1e-5 W/m^2 (reference 1e-12 W/m^2)": a bracket that states a value
+    // of its own names that value, not the one before it.
+    if (t.kind == TokenKind::mark && t.text == "(" && bracket_holds_number(tokens, i)) break;
     if (!is_word(t)) continue;
     if (taken == 3) break;
     add_clause_token(out, t, taken == 0 ? 1.5f : 0.5f);

@@ -56,6 +56,53 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
   }
 }
 
+TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"in two hours", {{"2", "h"}}},
+      {"for ten seconds", {{"10", "s"}}},
+      {"in one and a half minutes", {{"1.5", "min"}}},
+      {"in a quarter of an hour", {{"0.25", "h"}}},
+      {"in three quarters of an hour", {{"0.75", "h"}}},
+      {"for half an hour", {{"0.5", "h"}}},
+      {"for an hour and a half", {{"1.5", "h"}}},
+      {"at twenty metres per second", {{"20", "m/s"}}},
+      // counts of bodies, orders and a bare article are not values
+      {"two resistors of 4 ohm", {{"4", "ohm"}}},
+      {"the second ball moves at 3 m/s", {{"3", "m/s"}}},
+      {"one of the two masses is 2 kg", {{"2", "kg"}}},
+      {"how far in an hour", {}},
+      {"2 one hour shifts", {{"2", ""}}},
+      {"one revolution every 40 s", {{"40", "s"}}},
+      {"a two hour journey", {{"2", "h"}}},
+      {"three metre rods", {}},
+      {"two kilogram masses", {}},
+      {"two revolutions per second", {{"2", "rev/s"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
+// The words the readers see, numbers and unit texts included.
+std::vector<std::string> texts(std::string_view question) {
+  std::vector<std::string> out;
+  for (const Token& t : question_tokens(index::normalize_question(question))) out.push_back(t.text);
+  return out;
+}
+
+TEST(QuestionText, ASheetsRequestLabelAndAReferringRequestOpenTheRequest) {
+  using Texts = std::vector<std::string>;
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"Required: impedance.", {"find", "impedance", "."}},
+      {"R = 4 ohm. Unknown: current", {"R", "=", "4", "ohm", ".", "find", "current"}},
+      {"Energy of a 2 kg ball: find it.", {"find", "Energy", "of", "a", "2", "kg", "ball", "."}},
+      {"A car moves. Its speed: compute this?", {"A", "car", "moves", ".", "find", "Its", "speed", "?"}},
+      // a label inside a sentence, a colon before other words: as written
+      {"the force required: 3 N", {"the", "force", "required", ":", "3", "N"}},
+      {"Energy: find it and the speed.",
+       {"Energy", ":", "find", "it", "and", "the", "speed", "."}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(texts(question), expected) << question;
+}
+
 TEST(QuestionText, PowersTypedAsTrailingDigitsReadAsPowers) {
   const std::vector<std::pair<std::string_view, Values>> cases = {
       {"accelerating at 2 m/s2", {{"2", "m/s^2"}}},
