@@ -97,7 +97,8 @@ void figure_cell(const FigureView& view, const Palette& palette, float width, st
     if (probing()) {
       const ImVec2 min = ImGui::GetItemRectMin();
       char buf[96];
-      std::snprintf(buf, sizeof buf, " img=%u:%d,%d,%d,%d", t.id(), int(min.x), int(min.y), int(w),
+      std::snprintf(buf, sizeof buf, " img=%llu:%d,%d,%d,%d",
+                    static_cast<unsigned long long>(t.serial()), int(min.x), int(min.y), int(w),
                     int(h));
       probe += buf;
     }

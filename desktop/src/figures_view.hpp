@@ -36,7 +36,7 @@ class Texture {
  public:
   Texture() = default;
   Texture(std::uint32_t id, std::uint32_t width, std::uint32_t height)
-      : id_(id), width_(width), height_(height) {}
+      : id_(id), width_(width), height_(height), serial_(next_serial()) {}
   Texture(Texture&& other) noexcept { swap(other); }
   Texture& operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -52,6 +52,9 @@ class Texture {
   std::uint32_t id() const { return id_; }
   std::uint32_t width() const { return width_; }
   std::uint32_t height() const { return height_; }
+  // Counts the textures made, never reused: GL may give a new texture the
+  // name of one just deleted, so the name does not tell a new picture.
+  std::uint64_t serial() const { return serial_; }
   explicit operator bool() const { return id_ != 0; }
 
  private:
@@ -60,10 +63,16 @@ class Texture {
     std::swap(id_, other.id_);
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
+    std::swap(serial_, other.serial_);
+  }
+  static std::uint64_t next_serial() {
+    static std::uint64_t made = 0;  // textures are made on the window thread only
+    return ++made;
   }
   std::uint32_t id_ = 0;
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;
+  std::uint64_t serial_ = 0;
 };
 
 // One figure as the page shows it.

@@ -337,7 +337,7 @@ std::string format_trimmed(double v) {
   std::string s = ec == std::errc() ? std::string(buf, end) : std::string("0");
   while (!s.empty() && s.back() == '0' && s.find('.') != std::string::npos) s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s.empty() || s == "-") s = "0";
+  if (s.empty() || s == "-") return std::string(1, '0');
   return s;
 }
 

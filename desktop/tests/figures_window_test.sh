@@ -17,11 +17,11 @@ last_figures() { grep '^figures: ' "$work/probe" | tail -n 1; }
 # The texture ids of the images on screen, in order.
 textures() { last_figures | grep -o 'img=[0-9a-z]*' | sed 's/img=//' | tr '\n' ' '; }
 
-# Waits until the grid shows at least two images whose texture ids differ
-# from $1.
-wait_new_images() {
+# Whether the grid shows, within $2 tenths of a second, at least two images
+# whose texture ids differ from $1.
+new_images_within() {
   local now
-  for _ in $(seq 150); do
+  for _ in $(seq "$2"); do
     now=$(textures)
     if [ "$now" != "$1" ] && [ "$(echo "$now" | wc -w)" -ge 2 ] && ! echo "$now" | grep -q none; then
       return 0
@@ -29,8 +29,13 @@ wait_new_images() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  fail "no new figure images (before: '$1', now: '$(textures)')"
   return 1
+}
+
+# Waits until the grid shows at least two images whose texture ids differ
+# from $1.
+wait_new_images() {
+  new_images_within "$1" 150 || fail "no new figure images (before: '$1', now: '$(textures)')"
 }
 
 # Pixels of the first image on screen that are within 4% of a colour, per
@@ -71,16 +76,22 @@ first=$(textures)
 read -r cx cy <<<"$(field compute | tr ',' ' ')"
 if [ -n "${cx:-}" ]; then
   # A click that a badly loaded machine delivered before the page could see
-  # it is given again (the clicks themselves are the window test's concern).
+  # it is given again (the clicks themselves are the window test's concern),
+  # and so is a computation whose figures a loaded machine left out: figures
+  # are drawn within a time budget.
   for _ in 1 2 3; do
-    xdotool mousemove --window "$wid" "$cx" "$cy" click 1
-    for _ in $(seq 30); do
-      last | grep -q " request=[2-9]" && break
-      sleep 0.1
+    request=$(last | grep -o ' request=[0-9]*' | cut -d= -f2)
+    for _ in 1 2 3; do
+      xdotool mousemove --window "$wid" "$cx" "$cy" click 1
+      for _ in $(seq 30); do
+        [ "$(last | grep -o ' request=[0-9]*' | cut -d= -f2)" != "$request" ] && break
+        sleep 0.1
+      done
+      [ "$(last | grep -o ' request=[0-9]*' | cut -d= -f2)" != "$request" ] && break
     done
-    last | grep -q " request=[2-9]" && break
+    wait_state busy=0 outcome=SOLVED
+    new_images_within "$first" 100 && break
   done
-  wait_state busy=0 outcome=SOLVED
   wait_new_images "$first"
 else
   fail "no Compute button"
