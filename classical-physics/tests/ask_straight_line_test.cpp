@@ -84,6 +84,8 @@ TEST(AskStraightLine, NearQuestionsAreNotAnswered) {
       "A car moving at 20 m/s decelerates uniformly at 5 m/s^2. What is its displacement after "
       "6 s?",
       "A car moving at 20 m/s decelerates at 5 m/s^2 for 6 s. What is its final velocity?",
+      // a body thrown downward keeps gaining speed: not a constant-speed trip
+      "A stone is thrown downward at 5 m/s from a bridge. How far does it fall in 2 s?",
       // two quantities asked
       "A cart accelerates from rest at 4 m/s^2 for 2.5 s. How far does it travel and what is "
       "its final speed?",
