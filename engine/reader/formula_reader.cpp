@@ -1449,6 +1449,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         return s.kind == "speed" && (s.role == "initial" || s.role == "final");
       });
   if (!has_negated || !between_speeds) reads_sign = false;
+  // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
+  // after u/|a| (4 s) and stays stopped; the formula would run it backwards
+  // past that time. Such a reading is doubted, not answered.
+  if (reads_sign) {
+    std::optional<double> u, a, t;
+    for (const auto& [name, text] : values) {
+      const model::SymbolSpec* in = nullptr;
+      for (const model::SymbolSpec* sp : inputs)
+        if (sp->name == name) in = sp;
+      if (in == nullptr) continue;
+      std::optional<double> si;
+      for (const StatedQuantity& q : st.stated)
+        if (q.text == text) si = stated_si(q);
+      if (!si) continue;
+      if (in->kind == "speed" && in->role == "initial") u = si;
+      if (in->kind == "acceleration" && in->role == "plain") a = si;
+      if (in->kind == "time") t = si;
+    }
+    if (u && a && t && *a < 0.0 && *u >= 0.0 && *u + *a * *t < 0.0)
+      doubts.emplace_back("the body stops before the stated time");
+  }
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes)
     if (!reads_sign ||
@@ -1789,6 +1810,38 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (const std::string& phrase : *list)
       if (phrase_matches_prefix(words, phrase))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
+  // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
+  // a stated acceleration the wording did not give its sign (the value is
+  // not written straight after the slowing words). Read as written it would
+  // speed the body up: the reading is doubted instead.
+  if (acceleration_dims != nullptr) {
+    static constexpr std::string_view slowing[] = {
+        "brake", "brakes",   "braked",  "braking", "slow",    "slows",   "slowed",
+        "slowing", "opposite", "opposes", "opposing", "retarding", "negative", "reduces", "reducing", "loses", "losing", "decrease", "decreases", "decreasing", "retards"};
+    const bool slows = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+      return std::find(std::begin(slowing), std::end(slowing), w) != std::end(slowing);
+    });
+    const bool unsigned_acceleration =
+        std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *acceleration_dims && !q.negated && q.number > 0.0;
+        });
+    if (slows && unsigned_acceleration)
+      notes.emplace_back("the wording that slows the body is not read with its acceleration");
+    // "moving north at 9 m/s accelerates at 1 m/s^2 southward", "rolls up a
+    // ramp ... an acceleration of 2 m/s^2 down the ramp": two directions
+    // named, no sign read from them, so the acceleration may oppose the
+    // motion.
+    std::optional<int> one_direction;
+    bool two_directions = false;
+    for (const std::string& w : words)
+      if (const std::optional<int> d = direction_of(w)) {
+        if (one_direction && *one_direction != *d) two_directions = true;
+        one_direction = d;
+      }
+    if (two_directions && unsigned_acceleration && !directions_read)
+      notes.emplace_back("the directions named are not read with the acceleration");
+  }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
 
   TagSet tags;
@@ -2135,6 +2188,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           if (!piece.empty()) more.emplace_back(piece);
       }
       if (find_asked_label(labels, more)) notes.emplace_back("the question asks for more than one quantity");
+    }
+    // "How far does it travel and what is its final speed?": a second
+    // request joined to the first in one sentence.
+    bool request_seen = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+      const Token& t = tokens[i];
+      if (t.kind == TokenKind::mark && t.text.size() == 1 &&
+          std::string_view(".?!;").find(t.text) != std::string_view::npos)
+        request_seen = false;
+      if (t.kind != TokenKind::word) continue;
+      if (request_seen && t.folded == "and" && tokens[i + 1].kind == TokenKind::word &&
+          in_table(RequestWords, tokens[i + 1].folded)) {
+        notes.emplace_back("the question asks for more than one quantity");
+        break;
+      }
+      if (in_table(RequestWords, t.folded)) request_seen = true;
     }
   }
   // Without a label the asked quantity may be written as a symbol, as
