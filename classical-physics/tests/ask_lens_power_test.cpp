@@ -16,6 +16,8 @@ namespace torven::reader {
 namespace {
 
 using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
 using ask_cases::text;
 using ask_cases::value_of;
 
@@ -30,12 +32,7 @@ TEST(AskLensPower, PowerOfALensIsItsOpticalPower) {
        "lens_power", 2.5},
       {"f = 20 cm for a thin lens. What is the power?", "lens_power", 5.0},
   };
-  for (const Case& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    EXPECT_NEAR(value_of(o), c.value, 1e-9 * std::fabs(c.value)) << c.question;
-  }
+  expect_answered(cases);
 }
 
 // Without a lens or a focal length, "power" keeps its mechanical and
@@ -47,23 +44,15 @@ TEST(AskLensPower, OtherPowerIsReadAsBefore) {
        50.0 * g0 * 0.25 / 2.0},
       {"A motor does 18 kJ of work in 1.5 min. What is its power?", "average_power", 200.0},
   };
-  for (const Case& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    EXPECT_NEAR(value_of(o), c.value, 1e-9 * std::fabs(c.value)) << c.question;
-  }
-  for (std::string_view q : {
-           "What is the power of a lens?",
-           "A lens is 25 cm from a lamp. What is its power?",
-           // a distance to an object is not the focal length
-           "An object is 25 cm from a lens. What is the power of the lens?",
-           "An object is placed 25 cm in front of a lens. What is its optical power?",
-           "A lens of mass 50 g is lifted 25 cm in 2 s. What is the power?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
-  }
+  expect_answered(cases);
+  expect_declined({
+      "What is the power of a lens?",
+      "A lens is 25 cm from a lamp. What is its power?",
+      // a distance to an object is not the focal length
+      "An object is 25 cm from a lens. What is the power of the lens?",
+      "An object is placed 25 cm in front of a lens. What is its optical power?",
+      "A lens of mass 50 g is lifted 25 cm in 2 s. What is the power?",
+  });
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace torven::reader {
 namespace {
 
 using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
 using ask_cases::text;
 using ask_cases::value_of;
 
@@ -77,12 +79,7 @@ TEST(AskSituation, QuestionsOfTheirOwnSituationAreAnswered) {
        "orbital_speed", std::sqrt(6.6743e-11 * 5.972e24 / 7e6)},
       {"What is the pressure 10 m under water?", "hydrostatic_pressure", 1000.0 * g0 * 10.0},
   };
-  for (const Case& c : cases) {
-    const base::Json o = ask_model(c.question);
-    EXPECT_EQ(text(o, "outcome"), "SOLVED") << c.question << "\n" << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    EXPECT_NEAR(value_of(o), c.value, 1e-6 * std::fabs(c.value)) << c.question;
-  }
+  expect_answered(cases, 1e-6);
 }
 
 // Each of these is either answered right, by the capability named, or not
@@ -106,38 +103,35 @@ TEST(AskSituation, AnsweredOnlyRightOrNotAtAll) {
 }
 
 TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
-  for (std::string_view q : {
-           // nothing falls, and no speed is given
-           "How long does a car take to travel 1 km?",
-           "How long does it take to travel 1 km?",
-           // no time: a car's acceleration is not g, whatever the speed
-           "A car starts from rest and reaches 30 m/s. What is its acceleration?",
-           "A box of 5 kg is lifted 2 m. What is its acceleration?",
-           // a mass where a force or an energy is asked is not passed over
-           "A 1500 kg car accelerates from rest to 20 m/s. What force acts on it?",
-           // a two-step question: the frequency of the spring is not stated
-           "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
-           "What is its maximum speed?",
-           // "how far" is a displacement only while the motion does not turn back
-           "A car moving at 20 m/s has an acceleration of -4 m/s^2 for 10 s. How far does it go?",
-           // "from rest" and a stated starting speed that contradicts it
-           "A car accelerates from rest to 20 m/s in 5 s with a constant acceleration of 10 m/s^2. "
-           "How far does it travel?",
-           // the field and potential of one point charge are not those of a pair
-           "Two equal charges of 3 nC are 10 cm apart. What is the electric field at the midpoint?",
-           "Charges of 5 nC and 5 nC sit 8 cm apart. Find the potential halfway between them.",
-           // an echo's time is there and back
-           "A bat hears the echo of its call 0.05 s later. Sound travels at 343 m/s. How far "
-           "away is the wall?",
-           // the Doppler formula takes approach speeds
-           "A 500 Hz horn is on a car driving away from a listener at 20 m/s. What frequency "
-           "does the listener hear?",
-           // the size of an acceleration is not its signed value
-           "A car slows from 30 m/s to 12 m/s in 6 s. What is the magnitude of its acceleration?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
-  }
+  expect_declined({
+      // nothing falls, and no speed is given
+      "How long does a car take to travel 1 km?",
+      "How long does it take to travel 1 km?",
+      // no time: a car's acceleration is not g, whatever the speed
+      "A car starts from rest and reaches 30 m/s. What is its acceleration?",
+      "A box of 5 kg is lifted 2 m. What is its acceleration?",
+      // a mass where a force or an energy is asked is not passed over
+      "A 1500 kg car accelerates from rest to 20 m/s. What force acts on it?",
+      // a two-step question: the frequency of the spring is not stated
+      "A 1 kg mass hangs from a spring of constant 100 N/m. It is pulled 10 cm and released. "
+      "What is its maximum speed?",
+      // "how far" is a displacement only while the motion does not turn back
+      "A car moving at 20 m/s has an acceleration of -4 m/s^2 for 10 s. How far does it go?",
+      // "from rest" and a stated starting speed that contradicts it
+      "A car accelerates from rest to 20 m/s in 5 s with a constant acceleration of 10 m/s^2. "
+      "How far does it travel?",
+      // the field and potential of one point charge are not those of a pair
+      "Two equal charges of 3 nC are 10 cm apart. What is the electric field at the midpoint?",
+      "Charges of 5 nC and 5 nC sit 8 cm apart. Find the potential halfway between them.",
+      // an echo's time is there and back
+      "A bat hears the echo of its call 0.05 s later. Sound travels at 343 m/s. How far "
+      "away is the wall?",
+      // the Doppler formula takes approach speeds
+      "A 500 Hz horn is on a car driving away from a listener at 20 m/s. What frequency "
+      "does the listener hear?",
+      // the size of an acceleration is not its signed value
+      "A car slows from 30 m/s to 12 m/s in 6 s. What is the magnitude of its acceleration?",
+  });
 }
 
 // A change over time counts from the first state to the second: a body that
@@ -156,23 +150,15 @@ TEST(AskSituation, AChangeFromOneStateToAnotherKeepsItsSign) {
        "absorb?",
        "heat_temperature_change", 502320.0},
   };
-  for (const Case& c : answered) {
-    const base::Json o = ask_model(c.question);
-    ASSERT_EQ(text(o, "outcome"), "SOLVED") << c.question << ": " << text(o, "message");
-    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
-    EXPECT_NEAR(value_of(o), c.value, 1e-9 * std::fabs(c.value)) << c.question;
-  }
-  for (std::string_view q : {
-           "2 kg of water (c = 4186 J/(kg K)) cools from 80 degC to 20 degC. How much heat does it "
-           "lose?",
-           "A 300 g copper pot (c = 385 J/(kg K)) cools from 95 degC to 30 degC. How much heat does "
-           "it give off?",
-           "An aluminium bar 1.5 m long (alpha = 2.3e-5 per K) cools from 60 degC to 10 degC. By how "
-           "much does it contract?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " gave " << value_of(o);
-  }
+  expect_answered(answered);
+  expect_declined({
+      "2 kg of water (c = 4186 J/(kg K)) cools from 80 degC to 20 degC. How much heat does it "
+      "lose?",
+      "A 300 g copper pot (c = 385 J/(kg K)) cools from 95 degC to 30 degC. How much heat does "
+      "it give off?",
+      "An aluminium bar 1.5 m long (alpha = 2.3e-5 per K) cools from 60 degC to 10 degC. By how "
+      "much does it contract?",
+  });
 }
 
 // "Head-on" names the line of a collision. With one body at rest no speed
@@ -193,15 +179,12 @@ TEST(AskSituation, HeadOnWithOneBodyAtRestIsRead) {
     EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
     EXPECT_NEAR(value_of(o), c.value, 1e-9) << c.question;
   }
-  for (std::string_view q : {
-           "A 1000 kg car at 20 m/s and a 1500 kg truck at 15 m/s collide head-on and stick "
-           "together. What is their velocity after the collision?",
-           "A 1 kg ball at 3 m/s and a 2 kg ball at 1 m/s move towards each other and collide "
-           "elastically. What is the velocity of the first ball after the collision?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " gave " << value_of(o);
-  }
+  expect_declined({
+      "A 1000 kg car at 20 m/s and a 1500 kg truck at 15 m/s collide head-on and stick "
+      "together. What is their velocity after the collision?",
+      "A 1 kg ball at 3 m/s and a 2 kg ball at 1 m/s move towards each other and collide "
+      "elastically. What is the velocity of the first ball after the collision?",
+  });
 }
 
 TEST(AskSituation, AProcedureThatTakesNoStatedValueIsNotOffered) {
