@@ -17,6 +17,7 @@
 namespace torven::reader {
 namespace {
 
+using ask_cases::expect_declined;
 using ask_cases::text;
 
 struct Answered {
@@ -64,12 +65,10 @@ TEST(AskAskedLength, HowLongOfABodyIsItsLengthOfAnEventATime) {
       {"A 60 W bulb uses 3.6 MJ. For how long was it on?", "average_power", "t", 60000.0},
   });
   // Heating water first needs the heat: two steps, not one formula.
-  for (std::string_view q : {
-           "How long does a 2 kW heater take to warm 5 kg of water by 30 K?",
-           "A 3 kW heater warms 10 kg of water from 15 degC to 60 degC. How long does this take?",
-       }) {
-    EXPECT_NE(text(ask_model(q), "outcome"), "SOLVED") << q;
-  }
+  expect_declined({
+      "How long does a 2 kW heater take to warm 5 kg of water by 30 K?",
+      "A 3 kW heater warms 10 kg of water from 15 degC to 60 degC. How long does this take?",
+  });
 }
 
 TEST(AskAskedLength, ALengthChangeAskedByItsVerb) {
@@ -95,12 +94,10 @@ TEST(AskAskedLength, ALengthChangeAskedByItsVerb) {
        "linear_thermal_expansion", "dL", 3.0 * 2.3e-5 * 50.0},
   });
   // Without the material's constant there is nothing to answer with.
-  for (std::string_view q : {
-           "By how much does a 2 m steel rod expand when heated by 30 K?",
-           "By how much does a 2 m steel rod of cross-section 1 mm^2 stretch under 200 N?",
-       }) {
-    EXPECT_NE(text(ask_model(q), "outcome"), "SOLVED") << q;
-  }
+  expect_declined({
+      "By how much does a 2 m steel rod expand when heated by 30 K?",
+      "By how much does a 2 m steel rod of cross-section 1 mm^2 stretch under 200 N?",
+  });
 }
 
 TEST(AskAskedLength, TakeOffRunwaysReadAsConstantAcceleration) {
@@ -139,12 +136,10 @@ TEST(AskAskedLength, PassiveAskingNamesTheQuantity) {
        "F", 10.0},
   });
   // A receding source needs a sign the question does not write.
-  for (std::string_view q : {
-           "A car horn of 1000 Hz moves away from a stationary observer at 20 m/s. Speed of sound "
-           "343 m/s. What frequency is heard?",
-       }) {
-    EXPECT_NE(text(ask_model(q), "outcome"), "SOLVED") << q;
-  }
+  expect_declined({
+      "A car horn of 1000 Hz moves away from a stationary observer at 20 m/s. Speed of sound "
+      "343 m/s. What frequency is heard?",
+  });
 }
 
 TEST(AskAskedLength, NearWordingsAreNotReadAsTheOtherQuantity) {
@@ -158,17 +153,14 @@ TEST(AskAskedLength, NearWordingsAreNotReadAsTheOtherQuantity) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "target"), "L") << q;
   }
-  for (std::string_view q : {
-           // a pronoun does not say whether a body or an event is meant
-           "A pendulum swings with a period of 2.4 s. How long is it?",
-           // slowing: the deceleration is not a speeding up
-           "An object slides up a frictionless ramp at 6 m/s and slows at 2 m/s^2. How far up "
-           "does it go in 2 s?",
-           "A bus moving at 15 m/s is braking at 3 m/s^2. How far does it go in 2 s?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q;
-  }
+  expect_declined({
+      // a pronoun does not say whether a body or an event is meant
+      "A pendulum swings with a period of 2.4 s. How long is it?",
+      // slowing: the deceleration is not a speeding up
+      "An object slides up a frictionless ramp at 6 m/s and slows at 2 m/s^2. How far up "
+      "does it go in 2 s?",
+      "A bus moving at 15 m/s is braking at 3 m/s^2. How far does it go in 2 s?",
+  });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 namespace torven::reader {
 namespace {
 
+using ask_cases::expect_declined;
 using ask_cases::text;
 using ask_cases::value_of;
 
@@ -81,29 +82,26 @@ TEST(AskNamedBody, TheBodyAskedAboutIsTheOneItsValueNames) {
 }
 
 TEST(AskNamedBody, ABodyTheValuesDoNotNameIsNotAnswered) {
-  for (std::string_view q : {
-           // no body of 5 kg is stated
-           "A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What "
-           "is the velocity of the 5 kg ball after the collision?",
-           // two bodies of 2 kg: the value names neither
-           "A 2 kg ball moving at 3 m/s makes an elastic collision with a 2 kg ball at rest. What "
-           "is the velocity of the 2 kg ball after the collision?",
-           // "first" and "second" in the order written: the stationary ball is
-           // written first, but the words make the moving one the formula's first
-           "A stationary 4 kg ball is hit elastically by a 2 kg ball moving at 6 m/s. What is the "
-           "velocity of the first ball afterwards?",
-           "A stationary 4 kg ball is hit elastically by a 2 kg ball moving at 6 m/s. What is the "
-           "velocity of the second ball afterwards?",
-           // a speed is a size: the bounced-back ball's velocity is negative
-           "A 1 kg ball at 4 m/s hits a stationary 3 kg ball elastically. What is the speed of the "
-           "1 kg ball after the collision?",
-           // not said to be elastic: no formula gives one body's velocity
-           "A 2 kg ball moving at 3 m/s hits a 1 kg ball at rest. What is the velocity of the 2 kg "
-           "ball after the collision?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
-  }
+  expect_declined({
+      // no body of 5 kg is stated
+      "A 2 kg ball moving at 3 m/s makes an elastic collision with a 1 kg ball at rest. What "
+      "is the velocity of the 5 kg ball after the collision?",
+      // two bodies of 2 kg: the value names neither
+      "A 2 kg ball moving at 3 m/s makes an elastic collision with a 2 kg ball at rest. What "
+      "is the velocity of the 2 kg ball after the collision?",
+      // "first" and "second" in the order written: the stationary ball is
+      // written first, but the words make the moving one the formula's first
+      "A stationary 4 kg ball is hit elastically by a 2 kg ball moving at 6 m/s. What is the "
+      "velocity of the first ball afterwards?",
+      "A stationary 4 kg ball is hit elastically by a 2 kg ball moving at 6 m/s. What is the "
+      "velocity of the second ball afterwards?",
+      // a speed is a size: the bounced-back ball's velocity is negative
+      "A 1 kg ball at 4 m/s hits a stationary 3 kg ball elastically. What is the speed of the "
+      "1 kg ball after the collision?",
+      // not said to be elastic: no formula gives one body's velocity
+      "A 2 kg ball moving at 3 m/s hits a 1 kg ball at rest. What is the velocity of the 2 kg "
+      "ball after the collision?",
+  });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 
 using ask_cases::Case;
 using ask_cases::expect_answered;
+using ask_cases::expect_declined;
 using ask_cases::text;
 
 using Answered = ask_cases::Case;
@@ -146,57 +147,54 @@ TEST(AskWording, PlainlyReadableQuestionsAreAnswered) {
 }
 
 TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
-  for (std::string_view q : {
-           // a unit the program does not know is never dropped
-           "A car moves at 20 furlongs per fortnight for 2 minutes. How far does it go?",
-           "A 3 kg ball is thrown at 15 m/s at 40 degrees Fahrenheit. How far does it land?",
-           // a radius is not the length of a solenoid, nor a loop a straight wire
-           "A flat circular coil of 50 turns and radius 10 cm carries a current of 3 A. What is the "
-           "magnetic field at its centre?",
-           "A single circular loop of radius 4 cm carries 8 A. What is the magnetic field at its "
-           "centre?",
-           // a magnitude of signed values
-           "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force.",
-           // two quantities asked of a formula that gives one
-           "A car moving at 10 m/s accelerates at 2 m/s^2 for 5 s. What are its final velocity and "
-           "kinetic energy?",
-           // a height is not a distance covered at constant speed
-           "A stone is thrown horizontally at 12 m/s from a 20 m high cliff. How long does it take "
-           "to land?",
-           // a real negation
-           "A ball is not thrown at 15 m/s. How far does it go in 2 s?",
-           // two resistors, neither series nor parallel named; an rms value of a voltage
-           "Two resistors of 100 ohm and 300 ohm. What is the combined resistance?",
-           "A peak voltage of 325 V. Calculate its rms value.",
-           // a focal length is not the image distance the formula takes
-           "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
-           "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
-           "away?",
-           // the lift's formula takes an upward acceleration: a lift going
-           // down with an acceleration that names no way
-           "A 70 kg person is in a lift moving down that accelerates at 2 m/s^2. What is the "
-           "apparent weight?",
-           "A 70 kg person is in a descending lift with an acceleration of 2 m/s^2. What is the "
-           "apparent weight?",
-           // a total over parts or stages
-           "Three resistors of 2 ohm, 3 ohm and 4 ohm are connected in series. What is the total "
-           "resistance?",
-           "A car travels 100 m in 10 s and then 200 m in 20 s. What is the total distance?",
-           "A ball is thrown up at 20 m/s. What is the total time it spends in the air?",
-           "A 2 kg ball is 10 m above the ground and moving at 5 m/s. What is its total energy?",
-           "A 2 kg ball moves at 3 m/s and a 1 kg ball moves at 4 m/s. What is their total kinetic "
-           "energy?",
-           // a closed pipe has no second harmonic
-           "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
-           // a spring compressed to a length is not compressed by it
-           "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
-           "What force does it exert?",
-           "A spring with a natural length of 10 cm and a spring constant of 200 N/m is compressed "
-           "to 8 cm. What is the elastic potential energy?",
-       }) {
-    const base::Json o = ask_model(q);
-    EXPECT_NE(text(o, "outcome"), "SOLVED") << q << " read as " << text(o, "capability");
-  }
+  expect_declined({
+      // a unit the program does not know is never dropped
+      "A car moves at 20 furlongs per fortnight for 2 minutes. How far does it go?",
+      "A 3 kg ball is thrown at 15 m/s at 40 degrees Fahrenheit. How far does it land?",
+      // a radius is not the length of a solenoid, nor a loop a straight wire
+      "A flat circular coil of 50 turns and radius 10 cm carries a current of 3 A. What is the "
+      "magnetic field at its centre?",
+      "A single circular loop of radius 4 cm carries 8 A. What is the magnetic field at its "
+      "centre?",
+      // a magnitude of signed values
+      "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force.",
+      // two quantities asked of a formula that gives one
+      "A car moving at 10 m/s accelerates at 2 m/s^2 for 5 s. What are its final velocity and "
+      "kinetic energy?",
+      // a height is not a distance covered at constant speed
+      "A stone is thrown horizontally at 12 m/s from a 20 m high cliff. How long does it take "
+      "to land?",
+      // a real negation
+      "A ball is not thrown at 15 m/s. How far does it go in 2 s?",
+      // two resistors, neither series nor parallel named; an rms value of a voltage
+      "Two resistors of 100 ohm and 300 ohm. What is the combined resistance?",
+      "A peak voltage of 325 V. Calculate its rms value.",
+      // a focal length is not the image distance the formula takes
+      "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
+      "A lens of focal length 20 cm. What magnification does it give for an object 30 cm "
+      "away?",
+      // the lift's formula takes an upward acceleration: a lift going
+      // down with an acceleration that names no way
+      "A 70 kg person is in a lift moving down that accelerates at 2 m/s^2. What is the "
+      "apparent weight?",
+      "A 70 kg person is in a descending lift with an acceleration of 2 m/s^2. What is the "
+      "apparent weight?",
+      // a total over parts or stages
+      "Three resistors of 2 ohm, 3 ohm and 4 ohm are connected in series. What is the total "
+      "resistance?",
+      "A car travels 100 m in 10 s and then 200 m in 20 s. What is the total distance?",
+      "A ball is thrown up at 20 m/s. What is the total time it spends in the air?",
+      "A 2 kg ball is 10 m above the ground and moving at 5 m/s. What is its total energy?",
+      "A 2 kg ball moves at 3 m/s and a 1 kg ball moves at 4 m/s. What is their total kinetic "
+      "energy?",
+      // a closed pipe has no second harmonic
+      "A pipe closed at one end is 0.5 m long. Find its second harmonic.",
+      // a spring compressed to a length is not compressed by it
+      "A spring of natural length 10 cm and spring constant 200 N/m is compressed to 8 cm. "
+      "What force does it exert?",
+      "A spring with a natural length of 10 cm and a spring constant of 200 N/m is compressed "
+      "to 8 cm. What is the elastic potential energy?",
+  });
 }
 
 void expect_not_answered(std::initializer_list<std::string_view> questions) {
