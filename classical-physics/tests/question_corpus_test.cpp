@@ -1,12 +1,15 @@
 // The question corpora: questions written the way textbooks and students
 // write them, by someone who had not read the model, each with its value
-// worked out independently (tests/questions/*.json). The tuning corpus may be
-// used to improve the reader; the measured one only to measure it.
+// worked out independently (tests/questions/*.json). The tuning corpus and the
+// drills (one-step questions, one or more per formula, written from the list
+// of formulas alone) may be used to improve the reader; the measured corpus
+// only to measure it.
 //
 // Kept here: no question of either corpus is answered with a wrong number,
 // the questions the program must decline are declined or asked about, and
-// every tuning question listed in tuning_right.txt (those answered right when
-// the list was written, by `torven-question-report --right`) still is.
+// every tuning or drill question listed in tuning_right.txt or drills_right.txt
+// (those answered right when the list was written, by
+// `torven-question-report --right`) still is.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "classical-physics/tools/report/question_corpus.hpp"
 
@@ -51,7 +55,7 @@ TEST(QuestionCorpus, ValuesAgreeWithinTheRelativeTolerance) {
 }
 
 TEST(QuestionCorpus, NoQuestionIsAnsweredWithAWrongNumber) {
-  for (std::string_view name : {"tuning.json", "measured.json"}) {
+  for (std::string_view name : {"tuning.json", "drills.json", "measured.json"}) {
     const Corpus c = load(name);
     EXPECT_FALSE(c.answerable.empty());
     for (const AnswerableItem& item : c.answerable) {
@@ -64,7 +68,7 @@ TEST(QuestionCorpus, NoQuestionIsAnsweredWithAWrongNumber) {
 }
 
 TEST(QuestionCorpus, QuestionsToDeclineAreDeclinedOrAskedAbout) {
-  for (std::string_view name : {"tuning.json", "measured.json"}) {
+  for (std::string_view name : {"tuning.json", "drills.json", "measured.json"}) {
     const Corpus c = load(name);
     EXPECT_FALSE(c.decline.empty());
     for (const DeclineItem& item : c.decline) {
@@ -76,23 +80,27 @@ TEST(QuestionCorpus, QuestionsToDeclineAreDeclinedOrAskedAbout) {
   }
 }
 
-TEST(QuestionCorpus, TuningQuestionsAnsweredRightStayRight) {
-  std::ifstream in(path("tuning_right.txt"));
-  ASSERT_TRUE(in.good());
-  std::set<std::string> listed;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) listed.insert(line);
-  EXPECT_GT(listed.size(), 100u);
-  std::size_t found = 0;
-  for (const AnswerableItem& item : load("tuning.json").answerable) {
-    if (!listed.contains(item.question)) continue;
-    ++found;
-    const Judged j = judge_answerable(item);
-    EXPECT_EQ(j.verdict, Verdict::right)
-        << "\"" << item.question << "\" now gives " << j.outcome << " " << j.capability << " "
-        << j.value.value_or(0.0) << " (" << item.value << " " << item.unit << ")";
+TEST(QuestionCorpus, QuestionsListedAsRightStayRight) {
+  for (auto [corpus_name, list_name] : {std::pair{"tuning.json", "tuning_right.txt"},
+                                        std::pair{"drills.json", "drills_right.txt"}}) {
+    std::ifstream in(path(list_name));
+    ASSERT_TRUE(in.good()) << list_name;
+    std::set<std::string> listed;
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) listed.insert(line);
+    EXPECT_GT(listed.size(), 100u) << list_name;
+    std::size_t found = 0;
+    for (const AnswerableItem& item : load(corpus_name).answerable) {
+      if (!listed.contains(item.question)) continue;
+      ++found;
+      const Judged j = judge_answerable(item);
+      EXPECT_EQ(j.verdict, Verdict::right)
+          << "\"" << item.question << "\" now gives " << j.outcome << " " << j.capability << " "
+          << j.value.value_or(0.0) << " (" << item.value << " " << item.unit << ")";
+    }
+    EXPECT_EQ(found, listed.size()) << "a question of " << list_name << " is no longer in "
+                                    << corpus_name;
   }
-  EXPECT_EQ(found, listed.size()) << "a listed question is no longer in the tuning corpus";
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   }
   if (paths.empty()) {
     const std::string dir = std::string(TORVEN_SOURCE_DIR) + "/classical-physics/tests/questions/";
-    paths = {dir + "tuning.json", dir + "measured.json"};
+    paths = {dir + "tuning.json", dir + "drills.json", dir + "measured.json"};
   }
   bool ok = true;
   for (const std::string& path : paths) ok = report(path, list) && ok;
