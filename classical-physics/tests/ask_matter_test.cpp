@@ -1,0 +1,62 @@
+// Questions about heat, gases, fluids and stretched bodies worded the way
+// textbooks write them: the asked quantity named in everyday words ("the rate
+// of heat loss", "the temperature of its cold reservoir"), two temperatures
+// given as the ends of a change, a change asked by its verb, a question
+// written as a statement. Each class has the questions it answers and near
+// ones that must stay unanswered (a value missing, another quantity asked).
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+TEST(AskMatter, RateOfHeatLossIsTheConductedHeatFlow) {
+  expect_answered({
+      {"Insulation 4 cm thick with a thermal conductivity of 0.035 W/(m K) covers a 2 m^2 tank. "
+       "Its inner face is at 70 degC and its outer face at 25 degC. What is the rate of heat loss?",
+       "thermal_conduction", 0.035 * 2.0 * 45.0 / 0.04},
+      {"What is the heat loss rate through a 6 mm pane of glass of area 2.5 m^2 (k = 0.8 "
+       "W/(m*K)) when the temperature difference across it is 15 K?",
+       "thermal_conduction", 0.8 * 2.5 * 15.0 / 0.006},
+      {"A wall of area 10 m^2 is 30 cm thick and has a thermal conductivity of 0.6 W/(m K). The "
+       "inside surface is at 20 degC and the outside surface at 5 degC. Calculate the rate of heat "
+       "loss.",
+       "thermal_conduction", 0.6 * 10.0 * 15.0 / 0.3},
+  }, 1e-9);
+  expect_declined({
+      // radiated, not conducted: no conductivity or thickness
+      "A black sphere of surface area 0.5 m^2 is at 400 K. What is its rate of heat loss?",
+      // the outer temperature is missing
+      "A 3 m^2 slab of insulation 5 cm thick with k = 0.04 W/(m K) has its inner face at 60 degC. "
+      "Find the rate of heat loss.",
+  });
+}
+
+TEST(AskMatter, TemperatureOfItsReservoir) {
+  expect_answered({
+      {"A heat engine working on the Carnot cycle has an efficiency of 30% and its hot reservoir "
+       "is at 500 K. Find the temperature of its cold reservoir.",
+       "carnot_efficiency", 350.0},
+      {"What is the temperature of its hot reservoir if a Carnot engine with a cold reservoir at "
+       "300 K has an efficiency of 40%?",
+       "carnot_efficiency", 500.0},
+      {"An ideal engine has an efficiency of 25% and rejects heat to a cold reservoir at 27 degC. "
+       "What is the temperature of its hot reservoir?",
+       "carnot_efficiency", 300.15 / 0.75},
+  }, 1e-9);
+  expect_declined({
+      // no efficiency
+      "A Carnot engine's hot reservoir is at 800 K. What is the temperature of its cold reservoir?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
