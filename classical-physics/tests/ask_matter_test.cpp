@@ -58,5 +58,32 @@ TEST(AskMatter, TemperatureOfItsReservoir) {
   });
 }
 
+TEST(AskMatter, TwoTemperaturesBetweenWhichABodyChanges) {
+  expect_answered({
+      {"By how much does a 350 m steel bridge deck (alpha = 1.2e-5 per K) lengthen between a "
+       "winter temperature of -10 °C and a summer temperature of 35 °C?",
+       "linear_thermal_expansion", 350.0 * 1.2e-5 * 45.0},
+      {"How much heat is needed to warm 2 kg of water between 15 degC and 65 degC? The specific "
+       "heat capacity of water is 4186 J/(kg K).",
+       "heat_temperature_change", 2.0 * 4186.0 * 50.0},
+      // the higher one first: "between" gives the size of the change
+      {"A copper pipe 12 m long (alpha = 1.7e-5 per K) carries water whose temperature varies "
+       "between 90 °C and 10 °C. By how much does it expand?",
+       "linear_thermal_expansion", 12.0 * 1.7e-5 * 80.0},
+      {"A 50 m aluminium cable (alpha = 2.3e-5 per K) cools between 40 degC and 0 degC. By how "
+       "much does it contract?",
+       "linear_thermal_expansion", 50.0 * 2.3e-5 * 40.0},
+  }, 1e-9);
+  expect_declined({
+      // the temperature reached is no change: the start is missing
+      "A steel rail 25 m long (alpha = 1.2e-5 per K) is heated to 50 degC. By how much does it "
+      "expand?",
+      "How much heat warms 2 kg of water (c = 4186 J/(kg K)) to 65 degC?",
+      // "between" does not say which state comes first
+      "An ideal gas at 100 kPa has a volume of 2 L. Its temperature changes between 300 K and "
+      "600 K at constant pressure. What is its new volume?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

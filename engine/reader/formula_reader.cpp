@@ -1153,7 +1153,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
     const StatedQuantity& a = st.stated[rows[k]];
     const StatedQuantity& b = st.stated[rows[k + 1]];
-    if (!a.from || !b.to || a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
+    // "between -10 degC and 35 degC" names the two ends but not which comes
+    // first: it is read only as the size of a change.
+    const bool between = a.between && b.joined && !b.between;
+    if (!(a.from && b.to) && !between) continue;
+    if (a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
     const model::SymbolSpec* initial = nullptr;
     const model::SymbolSpec* final_ = nullptr;
     std::vector<const model::SymbolSpec*> same;
@@ -1177,11 +1181,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         final_ = second;
       }
     }
-    if (initial != nullptr && final_ != nullptr) {
+    if (initial != nullptr && final_ != nullptr && !between) {
       written[initial->name] = a.text;
       written[final_->name] = b.text;
     } else if (same.size() == 1 && changed_value(st.pack, *same[0], a, b)) {
-      written[same[0]->name] = *changed_value(st.pack, *same[0], a, b);
+      std::string change = *changed_value(st.pack, *same[0], a, b);
+      if (between && change.starts_with("-")) change.erase(0, 1);
+      written[same[0]->name] = std::move(change);
     } else {
       continue;
     }
@@ -1565,7 +1571,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
       q.after_at = tokens[i - 1].folded == "at";
-      q.state = tokens[i - 1].folded == "at";
+      // "heated to 50 degC" names the state reached, not a change of 50 K.
+      q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
       // (a temperature rise or change names the difference instead).
       if (i >= 2 && tokens[i - 2].kind == TokenKind::word && tokens[i - 2].folded == "temperature" &&
@@ -1646,6 +1653,31 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       ++seen;
       // "after 5 s" is a time, not a state after something.
       if (k + 1 < i && in_table(LaterWords, w.folded)) q.later = true;
+    }
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 6;) {
+      const Token& w = tokens[k];
+      if (w.kind == TokenKind::number || w.kind == TokenKind::group) break;
+      if (w.kind == TokenKind::mark) {
+        if (w.text.size() == 1 && std::string_view(".?!;,").find(w.text) != std::string_view::npos) break;
+        continue;
+      }
+      ++seen;
+      if (w.folded == "between") q.between = true;
+      if (w.folded == "and" || w.folded == "between") break;
+    }
+    for (std::size_t k = i, seen = 0, and_seen = 0; k-- > 0 && seen < 10;) {
+      const Token& w = tokens[k];
+      if (w.kind == TokenKind::number) {
+        q.joined = and_seen == 1;
+        break;
+      }
+      if (w.kind == TokenKind::group) break;
+      if (w.kind == TokenKind::mark) {
+        if (w.text.size() == 1 && std::string_view(".?!;,").find(w.text) != std::string_view::npos) break;
+        continue;
+      }
+      ++seen;
+      if (w.folded == "and") ++and_seen;
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);

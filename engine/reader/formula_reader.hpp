@@ -35,6 +35,11 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  // "between a winter temperature of -10 degC and a summer one of 35 degC":
+  // the first value after "between" in its clause, and a value joined to the
+  // value before it by "and" (words only between them).
+  bool between = false;
+  bool joined = false;
   // The word a value is "of", written straight after it: "300 J of heat"
   // ("heat"), folded; empty when none.
   std::string of_word;
