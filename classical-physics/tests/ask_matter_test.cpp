@@ -85,5 +85,29 @@ TEST(AskMatter, TwoTemperaturesBetweenWhichABodyChanges) {
   });
 }
 
+TEST(AskMatter, HowMuchDoesTheTemperatureOfABodyRise) {
+  expect_answered({
+      {"By how much does the temperature of a 2.0 kg aluminum pan rise when it absorbs 36 kJ? "
+       "Aluminum's specific heat capacity is 900 J/(kg·K).",
+       "heat_temperature_change", 36000.0 / (2.0 * 900.0)},
+      {"How much does the temperature of 3 kg of water rise when it absorbs 50 kJ? c = 4186 "
+       "J/(kg K).",
+       "heat_temperature_change", 50000.0 / (3.0 * 4186.0)},
+      {"By how much will the temperature of a 500 g copper block increase if 7.8 kJ of heat is "
+       "supplied to it? The specific heat capacity of copper is 390 J/(kg K).",
+       "heat_temperature_change", 7800.0 / (0.5 * 390.0)},
+      {"A kettle heater delivers 84 kJ to 0.5 kg of water (c = 4200 J/(kg*K)). By how much does "
+       "the temperature of the water change?",
+       "heat_temperature_change", 84000.0 / (0.5 * 4200.0)},
+  }, 1e-9);
+  expect_declined({
+      // no heat, no specific heat capacity
+      "By how much does the temperature of 2 kg of water rise?",
+      // a pressure rise: the first pressure is missing
+      "By how much does the pressure of a gas rise when it is heated from 300 K to 600 K at "
+      "constant volume?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

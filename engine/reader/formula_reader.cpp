@@ -2208,6 +2208,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
 
+  // "By how much does the temperature of a 2 kg pan rise when ...?": the
+  // quantity named before "of" and the verb of its change after the subject
+  // read as the change's own name ("temperature rise") where the model has
+  // one; only one such verb may close a phrase there.
+  if (asked_label && asked_label->words.size() == 1 && has_request && !asked.empty() &&
+      asked[0] == "how") {
+    std::size_t aux = start + 1;
+    while (aux < end && aux < tokens.size() &&
+           !(tokens[aux].kind == TokenKind::word && in_table(AuxiliaryVerbs, tokens[aux].folded)))
+      ++aux;
+    std::optional<AskedLabel> change;
+    bool several = false;
+    for (std::size_t j = aux + 2; aux < end && j < end && j < tokens.size(); ++j) {
+      if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind != TokenKind::word) continue;
+      const bool phrase_ends = j + 1 >= end || (tokens[j + 1].kind == TokenKind::word &&
+                                                in_table(PhraseEnd, tokens[j + 1].folded));
+      if (!phrase_ends) continue;
+      const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
+      if (auto found = find_asked_label(labels, named); found && found->words.size() == 2) {
+        if (change) several = true;
+        change = std::move(found);
+      }
+    }
+    if (change && !several) {
+      asked_label = std::move(change);
+      asked = asked_label->words;
+      asked_set.clear();
+      for (const std::string& w : asked) {
+        std::string n = index::normalize_word(w);
+        if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
+      }
+    }
+  }
+
   // "What are its final velocity and displacement?": a formula gives one of
   // the two asked quantities, which is not an answer to the question.
   if (asked_label && has_request) {
