@@ -109,5 +109,27 @@ TEST(AskMatter, HowMuchDoesTheTemperatureOfABodyRise) {
   });
 }
 
+TEST(AskMatter, AQuantitySaidToBeRequiredIsAsked) {
+  expect_answered({
+      {"The heat released when 250 g of steam condenses at 100 °C is required. Take the latent "
+       "heat of vaporization as 2.26 MJ/kg.",
+       "latent_heat", 0.25 * 2.26e6},
+      {"The pressure at the bottom of a 12 m deep lake is to be determined. Take the density of "
+       "water as 1000 kg/m^3.",
+       "hydrostatic_pressure", 1000.0 * 9.80665 * 12.0},
+      {"The heat needed to melt 3 kg of ice is required. The latent heat of fusion of ice is 334 "
+       "kJ/kg.",
+       "latent_heat", 3.0 * 334e3},
+      {"The kinetic energy of a 1200 kg car moving at 25 m/s is required.", "kinetic_energy",
+       0.5 * 1200.0 * 25.0 * 25.0},
+  }, 1e-9);
+  expect_declined({
+      // no latent heat
+      "The heat released when 250 g of steam condenses is required.",
+      // a value that is required, not a quantity asked
+      "A force of 20 N is required to push the box 3 m across the floor.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

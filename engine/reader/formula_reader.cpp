@@ -1948,6 +1948,45 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
+  // "The heat released when 250 g of steam condenses is required. Take the
+  // latent heat as 2.26 MJ/kg.": without a request word, a sentence that
+  // says its quantity is wanted ("is required", "is to be found") asks for
+  // it, wherever it stands; the other sentences give the data.
+  if (!has_request) {
+    constexpr std::array<std::string_view, 4> wanted = {"required", "needed", "sought", "wanted"};
+    constexpr std::array<std::string_view, 5> to_find = {"found", "calculated", "determined",
+                                                         "computed", "estimated"};
+    std::optional<std::pair<std::size_t, std::size_t>> found;  // the sentence's tokens
+    bool several = false;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const bool last = i + 1 == tokens.size() && !(tokens[i].kind == TokenKind::mark &&
+                                                    (tokens[i].text == "." || tokens[i].text == "?" ||
+                                                     tokens[i].text == "!" || tokens[i].text == ";"));
+      const bool ends = (tokens[i].kind == TokenKind::mark && tokens[i].text.size() == 1 &&
+                         std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos) ||
+                        last;
+      if (!ends) continue;
+      const std::size_t stop = last ? i + 1 : i;
+      const auto word_at = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+      };
+      const auto is_or_are = [&](std::size_t k) { return word_at(k, "is") || word_at(k, "are"); };
+      bool says_wanted = false;
+      if (stop >= begin + 4 && tokens[stop - 1].kind == TokenKind::word) {
+        if (in_table(wanted, tokens[stop - 1].folded) && is_or_are(stop - 2)) says_wanted = true;
+        if (stop >= begin + 6 && in_table(to_find, tokens[stop - 1].folded) && word_at(stop - 2, "be") &&
+            word_at(stop - 3, "to") && is_or_are(stop - 4))
+          says_wanted = true;
+      }
+      if (says_wanted && word_at(begin, "the")) {
+        if (found) several = true;
+        found = std::pair{begin, stop};
+      }
+      begin = i + 1;
+    }
+    if (found && !several) asked_head = quantity_phrase_words(tokens, found->first, found->second).head;
+  }
   // "The resonant frequency of ... is required. Determine it.", "The
   // potential difference across a resistor is measured ... What is it?": the
   // asked "it" is the quantity the question opens with.
