@@ -131,5 +131,61 @@ TEST(AskMatter, AQuantitySaidToBeRequiredIsAsked) {
   });
 }
 
+TEST(AskMatter, AGasAskedAboutAtTheEndOfAChange) {
+  expect_answered({
+      {"A balloon holds 2.0 L of air at 101 kPa. At constant temperature, what will its volume be "
+       "when the pressure drops to 80 kPa?",
+       "boyles_law", 2.0e-3 * 101.0 / 80.0},
+      {"A gas occupies 6 L at 100 kPa. It is compressed isothermally to 250 kPa. What is its "
+       "volume now?",
+       "boyles_law", 6.0e-3 * 100.0 / 250.0},
+      {"A syringe holds 50 cm^3 of air at 100 kPa. The plunger is pushed in to 20 cm^3 and the "
+       "temperature does not change. What is the pressure of the air?",
+       "boyles_law", 100e3 * 50.0 / 20.0},
+      // a volume that "does not change" is a constant volume
+      {"An aerosol can at 20 °C and 300 kPa is thrown onto a bonfire and heats up to 400 °C. "
+       "Assuming its volume does not change, find the pressure inside.",
+       "combined_gas_law", 300e3 * 673.15 / 293.15},
+      {"A sealed jar holds air at 100 kPa and 15 degC. It is warmed to 60 degC; its volume "
+       "doesn't change. What is the pressure of the air?",
+       "combined_gas_law", 100e3 * 333.15 / 288.15},
+      {"A tyre holds air at 200 kPa and 10 degC. After a drive its temperature is 40 degC. What is "
+       "the pressure now if the volume does not change?",
+       "combined_gas_law", 200e3 * 313.15 / 283.15},
+  }, 1e-9);
+  expect_declined({
+      // the request looks back to the first state
+      "A gas is heated to 600 K at constant volume, reaching 200 kPa. What was its pressure at "
+      "300 K?",
+      // the first temperature is missing
+      "A gas at 100 kPa is heated to 400 K. Its volume does not change. What is its new pressure?",
+      // a change that is not said to be none
+      "A gas at 100 kPa and 300 K is heated to 400 K. Its volume does change. What is its new "
+      "pressure?",
+  });
+}
+
+TEST(AskMatter, TheWaterAloneExertsTheGaugePressure) {
+  expect_answered({
+      {"What pressure does the water exert at the bottom of a 3.5 m deep diving pool? Ignore the "
+       "atmosphere.",
+       "hydrostatic_pressure", 1000.0 * 9.80665 * 3.5},
+      {"A diver is 8 m down in a pond. Ignoring the atmosphere, what pressure does the water "
+       "exert on her?",
+       "hydrostatic_pressure", 1000.0 * 9.80665 * 8.0},
+      {"Neglecting atmospheric pressure, what is the pressure at the bottom of a 4 m deep pool?",
+       "hydrostatic_pressure", 1000.0 * 9.80665 * 4.0},
+  }, 1e-9);
+  expect_declined({
+      // the air's pressure added: an absolute pressure
+      "What is the pressure on a diver 4 m down in a swimming pool, including the atmosphere?",
+      "What is the pressure 10 m under water plus atmospheric pressure?",
+      "What is the absolute pressure at the bottom of a 3.5 m deep diving pool? Do not ignore the "
+      "atmosphere.",
+      // sea water is not fresh water
+      "What pressure does the sea water exert at a depth of 20 m? Ignore the atmosphere.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -271,10 +271,24 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                "losses", "heat loss", "heat losses", "energy loss",
                                "energy losses", "moving", "heat is lost", "energy is lost",
                                "internal resistance", "mass of the pulley", "mass of the string",
-                               "mass of the rope", "pulley's mass", "string's mass"})
+                               "mass of the rope", "pulley's mass", "string's mass",
+                               // the pressure of a fluid column is its gauge pressure
+                               "atmosphere", "atmospheric pressure", "air pressure"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();
+  // "its volume does not change", "the temperature doesn't change": a
+  // quantity held constant, which the model's reader rules read as such.
+  {
+    constexpr std::array<std::string_view, 3> held = {"volume", "pressure", "temperature"};
+    const bool auxiliary_not = words[i] == "not" && i >= 2 &&
+                               (words[i - 1] == "does" || words[i - 1] == "do" || words[i - 1] == "will") &&
+                               in_table(held, words[i - 2]);
+    const bool contracted = (words[i] == "doesnt" || words[i] == "dont" || words[i] == "wont") &&
+                            i >= 1 && in_table(held, words[i - 1]);
+    if ((auxiliary_not || contracted) && i + 1 < words.size() && words[i + 1] == "change")
+      return true;
+  }
   std::size_t j = i + 1;
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
   for (const WordList& phrase : assumed) {

@@ -392,6 +392,7 @@ struct CallState {
   const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
   bool asks_magnitude;              // "the magnitude of ...": the size, whatever the sign
   bool asks_new;                    // "its new volume", "the resulting pressure"
+  bool asks_past;                   // "what was its pressure": the request looks back
   const WordSet& asked_set;
   const WordList& extra_asked;
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
@@ -757,6 +758,26 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     for (std::size_t t : targets)
       if (formula.symbols[t].role == "final") finals.push_back(t);
     if (finals.size() == 1) targets = finals;
+  }
+  // "... heats up to 400 degC. Find the pressure inside.", "what will its
+  // volume be when the pressure drops to 80 kPa?": a change written with the
+  // state it ends in ("to 400 degC") for another quantity, and no value of
+  // the asked kind in that end state: the asked value is the one at the end.
+  // Not when the request looks back ("what was its pressure").
+  if (targets.size() > 1 && !st.asks_past) {
+    std::vector<std::size_t> finals;
+    for (std::size_t t : targets)
+      if (formula.symbols[t].role == "final") finals.push_back(t);
+    const model::Dimension* asked_dims =
+        finals.size() == 1 ? kind_dimension(st.pack, formula.symbols[finals[0]].kind) : nullptr;
+    if (asked_dims != nullptr) {
+      bool other_end = false, own_end = false;
+      for (const StatedQuantity& q : st.stated) {
+        if (!q.to && !q.later) continue;
+        (q.dims == *asked_dims ? own_end : other_end) = true;
+      }
+      if (other_end && !own_end) targets = finals;
+    }
   }
   if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
   // "How fast is it moving when it hits the ground?" of a formula with an
@@ -2016,6 +2037,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (tokens[i].folded == "new" || tokens[i].folded == "resulting") asks_new = true;
     }
   }
+  bool asks_past = false;
+  if (has_request) {
+    constexpr std::array<std::string_view, 8> looking_back = {
+        "was", "were", "had", "before", "initially", "originally", "initial", "original"};
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && in_table(looking_back, tokens[i].folded))
+        asks_past = true;
+  }
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
   // stated value leaves the size unread (see read_formula).
@@ -2437,7 +2466,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
-                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
+                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, sign_read,
                      request_sentence, falls_into_asked, asks_given_out};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
