@@ -187,5 +187,46 @@ TEST(AskMatter, TheWaterAloneExertsTheGaugePressure) {
   });
 }
 
+TEST(AskMatter, PressureDifferenceDownAColumnOfFluid) {
+  expect_answered({
+      {"Treating blood (density 1060 kg/m^3) as a static column, calculate the pressure difference "
+       "between the head and the feet of a standing adult 1.8 m tall. g = 9.81 m/s^2.",
+       "hydrostatic_pressure", 1060.0 * 9.81 * 1.8},
+      {"Find the pressure difference between two points 30 cm apart vertically in a column of "
+       "mercury of density 13600 kg/m^3.",
+       "hydrostatic_pressure", 13600.0 * 9.80665 * 0.3},
+      {"What is the pressure difference between the surface and the bottom of a 12 m deep lake?",
+       "hydrostatic_pressure", 1000.0 * 9.80665 * 12.0},
+  }, 1e-9);
+  expect_declined({
+      // a difference of a flow's pressures: speeds, no column
+      "Water flows along a horizontal pipe at 2 m/s in the wide part and 6 m/s in the narrow "
+      "part. What is the pressure difference between them?",
+      "What is the pressure difference between the top and the bottom of a tank?",
+  });
+}
+
+TEST(AskMatter, TheSpeedWrittenInTheRequestIsOfTheAskedSection) {
+  expect_answered({
+      {"Water leaves a garden hose of cross-section 3.0 cm² at 1.5 m/s. What nozzle area is "
+       "needed to make it come out at 12 m/s?",
+       "continuity_equation", 3.0e-4 * 1.5 / 12.0},
+      {"Oil flows at 0.8 m/s through a pipe of area 20 cm^2. What area must the narrow section "
+       "have for the oil to flow through it at 3.2 m/s?",
+       "continuity_equation", 20e-4 * 0.8 / 3.2},
+      {"Water flows at 0.5 m/s in a main of cross-section 80 cm^2. What nozzle area gives a jet "
+       "speed of 10 m/s?",
+       "continuity_equation", 80e-4 * 0.5 / 10.0},
+  }, 1e-9);
+  expect_declined({
+      // the first area is missing
+      "Water flows at 2 m/s through a pipe. What area must the narrow section have for the water "
+      "to flow through it at 8 m/s?",
+      // the first speed is missing
+      "A hose of cross-section 3.0 cm² carries water. What nozzle area is needed to make it come "
+      "out at 12 m/s?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

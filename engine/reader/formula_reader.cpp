@@ -1133,9 +1133,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // at 100 kPa?": of two values of one kind for an initial and a final
   // input, the one written in the sentence that asks is of the asked state
   // (the target's), the other of the other state.
-  if (st.request_sentence && (formula.symbols[*target].role == "initial" ||
-                              formula.symbols[*target].role == "final")) {
-    const bool asks_final = formula.symbols[*target].role == "final";
+  // So too for two places of a flow: "What nozzle area is needed to make it
+  // come out at 12 m/s?" asks for the area where the speed is 12 m/s.
+  const std::string& target_role = formula.symbols[*target].role;
+  const bool places = target_role == "first" || target_role == "second";
+  if (st.request_sentence && (target_role == "initial" || target_role == "final" || places)) {
+    const bool asks_final = target_role == "final" || target_role == "second";
+    const std::string_view initial_role = places ? "first" : "initial";
+    const std::string_view final_role = places ? "second" : "final";
     for (std::size_t k = 0; k < rows.size(); ++k) {
       std::vector<std::size_t> pair;
       for (std::size_t j = 0; j < rows.size(); ++j)
@@ -1154,8 +1159,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
         if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
         ++same;
-        if (s->role == "initial") initial = s;
-        if (s->role == "final") final_ = s;
+        if (s->role == initial_role) initial = s;
+        if (s->role == final_role) final_ = s;
       }
       if (same != 2 || initial == nullptr || final_ == nullptr) continue;
       const StatedQuantity& asked_state = a_asked ? a : b;
