@@ -228,5 +228,56 @@ TEST(AskMatter, TheSpeedWrittenInTheRequestIsOfTheAskedSection) {
   });
 }
 
+TEST(AskMatter, HowMuchABodyNamedInTheRequestStretches) {
+  expect_answered({
+      {"A steel wire 3.0 m long with a cross-sectional area of 0.50 mm² carries a tension of 80 N. "
+       "Young's modulus of steel is 200 GPa. By how much does the wire stretch?",
+       "youngs_modulus", 80.0 * 3.0 / (200e9 * 0.5e-6)},
+      {"A copper wire 2.0 m long and 1.0 mm^2 in cross-section hangs with a 50 N weight on it. "
+       "Young's modulus of copper is 120 GPa. By how much does the wire stretch?",
+       "youngs_modulus", 50.0 * 2.0 / (120e9 * 1e-6)},
+      {"An aluminium rod 1.5 m long of cross-sectional area 2 cm^2 is pulled with a force of 10 "
+       "kN. Its Young's modulus is 70 GPa. By how much does the rod lengthen?",
+       "youngs_modulus", 10e3 * 1.5 / (70e9 * 2e-4)},
+      {"A nylon cable 10 m long with a cross-sectional area of 20 mm^2 holds a 400 N load. "
+       "Young's modulus of nylon is 3 GPa. By how much does this cable stretch?",
+       "youngs_modulus", 400.0 * 10.0 / (3e9 * 20e-6)},
+      // "how far" of a stretch is an extension, not a distance travelled
+      {"A climbing rope behaves like a spring of stiffness 5 kN/m. How far does it stretch while "
+       "holding a 720 N climber at rest?",
+       "hookes_law", 720.0 / 5000.0},
+      {"A spring with a spring constant of 200 N/m holds a 5 N weight. How far does it stretch?",
+       "hookes_law", 5.0 / 200.0},
+      {"How far will a bungee cord of stiffness 120 N/m stretch under a 600 N load?", "hookes_law",
+       600.0 / 120.0},
+  }, 1e-9);
+  expect_declined({
+      // no cross-section
+      "A steel wire 3.0 m long carries a tension of 80 N. Young's modulus of steel is 200 GPa. By "
+      "how much does the wire stretch?",
+      // no force
+      "How far does a spring of stiffness 200 N/m stretch?",
+      // a fall, not the stretch at rest
+      "A spring of stiffness 200 N/m is stretched by a 5 N weight. How far does the weight fall "
+      "before it stops?",
+  });
+}
+
+TEST(AskMatter, TheLoadAMemberCarries) {
+  expect_answered({
+      {"What tensile load produces a stress of 250 MPa in a bolt of cross-sectional area 80 mm^2?",
+       "tensile_stress", 250e6 * 80e-6},
+      {"What load on a rod of cross-sectional area 50 mm^2 gives a tensile stress of 40 MPa?",
+       "tensile_stress", 40e6 * 50e-6},
+      {"Find the tensile load in a cable of cross-section 1.2 cm^2 when the stress in it is 150 "
+       "MPa.",
+       "tensile_stress", 150e6 * 1.2e-4},
+  }, 1e-9);
+  expect_declined({
+      // no cross-section
+      "What tensile load produces a stress of 250 MPa in a bolt?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

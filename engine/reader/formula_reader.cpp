@@ -2315,6 +2315,34 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
 
+  // "How far does the rope stretch?": a verb that names a change of length
+  // itself says what "how far" asks.
+  if (asked_label && asked_label->words == WordList{"how", "far"} && has_request) {
+    std::size_t aux = start + 1;
+    while (aux < end && aux < tokens.size() &&
+           !(tokens[aux].kind == TokenKind::word && in_table(AuxiliaryVerbs, tokens[aux].folded)))
+      ++aux;
+    std::optional<AskedLabel> verb;
+    bool several = false;
+    for (std::size_t j = aux + 1; aux < end && j < end && j < tokens.size(); ++j) {
+      if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind != TokenKind::word) continue;
+      const bool phrase_ends = j + 1 >= end || (tokens[j + 1].kind == TokenKind::word &&
+                                                in_table(PhraseEnd, tokens[j + 1].folded));
+      if (!phrase_ends) continue;
+      auto found = find_asked_label(labels, WordList{without_apostrophes(tokens[j].folded)});
+      if (found && found->kind == asked_label->kind && found->role == "extension") {
+        if (verb) several = true;
+        verb = std::move(found);
+      }
+    }
+    if (verb && !several) {
+      asked_label = std::move(verb);
+      asked = asked_label->words;
+      asked_set.clear();
+      for (const std::string& w : asked) index::insert_word(asked_set, index::normalize_word(w));
+    }
+  }
+
   // "What are its final velocity and displacement?": a formula gives one of
   // the two asked quantities, which is not an answer to the question.
   if (asked_label && has_request) {
@@ -2390,6 +2418,17 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         std::string n = index::normalize_word(*it);
         if (!in_table(QuantityChangingWords, n)) trailing.insert(std::move(n));
       }
+    // "By how much does the wire stretch?": the asked verb closes the
+    // request, and the words between the auxiliary and it are its subject,
+    // not words of the asked quantity.
+    if (at != asked.end() && at + static_cast<std::ptrdiff_t>(asked_label->words.size()) == asked.end() &&
+        !asked.empty() && asked[0] == "how") {
+      const auto aux = std::find_if(asked.begin(), at, [](const std::string& w) {
+        return in_table(AuxiliaryVerbs, w);
+      });
+      if (aux != at)
+        for (auto it = aux + 1; it != at; ++it) trailing.insert(index::normalize_word(*it));
+    }
   }
   WordList extra;
   if (asked_label)
