@@ -187,6 +187,35 @@ TEST(AskMatter, TheWaterAloneExertsTheGaugePressure) {
   });
 }
 
+TEST(AskMatter, AValueBelongsToTheStateOfItsSentence) {
+  expect_answered({
+      {"A weather balloon holds 10 m^3 of helium at ground level where the pressure is 100 kPa. "
+       "High up, the pressure is 25 kPa; taking the temperature to be the same at both heights, "
+       "what is the balloon's volume there?",
+       "boyles_law", 10.0 * 100.0 / 25.0},
+      {"A diver's lungs hold 6 L of air at the surface, where the pressure is 100 kPa. At the "
+       "bottom of the dive the pressure is 250 kPa. At constant temperature, what is the volume "
+       "of the air in her lungs there?",
+       "boyles_law", 6e-3 * 100.0 / 250.0},
+      {"A bubble of volume 2 cm^3 forms at the bottom of a lake, where the pressure is 300 kPa. At "
+       "the surface the pressure is 100 kPa. At constant temperature, what is its volume at the "
+       "surface?",
+       "boyles_law", 2e-6 * 300.0 / 100.0},
+      {"A weather balloon holds 10 m^3 of helium at ground level where the pressure is 100 kPa "
+       "and the temperature 20 degC. High up, the pressure is 25 kPa and the temperature -40 "
+       "degC. What is the balloon's volume there?",
+       "combined_gas_law", 10.0 * 100.0 / 25.0 * 233.15 / 293.15},
+      {"A pipe carries water at 2 m/s where its area is 10 cm^2. Further along, the area is 4 "
+       "cm^2. What is the speed of the water there?",
+       "continuity_equation", 2.0 * 10.0 / 4.0},
+  }, 1e-9);
+  expect_declined({
+      // no volume
+      "At ground level the pressure is 100 kPa. High up, the pressure is 25 kPa. At constant "
+      "temperature, what is the balloon's volume there?",
+  });
+}
+
 TEST(AskMatter, PressureDifferenceDownAColumnOfFluid) {
   expect_answered({
       {"Treating blood (density 1060 kg/m^3) as a static column, calculate the pressure difference "

@@ -1173,6 +1173,71 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
 
+  // "A balloon holds 10 m^3 at ground level, where the pressure is 100 kPa.
+  // High up, the pressure is 25 kPa": of two values of one kind for the two
+  // states, the one written in the sentence of a value that can only be of
+  // one state (the one volume given) belongs to that state, the other to the
+  // other state.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    std::vector<std::size_t> pair;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+      if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
+    if (pair.size() != 2 || pair[0] != k) continue;
+    const StatedQuantity& a = st.stated[rows[pair[0]]];
+    const StatedQuantity& b = st.stated[rows[pair[1]]];
+    if (a.to || b.to || a.from || b.from || a.later || b.later || a.sentence == b.sentence) continue;
+    // The two inputs of the pair's kind, of one family of states.
+    const model::SymbolSpec* one = nullptr;
+    const model::SymbolSpec* other = nullptr;
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      ++same;
+      (one == nullptr ? one : other) = s;
+    }
+    if (same != 2) continue;
+    const auto counterpart = [](const std::string& role) -> std::string_view {
+      if (role == "initial") return "final";
+      if (role == "final") return "initial";
+      if (role == "first") return "second";
+      if (role == "second") return "first";
+      return {};
+    };
+    if (counterpart(one->role).empty() || counterpart(one->role) != other->role) continue;
+    // Anchors: other stated values with one input of their kind left, of the
+    // same family of states.
+    std::optional<std::string> a_role;
+    bool conflict = false;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const StatedQuantity& q = st.stated[rows[r]];
+      if (q.dims == a.dims || (q.sentence == a.sentence) == (q.sentence == b.sentence)) continue;
+      const model::SymbolSpec* only = nullptr;
+      std::size_t n = 0;
+      for (const model::SymbolSpec* s : inputs) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (d == nullptr || *d != q.dims || written.contains(s->name)) continue;
+        ++n;
+        only = s;
+      }
+      std::size_t same_dims = 0;
+      for (std::size_t j = 0; j < rows.size(); ++j)
+        if (st.stated[rows[j]].dims == q.dims) ++same_dims;
+      if (n != 1 || same_dims != 1 || (only->role != one->role && only->role != other->role)) continue;
+      const std::string role = q.sentence == a.sentence ? only->role : std::string(counterpart(only->role));
+      if (a_role && *a_role != role) conflict = true;
+      a_role = role;
+    }
+    if (!a_role || conflict) continue;
+    const model::SymbolSpec* a_input = one->role == *a_role ? one : other;
+    const model::SymbolSpec* b_input = a_input == one ? other : one;
+    written[a_input->name] = a.text;
+    written[b_input->name] = b.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+    k = static_cast<std::size_t>(-1);
+  }
+
   // "from 20 degC to 80 degC": two values of one kind that are the two
   // states of a change. They are the initial and final values when the
   // formula has both, or the change itself when it takes one difference.
