@@ -216,6 +216,30 @@ TEST(AskMatter, AValueBelongsToTheStateOfItsSentence) {
   });
 }
 
+TEST(AskMatter, AVolumeEverySecondIsAFlowRate) {
+  expect_answered({
+      {"A river with a cross-sectional area of 30 m² carries 45 m³ of water every second. What is "
+       "the average speed of the water?",
+       "volume_flow_rate", 45.0 / 30.0},
+      {"A pipe of area 50 cm^2 delivers 10 L of water every second. What is the flow speed?",
+       "volume_flow_rate", 0.01 / 0.005},
+      {"A channel of cross-section 2 m^2 carries 3 m^3 of water each second. What is the speed of "
+       "the water?",
+       "volume_flow_rate", 3.0 / 2.0},
+      // a mass every second stays a mass lifted in 1 s
+      {"A pump lifts 20 kg of water every second through a height of 5 m. What is its power "
+       "output?",
+       "lifting_power", 20.0 * 9.80665 * 5.0},
+  }, 1e-9);
+  expect_declined({
+      // no cross-section
+      "A river carries 45 m^3 of water every second. What is the average speed of the water?",
+      // a volume held, not a volume each second
+      "A tank holds 45 m^3 of water. Its outlet has a cross-section of 30 m^2. What is the flow "
+      "speed?",
+  });
+}
+
 TEST(AskMatter, PressureDifferenceDownAColumnOfFluid) {
   expect_answered({
       {"Treating blood (density 1060 kg/m^3) as a static column, calculate the pressure difference "

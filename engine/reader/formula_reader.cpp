@@ -1718,6 +1718,26 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
       used = unit->token_count;
+      // "carries 45 m^3 of water every second": a volume each second is a
+      // volume flow rate. (A mass each second stays a mass: the wording
+      // gives the time of 1 s.)
+      static const auto cubic_metre = model::parse_unit("m^3");
+      if (cubic_metre && q.dims == cubic_metre->dims) {
+        std::size_t k = i + used + 1;
+        if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == "of" &&
+            tokens[k + 1].kind == TokenKind::word)
+          k += 2;
+        if (k + 1 < tokens.size() && tokens[k].kind == TokenKind::word &&
+            (tokens[k].folded == "every" || tokens[k].folded == "each" || tokens[k].folded == "per") &&
+            tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "second") {
+          const std::string rate = "(" + unit->text + ")/s";
+          if (const auto per_second = model::parse_unit(rate)) {
+            q.unit = rate;
+            q.text = t.text + " " + rate;
+            q.dims = per_second->dims;
+          }
+        }
+      }
     } else {
       q.text = t.text;
     }
