@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -329,6 +330,27 @@ TEST(AskMatter, TheLoadAMemberCarries) {
   expect_declined({
       // no cross-section
       "What tensile load produces a stress of 250 MPa in a bolt?",
+  });
+}
+
+TEST(AskMatter, TheSteepestSlopeABodyStaysOn) {
+  expect_answered({
+      {"The coefficient of static friction between a parked car's tyres and the road is 0.7. What "
+       "is the steepest slope angle on which the car can stay put without sliding?",
+       "incline_acceleration", std::atan(0.7)},
+      {"A crate rests on a ramp. The coefficient of static friction is 0.45. What is the steepest "
+       "angle at which it can remain at rest?",
+       "incline_acceleration", std::atan(0.45)},
+      {"What is the steepest slope on which a block with a static friction coefficient of 0.3 "
+       "stays put?",
+       "incline_acceleration", std::atan(0.3)},
+  }, 1e-9);
+  expect_declined({
+      // no coefficient
+      "What is the steepest slope angle on which a car can stay put without sliding?",
+      // a rolling body: not a block held by friction
+      "A ball rolls without slipping; the coefficient of static friction is 0.4. What is the "
+      "steepest slope angle it can climb without slipping?",
   });
 }
 

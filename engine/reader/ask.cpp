@@ -289,6 +289,15 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
     if ((auxiliary_not || contracted) && i + 1 < words.size() && words[i + 1] == "change")
       return true;
   }
+  // "the steepest slope it stays on without sliding": the limit of holding
+  // still, which the model's reader rules read. (A body that rolls without
+  // sliding is another matter.)
+  if (words[i] == "without" && i + 1 < words.size() &&
+      (words[i + 1] == "sliding" || words[i + 1] == "slipping") &&
+      std::find(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i), "steepest") !=
+          words.begin() + static_cast<std::ptrdiff_t>(i) &&
+      std::none_of(words.begin(), words.end(), [](const std::string& w) { return w.starts_with("roll"); }))
+    return true;
   std::size_t j = i + 1;
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
   for (const WordList& phrase : assumed) {
