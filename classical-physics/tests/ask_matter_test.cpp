@@ -71,9 +71,10 @@ TEST(AskMatter, TwoTemperaturesBetweenWhichABodyChanges) {
       {"A copper pipe 12 m long (alpha = 1.7e-5 per K) carries water whose temperature varies "
        "between 90 °C and 10 °C. By how much does it expand?",
        "linear_thermal_expansion", 12.0 * 1.7e-5 * 80.0},
-      {"A 50 m aluminium cable (alpha = 2.3e-5 per K) cools between 40 degC and 0 degC. By how "
-       "much does it contract?",
-       "linear_thermal_expansion", 50.0 * 2.3e-5 * 40.0},
+      // a body that cools between two temperatures: the change goes down
+      {"A 50 m aluminium cable (alpha = 2.3e-5 per K) cools between 40 degC and 0 degC. What is "
+       "its change in length?",
+       "linear_thermal_expansion", -50.0 * 2.3e-5 * 40.0},
   }, 1e-9);
   expect_declined({
       // the temperature reached is no change: the start is missing

@@ -1278,6 +1278,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     } else if (same.size() == 1 && changed_value(st.pack, *same[0], a, b)) {
       std::string change = *changed_value(st.pack, *same[0], a, b);
       if (between && change.starts_with("-")) change.erase(0, 1);
+      // A change over time between two temperatures goes down when the body
+      // cools: "cools between 40 degC and 0 degC".
+      const auto desc_words = index::text_words(same[0]->desc);
+      const bool signed_change =
+          std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end() &&
+          same[0]->sign != "nonnegative" && same[0]->sign != "positive";
+      const bool falls = std::any_of(st.words.begin(), st.words.end(), [](const std::string& w) {
+        return w.starts_with("cool") || w == "falls" || w == "fell" || w == "drops" ||
+               w == "dropped" || w == "decreases" || w == "decreased";
+      });
+      if (between && signed_change && falls && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit)
+        change.insert(0, "-");
       written[same[0]->name] = std::move(change);
     } else {
       continue;
