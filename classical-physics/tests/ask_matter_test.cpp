@@ -355,5 +355,67 @@ TEST(AskMatter, TheSteepestSlopeABodyStaysOn) {
   });
 }
 
+TEST(AskMatter, ACoefficientPerKelvinOrPerDegree) {
+  expect_answered({
+      {"A 30 m steel rail with alpha = 12e-6 /K warms from 10 degC to 40 degC. How much longer "
+       "does it get?",
+       "linear_thermal_expansion", 30.0 * 12e-6 * 30.0},
+      {"A copper rod 2 m long (coefficient of linear expansion 1.7e-5 /°C) is heated by 50 °C. By "
+       "how much does it expand?",
+       "linear_thermal_expansion", 2.0 * 1.7e-5 * 50.0},
+      {"A copper rod 2 m long (alpha = 1.7e-5 per °C) is heated by 50 °C. By how much does it "
+       "expand?",
+       "linear_thermal_expansion", 2.0 * 1.7e-5 * 50.0},
+      {"A copper rod 2 m long (alpha = 1.7e-5 per degC) is heated by 50 K. By how much does it "
+       "expand?",
+       "linear_thermal_expansion", 2.0 * 1.7e-5 * 50.0},
+  }, 1e-9);
+  expect_declined({
+      // a divisor without its unit
+      "A copper rod 2 m long (alpha = 1.7e-5 /) is heated by 50 K. By how much does it expand?",
+      "A copper rod 2 m long (alpha = 1.7e-5 per) is heated by 50 K. By how much does it expand?",
+  });
+}
+
+// The values written in the request sentence carry the asked quantity's name
+// among their words: it names the target, not them.
+TEST(AskMatter, TheCoefficientOfExpansionOfABodyDescribedInTheRequest) {
+  expect_answered({
+      {"A brass rod 1.5 m long expands by 0.9 mm when heated by 30 K. What is its coefficient of "
+       "linear expansion?",
+       "linear_thermal_expansion", 0.9e-3 / (1.5 * 30.0)},
+      {"What is the coefficient of thermal expansion of a 2 m bar that lengthens by 1.2 mm when "
+       "warmed by 50 degC?",
+       "linear_thermal_expansion", 1.2e-3 / (2.0 * 50.0)},
+      {"Find the coefficient of expansion of a metal whose 4 m rod lengthens by 2.4 mm when heated "
+       "by 25 K.",
+       "linear_thermal_expansion", 2.4e-3 / (4.0 * 25.0)},
+  }, 1e-9);
+  expect_declined({
+      // no change of length
+      "What is the coefficient of linear expansion of a 2 m bar heated by 50 K?",
+  });
+}
+
+// A value written after the name of one input's quantity is that input's,
+// whatever other words stand beside it ("a normal force of 100 N sliding").
+TEST(AskMatter, AValueAfterTheNameOfItsQuantity) {
+  expect_answered({
+      {"What is the coefficient of friction if a 40 N push keeps a box with a normal force of 100 "
+       "N sliding?",
+       "friction_force", 0.4},
+      {"A crate with a normal force of 300 N on it needs a push of 90 N to keep it sliding. What "
+       "is the coefficient of friction?",
+       "friction_force", 0.3},
+      {"What friction force acts on a sled whose normal reaction is 500 N, if the coefficient of "
+       "kinetic friction is 0.1?",
+       "friction_force", 50.0},
+  }, 1e-9);
+  expect_declined({
+      // no normal force
+      "What is the coefficient of friction if a 40 N push keeps a box sliding?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -428,11 +428,22 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     std::size_t same = 0;
     for (std::size_t j : columns)
       if (can_take(st.pack, q, *inputs[j])) ++same;
+    // "What is the coefficient of thermal expansion of a 2 m bar ...?": a
+    // value written in the request has the asked quantity's name among its
+    // words, which names the target, not this value.
+    std::vector<WeightedWord> own_words;
+    const std::vector<WeightedWord>* value_words = wide ? &q.wide_words : &q.words;
+    if (st.asked_label && st.request_sentence && q.sentence == *st.request_sentence) {
+      for (const WeightedWord& w : *value_words)
+        if (std::none_of(st.asked_label->words.begin(), st.asked_label->words.end(),
+                         [&](const std::string& a) { return index::normalize_word(a) == w.word; }))
+          own_words.push_back(w);
+      value_words = &own_words;
+    }
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const model::SymbolSpec& input = *inputs[columns[c]];
       if (!can_take(st.pack, q, input)) continue;
-      float cell =
-          word_match_score(wide ? q.wide_words : q.words, input_words[columns[c]], st.index.idf);
+      float cell = word_match_score(*value_words, input_words[columns[c]], st.index.idf);
       if (same == 1 && !input.default_) cell += 1.0f;
       matrix[r][c] = cell;
     }
@@ -1029,6 +1040,40 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (ks.size() != 1) continue;
       written[name] = st.stated[rows[ks[0]]].text;
       taken.push_back(ks[0]);
+    }
+    std::sort(taken.rbegin(), taken.rend());
+    for (std::size_t k : taken) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+
+  // "a box with a normal force of 100 N": a value written after the name of
+  // the quantity of one input ("normal force of", "its tension is") is that
+  // input's, whatever other words stand near it.
+  {
+    std::vector<std::size_t> taken;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const StatedQuantity& q = st.stated[rows[k]];
+      if (q.named_before.empty() || !q.symbol.empty()) continue;
+      std::optional<AskedLabel> found;
+      for (std::size_t n = q.named_before.size(); n > 0 && !found; --n) {
+        const WordList tail(q.named_before.end() - static_cast<std::ptrdiff_t>(n), q.named_before.end());
+        if (auto label = find_asked_label(st.labels, tail); label && label->words.size() == n)
+          found = std::move(label);
+      }
+      // Only a name that says which one ("normal force", not "force").
+      if (!found || found->role == "plain") continue;
+      const model::SymbolSpec* only = nullptr;
+      std::size_t count = 0;
+      for (const model::SymbolSpec* s : inputs) {
+        const model::Dimension* d = kind_dimension(st.pack, s->kind);
+        if (d == nullptr || *d != q.dims || written.contains(s->name) || s->kind != found->kind ||
+            s->role != found->role)
+          continue;
+        ++count;
+        only = s;
+      }
+      if (count != 1 || only->default_) continue;
+      written[only->name] = q.text;
+      taken.push_back(k);
     }
     std::sort(taken.rbegin(), taken.rend());
     for (std::size_t k : taken) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
@@ -1801,6 +1846,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       }
       ++seen;
       if (w.folded == "and") ++and_seen;
+    }
+    if (i >= 2 && tokens[i - 1].kind == TokenKind::word &&
+        (tokens[i - 1].folded == "of" || tokens[i - 1].folded == "is")) {
+      static constexpr std::array<std::string_view, 14> name_stops = {
+          "a", "an", "the", "its", "their", "his", "her", "with", "and", "has", "have", "of", "is", "whose"};
+      for (std::size_t k = i - 1; k-- > 0 && q.named_before.size() < 4;) {
+        if (tokens[k].kind != TokenKind::word || in_table(name_stops, tokens[k].folded)) break;
+        q.named_before.insert(q.named_before.begin(), without_apostrophes(tokens[k].folded));
+      }
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);

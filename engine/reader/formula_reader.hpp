@@ -40,6 +40,9 @@ struct StatedQuantity {
   // value before it by "and" (words only between them).
   bool between = false;
   bool joined = false;
+  // "a normal force of 100 N", "its tension is 80 N": the words of the name
+  // written straight before "of" or "is" and the value, folded, in order.
+  WordList named_before;
   // The word a value is "of", written straight after it: "300 J of heat"
   // ("heat"), folded; empty when none.
   std::string of_word;

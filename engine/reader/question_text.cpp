@@ -355,6 +355,8 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
                  !need_atom) {
         text.resize(text.size() - 3);
         text += "degC";
+      } else if (need_atom && text.ends_with("/") && w == "degc") {
+        text += "K";  // "per degC": one degree Celsius of change is one kelvin
       } else {
         const std::string atom = atom_of(t);
         if (atom.empty()) break;
@@ -382,12 +384,19 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
       need_atom = false;
     } else if (t.kind == TokenKind::mark || t.kind == TokenKind::number) {
       if (pending_power != 0) break;
-      if (!first && t.spaced && depth == 0) break;
+      const bool per_degree = t.text == "\xC2\xB0" && need_atom && text.ends_with("/");
+      if (!first && t.spaced && depth == 0 && !per_degree) break;
       if (t.kind == TokenKind::number) {
         if (!text.ends_with("^") && !text.ends_with("^-")) break;
         text += t.text;
         need_atom = false;
       } else if (t.text == "/" || t.text == "*") {
+        // "1.2e-5 /K": a unit written as a divisor alone is "per K".
+        if (need_atom && first && t.text == "/") {
+          text = "1/";
+          from_words = true;
+          continue;
+        }
         if (need_atom) break;
         text += t.text;
         need_atom = true;
@@ -405,6 +414,13 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
         if (depth == 0 || need_atom) break;
         text += ")";
         --depth;
+      } else if (per_degree && j + 1 < n &&
+                 tokens[j + 1].kind == TokenKind::word && !tokens[j + 1].spaced &&
+                 (tokens[j + 1].text == "C" || tokens[j + 1].text == "c")) {
+        // "per °C", "/°C": a step of one degree Celsius is one kelvin.
+        text += "K";
+        need_atom = false;
+        ++j;
       } else if (t.text == "%" || t.text == "\xC2\xB0") {
         if (!first) break;
         text += t.text;
