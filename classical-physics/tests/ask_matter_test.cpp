@@ -154,6 +154,16 @@ TEST(AskMatter, AGasAskedAboutAtTheEndOfAChange) {
       {"A tyre holds air at 200 kPa and 10 degC. After a drive its temperature is 40 degC. What is "
        "the pressure now if the volume does not change?",
        "combined_gas_law", 200e3 * 313.15 / 283.15},
+      // "until" names the state the change ends in
+      {"A 4 L sample of gas at 300 kPa expands isothermally until its pressure is 100 kPa. What "
+       "is its final volume?",
+       "boyles_law", 4e-3 * 300.0 / 100.0},
+      {"Air at 100 kPa in a 2 L cylinder is compressed at constant temperature until its volume is "
+       "0.5 L. What is the pressure now?",
+       "boyles_law", 100e3 * 2.0 / 0.5},
+      {"A gas at 300 K and 100 kPa is heated at constant volume until its temperature is 450 K. "
+       "What is its pressure?",
+       "combined_gas_law", 100e3 * 450.0 / 300.0},
   }, 1e-9);
   expect_declined({
       // the request looks back to the first state
@@ -161,6 +171,8 @@ TEST(AskMatter, AGasAskedAboutAtTheEndOfAChange) {
       "300 K?",
       // the first temperature is missing
       "A gas at 100 kPa is heated to 400 K. Its volume does not change. What is its new pressure?",
+      // no volume, no constant temperature
+      "A gas at 100 kPa is compressed until its pressure is 400 kPa. What is its final volume?",
       // a change that is not said to be none
       "A gas at 100 kPa and 300 K is heated to 400 K. Its volume does change. What is its new "
       "pressure?",

@@ -50,9 +50,10 @@ constexpr std::array<std::string_view, 8> OutputVerbs = {
 };
 
 // Words that put a stated value in a later state: "After a drive its
-// temperature is 40 degC", "its new volume is 2 L".
-constexpr std::array<std::string_view, 6> LaterWords = {
-    "after", "afterwards", "later", "new", "finally", "eventually",
+// temperature is 40 degC", "its new volume is 2 L", "expands until its
+// pressure is 100 kPa".
+constexpr std::array<std::string_view, 7> LaterWords = {
+    "after", "afterwards", "later", "new", "finally", "eventually", "until",
 };
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
