@@ -69,10 +69,21 @@ std::string overlapping_ticks(const std::string& svg) {
   return "";
 }
 
+// Every bracket a title opens is closed: a cut never ends inside one.
+bool brackets_closed(const std::string& text) {
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return depth == 0;
+}
+
 void expect_well_formed(const std::vector<Figure>& figures, const std::string& what) {
   EXPECT_LE(figures.size(), 4u) << what;
   for (const Figure& f : figures) {
     EXPECT_FALSE(f.title.empty()) << what;
+    EXPECT_TRUE(brackets_closed(f.title)) << what << ": " << f.title;
     EXPECT_FALSE(f.caption.empty()) << what;
     EXPECT_EQ(xml_fault(f.svg), "") << what << " " << f.slug;
     EXPECT_TRUE(f.svg.starts_with("<svg class=\"vqp\" viewBox=\"0 0 520 340\"")) << what;

@@ -103,7 +103,7 @@ std::vector<std::uint64_t> coarse_to_fine_order(std::uint64_t n) {
 }
 
 std::string axis_title_with_unit(const SweepVariable& var) {
-  std::string title = shorten_text(capitalize_first(var.label), 52);
+  std::string title = shorten_phrase(capitalize_first(var.label), 52);
   if (!var.unit.empty() && var.unit != "1") title += " (" + var.unit + ")";
   return title;
 }
