@@ -1,0 +1,139 @@
+// Mechanics questions worded as textbooks word them: a time in two units,
+// a request verb after a modal, the final state named after the asked
+// quantity, "how far" of a spring, the runway a take-off needs, and the
+// kinetic energy a body gains. Each table has near questions that must not
+// be answered: a missing value, two stages, or a change the other way.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+TEST(AskMechanicsWording, TimeWrittenInTwoUnitsIsOneTime) {
+  expect_answered({
+      {"A cyclist rides 30 km in 1 h 15 min. What is her average speed?", "average_speed",
+       30000.0 / 4500.0},
+      {"A walker covers 5 km in 1 hour and 15 minutes. What is his average speed?",
+       "average_speed", 5000.0 / 4500.0},
+      {"A runner finishes a 1500 m race in 3 min 40 s. What was his average speed?",
+       "average_speed", 1500.0 / 220.0},
+      {"A train travels at a constant 20 m/s for 2 min 30 s. How far does it go?",
+       "uniform_motion", 3000.0},
+  });
+  expect_declined({
+      // two stages of a trip
+      "A runner covers 400 m in 1 min 30 s, then 400 m in 2 min. What is her average speed?",
+      // no distance
+      "A runner trains for 1 h 15 min. What is her average speed?",
+  });
+}
+
+TEST(AskMechanicsWording, VerbAfterAModalDoesNotOpenTheRequest) {
+  expect_answered({
+      {"What spring constant will give a 0.25 kg mass a period of oscillation of 0.50 s?",
+       "mass_spring_period", 4.0 * 9.869604401089358 * 0.25 / 0.25},
+      {"What spring constant would give a 2.0 kg mass a period of 1.0 s?", "mass_spring_period",
+       4.0 * 9.869604401089358 * 2.0},
+      {"What length will give a simple pendulum a period of 2.0 s?", "pendulum_period",
+       9.80665 * 4.0 / (4.0 * 9.869604401089358)},
+      {"What force will give a 4 kg box an acceleration of 3 m/s^2?", "newton_second_law", 12.0},
+  });
+  expect_declined({
+      // no mass
+      "What spring constant will give a mass a period of 0.8 s?",
+  });
+}
+
+TEST(AskMechanicsWording, FinalStateNamedAfterTheAskedQuantity) {
+  expect_answered({
+      {"A sled moving at 3.0 m/s goes down a 10 m drop on frictionless ice. What is its speed "
+       "at the bottom?",
+       "energy_conservation_speed", 14.322464871662278},
+      {"A roller coaster crosses a crest at 4 m/s and plunges 30 m on a frictionless track. "
+       "What is its speed at the bottom?",
+       "energy_conservation_speed", 24.584527654604226},
+      {"A 2 kg cart moving at 3 m/s has 20 J of net work done on it. What is its speed "
+       "afterwards?",
+       "net_work_kinetic_energy", 5.385164807134504},
+      {"A net work of 500 J is done on a 10 kg crate moving at 5 m/s. How fast does it move "
+       "afterwards?",
+       "net_work_kinetic_energy", 11.180339887498949},
+  });
+  expect_declined({
+      // no drop given
+      "A sled moving at 3 m/s goes down a drop on frictionless ice. What is its speed at the "
+      "bottom?",
+      // going up, not down
+      "A ball rolling at 3 m/s climbs 0.2 m up a hill. What is its speed at the top?",
+      // no mass
+      "A net work of 500 J is done on a crate moving at 5 m/s. What is its speed afterwards?",
+      // a two-body collision is not a drop
+      "A 5 g bullet moving at 400 m/s embeds itself in a wooden block. How fast does the block "
+      "move just afterwards?",
+  });
+}
+
+TEST(AskMechanicsWording, HowFarASpringIsStretchedIsItsExtension) {
+  expect_answered({
+      {"How far must a spring of stiffness 800 N/m be compressed to store 4 J?",
+       "elastic_potential_energy", 0.1},
+      {"A spring of stiffness 2000 N/m stores 9 J. How far is it compressed?",
+       "elastic_potential_energy", 0.09486832980505137},
+      {"How far does a 250 N/m spring stretch when a 10 N weight hangs from it?", "hookes_law",
+       0.04},
+  });
+  expect_declined({
+      // no spring constant
+      "How far must a spring be compressed to store 5 J?",
+      // a length after stretching is no extension
+      "A 250 N/m spring 30 cm long is stretched to 40 cm. How far is it stretched?",
+  });
+}
+
+TEST(AskMechanicsWording, RunwayATakeOffNeeds) {
+  expect_answered({
+      {"A jet must reach 80 m/s to take off and accelerates from rest at 4 m/s^2. What is the "
+       "minimum length of runway needed?",
+       "constant_acceleration_speed_distance", 800.0},
+      {"Starting from rest, a plane accelerates at 3.2 m/s^2 until it reaches its take-off "
+       "speed of 64 m/s. What is the shortest length of runway it can use?",
+       "constant_acceleration_speed_distance", 640.0},
+  });
+  expect_declined({
+      // no take-off speed
+      "A plane accelerates from rest at 3 m/s^2. What is the minimum length of runway?",
+      // a pipe's shortest length is no runway
+      "What is the minimum length of a pipe closed at one end that resonates at 256 Hz?",
+  });
+}
+
+TEST(AskMechanicsWording, KineticEnergyGainedIsTheNetWork) {
+  expect_answered({
+      {"A 2 kg ball speeds up from 3 m/s to 5 m/s. By how much does its kinetic energy "
+       "increase?",
+       "net_work_kinetic_energy", 16.0},
+      {"What is the gain in kinetic energy of a 1500 kg car that accelerates from 10 m/s to "
+       "20 m/s?",
+       "net_work_kinetic_energy", 225000.0},
+      {"A 60 kg runner goes from 2 m/s to 6 m/s. How much does her kinetic energy increase by?",
+       "net_work_kinetic_energy", 960.0},
+  });
+  expect_declined({
+      // slowing down: no increase
+      "A 900 kg car slows from 30 m/s to 15 m/s. By how much does its kinetic energy increase?",
+      // no mass
+      "A car speeds up from 15 m/s to 30 m/s. By how much does its kinetic energy increase?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
