@@ -135,5 +135,75 @@ TEST(AskMechanicsWording, KineticEnergyGainedIsTheNetWork) {
   });
 }
 
+TEST(AskMechanicsWording, NetForceWithItsAccelerationIsNoWeight) {
+  expect_answered({
+      {"A net force of 90 N gives a loaded cart an acceleration of 1.5 m/s^2. What is the mass "
+       "of the cart and its load?",
+       "newton_second_law", 60.0},
+      {"A resultant force of 60 N accelerates a trolley at 1.5 m/s^2. What is the trolley's "
+       "mass?",
+       "newton_second_law", 40.0},
+      {"An unbalanced force of 24 N gives a box an acceleration of 3 m/s^2. Find the mass of "
+       "the box.",
+       "newton_second_law", 8.0},
+  });
+  expect_declined({
+      // no force
+      "A net force gives a box an acceleration of 3 m/s^2. What is its mass?",
+  });
+}
+
+TEST(AskMechanicsWording, HowStronglyBodiesAttractAsksTheForce) {
+  expect_answered({
+      {"Two 5 kg lead spheres are 0.10 m apart, centre to centre. How strongly do they attract "
+       "each other?",
+       "newton_gravitation", 6.6743e-11 * 25.0 / 0.01},
+      {"Two charges of 2 uC and 3 uC are 0.3 m apart. How strongly do they repel each other?",
+       "coulomb_law", 0.5991701194866665},
+  });
+  expect_declined({
+      // no masses
+      "Two lead spheres are 0.10 m apart. How strongly do they attract each other?",
+  });
+}
+
+TEST(AskMechanicsWording, ParticleNamedInsideAnotherNameImpliesNothing) {
+  expect_answered({
+      {"What is the escape speed from the surface of a neutron star of mass 2.0e30 kg and "
+       "radius 10 km?",
+       "escape_speed", 163392778.2981855},
+      {"A neutron star of mass 3.0e30 kg has a radius of 15 km. What is the gravitational "
+       "field strength at its surface?",
+       "gravitational_field_strength", 6.6743e-11 * 3.0e30 / 2.25e8},
+      // the particle itself still gives its mass
+      {"A neutron moves at 2000 m/s. What is its kinetic energy?", "kinetic_energy",
+       0.5 * 1.67492749804e-27 * 4.0e6},
+  });
+  expect_declined({
+      // no mass
+      "A neutron star has a radius of 12 km. What escape speed is needed at its surface?",
+  });
+}
+
+TEST(AskMechanicsWording, TotalEnergyOfAnOscillatorIsItsMechanicalEnergy) {
+  expect_answered({
+      {"A 400 N/m spring oscillator has an amplitude of 5 cm. What is the total energy of the "
+       "oscillation?",
+       "shm_energy", 0.5},
+      {"A block on a spring of stiffness 100 N/m oscillates with an amplitude of 0.2 m. What is "
+       "its total mechanical energy?",
+       "shm_energy", 2.0},
+      // the energy a spring stores is still read as such
+      {"A spring of spring constant 300 N/m is compressed by 10 cm. How much elastic potential "
+       "energy does it store?",
+       "elastic_potential_energy", 1.5},
+  });
+  expect_declined({
+      // no spring constant
+      "A block on a spring oscillates with an amplitude of 0.2 m. What is the total energy of "
+      "the oscillation?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -2327,9 +2327,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (w.word == "g" || w.word == "gravity" || w.word == "gravitational") gravity[r] = true;
   }
 
+  // "a neutron star", "5 electron volts": a particle named as part of the
+  // name of something else implies none of the particle's values.
+  const auto names_something_else = [&](std::string_view phrase) {
+    constexpr std::array<std::string_view, 4> others = {"star", "stars", "volt", "volts"};
+    const WordList& p = remembered_phrase_words(phrase);
+    if (p.empty() || phrase.find(" ... ") != std::string_view::npos) return false;
+    bool seen = false;
+    for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
+         at = std::search(at + 1, words.end(), p.begin(), p.end())) {
+      const auto after = at + static_cast<std::ptrdiff_t>(p.size());
+      if (after == words.end() || !in_table(others, *after)) return false;
+      seen = true;
+    }
+    return seen;
+  };
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase)) implied.push_back(&v);
+    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase)) implied.push_back(&v);
 
   WordSet after_verb;
   if (asked_label && has_request) {
