@@ -205,5 +205,61 @@ TEST(AskMechanicsWording, TotalEnergyOfAnOscillatorIsItsMechanicalEnergy) {
   });
 }
 
+TEST(AskMechanicsWording, TimeOfAFallAfterAHorizontalLaunch) {
+  expect_answered({
+      {"A plane flying level at 50 m/s releases a package from a height of 500 m. How long does "
+       "it take to land?",
+       "free_fall_distance", 10.098099885512763},
+      {"A ball is thrown horizontally at 8 m/s from a height of 20 m. How long does it take to "
+       "hit the ground?",
+       "free_fall_distance", 2.0196199771025523},
+      {"A helicopter hovering at a height of 80 m releases a box. How long does the box take to "
+       "reach the ground?",
+       "free_fall_distance", 4.0392399542051045},
+  });
+  expect_declined({
+      // how far it goes depends on the sideways speed: the fall alone is no answer
+      "A plane flying level at 50 m/s drops a package which lands 4 s later. How far does the "
+      "package travel?",
+      "A plane flying level at 50 m/s releases a package which lands 4 s later. How far does it "
+      "move horizontally?",
+      // no height
+      "A plane flying level at 50 m/s releases a package. How long does it take to land?",
+  });
+}
+
+TEST(AskMechanicsWording, PeopleWatchingAreNoValue) {
+  expect_answered({
+      {"Watched by 200 spectators, a crane lifts a 500 kg load through 12 m in 30 s. What is "
+       "its power output?",
+       "lifting_power", 500.0 * 9.80665 * 12.0 / 30.0},
+      {"In front of 5000 fans, a sprinter of mass 80 kg runs at 10 m/s. What is her kinetic "
+       "energy?",
+       "kinetic_energy", 4000.0},
+  });
+  expect_declined({
+      // no mass
+      "In front of 200 spectators, a crane lifts a load through 12 m in 30 s. What is its power "
+      "output?",
+  });
+}
+
+TEST(AskMechanicsWording, AverageAngularAcceleration) {
+  expect_answered({
+      {"A fan speeds up from rest to 120 rad/s in 8 s. What is its average angular "
+       "acceleration?",
+       "angular_velocity_constant_acceleration", 15.0},
+      {"A wheel goes from 10 rad/s to 30 rad/s in 4 s. What is the mean angular acceleration?",
+       "angular_velocity_constant_acceleration", 5.0},
+      {"A grinder starts from rest and reaches 600 rpm in 5 s. What is its average angular "
+       "acceleration?",
+       "angular_velocity_constant_acceleration", 600.0 * 2.0 * 3.141592653589793 / 60.0 / 5.0},
+  });
+  expect_declined({
+      // no time
+      "A wheel reaches 30 rad/s. What is its average angular acceleration?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

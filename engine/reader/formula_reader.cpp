@@ -948,6 +948,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       });
   const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
                           formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
+  const model::Dimension* speed = kind_dimension(st.pack, "speed");
+  const bool drops_speed =
+      speed != nullptr && st.tags.contains("horizontal_launch") &&
+      formula.symbols[*target].kind == "time" &&
+      std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
+          formula.requires_.end() &&
+      std::none_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return d != nullptr && *d == *speed;
+      });
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -997,6 +1007,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
+    // The sideways speed of a body launched horizontally, for a fall formula
+    // without a speed asked for the time of the fall: the time does not
+    // depend on it (how far the body goes does).
+    if (drops_speed && q.dims == *speed) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
@@ -1580,6 +1594,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         refers_back(tokens, i)) {
       ++i;
       continue;
+    }
+    // "in front of 3000 spectators": the people watching set the scene; no
+    // quantity of the motion counts them.
+    {
+      constexpr std::array<std::string_view, 7> watchers = {
+          "spectators", "onlookers", "fans", "viewers", "watchers", "supporters", "bystanders"};
+      if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+          in_table(watchers, tokens[i + 1].folded)) {
+        ++i;
+        continue;
+      }
     }
     StatedQuantity q;
     std::size_t used = 0;
