@@ -261,5 +261,27 @@ TEST(AskMechanicsWording, AverageAngularAcceleration) {
   });
 }
 
+TEST(AskMechanicsWording, KineticEnergyTurnedIntoHeight) {
+  expect_answered({
+      {"A 60 kg skater glides at 6 m/s. If all her kinetic energy is converted into "
+       "gravitational potential energy, how high can she rise?",
+       "vertical_throw_height", 36.0 / (2.0 * 9.80665)},
+      {"A cyclist moving at 12 m/s stops pedalling. If his kinetic energy were converted into "
+       "potential energy, by how much could he rise?",
+       "vertical_throw_height", 144.0 / (2.0 * 9.80665)},
+      // the height of a stated gain of potential energy is still read as such
+      {"A 3 kg box is lifted so that its potential energy rises by 60 J. By how much does it "
+       "rise?",
+       "gravitational_potential_energy", 60.0 / (3.0 * 9.80665)},
+  });
+  expect_declined({
+      // no speed
+      "If all of its kinetic energy became gravitational potential energy, how high could a "
+      "ball rise?",
+      // two steps
+      "A 2 kg ball moving at 5 m/s rises 1 m. What is its kinetic energy at the top?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -112,7 +112,8 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 
 // The verbs that end the asked words of "What frequency does the observer
 // hear?"; what follows them is the rest of the request.
-constexpr std::array<std::string_view, 5> AuxiliaryVerbs = {"does", "do", "did", "will", "would"};
+constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
+                                                             "would", "could", "can"};
 
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
