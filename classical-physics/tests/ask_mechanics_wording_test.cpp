@@ -283,5 +283,21 @@ TEST(AskMechanicsWording, KineticEnergyTurnedIntoHeight) {
   });
 }
 
+TEST(AskMechanicsWording, LightFromTheSkyTravelsAtC) {
+  constexpr double c = 299792458.0;
+  expect_answered({
+      {"How long does light from the Sun take to reach the Earth, 1.496e11 m away?",
+       "uniform_motion", 1.496e11 / c},
+      {"Sunlight takes 500 s to reach the Earth. How far away is the Sun?", "uniform_motion",
+       500.0 * c},
+      {"Light from the Moon reaches the Earth in 1.28 s. How far is the Moon?", "uniform_motion",
+       1.28 * c},
+  });
+  expect_declined({
+      // no distance
+      "How long does light from the Sun take to reach the Earth?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
