@@ -299,5 +299,24 @@ TEST(AskMechanicsWording, LightFromTheSkyTravelsAtC) {
   });
 }
 
+TEST(AskMechanicsWording, ElectricalInputPowerOfADevice) {
+  expect_answered({
+      {"An LED torch is 25% efficient. What electrical input power does it need to give out "
+       "2.0 W of light?",
+       "efficiency", 8.0},
+      {"A motor is 80% efficient and delivers 400 W of mechanical power. What electric input "
+       "power does it draw?",
+       "efficiency", 500.0},
+      {"A heater is 90 % efficient. What electrical input power gives 1800 W of useful heat?",
+       "efficiency", 2000.0},
+  });
+  expect_declined({
+      // no efficiency
+      "A lamp gives out 6 W of light. What electrical input power does it need?",
+      // the power a lift gives its load is not the electrical power drawn
+      "A motor lifts a 50 kg load through 10 m in 5 s. What electrical power does it draw?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

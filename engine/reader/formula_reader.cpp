@@ -1537,6 +1537,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What electrical input power does the lamp need?": what a device
+      // takes in is the electrical power it draws. Only the input's words
+      // pass it: the power a motor gives out is no electrical power.
+      if (t.role == "input" &&
+          (w == index::normalize_word("electrical") || w == index::normalize_word("electric")))
+        continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
