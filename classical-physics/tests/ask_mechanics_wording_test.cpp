@@ -34,6 +34,8 @@ TEST(AskMechanicsWording, TimeWrittenInTwoUnitsIsOneTime) {
       "A runner covers 400 m in 1 min 30 s, then 400 m in 2 min. What is her average speed?",
       // no distance
       "A runner trains for 1 h 15 min. What is her average speed?",
+      // two times, not one written in two units
+      "A cyclist rides 30 km in 1 h 90 min. What is her average speed?",
   });
 }
 
@@ -233,14 +235,16 @@ TEST(AskMechanicsWording, PeopleWatchingAreNoValue) {
       {"Watched by 200 spectators, a crane lifts a 500 kg load through 12 m in 30 s. What is "
        "its power output?",
        "lifting_power", 500.0 * 9.80665 * 12.0 / 30.0},
-      {"In front of 5000 fans, a sprinter of mass 80 kg runs at 10 m/s. What is her kinetic "
-       "energy?",
+      {"Cheered on by 5000 onlookers, a sprinter of mass 80 kg runs at 10 m/s. What is her "
+       "kinetic energy?",
        "kinetic_energy", 4000.0},
   });
   expect_declined({
       // no mass
       "In front of 200 spectators, a crane lifts a load through 12 m in 30 s. What is its power "
       "output?",
+      // machines counted are no onlookers: three fans draw three times the power
+      "3 fans each run at 50 W for 2 h. How much energy do they use?",
   });
 }
 

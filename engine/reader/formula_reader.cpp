@@ -1605,8 +1605,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     // "in front of 3000 spectators": the people watching set the scene; no
     // quantity of the motion counts them.
     {
-      constexpr std::array<std::string_view, 7> watchers = {
-          "spectators", "onlookers", "fans", "viewers", "watchers", "supporters", "bystanders"};
+      // ("3 fans" may be machines that each draw a power: not passed over.)
+      constexpr std::array<std::string_view, 5> watchers = {"spectators", "onlookers", "viewers",
+                                                            "watchers", "bystanders"};
       if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
           in_table(watchers, tokens[i + 1].folded)) {
         ++i;
@@ -1689,7 +1690,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           !tokens[next].text.starts_with("+"))
         if (auto smaller = index::read_unit_after_number(tokens, next);
             smaller && smaller->unit.dims == second->dims && smaller->unit.offset == 0.0 &&
-            smaller->unit.factor < unit->unit.factor) {
+            smaller->unit.factor < unit->unit.factor &&
+            // the smaller part is less than one of the larger unit ("5 min", not "90 min")
+            tokens[next].number * smaller->unit.factor < unit->unit.factor) {
           const double si = t.number * unit->unit.factor + tokens[next].number * smaller->unit.factor;
           if (std::isfinite(si)) {
             q.number = si;
