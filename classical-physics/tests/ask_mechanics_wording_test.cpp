@@ -78,6 +78,14 @@ TEST(AskMechanicsWording, FinalStateNamedAfterTheAskedQuantity) {
       "A ball rolling at 3 m/s climbs 0.2 m up a hill. What is its speed at the top?",
       // no mass
       "A net work of 500 J is done on a crate moving at 5 m/s. What is its speed afterwards?",
+      // work against the motion slows the body: its size is no work that speeds it up
+      "A 2 kg cart moving at 5 m/s has 9 J of work done against it. What is its speed "
+      "afterwards?",
+      "A 2 kg cart moving at 5 m/s has 9 J of work done against it. What is its final speed?",
+      "Friction does 9 J of work on a 2 kg cart moving at 5 m/s. What is its final speed?",
+      "Friction does 9 J of negative work on a 2 kg cart moving at 5 m/s. What is its speed "
+      "afterwards?",
+      "A 2 kg cart moving at 5 m/s loses 9 J of energy. What is its final speed?",
       // a two-body collision is not a drop
       "A 5 g bullet moving at 400 m/s embeds itself in a wooden block. How fast does the block "
       "move just afterwards?",
