@@ -330,5 +330,21 @@ TEST(AskMechanicsWording, ElectricalInputPowerOfADevice) {
   });
 }
 
+TEST(AskMechanicsWording, BallStruckOffATeeStartsAtRest) {
+  expect_answered({
+      {"A 0.45 kg football is kicked from the penalty spot at 25 m/s; the boot touches it for "
+       "8 ms. What average force acts on the ball?",
+       "average_force_momentum_change", 0.45 * 25.0 / 0.008},
+      {"A 46 g ball on a tee is struck by a club with an average force of 5000 N for 0.6 ms. "
+       "How fast does it leave the tee?",
+       "average_force_momentum_change", 5000.0 * 0.6e-3 / 0.046},
+  });
+  expect_declined({
+      // no mass
+      "A golf ball is driven off the tee at 60 m/s after 0.4 ms of contact. What average force "
+      "acts on it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
