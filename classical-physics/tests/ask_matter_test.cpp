@@ -75,13 +75,25 @@ TEST(AskMatter, TwoTemperaturesBetweenWhichABodyChanges) {
       {"A 50 m aluminium cable (alpha = 2.3e-5 per K) cools between 40 degC and 0 degC. What is "
        "its change in length?",
        "linear_thermal_expansion", -50.0 * 2.3e-5 * 40.0},
+      {"A rod's temperature drops between 80 degC and 20 degC. It is 3 m long with alpha = 2e-5 "
+       "per K. What is its change in length?",
+       "linear_thermal_expansion", -3.0 * 2e-5 * 60.0},
+      {"A gas expands at a constant pressure of 200 kPa between 1 L and 3 L. How much work does "
+       "it do?",
+       "work_constant_pressure", 200e3 * 2e-3},
+      {"A gas shrinks at a constant pressure of 200 kPa between 3 L and 1 L. How much work does "
+       "the gas do?",
+       "work_constant_pressure", -200e3 * 2e-3},
   }, 1e-9);
   expect_declined({
       // the temperature reached is no change: the start is missing
       "A steel rail 25 m long (alpha = 1.2e-5 per K) is heated to 50 degC. By how much does it "
       "expand?",
       "How much heat warms 2 kg of water (c = 4186 J/(kg K)) to 65 degC?",
-      // "between" does not say which state comes first
+      // "between" does not say which way the volume changes
+      "A gas at a constant pressure of 200 kPa changes volume between 3 L and 1 L. How much work "
+      "does it do?",
+      // nor which state comes first
       "An ideal gas at 100 kPa has a volume of 2 L. Its temperature changes between 300 K and "
       "600 K at constant pressure. What is its new volume?",
   });

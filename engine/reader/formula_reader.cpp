@@ -1327,7 +1327,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const StatedQuantity& a = st.stated[rows[k]];
     const StatedQuantity& b = st.stated[rows[k + 1]];
     // "between -10 degC and 35 degC" names the two ends but not which comes
-    // first: it is read only as the size of a change.
+    // first: it gives the size of a change, signed by the wording (below).
     const bool between = a.between && b.joined && !b.between;
     if (!(a.from && b.to) && !between) continue;
     if (a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
@@ -1360,18 +1360,30 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     } else if (same.size() == 1 && changed_value(st.pack, *same[0], a, b)) {
       std::string change = *changed_value(st.pack, *same[0], a, b);
       if (between && change.starts_with("-")) change.erase(0, 1);
-      // A change over time between two temperatures goes down when the body
-      // cools: "cools between 40 degC and 0 degC".
+      // A change over time between two values goes up or down as the wording
+      // says ("warms", "lengthens"; "cools", "shrinks"); when it says neither,
+      // or both, which way is not known.
       const auto desc_words = index::text_words(same[0]->desc);
       const bool signed_change =
           std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end() &&
           same[0]->sign != "nonnegative" && same[0]->sign != "positive";
-      const bool falls = std::any_of(st.words.begin(), st.words.end(), [](const std::string& w) {
-        return w.starts_with("cool") || w == "falls" || w == "fell" || w == "drops" ||
-               w == "dropped" || w == "decreases" || w == "decreased";
-      });
-      if (between && signed_change && falls && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit)
-        change.insert(0, "-");
+      if (between && signed_change) {
+        static constexpr std::array<std::string_view, 11> rising = {
+            "warm", "heated", "heating", "heats", "rise", "rose", "increas", "expand", "lengthen",
+            "grow", "longer"};
+        static constexpr std::array<std::string_view, 14> falling = {
+            "cool", "fall", "fell", "drop", "decreas", "contract", "shrink", "shrank", "compress",
+            "shorten", "colder", "lower", "loses", "lost"};
+        const auto says = [&](const auto& stems) {
+          return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+            return std::any_of(stems.begin(), stems.end(),
+                               [&](std::string_view stem) { return w.starts_with(stem); });
+          });
+        };
+        const bool up = says(rising), down = says(falling);
+        if (up == down) continue;
+        if (down && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit) change.insert(0, "-");
+      }
       written[same[0]->name] = std::move(change);
     } else {
       continue;
