@@ -185,6 +185,11 @@ TEST(AskMatter, AGasAskedAboutAtTheEndOfAChange) {
       "A gas at 100 kPa is heated to 400 K. Its volume does not change. What is its new pressure?",
       // no volume, no constant temperature
       "A gas at 100 kPa is compressed until its pressure is 400 kPa. What is its final volume?",
+      // the stated pressure is of the end state, the asked one of the start
+      "A gas at 300 K is heated to 600 K at constant volume; its pressure at 600 K is 200 kPa. "
+      "What is its pressure at 300 K?",
+      "A gas at 300 K is heated to 600 K at constant volume and then has a pressure of 200 kPa. "
+      "What is its pressure?",
       // a change that is not said to be none
       "A gas at 100 kPa and 300 K is heated to 400 K. Its volume does change. What is its new "
       "pressure?",
@@ -342,11 +347,11 @@ TEST(AskMatter, HowMuchABodyNamedInTheRequestStretches) {
   });
 }
 
-TEST(AskMatter, TheLoadAMemberCarries) {
+TEST(AskMatter, TheTensileLoadAMemberCarries) {
   expect_answered({
       {"What tensile load produces a stress of 250 MPa in a bolt of cross-sectional area 80 mm^2?",
        "tensile_stress", 250e6 * 80e-6},
-      {"What load on a rod of cross-sectional area 50 mm^2 gives a tensile stress of 40 MPa?",
+      {"What tensile load on a rod of cross-sectional area 50 mm^2 gives a stress of 40 MPa?",
        "tensile_stress", 40e6 * 50e-6},
       {"Find the tensile load in a cable of cross-section 1.2 cm^2 when the stress in it is 150 "
        "MPa.",
@@ -355,6 +360,8 @@ TEST(AskMatter, TheLoadAMemberCarries) {
   expect_declined({
       // no cross-section
       "What tensile load produces a stress of 250 MPa in a bolt?",
+      // a share of a weight, not the weight
+      "What is the load on each wheel of a 1200 kg car?",
   });
 }
 

@@ -795,12 +795,25 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     const model::Dimension* asked_dims =
         finals.size() == 1 ? kind_dimension(st.pack, formula.symbols[finals[0]].kind) : nullptr;
     if (asked_dims != nullptr) {
-      bool other_end = false, own_end = false;
+      // The value of the asked kind must come before the end state is
+      // written ("its pressure at 600 K is 200 kPa" is of the end state),
+      // and the request may name no other state ("What is its pressure at
+      // 300 K?").
+      bool other_end = false, own_end = false, state_in_request = false;
+      std::optional<std::size_t> first_end;
       for (const StatedQuantity& q : st.stated) {
-        if (!q.to && !q.later) continue;
+        if (!q.to && !q.later) {
+          if (st.request_sentence && q.sentence == *st.request_sentence) state_in_request = true;
+          continue;
+        }
         (q.dims == *asked_dims ? own_end : other_end) = true;
+        if (!first_end || q.at < *first_end) first_end = q.at;
       }
-      if (other_end && !own_end) targets = finals;
+      const bool asked_kind_before = std::all_of(
+          st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+            return q.dims != *asked_dims || (first_end && q.at < *first_end);
+          });
+      if (other_end && !own_end && !state_in_request && asked_kind_before) targets = finals;
     }
   }
   if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
