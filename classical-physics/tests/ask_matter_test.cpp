@@ -287,6 +287,9 @@ TEST(AskMatter, PressureDifferenceDownAColumnOfFluid) {
       "Water flows along a horizontal pipe at 2 m/s in the wide part and 6 m/s in the narrow "
       "part. What is the pressure difference between them?",
       "What is the pressure difference between the top and the bottom of a tank?",
+      // across a wall: its thickness is no depth
+      "What is the pressure difference across a 0.5 m thick dam wall holding water of density "
+      "1000 kg/m^3?",
   });
 }
 
