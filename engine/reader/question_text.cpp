@@ -59,6 +59,9 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        // The prefixed ohm as it is spoken, its vowels run together.
+        {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
+        {"millihenrys", "mH"}, {"microhenrys", "uH"}, {"henrys", "H"},
     };
     for (const auto& [name, symbol] : plain) m.insert_or_assign(name, symbol);
     return m;
@@ -93,6 +96,23 @@ bool ends_incomplete(std::string_view text) {
 }
 
 bool parses(const std::string& text) { return model::parse_unit(text).has_value(); }
+
+// A degree Celsius inside a compound unit ("J/(kg degC)", "1/degC") is a
+// step of temperature, the size of a kelvin: the compound with "K" for it,
+// or none when the text holds no such degree.
+std::optional<std::string> celsius_as_step(const std::string& text) {
+  if (text == "degC" || text.find("degC") == std::string::npos) return std::nullopt;
+  std::string out;
+  for (std::size_t k = 0; k < text.size();) {
+    if (text.compare(k, 4, "degC") == 0) {
+      out += "K";
+      k += 4;
+    } else {
+      out += text[k++];
+    }
+  }
+  return out;
+}
 
 // The symbol a word stands for as a unit, or empty.
 std::string atom_of(const Token& t) {
@@ -312,7 +332,137 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   }
   return out;
 }
+// A superscript digit or sign ("⁶", "⁻") as its ASCII character, or 0.
+char superscript_char(const Token& t) {
+  if (t.kind != TokenKind::mark) return 0;
+  static constexpr std::pair<std::string_view, char> marks[] = {
+      {"\u2070", '0'}, {"\u00B9", '1'}, {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},
+      {"\u2075", '5'}, {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'},
+      {"\u207B", '-'}, {"\u207A", '+'},
+  };
+  for (const auto& [text, c] : marks)
+    if (t.text == text) return c;
+  return 0;
+}
+
+// An exponent of ten of at most three digits with an optional sign.
+bool exponent_text(std::string_view s) {
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  return all_digits(s, 1, 3);
+}
+
+// The exponent written after the "10" at `ten`: "^-6", "^(-6)", "^ 8",
+// "⁻⁶", and, only when `lost_superscript`, "-11" glued to the ten (a
+// superscript flattened in copying). Its text ("-6") and the tokens it
+// spans; none when no exponent follows.
+std::optional<std::pair<std::string, std::size_t>> exponent_after(std::span<const Token> tokens,
+                                                                  std::size_t ten,
+                                                                  bool lost_superscript) {
+  const std::size_t n = tokens.size();
+  std::size_t j = ten + 1;
+  if (j >= n) return std::nullopt;
+  if (is_mark(tokens[j], "^")) {
+    ++j;
+    bool bracket = false;
+    if (j < n && is_mark(tokens[j], "(")) bracket = true, ++j;
+    std::string sign;
+    if (j < n && (is_mark(tokens[j], "-") || is_mark(tokens[j], "+")) &&
+        j + 1 < n && !tokens[j + 1].spaced) {
+      sign = tokens[j].text;
+      ++j;
+    }
+    if (j >= n || tokens[j].kind != TokenKind::number) return std::nullopt;
+    std::string text = sign + tokens[j].text;
+    if (!exponent_text(text)) return std::nullopt;
+    ++j;
+    if (bracket) {
+      if (j >= n || !is_mark(tokens[j], ")")) return std::nullopt;
+      ++j;
+    }
+    return std::pair{text, j - ten - 1};
+  }
+  if (superscript_char(tokens[j]) != 0 && !tokens[j].spaced) {
+    std::string text;
+    while (j < n && !tokens[j].spaced && superscript_char(tokens[j]) != 0) {
+      const char c = superscript_char(tokens[j]);
+      if ((c == '-' || c == '+') && !text.empty()) break;
+      text += c;
+      ++j;
+    }
+    if (!exponent_text(text)) return std::nullopt;
+    return std::pair{text, j - ten - 1};
+  }
+  if (lost_superscript && is_mark(tokens[j], "-") && !tokens[j].spaced && j + 1 < n &&
+      tokens[j + 1].kind == TokenKind::number && !tokens[j + 1].spaced &&
+      all_digits(tokens[j + 1].text, 1, 3)) {
+    // "10-11 m" but not "10-11.5" nor "10-11-12" (a range or a date).
+    if (j + 2 < n && !tokens[j + 2].spaced &&
+        (is_mark(tokens[j + 2], "-") || is_mark(tokens[j + 2], ".")))
+      return std::nullopt;
+    return std::pair{"-" + tokens[j + 1].text, std::size_t{2}};
+  }
+  return std::nullopt;
+}
+
+// A plain decimal a mantissa may be: no exponent of its own.
+bool mantissa_text(std::string_view s) {
+  return !s.empty() && s.find_first_of("eE") == std::string_view::npos;
+}
+
 }  // namespace
+
+std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
+  const std::size_t n = tokens.size();
+  std::vector<Token> out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Token& t = tokens[i];
+    // A number that is itself an exponent ("m^2", "10^3") or a later group
+    // of "42,000" is never the start of one.
+    const bool free_number =
+        t.kind == TokenKind::number &&
+        !(i > 0 && (is_mark(tokens[i - 1], "^") ||
+                    ((is_mark(tokens[i - 1], ",") || is_mark(tokens[i - 1], ".")) && !t.spaced)));
+    if (!free_number) {
+      out.push_back(t);
+      continue;
+    }
+    std::string mantissa;
+    std::optional<std::pair<std::string, std::size_t>> exponent;
+    std::size_t used = 0;  // tokens from the mantissa to the exponent's end
+    // "3 x 10^-6", "3 × 10⁻⁶", "3*10^8", "3x10^8" (a word "x10").
+    if (i + 1 < n && mantissa_text(t.text)) {
+      const Token& times = tokens[i + 1];
+      std::size_t ten = 0;
+      if ((is_mark(times, "*") || (times.kind == TokenKind::word && times.folded == "x")) &&
+          i + 2 < n && tokens[i + 2].kind == TokenKind::number && tokens[i + 2].text == "10") {
+        ten = i + 2;
+      } else if (times.kind == TokenKind::word && times.folded == "x10") {
+        ten = i + 1;
+      }
+      if (ten != 0) {
+        exponent = exponent_after(tokens, ten, true);
+        if (exponent) mantissa = t.text, used = ten - i + 1 + exponent->second;
+      }
+    }
+    // "10^5 Pa": a power of ten alone.
+    if (!exponent && t.text == "10") {
+      exponent = exponent_after(tokens, i, false);
+      if (exponent) mantissa = "1", used = 1 + exponent->second;
+    }
+    if (!exponent) {
+      out.push_back(t);
+      continue;
+    }
+    // The value is that of the "e" form, so that it equals the same
+    // number typed as "3e-6" exactly.
+    std::string text = mantissa + "e" + exponent->first;
+    const double value = base::parse_decimal(text).value_or(std::nan(""));
+    out.push_back(number_token(value, std::move(text), t.spaced));
+    i += used - 1;
+  }
+  return out;
+}
 
 std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std::size_t number) {
   const std::size_t n = tokens.size();
@@ -326,7 +476,17 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
   for (std::size_t j = number + 1; j < n && j <= number + 12; ++j) {
     const Token& t = tokens[j];
     const bool first = j == number + 1;
-    if (t.kind == TokenKind::word) {
+    // "°C" written with the degree sign: one unit atom of two tokens. Spaced
+    // from the unit before it only after a divisor ("J/kg °C").
+    if (is_mark(t, "\xC2\xB0") && j + 1 < n && tokens[j + 1].kind == TokenKind::word &&
+        tokens[j + 1].text == "C" && !tokens[j + 1].spaced && pending_power == 0 &&
+        (need_atom || !t.spaced || depth > 0 || text.find('/') != std::string::npos)) {
+      if (!need_atom) text += (per_active && depth == 0) ? "/" : "*";
+      text += "degC";
+      need_atom = false;
+      if (!first) from_words = true;
+      ++j;
+    } else if (t.kind == TokenKind::word) {
       const std::string& w = t.folded;
       if (w == "per") {
         if (pending_power != 0) break;
@@ -368,8 +528,8 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
               !(depth > 0 || named || spaced_product_symbol(atom)))
             break;
           // After "per" the product belongs to the divisor: "per kilogram
-          // kelvin" is /kg/K.
-          text += per_active ? "/" : "*";
+          // kelvin" is /kg/K, and so is "/kg K".
+          text += (per_active && depth == 0) ? "/" : "*";
         }
         text += atom;
         if (pending_power != 0) {
@@ -387,10 +547,16 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
         if (!text.ends_with("^") && !text.ends_with("^-")) break;
         text += t.text;
         need_atom = false;
+      } else if (first && t.text == "/") {  // "12e-6 /degC"
+        text = "1/";
+        need_atom = true;
+        from_words = true;
+        per_active = true;
       } else if (t.text == "/" || t.text == "*") {
         if (need_atom) break;
         text += t.text;
         need_atom = true;
+        if (t.text == "/" && depth == 0) per_active = true;
       } else if (t.text == "^") {
         if (need_atom) break;
         text += "^";
@@ -415,15 +581,21 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
     } else {
       break;
     }
-    if (depth == 0 && !need_atom && !ends_incomplete(text) && parses(text))
-      best = WrittenUnit{text, j - number};
+    if (depth == 0 && !need_atom && !ends_incomplete(text)) {
+      if (parses(text)) {
+        best = WrittenUnit{text, j - number};
+      } else if (const auto step = celsius_as_step(text); step && parses(*step)) {
+        best = WrittenUnit{*step, j - number};
+        from_words = true;
+      }
+    }
   }
   if (!best || !from_words) return std::nullopt;
   return best;
 }
 
 std::vector<Token> question_tokens(std::span<const Token> written) {
-  const std::vector<Token> spelled = spelled_numbers(written);
+  const std::vector<Token> spelled = spelled_numbers(scientific_numbers(written));
   const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
   out.reserve(tokens.size());

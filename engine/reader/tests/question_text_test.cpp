@@ -181,6 +181,122 @@ TEST(QuestionText, HostileTextsReadWithoutFailing) {
     (void)question_tokens(index::normalize_question(q));
 }
 
+// The numbers a question holds once scientific notation is joined, as
+// written texts and values.
+std::vector<std::pair<std::string, double>> numbers(std::string_view question) {
+  std::vector<std::pair<std::string, double>> out;
+  for (const Token& t : scientific_numbers(index::normalize_question(question)))
+    if (t.kind == TokenKind::number) out.emplace_back(t.text, t.number);
+  return out;
+}
+
+TEST(QuestionText, ScientificNotationAsPrintedIsOneNumberOfTheSameValue) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"a charge of 3 \u00d7 10^-6 C", "3e-6"},
+      {"a charge of 3 x 10^-6 C", "3e-6"},
+      {"a charge of 3 X 10^-6 C", "3e-6"},
+      {"a charge of 3\u00d710\u207b\u2076 C", "3e-6"},
+      {"a mass of 5.97 \u00d7 10^24 kg", "5.97e24"},
+      {"alpha = 1.2 \u00d7 10^-5 per K", "1.2e-5"},
+      {"G = 6.67 \u00d7 10\u221211 in SI units", "6.67e-11"},  // superscript lost in copying
+      {"at 10^5 Pa", "1e5"},
+      {"at 10\u2075 Pa", "1e5"},
+      {"c = 3*10^8 m/s", "3e8"},
+      {"c = 3x10^8 m/s", "3e8"},
+      {"c = 3 \u00b7 10^8 m/s", "3e8"},
+      {"a charge of 2.5 \u00d7 10^(-9) C", "2.5e-9"},
+      {"a charge of -4 x 10^-6 C", "-4e-6"},
+      {"n = 8.5 \u00d7 10^+28 per cubic metre", "8.5e+28"},
+      {"a charge of 3 \u00d7 10 ^ -6 C", "3e-6"},
+  };
+  for (const auto& [question, text] : cases) {
+    const auto found = numbers(question);
+    ASSERT_EQ(found.size(), 1u) << question;
+    EXPECT_EQ(found[0].first, text) << question;
+    // Bit for bit the value of the "e" form typed directly.
+    const double typed = index::normalize_question(text)[0].number;
+    EXPECT_EQ(found[0].second, typed) << question;
+  }
+  // "3.0E8" was one number already, and stays so.
+  EXPECT_EQ(numbers("c = 3.0E8 m/s"), (std::vector<std::pair<std::string, double>>{{"3.0E8", 3e8}}));
+}
+
+TEST(QuestionText, ProductsAndPowersThatAreNotScientificNotationStayAsWritten) {
+  using Texts = std::vector<std::string>;
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"a 3 x 4 m rectangle", {"3", "4"}},
+      {"a 3 x 10 m floor", {"3", "10"}},
+      {"3 \u00d7 10 = 30", {"3", "10", "30"}},
+      {"an area of 4 m^2", {"4", "2"}},
+      {"x = 10 m and y = 2 m", {"10", "2"}},
+      {"x 10^3", {"1e3"}},  // "x" with no number before it is a word
+      {"2^10 bytes", {"2", "10"}},
+      {"10-11 May", {"10", "11"}},  // no "x" before it: not a flattened power
+      {"3 x 10^1234 m", {"3", "10", "1234"}},
+      {"42,000 x 10^3", {"42", "000", "1e3"}},
+      {"3 x 10^", {"3", "10"}},
+      {"3 x 10^-", {"3", "10"}},
+      {"3 x 10^(-6", {"3", "10", "-6"}},
+  };
+  for (const auto& [question, expected] : cases) {
+    Texts found;
+    for (const auto& [text, value] : numbers(question)) found.push_back(text);
+    EXPECT_EQ(found, expected) << question;
+  }
+  // An exponent past what a double holds reads like the same number typed.
+  const auto huge = numbers("3 x 10^999 J");
+  ASSERT_EQ(huge.size(), 1u);
+  EXPECT_EQ(huge[0].first, "3e999");
+}
+
+TEST(QuestionText, CelsiusInACompoundUnitIsAStepOfTemperature) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"c = 900 J/(kg \u00b0C)", {{"900", "J/(kg*K)"}}},
+      {"c = 900 J/(kg\u00b0C)", {{"900", "J/(kg*K)"}}},
+      {"c = 900 J/kg\u00b0C", {{"900", "J/kg/K"}}},
+      {"c = 900 J/kg \u00b0C", {{"900", "J/kg/K"}}},
+      {"c = 900 J/(kg degC)", {{"900", "J/(kg*K)"}}},
+      {"alpha = 12e-6 /\u00b0C", {{"12e-6", "1/K"}}},
+      {"alpha = 12e-6 per \u00b0C", {{"12e-6", "1/K"}}},
+      {"alpha = 12e-6 per degC", {{"12e-6", "1/K"}}},
+      {"alpha = 12e-6 per deg C", {{"12e-6", "1/K"}}},
+      {"k = 0.8 W/m K", {{"0.8", "W/m/K"}}},
+      {"c = 900 J kg^-1 K^-1", {{"900", "J*kg^-1*K^-1"}}},
+      // a temperature alone keeps its offset
+      {"at 20 \u00b0C", {{"20", "\u00b0C"}}},
+      {"at 20 degC", {{"20", "degC"}}},
+      // "°C" spaced after a unit with no divisor is not part of it
+      {"2 kg \u00b0C", {{"2", "kg"}}},
+  };
+  for (const auto& [question, expected] : cases) {
+    EXPECT_EQ(values(question), expected) << question;
+    for (const auto& [number, unit] : expected) {
+      EXPECT_TRUE(model::parse_unit(unit).has_value()) << unit;
+    }
+  }
+  const auto step = model::parse_unit(values("c = 900 J/(kg \u00b0C)")[0].second);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->offset, 0.0);
+  EXPECT_EQ(step->dims, model::parse_unit("J/(kg*K)")->dims);
+}
+
+TEST(QuestionText, PrefixedUnitNamesReadAsTheirSymbols) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"a 2 kilohm resistor", {{"2", "kohm"}}},
+      {"through 2 kilohms", {{"2", "kohm"}}},
+      {"a 1 megohm resistor", {{"1", "Mohm"}}},
+      {"100 microfarads", {{"100", "uF"}}},
+      {"20 millihenry", {{"20", "mH"}}},
+      {"20 millihenrys", {{"20", "mH"}}},
+      {"600 nanometres", {{"600", "nm"}}},
+      {"600 nanometers", {{"600", "nm"}}},
+      {"200 kilopascals", {{"200", "kPa"}}},
+      {"2 kilonewtons", {{"2", "kN"}}},
+      {"3.6 megajoules", {{"3.6", "MJ"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
 TEST(StopForms, AStopWordIsFoundAsWrittenAndFolded) {
   EXPECT_TRUE(is_stop_form("does"));
   EXPECT_TRUE(is_stop_form(index::normalize_word("does")));  // "doe"
