@@ -1352,6 +1352,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
+  // "a diverging lens of focal length 10 cm": the convention the wording
+  // names gives the stated length its sign (f = -10 cm). A value written
+  // with a sign is read as written.
+  for (const NegativeRule& rule : st.terms.negative) {
+    if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != rule.kind || s->role != rule.role) continue;
+      const auto it = placed->find(s->name);
+      if (it == placed->end() || it->second.starts_with("-")) continue;
+      std::string& text = it->second;
+      if (text.starts_with("+")) text.erase(0, 1);
+      const std::size_t digit = text.find_first_of("123456789");
+      const std::size_t end = text.find_first_of(" eE");
+      if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
+      text = "-" + text;
+    }
+  }
   // "How many electrons make up a charge of -1 uC?": an input defined as
   // the size of a quantity ("size of the net charge") takes the size of a
   // negative stated value, which is what it holds.

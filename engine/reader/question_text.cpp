@@ -62,6 +62,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // The prefixed ohm as it is spoken, its vowels run together.
         {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
         {"millihenrys", "mH"}, {"microhenrys", "uH"}, {"henrys", "H"},
+        // The power of a lens, a reciprocal metre.
+        {"dioptre", "1/m"},    {"dioptres", "1/m"},   {"diopter", "1/m"},   {"diopters", "1/m"},
     };
     for (const auto& [name, symbol] : plain) m.insert_or_assign(name, symbol);
     return m;
@@ -114,9 +116,13 @@ std::optional<std::string> celsius_as_step(const std::string& text) {
   return out;
 }
 
+// "2.5 D": the capital D after a number is the dioptre of a lens.
+bool dioptre_symbol(const Token& t) { return t.text == "D"; }
+
 // The symbol a word stands for as a unit, or empty.
 std::string atom_of(const Token& t) {
   const auto& names = unit_names();
+  if (dioptre_symbol(t)) return "1/m";
   if (auto it = names.find(t.folded); it != names.end()) return it->second;
   if (t.text.find('-') == std::string::npos && parses(t.text)) return t.text;
   return {};
@@ -518,7 +524,8 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
       } else {
         const std::string atom = atom_of(t);
         if (atom.empty()) break;
-        const bool named = unit_names().contains(w);
+        if (atom.starts_with("1/") && !text.empty()) break;  // a dioptre stands alone
+        const bool named = unit_names().contains(w) || dioptre_symbol(t);
         if (!need_atom) {
           // A second unit after a space: a product, only inside brackets, for
           // a unit written out in full, or for the common product symbols.

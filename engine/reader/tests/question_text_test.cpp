@@ -293,6 +293,10 @@ TEST(QuestionText, PrefixedUnitNamesReadAsTheirSymbols) {
       {"200 kilopascals", {{"200", "kPa"}}},
       {"2 kilonewtons", {{"2", "kN"}}},
       {"3.6 megajoules", {{"3.6", "MJ"}}},
+      {"a power of 2.5 dioptres", {{"2.5", "1/m"}}},
+      {"a power of -2.5 D", {{"-2.5", "1/m"}}},
+      // a dioptre is no factor of a product
+      {"2 kg D", {{"2", "kg"}}},
   };
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
