@@ -84,6 +84,17 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
       {"How many moles of gas are in 0.05 m^3 at 200 kilopascals and 300 K?", "ideal_gas_law",
        200e3 * 0.05 / (R_gas * 300)},
       {"A heater delivers 3.6 megajoules in 1 hour. What is its power?", "average_power", 1000.0},
+      // negative powers in superscripts, or flattened in copying
+      {"A spring of stiffness 200 N m\u207b\u00b9 is stretched by 0.1 m. What force is needed?",
+       "hookes_law", 20.0},
+      {"A spring of stiffness 200 N m-1 is stretched by 0.1 m. What force is needed?",
+       "hookes_law", 20.0},
+      {"A 2 kg ball moves at 3 m s\u207b\u00b9. What is its kinetic energy?", "kinetic_energy",
+       9.0},
+      {"A block of volume 0.002 m\u00b3 has a density of 8000 kg m\u207b\u00b3. What is its mass?",
+       "density", 16.0},
+      {"How much heat raises 2 kg of water by 60 K? c = 4200 J kg-1 K-1.",
+       "heat_temperature_change", 504000.0},
   };
   expect_answered(cases, 1e-6);
   expect_declined({
@@ -91,6 +102,9 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
       "c = 4200 J/kg\u00b0C. How much heat warms the water by 60 \u00b0C?",
       "alpha = 12e-6 per degC. How much does a rail lengthen when it warms by 20 degC?",
       "A 2 kilohm resistor is in a circuit. What is the time constant?",
+      // a power that is not read: the stiffness must not be read as an energy (N m)
+      "A spring of stiffness 200 N m-12 is stretched by 0.1 m. What force is needed?",
+      "A spring of stiffness 200 N m^x is stretched by 0.1 m. What force is needed?",
   });
 }
 

@@ -547,6 +547,31 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
       }
       if (!first && t.spaced) from_words = true;
       need_atom = false;
+    } else if (superscript_char(t) != 0 && !t.spaced && !need_atom && pending_power == 0 &&
+               !text.ends_with("^")) {
+      // "m s⁻¹", "kg m⁻³": a power in superscripts, glued to its unit.
+      std::string power;
+      std::size_t k = j;
+      while (k < n && !tokens[k].spaced && superscript_char(tokens[k]) != 0) {
+        const char c = superscript_char(tokens[k]);
+        if ((c == '-' || c == '+') && !power.empty()) break;
+        power += c;
+        ++k;
+      }
+      if (!exponent_text(power)) break;
+      text += "^" + power;
+      from_words = true;
+      j = k - 1;
+    } else if (is_mark(t, "-") && !t.spaced && !need_atom && pending_power == 0 &&
+               !text.ends_with("^") && j + 1 < n && tokens[j + 1].kind == TokenKind::number &&
+               !tokens[j + 1].spaced && all_digits(tokens[j + 1].text, 1, 1) &&
+               !(j + 2 < n && !tokens[j + 2].spaced &&
+                 (is_mark(tokens[j + 2], "-") || is_mark(tokens[j + 2], "^") ||
+                  tokens[j + 2].kind == TokenKind::number))) {
+      // "J kg-1 K-1": superscripts lost in copying.
+      text += "^-" + tokens[j + 1].text;
+      from_words = true;
+      ++j;
     } else if (t.kind == TokenKind::mark || t.kind == TokenKind::number) {
       if (pending_power != 0) break;
       if (!first && t.spaced && depth == 0) break;
@@ -647,6 +672,13 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       unreadable = unknown_unit_word(w) ||
                    (after == at + 1 && (w == "per" || unit_names().contains(w)));
     }
+    // A power glued to the unit that could not be read with it ("N m⁻¹"
+    // read as far as "N m"): the unit read is not the one written.
+    if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
+        (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||
+         (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&
+          tokens[after + 1].kind == TokenKind::number && !tokens[after + 1].spaced)))
+      unreadable = true;
     if (!unit && !unreadable && !plain) continue;
     // One token for the whole unit, holding no word: a unit is not a word of
     // the question ("m/s" before a value does not say "s").

@@ -301,6 +301,33 @@ TEST(QuestionText, PrefixedUnitNamesReadAsTheirSymbols) {
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
 
+TEST(QuestionText, NegativePowersAsPrintedOrCopiedReadWithTheirUnit) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"at 3 m s\u207b\u00b9", {{"3", "m*s^-1"}}},
+      {"at 2 m s\u207b\u00b2", {{"2", "m*s^-2"}}},
+      {"8000 kg m\u207b\u00b3", {{"8000", "kg*m^-3"}}},
+      {"c = 4200 J kg\u207b\u00b9 K\u207b\u00b9", {{"4200", "J*kg^-1*K^-1"}}},
+      {"k = 200 N m\u207b\u00b9", {{"200", "N*m^-1"}}},
+      // superscripts flattened in copying
+      {"k = 200 N m-1", {{"200", "N*m^-1"}}},
+      {"c = 4200 J kg-1 K-1.", {{"4200", "J*kg^-1*K^-1"}}},
+      {"at 3 m s-1, then", {{"3", "m*s^-1"}}},
+  };
+  for (const auto& [question, expected] : cases) {
+    EXPECT_EQ(values(question), expected) << question;
+    for (const auto& [number, unit] : expected) {
+      EXPECT_TRUE(model::parse_unit(unit).has_value()) << unit;
+    }
+  }
+  // A power that cannot be read never leaves the unit read before it: "200
+  // N m" is an energy, and a stiffness must not become one.
+  for (std::string_view q : {"k = 200 N m-12", "k = 200 N m^x", "k = 200 N m\u207b"}) {
+    const Values v = values(q);
+    ASSERT_FALSE(v.empty()) << q;
+    EXPECT_EQ(v[0].second, std::string(unreadable_unit)) << q;
+  }
+}
+
 TEST(StopForms, AStopWordIsFoundAsWrittenAndFolded) {
   EXPECT_TRUE(is_stop_form("does"));
   EXPECT_TRUE(is_stop_form(index::normalize_word("does")));  // "doe"
