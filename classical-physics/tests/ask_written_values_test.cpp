@@ -108,5 +108,44 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
   });
 }
 
+// A time written in two parts ("2 minutes 30 seconds") is one time.
+TEST(AskWrittenValues, ATimeInTwoPartsIsOneTime) {
+  const std::vector<Case> cases = {
+      {"A car travels 3 km in 2 minutes 30 seconds. What is its average speed?", "average_speed",
+       20.0},
+      {"A cyclist rides 30 km in 1 hour and 15 minutes. What is her average speed?",
+       "average_speed", 30000.0 / 4500.0},
+      {"A runner covers 400 m in 1 min 20 s. What is the average speed?", "average_speed", 5.0},
+      {"A 2 kW kettle runs for 3 min 30 s. How much energy does it use?", "average_power",
+       2000.0 * 210.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a distance missing, or two times that are not one
+      "A car drives for 2 minutes 30 seconds. What is its average speed?",
+      "A car travels 3 km in 2 min, then rests for 30 s. What is its average speed?",
+  });
+}
+
+// "How long is it?" of a pendulum, a pipe or a wire asks for its length.
+TEST(AskWrittenValues, HowLongIsItOfABodyAsksItsLength) {
+  constexpr double g0 = 9.80665;
+  constexpr double pi = 3.14159265358979323846;
+  const std::vector<Case> cases = {
+      {"A pendulum has a period of 2 s. How long is it?", "pendulum_period",
+       g0 * 4.0 / (4 * pi * pi)},
+      {"A simple pendulum swings with a period of 1.5 s. How long must it be?", "pendulum_period",
+       g0 * 2.25 / (4 * pi * pi)},
+      {"A pipe closed at one end has a fundamental frequency of 256 Hz. The speed of sound is "
+       "340 m/s. How long is it?",
+       "closed_pipe_harmonics", 340.0 / (4 * 256.0)},
+  };
+  expect_answered(cases);
+  expect_declined({
+      "A pendulum swings with a period of 2 s. How long is it before it completes 10 swings?",
+      "A pendulum is 2 m long. How long is it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -200,6 +200,45 @@ void share_units(std::vector<Token>& tokens) {
 }
 
 
+// The factor to seconds of a unit token of a time, or 0.
+double time_factor(const Token& t) {
+  if (!is_unit_token(t)) return 0.0;
+  const auto unit = model::parse_unit(t.text);
+  if (!unit || unit->offset != 0.0) return 0.0;
+  model::Dimension time{};
+  time[model::kDimTime] = model::Rational{1, 1};
+  return unit->dims == time ? unit->factor : 0.0;
+}
+
+// "2 minutes 30 seconds", "1 h and 20 min": a time written in two parts is
+// one value, in seconds. Only a larger unit then a smaller one, the second
+// part less than one of the first unit ("2 min 90 s" is not one time).
+void join_times(std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::number) continue;
+    const double big = time_factor(tokens[i + 1]);
+    if (big == 0.0) continue;
+    std::size_t b = i + 2;
+    if (tokens[b].kind == TokenKind::word && tokens[b].folded == "and") ++b;
+    if (b + 1 >= tokens.size() || tokens[b].kind != TokenKind::number) continue;
+    const double small = time_factor(tokens[b + 1]);
+    const double x = tokens[i].number, y = tokens[b].number;
+    if (small == 0.0 || !(small < big) || !std::isfinite(x) || !std::isfinite(y) || x < 0.0 ||
+        y < 0.0 || !(y * small < big) || x != std::floor(x))
+      continue;
+    const double seconds = x * big + y * small;
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    if (ec != std::errc()) continue;
+    Token unit = tokens[i + 1];
+    unit.text = "s";
+    tokens[i] = number_token(seconds, std::string(buffer, end), tokens[i].spaced);
+    tokens[i + 1] = std::move(unit);
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(b + 2));
+  }
+}
+
 // Small counts people spell out ("two hours", "one and a half minutes", "a
 // quarter of an hour"). Read only before a unit named in full: elsewhere such
 // words count bodies or name an order.
@@ -696,6 +735,7 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     out.push_back(std::move(u));
     i += skip;
   }
+  join_times(out);
   share_units(out);
   return out;
 }

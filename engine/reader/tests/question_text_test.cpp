@@ -328,6 +328,24 @@ TEST(QuestionText, NegativePowersAsPrintedOrCopiedReadWithTheirUnit) {
   }
 }
 
+TEST(QuestionText, ATimeWrittenInTwoPartsIsOneTime) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"in 2 minutes 30 seconds", {{"150", "s"}}},
+      {"in 2 min 30 s", {{"150", "s"}}},
+      {"in 1 hour and 15 minutes", {{"4500", "s"}}},
+      {"for 1 h 20 min", {{"4800", "s"}}},
+      {"in 1 min 0.5 s", {{"60.5", "s"}}},
+      // not one time: the smaller unit first, a part of a unit or more, a
+      // fraction of the larger one, another unit, words between
+      {"in 30 s 2 min", {{"30", "s"}, {"2", "min"}}},
+      {"in 2 min 90 s", {{"2", "min"}, {"90", "s"}}},
+      {"in 1.5 h 10 min", {{"1.5", "h"}, {"10", "min"}}},
+      {"in 2 min 30 m", {{"2", "min"}, {"30", "m"}}},
+      {"for 2 min, then 30 s", {{"2", "min"}, {"30", "s"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
 TEST(StopForms, AStopWordIsFoundAsWrittenAndFolded) {
   EXPECT_TRUE(is_stop_form("does"));
   EXPECT_TRUE(is_stop_form(index::normalize_word("does")));  // "doe"
