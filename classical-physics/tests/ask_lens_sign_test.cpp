@@ -102,5 +102,42 @@ TEST(AskLensSign, OtherLensesAndSignedValuesReadAsWritten) {
   });
 }
 
+// The height of an object ("an object 4 cm tall") is a size no lens or
+// mirror formula takes: it does not stop the reading of the distances, and
+// a question that asks the image's height is not answered with a distance.
+TEST(AskLensSign, AnObjectsHeightIsPassedOver) {
+  const std::vector<Case> cases = {
+      // 1/di = 1/8 - 1/12
+      {"An object 4 cm tall is placed 12 cm from a converging lens of focal length 8 cm. What is "
+       "the image distance?",
+       "thin_lens_equation", 0.24},
+      {"An object 4 cm high is placed 12 cm from a converging lens of focal length 8 cm. What is "
+       "the image distance?",
+       "thin_lens_equation", 0.24},
+      // 1/di = 1/10 - 1/30
+      {"A 2 cm high candle stands 30 cm in front of a concave mirror of focal length 10 cm. Where "
+       "is the image?",
+       "thin_lens_equation", 0.15},
+      {"A 5 cm tall object is 20 cm from a lens; its image is 60 cm from the lens. What is the "
+       "magnification?",
+       "magnification", -3.0},
+      // 1/di = 1/0.05 - 1/20
+      {"A 3 m tall tree is 20 m from a lens of focal length 5 cm. Where is its image?",
+       "thin_lens_equation", 1.0 / (20.0 - 0.05)},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the image's height is asked: no formula here gives it
+      "An object 4 cm tall is placed 12 cm from a converging lens of focal length 8 cm. What is "
+      "the height of the image?",
+      "An object 4 cm tall is placed 12 cm from a converging lens of focal length 8 cm. How tall "
+      "is the image?",
+      // a value missing
+      "An object 4 cm tall is 12 cm from a lens. Where is the image?",
+      // away from lenses a height is no incidental value
+      "A ball is thrown up at 15 m/s from a cliff 20 m high. What is its maximum height?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

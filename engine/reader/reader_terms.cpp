@@ -62,6 +62,11 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       t.negative.push_back(std::move(r));
     }
   }
+  if (const base::Json* list = terms.find("incidental"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array())
+      t.incidental.push_back({text_or_empty(item.find("kind")), text_or_empty(item.find("tag")),
+                              text_or_empty(item.find("word"))});
+  }
   return t;
 }
 

@@ -36,6 +36,16 @@ struct NegativeRule {
   std::string role;  // "plain" when absent
 };
 
+// A value that only describes the setting where a situation holds: "an
+// object 4 cm tall" before a lens is the object's height, which no lens
+// formula takes. A stated value of that kind written straight before the
+// word is passed over while the tag is among the situation tags.
+struct IncidentalValue {
+  std::string kind;
+  std::string tag;
+  std::string word;
+};
+
 struct ReaderTerms {
   std::vector<std::string> unsupported;
   std::vector<std::string> sign;
@@ -45,6 +55,7 @@ struct ReaderTerms {
   std::vector<std::string> role_default_tags;
   std::vector<ImpliedValue> implied;
   std::vector<NegativeRule> negative;
+  std::vector<IncidentalValue> incidental;
 };
 
 // Reads the rules leniently: a missing table, or one of another JSON type, is

@@ -67,7 +67,7 @@ class RelationSource(unittest.TestCase):
 class NegativeTerms(unittest.TestCase):
     def model(self):
         m = Model("m", "M", "1", "d", "f", "s", [], kinds=dict(KINDS))
-        m.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative")}
+        m.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental")}
         m.terms["kind_tags"] = {}
         return m
 
@@ -90,6 +90,10 @@ class NegativeTerms(unittest.TestCase):
                     add_terms(self.model(), {"negative": [entry]}, "optics.toml", False)
                 self.assertIn("negative #1", str(caught.exception))
                 self.assertIn(message, str(caught.exception))
+        with self.assertRaises(SourceError) as caught:
+            add_terms(self.model(), {"incidental": [{"word": "very tall", "kind": "length", "tag": "lens"}]},
+                      "optics.toml", False)
+        self.assertIn("incidental #1", str(caught.exception))
         twice = {"phrase": "diverging", "kind": "length", "role": "focal"}
         with self.assertRaises(SourceError):
             add_terms(self.model(), {"negative": [twice, dict(twice)]}, "optics.toml", False)

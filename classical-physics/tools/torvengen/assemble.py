@@ -32,6 +32,9 @@ def check_tags(model: Model) -> None:
     for tag in model.terms["role_default_tags"]:
         if tag not in settable:
             fail("terms role_default_tags", f"no context rule or kind tag sets '{tag}'")
+    for rule in model.terms["incidental"]:
+        if rule["tag"] not in settable:
+            fail("terms incidental", f"no context rule or kind tag sets '{rule['tag']}'")
     for rel in model.relations:
         tags = rel.requires + rel.excludes + [t for s in rel.symbols if s.default for t in s.default.unless]
         for tag in tags:
@@ -165,7 +168,8 @@ def build_documents(model: Model) -> dict:
                   "context": terms["context"], "kind_tags": terms["kind_tags"],
                   "role_default_tags": terms["role_default_tags"],
                   "implied": [sorted_object(e) for e in terms["implied"]],
-                  "negative": [sorted_object(e) for e in terms["negative"]]},
+                  "negative": [sorted_object(e) for e in terms["negative"]],
+                  "incidental": [sorted_object(e) for e in terms["incidental"]]},
         "forms": [form_item(f, model, relations, procedures) for f in model.forms],
         "skipped": [],
     }
