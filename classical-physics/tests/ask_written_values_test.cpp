@@ -95,6 +95,11 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
        "density", 16.0},
       {"How much heat raises 2 kg of water by 60 K? c = 4200 J kg-1 K-1.",
        "heat_temperature_change", 504000.0},
+      {"A 1200 kg car moves at 72 km h\u207b\u00b9. What is its kinetic energy?",
+       "kinetic_energy", 240000.0},
+      {"A car accelerates from rest at 2 ms^-2 for 5 s. What is its final speed?",
+       "constant_acceleration_velocity", 10.0},
+      {"A 0.5 kg ball has a momentum of 4 kg ms\u207b\u00b9. What is its speed?", "momentum", 8.0},
   };
   expect_answered(cases, 1e-6);
   expect_declined({

@@ -570,8 +570,15 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           // a unit written out in full, or for the common product symbols.
           // "second" after a unit is the ordinal more often ("800 kg second
           // car").
+          // A symbol with a power glued to it ("km h⁻¹", "m s-1") is a
+          // unit too.
+          const bool powered =
+              j + 1 < n && !tokens[j + 1].spaced &&
+              (is_mark(tokens[j + 1], "^") || superscript_char(tokens[j + 1]) != 0 ||
+               (is_mark(tokens[j + 1], "-") && j + 2 < n && !tokens[j + 2].spaced &&
+                tokens[j + 2].kind == TokenKind::number && all_digits(tokens[j + 2].text, 1, 1)));
           if (!t.spaced || w == "second" ||
-              !(depth > 0 || named || spaced_product_symbol(atom)))
+              !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
           // After "per" the product belongs to the divisor: "per kilogram
           // kelvin" is /kg/K, and so is "/kg K".
@@ -731,6 +738,11 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       skip = std::max<std::size_t>(skip, after - at - 1);
     } else {
       u.text = unit ? unit->text : plain->text;
+      // "3 ms⁻¹", "2 ms^-2": metres per second as textbooks print it, run
+      // together; never a rate per millisecond.
+      for (std::size_t k = u.text.find("ms^-"); k != std::string::npos;
+           k = u.text.find("ms^-", k + 1))
+        if (k == 0 || u.text[k - 1] == '*') u.text.replace(k, 2, "m*s");
     }
     out.push_back(std::move(u));
     i += skip;

@@ -312,6 +312,15 @@ TEST(QuestionText, NegativePowersAsPrintedOrCopiedReadWithTheirUnit) {
       {"k = 200 N m-1", {{"200", "N*m^-1"}}},
       {"c = 4200 J kg-1 K-1.", {{"4200", "J*kg^-1*K^-1"}}},
       {"at 3 m s-1, then", {{"3", "m*s^-1"}}},
+      // a symbol spaced from the unit before it, with its power glued
+      {"at 72 km h\u207b\u00b9", {{"72", "km*h^-1"}}},
+      {"at 72 km h-1", {{"72", "km*h^-1"}}},
+      // metres per second run together: never a rate per millisecond
+      {"at 3 ms\u207b\u00b9", {{"3", "m*s^-1"}}},
+      {"at 3 ms^-1", {{"3", "m*s^-1"}}},
+      {"at 2 ms-2", {{"2", "m*s^-2"}}},
+      {"4 kg ms\u207b\u00b9", {{"4", "kg*m*s^-1"}}},
+      {"a pulse of 3 ms", {{"3", "ms"}}},
   };
   for (const auto& [question, expected] : cases) {
     EXPECT_EQ(values(question), expected) << question;
