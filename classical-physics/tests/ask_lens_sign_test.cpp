@@ -64,8 +64,20 @@ TEST(AskLensSign, AVirtualImageLiesAtANegativeDistance) {
       {"A converging lens of focal length 10 cm forms a virtual image 20 cm from the lens. Where "
        "is the object?",
        "thin_lens_equation", 0.2 / 3},
+      // 1/f = 1/10 - 1/30, the image said to be virtual after it is placed
+      {"An object 10 cm from a lens forms an image 30 cm from the lens. The image is virtual. "
+       "What is the focal length?",
+       "thin_lens_equation", 0.15},
+      {"A lens forms an upright, virtual image 30 cm from it of an object 10 cm away. What is the "
+       "magnification?",
+       "magnification", 3.0},
   };
   expect_answered(cases);
+  // a real image and a virtual one named together: which distance is which is not known
+  expect_declined({
+      "An object 10 cm from a lens forms a real image 30 cm from the lens; is a virtual image "
+      "possible? What is the focal length?",
+  });
 }
 
 TEST(AskLensSign, OtherLensesAndSignedValuesReadAsWritten) {

@@ -177,7 +177,11 @@ TEST(QuestionText, AUnitIsOneTokenThatHoldsNoWord) {
 
 TEST(QuestionText, HostileTextsReadWithoutFailing) {
   for (std::string_view q : {"", "per", "3 per", "1,", ",000", "5 square", "2 cubic per", "7 (kg",
-                             "1e308 J/(kg K", "\xff\xfe 3 kg", "3 ^ 2 m"})
+                             "1e308 J/(kg K", "\xff\xfe 3 kg", "3 ^ 2 m", "3 x 10^", "10^(",
+                             "3 \u00d7 10\u207b", "x10", "3 x10", "\u00b0", "5 \u00b0", "5 /",
+                             "5 / \u00b0", "5 ms^-", "5 m s-", "1 h and", "1 h and 2",
+                             "3 x 10^99999999999 m", "10^-999 s", "2 min 30", "per \u00b0C",
+                             "5 kg m\u207b\u207b\u00b9", "4 cm tall"})
     (void)question_tokens(index::normalize_question(q));
 }
 
