@@ -132,6 +132,30 @@ TEST(AskWrittenValues, ATimeInTwoPartsIsOneTime) {
   });
 }
 
+// "1000 turns per metre" of a solenoid is a count over a length of one
+// metre: B = mu0 n I.
+TEST(AskWrittenValues, TurnsPerLengthOfASolenoid) {
+  constexpr double mu0 = 1.25663706212e-6;
+  const std::vector<Case> cases = {
+      {"A long solenoid has 1000 turns per metre and carries 2 A. What is the magnetic field "
+       "inside it?",
+       "solenoid_field", mu0 * 1000 * 2},
+      {"A solenoid with 20 turns per cm carries a current of 0.5 A. What is the magnetic field "
+       "inside?",
+       "solenoid_field", mu0 * 2000 * 0.5},
+      {"A solenoid has 500 turns per metre and a current of 3 A. What is the magnetic flux "
+       "density inside?",
+       "solenoid_field", mu0 * 500 * 3},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the current missing; a length that contradicts "per metre"
+      "A long solenoid has 1000 turns per metre. What is the magnetic field inside it?",
+      "A solenoid 0.5 m long has 1000 turns per metre and carries 2 A. What is the magnetic field "
+      "inside it?",
+  });
+}
+
 // "How long is it?" of a pendulum, a pipe or a wire asks for its length.
 TEST(AskWrittenValues, HowLongIsItOfABodyAsksItsLength) {
   constexpr double g0 = 9.80665;
