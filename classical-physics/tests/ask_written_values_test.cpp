@@ -95,6 +95,8 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
        "density", 16.0},
       {"How much heat raises 2 kg of water by 60 K? c = 4200 J kg-1 K-1.",
        "heat_temperature_change", 504000.0},
+      {"How much heat raises 2 kg of water by 60 \u00b0C? c = 4200 J kg\u207b\u00b9 \u00b0C\u207b\u00b9.",
+       "heat_temperature_change", 504000.0},
       {"A 1200 kg car moves at 72 km h\u207b\u00b9. What is its kinetic energy?",
        "kinetic_energy", 240000.0},
       {"A car accelerates from rest at 2 ms^-2 for 5 s. What is its final speed?",
@@ -110,6 +112,8 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
       // a power that is not read: the stiffness must not be read as an energy (N m)
       "A spring of stiffness 200 N m-12 is stretched by 0.1 m. What force is needed?",
       "A spring of stiffness 200 N m^x is stretched by 0.1 m. What force is needed?",
+      // a unit the program lacks is never cut to the part it reads (J/kg is a latent heat's)
+      "How much heat melts 2 kg of ice? L = 334000 J kg^-1 \u00b0F^-1.",
   });
 }
 

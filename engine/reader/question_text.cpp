@@ -523,9 +523,17 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
     const bool first = j == number + 1;
     // "°C" written with the degree sign: one unit atom of two tokens. Spaced
     // from the unit before it only after a divisor ("J/kg °C").
+    // Or with its power glued ("J kg^-1 °C^-1").
+    const auto glued_power = [&](std::size_t k) {
+      return k < n && !tokens[k].spaced &&
+             (is_mark(tokens[k], "^") || superscript_char(tokens[k]) != 0 ||
+              (is_mark(tokens[k], "-") && k + 1 < n && !tokens[k + 1].spaced &&
+               tokens[k + 1].kind == TokenKind::number && all_digits(tokens[k + 1].text, 1, 1)));
+    };
     if (is_mark(t, "\xC2\xB0") && j + 1 < n && tokens[j + 1].kind == TokenKind::word &&
         tokens[j + 1].text == "C" && !tokens[j + 1].spaced && pending_power == 0 &&
-        (need_atom || !t.spaced || depth > 0 || text.find('/') != std::string::npos)) {
+        (need_atom || !t.spaced || depth > 0 || text.find('/') != std::string::npos ||
+         glued_power(j + 2))) {
       if (!need_atom) text += (per_active && depth == 0) ? "/" : "*";
       text += "degC";
       need_atom = false;
@@ -572,11 +580,7 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           // car").
           // A symbol with a power glued to it ("km h⁻¹", "m s-1") is a
           // unit too.
-          const bool powered =
-              j + 1 < n && !tokens[j + 1].spaced &&
-              (is_mark(tokens[j + 1], "^") || superscript_char(tokens[j + 1]) != 0 ||
-               (is_mark(tokens[j + 1], "-") && j + 2 < n && !tokens[j + 2].spaced &&
-                tokens[j + 2].kind == TokenKind::number && all_digits(tokens[j + 2].text, 1, 1)));
+          const bool powered = glued_power(j + 1);
           if (!t.spaced || w == "second" ||
               !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
@@ -720,6 +724,10 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     }
     // A power glued to the unit that could not be read with it ("N m⁻¹"
     // read as far as "N m"): the unit read is not the one written.
+    // So is a degree sign straight after the unit ("J kg^-1 °F^-1"): only
+    // a unit can go on that way.
+    if (after < tokens.size() && after > at + 1 && is_mark(tokens[after], "\xC2\xB0"))
+      unreadable = true;
     if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
         (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||
          (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&

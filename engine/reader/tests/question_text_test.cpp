@@ -266,11 +266,16 @@ TEST(QuestionText, CelsiusInACompoundUnitIsAStepOfTemperature) {
       {"alpha = 12e-6 per deg C", {{"12e-6", "1/K"}}},
       {"k = 0.8 W/m K", {{"0.8", "W/m/K"}}},
       {"c = 900 J kg^-1 K^-1", {{"900", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg^-1 \u00b0C^-1", {{"4200", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg\u207b\u00b9 \u00b0C\u207b\u00b9", {{"4200", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg-1 \u00b0C-1", {{"4200", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg^-1 degC^-1", {{"4200", "J*kg^-1*K^-1"}}},
       // a temperature alone keeps its offset
       {"at 20 \u00b0C", {{"20", "\u00b0C"}}},
       {"at 20 degC", {{"20", "degC"}}},
-      // "°C" spaced after a unit with no divisor is not part of it
-      {"2 kg \u00b0C", {{"2", "kg"}}},
+      // "°C" spaced after a unit with no divisor is not read with it, and
+      // the unit is not cut short either
+      {"2 kg \u00b0C", {{"2", std::string(unreadable_unit)}}},
   };
   for (const auto& [question, expected] : cases) {
     EXPECT_EQ(values(question), expected) << question;
@@ -334,7 +339,8 @@ TEST(QuestionText, NegativePowersAsPrintedOrCopiedReadWithTheirUnit) {
   }
   // A power that cannot be read never leaves the unit read before it: "200
   // N m" is an energy, and a stiffness must not become one.
-  for (std::string_view q : {"k = 200 N m-12", "k = 200 N m^x", "k = 200 N m\u207b"}) {
+  for (std::string_view q : {"k = 200 N m-12", "k = 200 N m^x", "k = 200 N m\u207b",
+                             "c = 4200 J kg^-1 \u00b0F^-1", "c = 4200 J/kg \u00b0F"}) {
     const Values v = values(q);
     ASSERT_FALSE(v.empty()) << q;
     EXPECT_EQ(v[0].second, std::string(unreadable_unit)) << q;
