@@ -390,10 +390,11 @@ char superscript_char(const Token& t) {
   return 0;
 }
 
-// An exponent of ten of at most three digits with an optional sign.
+// An exponent of ten with an optional sign. Past what a double holds it
+// reads as the same number typed in the "e" form would (infinite or zero).
 bool exponent_text(std::string_view s) {
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
-  return all_digits(s, 1, 3);
+  return all_digits(s, 1, 6);
 }
 
 // The exponent written after the "10" at `ten`: "^-6", "^(-6)", "^ 8",
@@ -411,8 +412,7 @@ std::optional<std::pair<std::string, std::size_t>> exponent_after(std::span<cons
     bool bracket = false;
     if (j < n && is_mark(tokens[j], "(")) bracket = true, ++j;
     std::string sign;
-    if (j < n && (is_mark(tokens[j], "-") || is_mark(tokens[j], "+")) &&
-        j + 1 < n && !tokens[j + 1].spaced) {
+    if (j < n && (is_mark(tokens[j], "-") || is_mark(tokens[j], "+")) && j + 1 < n) {
       sign = tokens[j].text;
       ++j;
     }

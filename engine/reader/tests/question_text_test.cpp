@@ -212,6 +212,7 @@ TEST(QuestionText, ScientificNotationAsPrintedIsOneNumberOfTheSameValue) {
       {"a charge of -4 x 10^-6 C", "-4e-6"},
       {"n = 8.5 \u00d7 10^+28 per cubic metre", "8.5e+28"},
       {"a charge of 3 \u00d7 10 ^ -6 C", "3e-6"},
+      {"a charge of 3 x 10 ^ - 6 C", "3e-6"},
   };
   for (const auto& [question, text] : cases) {
     const auto found = numbers(question);
@@ -236,7 +237,6 @@ TEST(QuestionText, ProductsAndPowersThatAreNotScientificNotationStayAsWritten) {
       {"x 10^3", {"1e3"}},  // "x" with no number before it is a word
       {"2^10 bytes", {"2", "10"}},
       {"10-11 May", {"10", "11"}},  // no "x" before it: not a flattened power
-      {"3 x 10^1234 m", {"3", "10", "1234"}},
       {"42,000 x 10^3", {"42", "000", "1e3"}},
       {"3 x 10^", {"3", "10"}},
       {"3 x 10^-", {"3", "10"}},
@@ -248,9 +248,12 @@ TEST(QuestionText, ProductsAndPowersThatAreNotScientificNotationStayAsWritten) {
     EXPECT_EQ(found, expected) << question;
   }
   // An exponent past what a double holds reads like the same number typed.
-  const auto huge = numbers("3 x 10^999 J");
-  ASSERT_EQ(huge.size(), 1u);
-  EXPECT_EQ(huge[0].first, "3e999");
+  for (const auto& [q, typed] : std::vector<std::pair<std::string_view, std::string_view>>{
+           {"3 x 10^999 J", "3e999"}, {"3 x 10^1234 J", "3e1234"}, {"3 x 10^-99999 J", "3e-99999"}}) {
+    const auto huge = numbers(q);
+    ASSERT_EQ(huge.size(), 1u) << q;
+    EXPECT_EQ(huge[0].first, typed) << q;
+  }
 }
 
 TEST(QuestionText, CelsiusInACompoundUnitIsAStepOfTemperature) {
