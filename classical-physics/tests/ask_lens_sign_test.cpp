@@ -48,6 +48,19 @@ TEST(AskLensSign, DivergingLensesAndConvexMirrorsHaveANegativeFocalLength) {
       {"An object 30 cm from a diverging lens forms an image 10 cm from the lens. What is the "
        "focal length?",
        "thin_lens_equation", -0.15},
+      // the shape named after the lens or mirror
+      {"An object is 30 cm from a lens of focal length 10 cm. The lens is concave. Where is the "
+       "image?",
+       "thin_lens_equation", -0.075},
+      {"A mirror has a focal length of 20 cm; the mirror is convex. An object stands 30 cm in "
+       "front of it. Where is the image?",
+       "thin_lens_equation", -0.12},
+      // a convex lens and a concave mirror stay converging
+      {"A lens is convex with a focal length of 10 cm. An object is 30 cm away. Where is the "
+       "image?",
+       "thin_lens_equation", 0.15},
+      {"The mirror is concave, focal length 10 cm, object at 30 cm. Where is the image?",
+       "thin_lens_equation", 0.15},
   };
   expect_answered(cases);
 }
