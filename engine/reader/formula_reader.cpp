@@ -55,6 +55,31 @@ constexpr std::array<std::string_view, 6> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually",
 };
 
+// Verbs by which a transformer turns one voltage into another: "steps 230 V
+// down to 12 V", "converts 230 V to 12 V".
+constexpr std::array<std::string_view, 16> SteppingWords = {
+    "step",      "steps",     "stepped",   "stepping", "convert", "converts",
+    "converted", "converting", "transforms", "transformed", "reduce", "reduces",
+    "reduced",   "raise",     "raises",    "raised",
+};
+
+// Whether the value at token `at`, written after "to", is the voltage (or
+// count) a transformer gives: a stepping verb stands before it in its
+// sentence ("steps 230 V up to 11.5 kV"). "Connected to 230 V mains" is no
+// step.
+bool stepped_to(std::span<const Token> tokens, std::size_t at) {
+  if (at == 0 || tokens[at - 1].kind != TokenKind::word || tokens[at - 1].folded != "to")
+    return false;
+  for (std::size_t i = at; i-- > 0;) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::mark && t.text.size() == 1 &&
+        std::string_view(".?!;").find(t.text) != std::string_view::npos)
+      return false;
+    if (t.kind == TokenKind::word && in_table(SteppingWords, t.folded)) return true;
+  }
+  return false;
+}
+
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off" and "give out" are read beside them.
 constexpr std::array<std::string_view, 10> GivenOutWords = {
@@ -1085,6 +1110,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const model::SymbolSpec* final_ = nullptr;
     const model::SymbolSpec* first = nullptr;
     const model::SymbolSpec* second = nullptr;
+    const model::SymbolSpec* primary = nullptr;
+    const model::SymbolSpec* secondary = nullptr;
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
       if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
@@ -1092,12 +1119,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (s->role == "final") final_ = s;
       if (s->role == "first") first = s;
       if (s->role == "second") second = s;
+      if (s->role == "primary") primary = s;
+      if (s->role == "secondary") secondary = s;
     }
     // "a pipe of 10 cm^2 that narrows to 2.5 cm^2": the place reached is
     // the second of a first and a second one.
     if ((initial == nullptr || final_ == nullptr) && b.to && !b.later) {
       initial = first;
       final_ = second;
+    }
+    // "steps 230 V down to 12 V": a transformer takes the first on its
+    // primary and gives the second on its secondary.
+    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.at < b.at &&
+        a.sentence == b.sentence) {
+      initial = primary;
+      final_ = secondary;
     }
     if (initial == nullptr || final_ == nullptr) continue;
     written[initial->name] = st.stated[rows[*other]].text;
@@ -1564,6 +1600,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
+      q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
       q.state = tokens[i - 1].folded == "at";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -2280,8 +2317,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     quantity_phrase_words(tokens, start + 1, end, head_end);
     // The passive says the same: "What frequency is heard by the listener?"
     constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    // Without a verb, the place named straight after the quantity: "How
+    // many turns on the secondary?", "What voltage across the resistor?"
+    constexpr std::array<std::string_view, 4> place = {"on", "in", "across", "through"};
     if (head_end < end && (in_table(AuxiliaryVerbs, tokens[head_end].folded) ||
-                           in_table(passive, tokens[head_end].folded)))
+                           in_table(passive, tokens[head_end].folded) ||
+                           in_table(place, tokens[head_end].folded)))
       for (std::size_t i = head_end + 1; i < end && i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::word) continue;
         std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));

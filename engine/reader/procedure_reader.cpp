@@ -8,6 +8,7 @@
 #include "engine/base/unicode.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/index/stated_input.hpp"
+#include "engine/index/text.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/reader/asked_output.hpp"
@@ -372,6 +373,13 @@ void read_numbers(State& st) {
     // and an impedance of 150 ohm" are not two resistances.
     if (columns.size() == 2) {
       std::size_t k = n0.index + 1 + (n0.unit ? n0.unit->token_count : 0);
+      // "a 6 ohm resistor and a 3 ohm resistor": the same noun after each
+      // value names one thing twice, as "a 6 ohm and a 3 ohm resistor" does.
+      const std::size_t after1 = n1.index + 1 + (n1.unit ? n1.unit->token_count : 0);
+      if (k < n1.index && tokens[k].kind == TokenKind::word && after1 < tokens.size() &&
+          tokens[after1].kind == TokenKind::word && tokens[k].folded == tokens[after1].folded &&
+          !index::is_stop_word(tokens[k].folded))
+        ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::mark && tokens[k].text == ",") ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "and") ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::word &&
