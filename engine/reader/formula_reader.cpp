@@ -277,6 +277,21 @@ std::vector<std::size_t> target_candidates(const model::Relation& formula, const
     for (std::size_t i = 0; i < formula.symbols.size(); ++i)
       if (formula.symbols[i].kind == label.kind && formula.symbols[i].role == "displacement")
         candidates.push_back(i);
+  // "What is the refractive index of the gem?" of a formula whose indexes
+  // are told apart as first and second medium: the quantities whose
+  // description holds every word of the name (two or more words, so a
+  // bare "index" names none).
+  if (candidates.empty() && label.role != "plain" && label.words.size() >= 2) {
+    for (std::size_t i = 0; i < formula.symbols.size(); ++i) {
+      const model::SymbolSpec& s = formula.symbols[i];
+      if (s.kind != label.kind) continue;
+      const std::vector<std::string> desc = index::text_words(s.desc);
+      const bool all = std::all_of(label.words.begin(), label.words.end(), [&](const std::string& w) {
+        return std::find(desc.begin(), desc.end(), index::normalize_word(w)) != desc.end();
+      });
+      if (all) candidates.push_back(i);
+    }
+  }
   if (candidates.size() <= 1) return candidates;
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
@@ -422,6 +437,9 @@ struct CallState {
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
   const WordSet& complement;  // "the speed in the narrow section": "narrow", "section"
+  // The words of the request after its first word: "How far from the lens is
+  // the image formed?" names the image there.
+  const WordSet& request_words;
   // Notes of slowing wordings whose values carry their sign: not a doubt of
   // a formula that relates the acceleration to speeds.
   const std::vector<std::string>& sign_read;
@@ -748,6 +766,25 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
           targets.push_back(i);
+    // "How far from the lens is the image formed?": of a formula whose
+    // lengths are told apart by what they reach (an object, an image), the
+    // one the request names.
+    if (targets.empty() && st.asked_label->role == "distance") {
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == st.asked_label->kind &&
+            st.request_words.contains(formula.symbols[i].role))
+          targets.push_back(i);
+      if (targets.size() != 1) targets.clear();
+      // A stated value said to be of that very thing ("an object placed 15
+      // cm from it ... How far is the object?") leaves nothing to ask.
+      const model::Dimension* d = kind_dimension(st.pack, st.asked_label->kind);
+      for (const StatedQuantity& q : st.stated)
+        if (!targets.empty() && d != nullptr && q.dims == *d &&
+            std::any_of(q.words.begin(), q.words.end(), [&](const WeightedWord& w) {
+              return w.word == formula.symbols[targets[0]].role;
+            }))
+          targets.clear();
+    }
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -1142,6 +1179,41 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
     k = static_cast<std::size_t>(-1);
+  }
+
+  // "A ray in air (n = 1.00) strikes the surface of a pond (n = 1.33)": of
+  // two values of one kind for a first and a second medium, the one the
+  // ray comes from is the first.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    if (!a.from || a.to || a.later) continue;
+    std::optional<std::size_t> other;
+    std::size_t count = 0;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      if (j == k || st.stated[rows[j]].dims != a.dims) continue;
+      ++count;
+      other = j;
+    }
+    if (count != 1) continue;
+    const StatedQuantity& b = st.stated[rows[*other]];
+    if (b.from || b.to || b.later || b.at < a.at) continue;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      ++same;
+      if (s->role == "first") first = s;
+      if (s->role == "second") second = s;
+    }
+    if (same != 2 || first == nullptr || second == nullptr) continue;
+    written[first->name] = a.text;
+    written[second->name] = b.text;
+    const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
+    break;
   }
 
   // "A 12 L tank holds air at 20 MPa. ... what volume would this air occupy
@@ -1617,6 +1689,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 5].kind == TokenKind::word) {
       q.from = q.from || tokens[i - 5].folded == "from";
       q.to = q.to || tokens[i - 5].folded == "into" || tokens[i - 5].folded == "to";
+      // "A ray in air (n = 1.00) strikes ...": the medium the ray is in
+      // when it meets the surface is the one it comes from.
+      constexpr std::array<std::string_view, 3> in_words = {"in", "inside", "within"};
+      constexpr std::array<std::string_view, 10> ray_verbs = {
+          "strikes", "hits", "meets", "enters", "reaches", "falls", "crosses", "passes", "is", "goes"};
+      if (in_table(in_words, tokens[i - 5].folded) && i + 2 < tokens.size() &&
+          tokens[i + 1].text == ")" && tokens[i + 2].kind == TokenKind::word &&
+          in_table(ray_verbs, tokens[i + 2].folded))
+        q.from = true;
     }
     // "gamma = 5/3": a fraction written without spaces and without a unit
     // is one number.
@@ -2346,6 +2427,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (!is_stop_form(n)) index::insert_word(complement, std::move(n));
     }
 
+  WordSet request_words;
+  if (has_request)
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
+      if (!is_stop_form(n)) index::insert_word(request_words, std::move(n));
+    }
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   // What the question asks about ("how deep is the well"), and whether a
@@ -2374,7 +2462,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asks_given_out = true;
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb, complement, sign_read,
+                     asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, asks_given_out};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;

@@ -9,6 +9,7 @@
 #include "engine/base/decimal.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
+#include "engine/reader/words.hpp"
 
 namespace torven::reader {
 namespace {
@@ -56,6 +57,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
         {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
         {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+        // The optical power of a lens, the reciprocal of its focal length in metres.
+        {"dioptre", "m^-1"},   {"dioptres", "m^-1"},  {"diopter", "m^-1"},  {"diopters", "m^-1"},
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
@@ -422,6 +425,34 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
   return best;
 }
 
+// "lens power 2.5 dioptres, focal length?": notes written without a request
+// word, the asked quantity after the last comma. It is a sentence of its
+// own, so the words of the values do not run into the asked ones.
+namespace {
+
+void ask_after_comma(std::vector<Token>& tokens) {
+  if (tokens.size() < 4 || !is_mark(tokens.back(), "?")) return;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::word && in_table(RequestWords, t.folded)) return;
+  std::size_t comma = tokens.size() - 1;
+  while (comma > 0 && tokens[comma - 1].kind == TokenKind::word && !is_unit_token(tokens[comma - 1]))
+    --comma;
+  const std::size_t asked_words = tokens.size() - 1 - comma;
+  if (comma == 0 || asked_words == 0 || asked_words > 5 || !is_mark(tokens[comma - 1], ",")) return;
+  --comma;
+  bool value_before = false;
+  for (std::size_t i = comma; i-- > 0;) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::mark && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";"))
+      break;
+    if (t.kind == TokenKind::number) value_before = true;
+  }
+  if (!value_before) return;
+  tokens[comma].text = tokens[comma].folded = ".";
+}
+
+}  // namespace
+
 std::vector<Token> question_tokens(std::span<const Token> written) {
   const std::vector<Token> spelled = spelled_numbers(written);
   const std::span<const Token> tokens = spelled;
@@ -486,6 +517,7 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     i += skip;
   }
   share_units(out);
+  ask_after_comma(out);
   return out;
 }
 
