@@ -814,7 +814,10 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   }
   // "What is its new volume?": "new" is passed over as a filler before the
   // asked words, but it says the final state.
-  if (targets.size() > 1 && st.asks_new) {
+  // So does "after" in the request: "What is the voltage across the
+  // capacitor 3.0 s after the discharge starts?"
+  const bool asks_later = st.request_words.contains("after") || st.request_words.contains("later");
+  if (targets.size() > 1 && (st.asks_new || asks_later)) {
     std::vector<std::size_t> finals;
     for (std::size_t t : targets)
       if (formula.symbols[t].role == "final") finals.push_back(t);
@@ -2432,7 +2435,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind != TokenKind::word) continue;
       std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
-      if (!is_stop_form(n)) index::insert_word(request_words, std::move(n));
+      // "after" and "later" say which state is asked, stop words though they are.
+      if (!is_stop_form(n) || in_table(LaterWords, n)) index::insert_word(request_words, std::move(n));
     }
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
