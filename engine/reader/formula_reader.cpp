@@ -2151,6 +2151,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label.reset();
     }
   }
+  // "How much work must an external agent do to bring a +2 nC charge from
+  // infinity to a point 10 cm from ...?": the work that brings a body from
+  // where its potential energy is zero is that energy (the model's rules
+  // say which wordings do, the tag "brought_from_infinity"). The work of the
+  // field itself is its negative (the tag "work_by_field").
+  if (asked_label && tags.contains("brought_from_infinity") && !tags.contains("work_by_field") &&
+      asked_label->words == WordList{"work"}) {
+    const auto potential = pack.labels.find("potential energy");
+    if (potential != pack.labels.end()) {
+      asked_label->kind = potential->second.kind;
+      asked_label->role = potential->second.role;
+    } else {
+      asked_label.reset();
+    }
+  }
   // "Find the field strength." of a wire in a magnetic field: the field the
   // question speaks of.
   if (asked_label && asked_label->kind == "electric_field" &&
