@@ -464,6 +464,17 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     const std::vector<WordSet>& input_words, const std::vector<std::size_t>& rows,
     const std::vector<std::size_t>& columns, bool wide = false,
     std::unordered_map<std::string, std::size_t>* placed_rows = nullptr) {
+  // "5 waves pass each second": a bare number that counts something is a
+  // count, never a coefficient or another pure number, unless the input's
+  // words name what it counts.
+  const auto can_take = [&](const model::ModelPack& pack, const StatedQuantity& q,
+                            const model::SymbolSpec& input) {
+    if (!reader::can_take(pack, q, input)) return false;
+    if (q.counted.empty() || input.kind == "count") return true;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (inputs[j] == &input) return input_words[j].contains(q.counted);
+    return false;
+  };
   ScoreMatrix matrix(rows.size(), std::vector<float>(columns.size(), 0.0f));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const StatedQuantity& q = st.stated[rows[r]];
@@ -1808,6 +1819,27 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
       q.both = true;
+    if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
+        tokens[i + 1].kind == TokenKind::word) {
+      // A plural noun, the subject of what follows ("5 waves pass"); a verb
+      // ("2.5 removes 500 kJ", "0.4 gives the") has its object after it.
+      static constexpr std::array<std::string_view, 11> objects = {
+          "a", "an", "the", "its", "their", "his", "her", "this", "that", "it", "them"};
+      const std::string& w = tokens[i + 1].folded;
+      // A value named before it ("an emissivity of 0.9 radiates ...") is
+      // that value, whatever follows.
+      static constexpr std::array<std::string_view, 9> naming = {
+          "of", "is", "was", "are", "were", "be", "equals", "to", "by"};
+      const bool named = i == 0 || tokens[i - 1].kind != TokenKind::word ||
+                         in_table(naming, tokens[i - 1].folded);
+      const bool subject = !named && i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
+                           !tokens[i + 2].folded.empty() && !in_table(objects, tokens[i + 2].folded);
+      // Only whole numbers count things.
+      const bool whole = std::isfinite(q.number) && q.number == std::trunc(q.number);
+      if (subject && whole && w.size() > 3 && w.ends_with('s') && !w.ends_with("ss") &&
+          !index::is_stop_word(w) && !is_stop_form(w))
+        q.counted = index::normalize_word(without_apostrophes(w));
+    }
     out.push_back(std::move(q));
     i += used + 1;
   }
