@@ -109,7 +109,7 @@ TEST(AskOpticsWording, RefractiveIndexFromTheCriticalAngle) {
   });
 }
 
-// A dioptre is a reciprocal metre.
+// A dioptre (D) is a reciprocal metre.
 TEST(AskOpticsWording, LensPowerInDioptres) {
   const std::vector<Case> cases = {
       {"reading glasses lens power +2.5 dioptres, focal length?", "lens_power", 0.4},
@@ -118,6 +118,9 @@ TEST(AskOpticsWording, LensPowerInDioptres) {
        0.5},
       {"A contact lens has a power of +5.0 diopters. Find its focal length.", "lens_power", 0.2},
       {"A lens has a focal length of 25 cm. What is its power in dioptres?", "lens_power", 4.0},
+      // a capital D after a number is the dioptre
+      {"A lens has a power of +4 D. What is its focal length?", "lens_power", 0.25},
+      {"What is the focal length of a 5 D lens?", "lens_power", 0.2},
   };
   expect_answered(cases);
   expect_declined({

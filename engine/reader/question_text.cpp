@@ -99,6 +99,8 @@ bool parses(const std::string& text) { return model::parse_unit(text).has_value(
 
 // The symbol a word stands for as a unit, or empty.
 std::string atom_of(const Token& t) {
+  // "a power of -2.5 D": a capital D after a number is the dioptre.
+  if (t.text == "D") return "m^-1";
   const auto& names = unit_names();
   if (auto it = names.find(t.folded); it != names.end()) return it->second;
   if (t.text.find('-') == std::string::npos && parses(t.text)) return t.text;
@@ -379,7 +381,7 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           text += "^" + std::to_string(pending_power);
           pending_power = 0;
         }
-        if (named && atom != t.text) from_words = true;
+        if ((named && atom != t.text) || t.text == "D") from_words = true;
       }
       if (!first && t.spaced) from_words = true;
       need_atom = false;
@@ -425,9 +427,6 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
   return best;
 }
 
-// "lens power 2.5 dioptres, focal length?": notes written without a request
-// word, the asked quantity after the last comma. It is a sentence of its
-// own, so the words of the values do not run into the asked ones.
 namespace {
 
 // The unit of "3 times each second", "12 oscillations per minute": a count
@@ -450,6 +449,9 @@ std::optional<std::string_view> cycles_per_time(std::span<const Token> tokens, s
   return std::nullopt;
 }
 
+// "lens power 2.5 dioptres, focal length?": notes written without a request
+// word, the asked quantity after the last comma. It is a sentence of its
+// own, so the words of the values do not run into the asked ones.
 void ask_after_comma(std::vector<Token>& tokens) {
   if (tokens.size() < 4 || !is_mark(tokens.back(), "?")) return;
   for (const Token& t : tokens)
