@@ -74,6 +74,12 @@ TEST(AskCircuitPair, TransformerStepsFromPrimaryToSecondary) {
       {"A transformer reduces 120 V to 6 V. The secondary has 40 turns. How many turns are on the "
        "primary?",
        "transformer_turns_ratio", 800.0},
+      {"A step-down transformer reduces the voltage from 240 V to 12 V. The primary has 800 "
+       "turns. How many turns are on the secondary?",
+       "transformer_turns_ratio", 40.0},
+      {"A transformer steps the voltage up from 12 V to 240 V. Its secondary has 2000 turns. How "
+       "many turns on the primary?",
+       "transformer_turns_ratio", 100.0},
   };
   expect_answered(cases);
   expect_declined({

@@ -1299,6 +1299,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         final_ = second;
       }
     }
+    // "reduces the voltage from 240 V to 12 V": a transformer's primary and
+    // secondary.
+    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.sentence == b.sentence) {
+      const model::SymbolSpec* primary = nullptr;
+      const model::SymbolSpec* secondary = nullptr;
+      for (const model::SymbolSpec* s : same) {
+        if (s->role == "primary") primary = s;
+        if (s->role == "secondary") secondary = s;
+      }
+      if (primary != nullptr && secondary != nullptr && same.size() == 2) {
+        initial = primary;
+        final_ = secondary;
+      }
+    }
     if (initial != nullptr && final_ != nullptr) {
       written[initial->name] = a.text;
       written[final_->name] = b.text;
