@@ -123,7 +123,17 @@ TEST(AskOpticsWording, LensPowerInDioptres) {
       {"What is the focal length of a 5 D lens?", "lens_power", 0.2},
   };
   expect_answered(cases);
+  // A diverging lens whose values are written with their signs.
+  expect_answered({
+      {"A diverging spectacle lens has a power of -2.5 D. What is its focal length, with sign?",
+       "lens_power", -0.4},
+      {"A diverging lens has a focal length of -20 cm. What is its power?", "lens_power", -5.0},
+      {"A concave lens has a focal length of -25 cm. Find its power in dioptres.", "lens_power",
+       -4.0},
+  });
   expect_declined({
+      // a diverging lens's power written as its size
+      "A diverging lens has a power of 2.5 D. What is its focal length?",
       "lens power 2.5 dioptres, magnification?",
       // two steps: the lens equation after the power
       "A lens has a power of 2.5 dioptres and forms an image 30 cm away. What is the object "

@@ -959,8 +959,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const std::string& tag : formula.requires_)
     if (!st.tags.contains(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
+  // "a diverging lens has a power of -2.5 D": the wordings of a negative
+  // length (the tag "negative_length") keep a value written as a size from
+  // the formula; a question that writes every such value with its minus sign
+  // has given the sign itself.
+  const auto signs_written = [&] {
+    bool any = false;
+    for (const StatedQuantity& q : st.stated) {
+      if (!has_dimension(st.pack, formula, q.dims) || is_zero(q.dims)) continue;
+      if (!(q.number < 0.0)) return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::string& tag : formula.excludes)
-    if (st.tags.contains(tag)) return std::nullopt;
+    if (st.tags.contains(tag) && !(tag == "negative_length" && signs_written())) return std::nullopt;
 
   std::vector<const model::SymbolSpec*> inputs;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i)
