@@ -28,10 +28,13 @@ TEST(AskAcFieldWording, PeakValueOfTheCurrent) {
        "rms_current", 13.0 * std::sqrt(2.0)},
       {"An alternating current has an rms value of 2.0 A. Find the amplitude of the current.",
        "rms_current", 2.0 * std::sqrt(2.0)},
+      {"An alternating current has an rms value of 3.0 A. What is its peak value?", "rms_current",
+       3.0 * std::sqrt(2.0)},
   };
   expect_answered(cases);
   expect_declined({
       // a voltage is no current
+      "The mains voltage is 230 V rms. What is its peak value?",
       "The peak value of the voltage is 340 V. What is the peak value of the current?",
       // two steps: the current from the power first
       "What is the peak value of the current in a 60 W lamp on 230 V mains?",

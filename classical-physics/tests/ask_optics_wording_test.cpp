@@ -97,6 +97,8 @@ TEST(AskOpticsWording, RefractiveIndexFromTheCriticalAngle) {
       {"Light inside a glass prism surrounded by air has a critical angle of 41.8°. Find the "
        "refractive index of the glass.",
        "critical_angle", 1.0 / std::sin(41.8 * deg)},
+      {"What is the refractive index of a glass whose critical angle in air is 40°?",
+       "critical_angle", 1.0 / std::sin(40 * deg)},
   };
   expect_answered(cases);
   expect_declined({

@@ -50,6 +50,9 @@ TEST(AskSoundWaveWording, ShortestResonatingPipe) {
       {"How long must an organ pipe closed at one end be to resonate at 256 Hz as its "
        "fundamental?",
        "closed_pipe_harmonics", 343.0 / (4 * 256.0)},
+      {"What is the length of the shortest closed pipe that resonates at 440 Hz? Speed of sound "
+       "343 m/s.",
+       "closed_pipe_harmonics", 343.0 / (4 * 440.0)},
   };
   expect_answered(cases);
   expect_declined({
