@@ -60,6 +60,28 @@ TEST(AskOpticsWording, HowFarNamesTheImageOrTheObject) {
   });
 }
 
+// A virtual image's distance is negative (real is positive): asked, the
+// formula's sign is the answer; stated as a size, it is not read.
+TEST(AskOpticsWording, VirtualImageDistanceAsked) {
+  const std::vector<Case> cases = {
+      {"A stamp collector holds a magnifying glass of focal length 8 cm so that the stamp is 5 cm "
+       "from the lens. Where is the image? Give the image distance from the lens, taking it as "
+       "negative for a virtual image.",
+       "thin_lens_equation", image_distance(0.08, 0.05)},
+      {"An object 4 cm from a converging lens of focal length 6 cm forms a virtual image. What is "
+       "the image distance?",
+       "thin_lens_equation", image_distance(0.06, 0.04)},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // the virtual image's distance stated as a size
+      "A converging lens of focal length 10 cm forms a virtual image 20 cm from the lens. What is "
+      "the object distance?",
+      "A magnifying glass of focal length 8 cm forms a virtual image of a stamp 5 cm from the "
+      "lens. Find the image distance.",
+  });
+}
+
 // The medium a ray is in when it strikes a surface is the one it comes from.
 TEST(AskOpticsWording, RayInOneMediumStrikesAnother) {
   const std::vector<Case> cases = {

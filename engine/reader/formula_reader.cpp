@@ -972,8 +972,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
     return any;
   };
+  // "taking it as negative for a virtual image": the tag "virtual_image"
+  // keeps a stated image distance, written as its size, from the lens
+  // formula; when the image distance is the one asked and no stated value
+  // is the image's, the formula's sign of it is the answer.
+  const auto image_asked = [&] {
+    if (formula.symbols[*target].role != "image") return false;
+    return std::none_of(st.stated.begin(), st.stated.end(), [](const StatedQuantity& q) {
+      return std::any_of(q.words.begin(), q.words.end(),
+                         [](const WeightedWord& w) { return w.word == "image"; });
+    });
+  };
   for (const std::string& tag : formula.excludes)
-    if (st.tags.contains(tag) && !(tag == "negative_length" && signs_written())) return std::nullopt;
+    if (st.tags.contains(tag) && !(tag == "negative_length" && signs_written()) &&
+        !(tag == "virtual_image" && image_asked()))
+      return std::nullopt;
 
   std::vector<const model::SymbolSpec*> inputs;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i)
