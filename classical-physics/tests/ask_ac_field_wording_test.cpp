@@ -1,6 +1,7 @@
 // Alternating currents, capacitors and flux in the words people use: "the
 // peak value of the current", a voltage asked "3 s after the discharge
-// starts", and a field at an angle "with the normal to the loop".
+// starts", a field at an angle "with the normal to the loop", and "the
+// field inside" a solenoid.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,28 @@ TEST(AskAcFieldWording, AngleWithTheNormalToTheLoop) {
       // normal to the coil and at 40 degrees to its normal: a contradiction
       "A coil of area 0.02 m^2 is in a 0.3 T magnetic field that is normal to the coil. The field "
       "makes 40° with the normal. What is the flux through it?",
+  });
+}
+
+// The field of a solenoid or a coil is its magnetic field.
+TEST(AskAcFieldWording, FieldInsideASolenoid) {
+  constexpr double mu0 = 1.25663706212e-6;
+  const std::vector<Case> cases = {
+      {"A solenoid 40 cm long has 800 turns and carries 1.5 A. What is the field inside?",
+       "solenoid_field", mu0 * 800 * 1.5 / 0.40},
+      {"A 25 cm solenoid with 500 turns carries 2 A. Find the field strength inside it.",
+       "solenoid_field", mu0 * 500 * 2 / 0.25},
+      {"A long coil of 300 turns and length 20 cm carries 0.5 A. What field does it produce "
+       "inside?",
+       "solenoid_field", mu0 * 300 * 0.5 / 0.20},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      // no current
+      "A solenoid 40 cm long has 800 turns. What is the field inside?",
+      // an electric field between plates is no field of the coil
+      "A coil of 200 turns sits between plates 2 cm apart with 600 V across them. What is the "
+      "field between the plates?",
   });
 }
 

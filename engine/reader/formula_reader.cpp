@@ -2332,8 +2332,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "Find the field strength." of a wire in a magnetic field: the field the
   // question speaks of.
+  // So is the field of a solenoid or a coil (the tag "magnetic_setting").
   if (asked_label && asked_label->kind == "electric_field" &&
-      std::find(words.begin(), words.end(), "magnetic") != words.end() &&
+      (std::find(words.begin(), words.end(), "magnetic") != words.end() ||
+       tags.contains("magnetic_setting")) &&
       std::find(words.begin(), words.end(), "electric") == words.end() &&
       std::find(asked.begin(), asked.end(), "electric") == asked.end())
     asked_label->kind = "magnetic_field";
