@@ -67,5 +67,23 @@ TEST(AskChargeWording, WorkToBringAChargeFromInfinity) {
   });
 }
 
+// "Give the magnitude." after the request asks for the size of what the
+// request asked, not for a quantity of its own.
+TEST(AskChargeWording, SizeAskedInASentenceOfItsOwn) {
+  const std::vector<Case> cases = {
+      {"What force acts on an electron in a field of 2.0e4 N/C? Give the magnitude.",
+       "electric_force_in_field", e * 2.0e4},
+      {"Find the force on a proton in a 500 N/C field. Give its magnitude only.",
+       "electric_force_in_field", e * 500},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a negative stated charge and its size asked: the sign is not read
+      "A -3 uC charge is in a field of 2.0e4 N/C. What force acts on it? Give the magnitude.",
+      // nothing asked before it
+      "A charge of 3 uC sits in a field of 2.0e4 N/C. Give the magnitude.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

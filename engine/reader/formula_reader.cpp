@@ -2233,9 +2233,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
   // stated value leaves the size unread (see read_formula).
-  const bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
+  bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
     return w == "magnitude" || w == "size";
   });
+  // "... ? Give the magnitude.": asked after the request.
+  for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
+    if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
+        asks_only_size(tokens, i))
+      asks_magnitude = true;
   if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
         return w == "magnitude" || w == "size";
       })) {
