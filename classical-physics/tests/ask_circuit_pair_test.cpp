@@ -15,8 +15,9 @@ using ask_cases::Case;
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
 
-// "a 6 ohm resistor and a 3 ohm resistor" names one pair as "a 6 ohm and a
-// 3 ohm resistor" does; series and parallel are symmetric in the two.
+// "a 6 ohm resistor and a 3 ohm resistor", "one of 5 ohm and one of 15 ohm"
+// name one pair as "a 6 ohm and a 3 ohm resistor" does; series and parallel
+// are symmetric in the two.
 TEST(AskCircuitPair, TwoResistorsEachWithItsNoun) {
   const std::vector<Case> cases = {
       {"A 6.0 Ω resistor and a 3.0 Ω resistor are connected in parallel. What is their combined "
@@ -33,6 +34,12 @@ TEST(AskCircuitPair, TwoResistorsEachWithItsNoun) {
       {"What is the combined resistance when a 20 ohm resistor and a 30 ohm resistor are "
        "connected in series?",
        "two_resistors_series_parallel", 50.0},
+      {"Two resistors, one of 5 ohm and one of 15 ohm, are connected in series. Find the total "
+       "resistance.",
+       "two_resistors_series_parallel", 20.0},
+      {"Two resistors are wired in parallel: one of 20 ohm and the other of 30 ohm. What is their "
+       "combined resistance?",
+       "two_resistors_series_parallel", 12.0},
   };
   expect_answered(cases);
   expect_declined({

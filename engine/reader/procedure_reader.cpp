@@ -385,6 +385,13 @@ void read_numbers(State& st) {
       if (k < n1.index && tokens[k].kind == TokenKind::word &&
           (tokens[k].folded == "a" || tokens[k].folded == "an"))
         ++k;
+      // "one of 5 ohm and one of 15 ohm", "... and the other of 15 ohm"
+      if (k + 1 < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "the" &&
+          tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "other")
+        ++k;
+      if (k + 1 < n1.index && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "of" &&
+          tokens[k].kind == TokenKind::word && (tokens[k].folded == "one" || tokens[k].folded == "other"))
+        k += 2;
       if (k != n1.index || k == n0.index + 1 + (n0.unit ? n0.unit->token_count : 0)) columns.clear();
     }
     if (columns.size() == 2) {
