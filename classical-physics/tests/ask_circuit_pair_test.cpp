@@ -40,6 +40,11 @@ TEST(AskCircuitPair, TwoResistorsEachWithItsNoun) {
       {"Two resistors are wired in parallel: one of 20 ohm and the other of 30 ohm. What is their "
        "combined resistance?",
        "two_resistors_series_parallel", 12.0},
+      // one value of both
+      {"Two 4 ohm resistors are connected in parallel. What is the combined resistance?",
+       "two_resistors_series_parallel", 2.0},
+      {"Two identical 10 ohm resistors are wired in series. What is the total resistance?",
+       "two_resistors_series_parallel", 20.0},
   };
   expect_answered(cases);
   expect_declined({
@@ -47,6 +52,8 @@ TEST(AskCircuitPair, TwoResistorsEachWithItsNoun) {
       "A 220 ohm resistor is connected in series with another resistor. What is the total "
       "resistance?",
       // three resistors
+      "Two 4 ohm resistors and a 2 ohm resistor are connected in parallel. What is the combined "
+      "resistance?",
       "A 6 ohm resistor, a 3 ohm resistor and a 2 ohm resistor are connected in parallel. What "
       "is their combined resistance?",
       // two nouns: not one pair named twice

@@ -121,6 +121,9 @@ TEST(AskOpticsWording, RefractiveIndexFromTheCriticalAngle) {
        "critical_angle", 1.0 / std::sin(41.8 * deg)},
       {"What is the refractive index of a glass whose critical angle in air is 40°?",
        "critical_angle", 1.0 / std::sin(40 * deg)},
+      // the critical angle itself, of light meeting air
+      {"Light in glass of refractive index 1.6 meets air. What is the critical angle?",
+       "critical_angle", std::asin(1.0 / 1.6)},
   };
   expect_answered(cases);
   expect_declined({

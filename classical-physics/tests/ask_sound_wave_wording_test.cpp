@@ -53,6 +53,8 @@ TEST(AskSoundWaveWording, ShortestResonatingPipe) {
       {"What is the length of the shortest closed pipe that resonates at 440 Hz? Speed of sound "
        "343 m/s.",
        "closed_pipe_harmonics", 343.0 / (4 * 440.0)},
+      {"A flute behaves as a pipe open at both ends 60 cm long. What is its lowest frequency?",
+       "open_pipe_harmonics", 343.0 / (2 * 0.60)},
   };
   expect_answered(cases);
   expect_declined({

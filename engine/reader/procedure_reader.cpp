@@ -307,6 +307,30 @@ void read_numbers(State& st) {
   }
   Assignment a = assign_values_to_inputs(matrix, 1.5f);
 
+  // "two 4 ohm resistors", "two identical 10 ohm resistors": one value of
+  // both inputs of its kind, when it is the only value of that kind.
+  std::vector<std::pair<std::size_t, std::size_t>> both;  // (row, column) placed twice
+  if (a.open_rows.size() == 1 && a.open_columns.size() == 2) {
+    const StatedNumber& n = numbers[a.open_rows[0]];
+    std::size_t k = n.index;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::word &&
+           (tokens[k - 1].folded == "equal" || tokens[k - 1].folded == "identical"))
+      --k;
+    const bool two = k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded == "two";
+    const std::size_t c0 = a.open_columns[0], c1 = a.open_columns[1];
+    const model::Dimension* d0 = st.dimension(*open[c0]);
+    const model::Dimension* d1 = st.dimension(*open[c1]);
+    std::size_t same_kind = 0;
+    for (const StatedNumber& other : numbers)
+      if (other.unit && n.unit && other.unit->unit.dims == n.unit->unit.dims) ++same_kind;
+    if (two && n.unit && d0 != nullptr && d1 != nullptr && *d0 == n.unit->unit.dims &&
+        *d1 == n.unit->unit.dims && same_kind == 1) {
+      both = {{a.open_rows[0], c0}, {a.open_rows[0], c1}};
+      a.open_rows.clear();
+      a.open_columns.clear();
+    }
+  }
+
   // A lone number left over goes to the one required plain input left, when
   // nothing in the wording speaks against it.
   if (a.open_rows.size() == 1) {
@@ -453,6 +477,7 @@ void read_numbers(State& st) {
   }
 
   for (const auto& [r, c] : a.pairs) st.store(*open[c], value_of(r, c));
+  for (const auto& [r, c] : both) st.store(*open[c], value_of(r, c));
   st.unread += a.open_rows.size();
 }
 
