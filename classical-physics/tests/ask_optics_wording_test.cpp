@@ -42,6 +42,10 @@ TEST(AskOpticsWording, HowFarNamesTheImageOrTheObject) {
       {"A converging lens of focal length 10 cm forms an image 30 cm from it. How far from the "
        "lens is the object?",
        "thin_lens_equation", image_distance(0.10, 0.30)},
+      // a diverging lens: its focal length is negative, written as a size
+      {"A diverging lens of focal length 10 cm has an object placed 15 cm from it. How far from "
+       "the lens is the image formed?",
+       "thin_lens_equation", image_distance(-0.10, 0.15)},
   };
   expect_answered(cases, 1e-9);
   expect_declined({
@@ -51,17 +55,14 @@ TEST(AskOpticsWording, HowFarNamesTheImageOrTheObject) {
       // no focal length
       "A converging lens has an object placed 15 cm from it. How far from the lens is the image "
       "formed?",
-      // a diverging lens: its focal length is negative, written as a size
-      "A diverging lens of focal length 10 cm has an object placed 15 cm from it. How far from "
-      "the lens is the image formed?",
       // both named: which one is asked is not clear
       "A concave mirror has a focal length of 20 cm. How far from the mirror must an object be "
       "placed to form a real image 60 cm from it?",
   });
 }
 
-// A virtual image's distance is negative (real is positive): asked, the
-// formula's sign is the answer; stated as a size, it is not read.
+// A virtual image's distance is negative (real is positive), asked or stated
+// as a size.
 TEST(AskOpticsWording, VirtualImageDistanceAsked) {
   const std::vector<Case> cases = {
       {"A stamp collector holds a magnifying glass of focal length 8 cm so that the stamp is 5 cm "
@@ -73,13 +74,11 @@ TEST(AskOpticsWording, VirtualImageDistanceAsked) {
        "thin_lens_equation", image_distance(0.06, 0.04)},
   };
   expect_answered(cases, 1e-9);
-  expect_declined({
-      // the virtual image's distance stated as a size
-      "A converging lens of focal length 10 cm forms a virtual image 20 cm from the lens. What is "
-      "the object distance?",
-      "A magnifying glass of focal length 8 cm forms a virtual image of a stamp 5 cm from the "
-      "lens. Find the image distance.",
-  });
+  // the virtual image's distance stated as a size is negative
+  expect_answered({{"A converging lens of focal length 10 cm forms a virtual image 20 cm from the "
+                    "lens. What is the object distance?",
+                    "thin_lens_equation", 1.0 / (1.0 / 0.10 + 1.0 / 0.20)}},
+                  1e-9);
 }
 
 // The medium a ray is in when it strikes a surface is the one it comes from.
@@ -158,9 +157,10 @@ TEST(AskOpticsWording, LensPowerInDioptres) {
       {"A concave lens has a focal length of -25 cm. Find its power in dioptres.", "lens_power",
        -4.0},
   });
+  // a diverging lens's power written as its size is negative
+  expect_answered({{"A diverging lens has a power of 2.5 D. What is its focal length?", "lens_power",
+                    -0.4}});
   expect_declined({
-      // a diverging lens's power written as its size
-      "A diverging lens has a power of 2.5 D. What is its focal length?",
       "lens power 2.5 dioptres, magnification?",
       // two steps: the lens equation after the power
       "A lens has a power of 2.5 dioptres and forms an image 30 cm away. What is the object "
