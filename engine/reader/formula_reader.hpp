@@ -43,6 +43,11 @@ struct StatedQuantity {
   // "a normal force of 100 N", "its tension is 80 N": the words of the name
   // written straight before "of" or "is" and the value, folded, in order.
   WordList named_before;
+  // Written after "to" of a stepping verb: "steps 230 V down to 12 V".
+  bool stepped_to = false;
+  // What a bare number counts, named by the plural noun after it ("5 waves":
+  // "wave"), in the index form; empty otherwise.
+  std::string counted;
   // The word a value is "of", written straight after it: "300 J of heat"
   // ("heat"), folded; empty when none.
   std::string of_word;
