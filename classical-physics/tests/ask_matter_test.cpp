@@ -113,10 +113,18 @@ TEST(AskMatter, HowMuchDoesTheTemperatureOfABodyRise) {
       {"A kettle heater delivers 84 kJ to 0.5 kg of water (c = 4200 J/(kg*K)). By how much does "
        "the temperature of the water change?",
        "heat_temperature_change", 84000.0 / (0.5 * 4200.0)},
+      // the same of a length
+      {"By how much does the length of a 2 m rod change when heated by 50 K? alpha = 1.2e-5 per "
+       "K.",
+       "linear_thermal_expansion", 2.0 * 1.2e-5 * 50.0},
+      {"How much does the length of a spring of stiffness 200 N/m change under a 10 N pull?",
+       "hookes_law", 10.0 / 200.0},
   }, 1e-9);
   expect_declined({
       // no heat, no specific heat capacity
       "By how much does the temperature of 2 kg of water rise?",
+      // no coefficient, no temperature change
+      "By how much does the length of a 3 m rod change?",
       // a pressure rise: the first pressure is missing
       "By how much does the pressure of a gas rise when it is heated from 300 K to 600 K at "
       "constant volume?",
@@ -379,6 +387,12 @@ TEST(AskMatter, TheSteepestSlopeABodyStaysOn) {
       {"What is the steepest slope on which a block with a static friction coefficient of 0.3 "
        "stays put?",
        "incline_acceleration", std::atan(0.3)},
+      {"What is the steepest incline a crate with a static friction coefficient of 0.6 can rest "
+       "on?",
+       "incline_acceleration", std::atan(0.6)},
+      {"The steepest slope a box can rest on is 30 degrees. What is the coefficient of static "
+       "friction?",
+       "incline_acceleration", std::tan(30.0 * 3.14159265358979323846 / 180.0)},
   }, 1e-9);
   expect_declined({
       // no coefficient
