@@ -346,5 +346,21 @@ TEST(AskMechanicsWording, BallStruckOffATeeStartsAtRest) {
   });
 }
 
+TEST(AskMechanicsWording, WeightSharedAmongSupportsIsNotTheWholeWeight) {
+  expect_answered({
+      {"What is the weight of a 20 kg table?", "weight", 20.0 * 9.80665},
+      {"A 5 kg mass hangs at rest from a rope. What is the tension in the rope?", "weight",
+       5.0 * 9.80665},
+  });
+  // each support carries a share, which the weight formula does not give
+  expect_declined({
+      "What is the weight on each leg of a 20 kg table with four legs?",
+      "A 1200 kg car rests on four wheels. What force does each wheel support?",
+      "A 20 kg sign hangs from two ropes that share its weight equally. What is the tension in "
+      "each rope?",
+      "A 900 kg trailer stands on two wheels. What load does each of the wheels carry?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
