@@ -681,6 +681,19 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
                      [&](const std::string& tag) { return st.tags.contains(tag); });
 }
 
+// The value the wording implies for an input. A negative one (an electron's
+// charge, -e) is taken as its size by an input that holds a size ("size of
+// the charge") and where the question asks for the size of the result ("the
+// magnitude of the force on an electron").
+double implied_for(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
+  const bool size = input.sign == "positive" || input.sign == "nonnegative" || st.asks_magnitude;
+  return size ? std::fabs(v.value) : v.value;
+}
+
+std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
+  return model::repr_float(implied_for(st, v, input)) + " " + v.unit;
+}
+
 // A stated value that says nothing the formula needs, for a formula that takes
 // no value of its dimension: the value the wording already implies for a
 // quantity no input takes ("ice at 0 degC" for the heat that melts it), or,
@@ -1237,7 +1250,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const model::Dimension* d = kind_dimension(st.pack, found->kind);
     const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
     if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
-    const double implied_si = found->value * implied_unit->factor + implied_unit->offset;
+    const model::SymbolSpec* takes = nullptr;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == found->kind && s->role == found->role && !written.contains(s->name)) {
+        takes = s;
+        break;
+      }
+    const double implied_value = takes != nullptr ? implied_for(st, *found, *takes) : found->value;
+    const double implied_si = implied_value * implied_unit->factor + implied_unit->offset;
     WordList phrase;
     for (const std::string& w : index::text_words(found->phrase))
       if (!is_stop_form(w)) phrase.push_back(w);
@@ -1279,13 +1299,34 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
           !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
-        implied_over_written[s->name] = model::repr_float(found->value) + " " + found->unit;
+        implied_over_written[s->name] = implied_text(st, *found, *s);
+  // The first phrase that matches gives the value (the data lists the more
+  // specific phrase first: "hollow sphere" before "sphere").
+  std::unordered_map<std::string, const ImpliedValue*> implied_by;
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
-      if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
-          written.contains(s->name) || standard_cancelled(st, *s))
+      if (s->kind != found->kind || s->role != found->role || written.contains(s->name) ||
+          standard_cancelled(st, *s))
         continue;
-      implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
+      // "an electron and a proton ... the electric field": two bodies, neither
+      // named inside the other's phrase, imply two values for the one charge,
+      // and the question does not say whose.
+      if (const auto it = implied_by.find(s->name); it != implied_by.end()) {
+        const ImpliedValue& first = *it->second;
+        const auto a = model::parse_unit(first.unit.empty() ? "1" : first.unit);
+        const auto b = model::parse_unit(found->unit.empty() ? "1" : found->unit);
+        const bool nested = first.phrase.find(found->phrase) != std::string::npos ||
+                            found->phrase.find(first.phrase) != std::string::npos;
+        if (a && b && !nested) {
+          const double x = implied_for(st, first, *s) * a->factor + a->offset;
+          const double y = implied_for(st, *found, *s) * b->factor + b->offset;
+          if (!(std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y))))
+            doubts.push_back("the wording implies two values of " + s->name);
+        }
+        continue;
+      }
+      implied_by[s->name] = found;
+      implied_values[s->name] = implied_text(st, *found, *s);
       break;
     }
   }
@@ -1328,7 +1369,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
             written.contains(s->name) || standard_cancelled(st, *s))
           continue;
-        (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
+        (*placed)[s->name] = implied_text(st, *found, *s);
         break;
       }
     }
