@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "classical-physics/src/bundled_ask.hpp"
 #include "classical-physics/tests/ask_cases.hpp"
+#include "engine/base/json.hpp"
 
 namespace torven::reader {
 namespace {
@@ -17,10 +19,12 @@ namespace {
 using ask_cases::Case;
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
+using ask_cases::text;
 
 constexpr double k = 8.9875517923e9;
 constexpr double e = 1.602176634e-19;
 constexpr double m_e = 9.1093837015e-31;
+constexpr double G = 6.6743e-11;
 
 TEST(AskSignedWording, AnElectronCarriesMinusEWhereTheChargeIsSigned) {
   expect_answered({
@@ -69,6 +73,63 @@ TEST(AskSignedWording, AnElectronCarriesMinusEWhereTheChargeIsSigned) {
       "away?",
       // no distance
       "What is the electric potential near an electron?",
+  });
+}
+
+TEST(AskSignedWording, AHeightAboveASurfaceIsNoDistanceFromTheCentre) {
+  // The planet's radius is a second step: declined, and no formula taking a
+  // distance from a centre is offered with the height in its place.
+  const std::vector<std::string_view> heights = {
+      "A satellite orbits 300 km above the Earth's surface. The mass of the Earth is 5.97e24 "
+      "kg. What is its orbital speed?",
+      "A satellite is at a height of 300 km above the Earth. The Earth's mass is 5.97e24 kg. "
+      "Find its orbital speed.",
+      "A satellite orbits 300 km above the Earth's surface. What is its orbital speed?",
+      "What is the gravitational field strength 1000 km above the surface of a planet of mass "
+      "6e24 kg?",
+      "A satellite orbits at an altitude of 2000 km above a planet of mass 6e24 kg. What is its "
+      "orbital period?",
+      "A satellite orbits a planet of mass 6e24 kg at an altitude of 400 km. What is its speed?",
+      "What is the escape speed from a height of 500 km above a planet of mass 6e24 kg?",
+      "A 1000 kg satellite is 500 km above the surface of a planet of mass 6e24 kg. What is the "
+      "gravitational force on it?",
+      "A space probe at an elevation of 800 km orbits a planet of mass 6e24 kg. What is its "
+      "orbital speed?",
+      "A satellite 35,800 km above the equator orbits the Earth (mass 5.97e24 kg). What is its "
+      "orbital period?",
+      "A satellite moves at 7.7 km/s 300 km above the Earth's surface. What is its centripetal "
+      "acceleration?",
+      "What is the electric field 2 cm above the surface of a sphere carrying 3 nC?",
+  };
+  expect_declined(heights);
+  const std::vector<std::string_view> from_centre = {
+      "newton_gravitation",  "gravitational_field_strength", "orbital_speed",
+      "escape_speed",        "kepler_third_law",             "centripetal_acceleration",
+      "point_charge_field",  "point_charge_potential",       "coulomb_law"};
+  for (std::string_view q : heights) {
+    const std::string capability = text(ask_model(q), "capability");
+    for (std::string_view key : from_centre) EXPECT_NE(capability, key) << q;
+  }
+  // A distance from the centre, a surface radius, or a height where a height
+  // is what the formula takes.
+  expect_answered({
+      {"A satellite orbits the Earth (mass 5.97e24 kg) in an orbit of radius 7000 km. What is "
+       "its orbital speed?",
+       "orbital_speed", std::sqrt(G * 5.97e24 / 7e6)},
+      {"A satellite orbits a planet of mass 6e24 kg at 7000 km from the planet's centre. What is "
+       "its orbital period?",
+       "kepler_third_law", 2 * M_PI * std::sqrt(std::pow(7e6, 3) / (G * 6e24))},
+      {"The Moon has a mass of 7.35e22 kg and a radius of 1737 km. What is the escape speed "
+       "from its surface?",
+       "escape_speed", std::sqrt(2 * G * 7.35e22 / 1.737e6)},
+      {"What is the gravitational field strength at a distance of 8000 km from the centre of a "
+       "planet of mass 6e24 kg?",
+       "gravitational_field_strength", G * 6e24 / 6.4e13},
+      {"A 3 uC charge is held 4 cm above a -2 uC charge. What is the force between them?",
+       "coulomb_law", k * 3e-6 * -2e-6 / 1.6e-3},
+      {"A 2 kg mass is lifted to 5 m above the ground. What is its gravitational potential "
+       "energy?",
+       "gravitational_potential_energy", 2 * 9.80665 * 5},
   });
 }
 
