@@ -133,5 +133,95 @@ TEST(AskSignedWording, AHeightAboveASurfaceIsNoDistanceFromTheCentre) {
   });
 }
 
+TEST(AskSignedWording, HeatTakenOutIsNeverReadAsHeatAdded) {
+  expect_declined({
+      // the first law: Q is negative, which the wording writes as a size
+      "A gas does 300 J of work while 200 J of heat is removed from it. What is the change in "
+      "its internal energy?",
+      "A system has 200 J of heat removed and does 300 J of work. What is the change in its "
+      "internal energy?",
+      "200 J of heat is extracted from a gas while it does 300 J of work. Find the change in "
+      "internal energy.",
+      "Heat of 450 J is taken away from a gas, and the gas does 100 J of work. Find the change "
+      "in internal energy.",
+      "150 J of heat is withdrawn from a gas as it expands and does 50 J of work. What is the "
+      "change in internal energy?",
+      "A gas gives off 250 J of heat while doing 100 J of work. What is its change in internal "
+      "energy?",
+      // a stated heat given out, in Q = m c dT: the temperature falls
+      "A 2 kg block of aluminium (c = 900 J/(kg K)) loses 36 kJ of heat. What is its "
+      "temperature change?",
+      "1.2 kJ of heat is removed from 3 kg of water (c = 4200 J/(kg K)). What is its "
+      "temperature change?",
+      "0.5 kg of copper (c = 385 J/(kg K)) loses 1925 J of heat. What is the change in its "
+      "temperature?",
+  });
+  expect_answered({
+      {"An ideal gas absorbs 800 J of heat and does 300 J of work on its surroundings. What is "
+       "the change in internal energy?",
+       "first_law_thermodynamics", 500},
+      {"600 J of heat flows into a gas while it does 250 J of work. What is the change in its "
+       "internal energy?",
+       "first_law_thermodynamics", 350},
+      {"0.5 kg of copper (c = 385 J/(kg K)) absorbs 1925 J of heat. What is the change in its "
+       "temperature?",
+       "heat_temperature_change", 10},
+      // the heat given out asked, not stated
+      {"How much heat is released when 2 kg of water cools by 10 K? c = 4200 J/(kg K)",
+       "heat_temperature_change", 84000},
+      {"How much heat must be removed from 2.5 kg of water at 0 degC to freeze it? L = 3.34e5 "
+       "J/kg.",
+       "latent_heat", 835000},
+      // heat removed by a refrigerator is its own quantity
+      {"A freezer removes 500 kJ of heat from its contents with a coefficient of performance of "
+       "2.5. How much work does the compressor do?",
+       "refrigerator_cop", 200000},
+  });
+}
+
+TEST(AskSignedWording, AShrinkingVolumeWrittenAsASizeIsNoExpansion) {
+  expect_declined({
+      "A gas at a constant pressure of 100 kPa contracts by 0.002 m^3. How much work is done by "
+      "the gas?",
+      "At a constant pressure of 200 kPa the volume of a gas decreases by 3 L. How much work "
+      "does the gas do?",
+      "A gas shrinks by 2 L at a constant 150 kPa. Find the work done by the gas.",
+      "A gas is cooled at a constant pressure of 100 kPa and its volume decreases by 2 L. What "
+      "work does the gas do?",
+  });
+  expect_answered({
+      {"A gas expands by 0.002 m^3 at a constant pressure of 100 kPa. How much work does it do?",
+       "work_constant_pressure", 200},
+      // the change from one volume to the next keeps its sign
+      {"The volume of a gas at a constant pressure of 100 kPa falls from 5 L to 3 L. How much "
+       "work does the gas do?",
+       "work_constant_pressure", -200},
+      {"A gas at 100 kPa expands from 2 L to 5 L. How much work does the gas do?",
+       "work_constant_pressure", 300},
+  });
+}
+
+TEST(AskSignedWording, AHeightBelowTheReferenceLevelIsNoHeightAboveIt) {
+  expect_declined({
+      "A 2 kg mass is 5 m below the reference level. What is its gravitational potential "
+      "energy?",
+      "A 3 kg box is 2 m below the ground. What is its gravitational potential energy?",
+      "A 3 kg bucket sits at the bottom of a 10 m deep well, taking the ground as zero. What is "
+      "its potential energy?",
+      "A 4 kg lamp hangs 3 m beneath the ceiling, which is taken as the zero of potential "
+      "energy. What is its potential energy?",
+      "A 3 kg box is lowered 2 m. What is the change in its gravitational potential energy?",
+  });
+  expect_answered({
+      {"A 2 kg book is lifted 1.5 m. How much potential energy does it gain?",
+       "gravitational_potential_energy", 2 * 9.80665 * 1.5},
+      {"A 2 kg mass is 5 m above the ground. What is its gravitational potential energy?",
+       "gravitational_potential_energy", 2 * 9.80665 * 5},
+      // the size of a loss
+      {"A 2 kg ball falls 5 m. How much gravitational potential energy does it lose?",
+       "gravitational_potential_energy", 2 * 9.80665 * 5},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1465,6 +1465,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
   if (st.asks_magnitude && negative_stated)
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
+  // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
+  // given out, a negative value of an input that counts heat taken in.
+  if (st.tags.contains("heat_given_out"))
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
+        doubts.push_back("the heat given out is not read with its sign");
   // "How far" read as a displacement: the two differ once the motion turns back.
   if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
