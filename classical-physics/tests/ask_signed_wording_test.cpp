@@ -223,5 +223,58 @@ TEST(AskSignedWording, AHeightBelowTheReferenceLevelIsNoHeightAboveIt) {
   });
 }
 
+TEST(AskSignedWording, AChargeCalledNegativeInWordsIsNoPositiveCharge) {
+  expect_declined({
+      "A negative charge of 3 nC is at the origin. What is the electric field 10 cm from it?",
+      "A sphere carries a negative charge of 4 uC. What is the electric potential 20 cm from its "
+      "centre?",
+      "A negatively charged ball carries 2 uC. What is the electric field 5 cm from it?",
+      "Two negative charges of 2 uC and 3 uC are 10 cm apart. What is the force between them?",
+      "A positive charge of 2 uC and a negative charge of 3 uC are 10 cm apart. What is the "
+      "force between them?",
+      "A dust grain with a negative charge of 40 nC sits in a field of 5 kN/C. What is the force "
+      "on it?",
+  });
+  expect_answered({
+      {"A positive charge of 2 uC is 3 cm from a charge of 5 uC. What is the force between "
+       "them?",
+       "coulomb_law", k * 2e-6 * 5e-6 / 9e-4},
+      {"What is the electric potential 3 cm from a charge of -2 uC?", "point_charge_potential",
+       k * -2e-6 / 0.03},
+  });
+}
+
+TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
+  expect_declined({
+      "A 1.5 m copper rod (alpha = 17e-6 per K) is cooled by 50 K. What is its change in "
+      "length?",
+      "A 1.5 m copper rod (alpha = 17e-6 per K) cools by 50 K. By how much does its length "
+      "change?",
+      "A 2 kg block (c = 900 J/(kg K)) cools by 20 K. What is the heat transferred to it?",
+      "A 2 kg block of aluminium (c = 900 J/(kg K)) has its temperature lowered by 20 K. How "
+      "much heat does it absorb?",
+  });
+  expect_answered({
+      // what is given out is the size asked
+      {"A 1.5 m copper rod (alpha = 17e-6 per K) is cooled by 50 K. By how much does it "
+       "contract?",
+       "linear_thermal_expansion", 17e-6 * 1.5 * 50},
+      {"How much heat is released when 2 kg of water cools by 10 K? c = 4200 J/(kg K)",
+       "heat_temperature_change", 2 * 4200 * 10},
+      {"How much heat must be removed from 2 kg of water to cool it by 10 K? c = 4200 J/(kg K)",
+       "heat_temperature_change", 2 * 4200 * 10},
+      {"How much heat is lost by 2 kg of water whose temperature falls by 10 K? c = 4200 "
+       "J/(kg K)",
+       "heat_temperature_change", 2 * 4200 * 10},
+      // a rise, and a fall written as two temperatures
+      {"A 1.5 m copper rod (alpha = 17e-6 per K) is heated by 50 K. What is its change in "
+       "length?",
+       "linear_thermal_expansion", 17e-6 * 1.5 * 50},
+      {"A 1.5 m copper rod (alpha = 17e-6 per K) cools from 100 degC to 20 degC. What is its "
+       "change in length?",
+       "linear_thermal_expansion", 17e-6 * 1.5 * -80},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -57,8 +57,9 @@ constexpr std::array<std::string_view, 6> LaterWords = {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off" and "give out" are read beside them.
-constexpr std::array<std::string_view, 10> GivenOutWords = {
+constexpr std::array<std::string_view, 12> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
+    "removed", "extracted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -1471,6 +1472,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
         doubts.push_back("the heat given out is not read with its sign");
+  // "cooled by 50 K": a fall in temperature written as a size. It is the size
+  // asked for where the question asks what is given out ("How much heat is
+  // released ...", "By how much does it contract ...").
+  if (st.tags.contains("cooled_by") && !st.asks_given_out)
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == "temperature_difference" && s->sign == "any" && values.contains(s->name) &&
+          !values.at(s->name).starts_with("-"))
+        doubts.push_back("the fall in temperature is not read with its sign");
   // "How far" read as a displacement: the two differ once the motion turns back.
   if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
