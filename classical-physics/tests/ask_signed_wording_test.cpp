@@ -276,5 +276,23 @@ TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
   });
 }
 
+TEST(AskSignedWording, AForceAgainstTheMotionAndAFallingMomentumAreNoPositiveSizes) {
+  expect_declined({
+      "A force of 20 N opposes the motion of a box over 5 m. How much work does the force do?",
+      "Friction of 20 N acts on a sled sliding 10 m. How much work does friction do?",
+      "The brakes of a car exert 4000 N over 30 m. How much work is done by the brakes?",
+      "A body's momentum decreases by 10 kg m/s in 2 s. What is the force on it?",
+      "A ball loses 3 kg m/s of momentum in 0.1 s. What is the average force on it?",
+  });
+  expect_answered({
+      {"How much work is done against friction of 20 N in pulling a sled 10 m?", "work_done",
+       200},
+      {"A shopper pushes a trolley with a force of 40 N over 25 m. How much work is done?",
+       "work_done", 1000},
+      {"A bat hits a ball with an average force of 1.5 kN for 4 ms. What is the impulse?",
+       "impulse", 6},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
