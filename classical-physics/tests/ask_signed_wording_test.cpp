@@ -100,6 +100,10 @@ TEST(AskSignedWording, AHeightAboveASurfaceIsNoDistanceFromTheCentre) {
       "A satellite moves at 7.7 km/s 300 km above the Earth's surface. What is its centripetal "
       "acceleration?",
       "What is the electric field 2 cm above the surface of a sphere carrying 3 nC?",
+      "A satellite is in a 400 km high orbit around a planet of mass 6e24 kg. What is its "
+      "orbital speed?",
+      "The ISS orbits 420 km over the Earth's surface. Earth's mass is 5.97e24 kg. What is its "
+      "orbital period?",
   };
   expect_declined(heights);
   const std::vector<std::string_view> from_centre = {
@@ -122,6 +126,12 @@ TEST(AskSignedWording, AHeightAboveASurfaceIsNoDistanceFromTheCentre) {
       {"The Moon has a mass of 7.35e22 kg and a radius of 1737 km. What is the escape speed "
        "from its surface?",
        "escape_speed", std::sqrt(2 * G * 7.35e22 / 1.737e6)},
+      {"What is the escape speed from the surface of a planet of mass 6e24 kg and radius 6400 "
+       "km?",
+       "escape_speed", std::sqrt(2 * G * 6e24 / 6.4e6)},
+      {"The Sun has a mass of 1.989e30 kg and a planet orbits it at 1.496e11 m. What is the "
+       "planet's orbital speed?",
+       "orbital_speed", std::sqrt(G * 1.989e30 / 1.496e11)},
       {"What is the gravitational field strength at a distance of 8000 km from the centre of a "
        "planet of mass 6e24 kg?",
        "gravitational_field_strength", G * 6e24 / 6.4e13},
