@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,10 +69,21 @@ std::string overlapping_ticks(const std::string& svg) {
   return "";
 }
 
+// Every bracket a title opens is closed: a cut never ends inside one.
+bool brackets_closed(const std::string& text) {
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return depth == 0;
+}
+
 void expect_well_formed(const std::vector<Figure>& figures, const std::string& what) {
   EXPECT_LE(figures.size(), 4u) << what;
   for (const Figure& f : figures) {
     EXPECT_FALSE(f.title.empty()) << what;
+    EXPECT_TRUE(brackets_closed(f.title)) << what << ": " << f.title;
     EXPECT_FALSE(f.caption.empty()) << what;
     EXPECT_EQ(xml_fault(f.svg), "") << what << " " << f.slug;
     EXPECT_TRUE(f.svg.starts_with("<svg class=\"vqp\" viewBox=\"0 0 520 340\"")) << what;
@@ -146,6 +159,89 @@ TEST(FiguresData, ValuesNearTheLargestDoubleDrawFiniteDocuments) {
     const std::vector<Figure> figures = figures_for_request(pack, request);
     EXPECT_FALSE(figures.empty()) << request;
     expect_well_formed(figures, request);
+  }
+}
+
+// What a sweep's caption says it plotted: "{} as {} runs from {} to {}{}, ...".
+struct SweptRange {
+  std::string name;
+  double lo = 0, hi = 0;
+  std::string unit;
+};
+
+std::optional<SweptRange> swept_range(const Figure& f) {
+  static const std::regex re(R"( as (\S+) runs from (\S+) to (\S+?)(?: ([^,]+))?, every other input)");
+  std::smatch m;
+  if (!std::regex_search(f.caption, m, re)) return std::nullopt;
+  return SweptRange{m[1], std::stod(m[2]), std::stod(m[3]), m[4]};
+}
+
+bool whole(double x) { return x == std::trunc(x); }
+
+// A sweep never plots a value its symbol cannot take: an emissivity above 1,
+// a refractive index below 1, an angle of incidence beyond 90 degrees, or a
+// harmonic number between whole numbers.
+TEST(FiguresData, SweepsStayWithinTheValuesASymbolCanTake) {
+  const model::ModelPack& pack = model::bundled_pack();
+  struct Case {
+    const char* request;
+    const char* symbol;
+    double lo, hi;  // in the unit the value was typed in
+    bool integer;
+  };
+  const Case cases[] = {
+      {R"({"key":"stefan_boltzmann_radiation","inputs":{"epsilon":"0.8","A":"0.04 m^2","T":"327 degC"},"target":"P"})",
+       "epsilon", 0, 1, false},
+      {R"({"key":"stefan_boltzmann_radiation","inputs":{"epsilon":"80 %","A":"0.04 m^2","T":"327 degC"},"target":"P"})",
+       "epsilon", 0, 100, false},
+      {R"({"key":"snell_law","inputs":{"n1":"1.33","theta1":"70 deg","n2":"1.5"},"target":"theta2"})",
+       "theta1", 0, 90, false},
+      {R"({"key":"snell_law","inputs":{"n1":"1.1","theta1":"0.5","n2":"1.5"},"target":"theta2"})",
+       "n1", 1, 1e300, false},
+      {R"({"key":"string_harmonics","inputs":{"n":"3","T":"72 N","mu":"1.8 g/m","L":"50 cm"},"target":"f"})",
+       "n", 1, 1e300, true},
+      {R"({"key":"closed_pipe_harmonics","inputs":{"n":"3","L":"40 cm"},"target":"f"})",
+       "n", 1, 1e300, true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Figure> figures = figures_for_request(pack, c.request);
+    bool seen = false;
+    for (const Figure& f : figures) {
+      const auto r = swept_range(f);
+      if (!r || r->name != c.symbol) continue;
+      seen = true;
+      EXPECT_GE(r->lo, c.lo) << c.request << "\n" << f.caption;
+      EXPECT_LE(r->hi, c.hi) << c.request << "\n" << f.caption;
+      if (c.integer) {
+        EXPECT_TRUE(whole(r->lo) && whole(r->hi)) << f.caption;
+        // Whole numbers are drawn as points, not only as a line.
+        EXPECT_NE(f.svg.find("<circle class=\"vqp-d"), std::string::npos) << f.caption;
+      }
+    }
+    EXPECT_TRUE(seen) << c.request;
+  }
+  // And so for every worked example whose sweep is written in SI.
+  for (const WorkedExample& ex : worked_examples()) {
+    const model::Relation* rel = model::find_relation(pack.relations, ex.key);
+    if (!rel) continue;
+    const std::vector<Figure> figures =
+        figures_for_answer(pack, ex.key, ex.inputs, ex.target, 150, std::nullopt, std::nullopt);
+    for (const Figure& f : figures) {
+      const auto r = swept_range(f);
+      if (!r || !r->unit.empty()) continue;
+      for (const model::SymbolSpec& s : rel->symbols) {
+        if (s.name != r->name) continue;
+        if (s.min) {
+          EXPECT_GE(r->lo, *s.min) << ex.key << ": " << f.caption;
+        }
+        if (s.max) {
+          EXPECT_LE(r->hi, *s.max) << ex.key << ": " << f.caption;
+        }
+        if (s.integer) {
+          EXPECT_TRUE(whole(r->lo) && whole(r->hi)) << ex.key << ": " << f.caption;
+        }
+      }
+    }
   }
 }
 

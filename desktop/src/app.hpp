@@ -42,6 +42,9 @@ struct App {
   bool dark = true;
   bool focus_search = false;
   bool about_open = false;
+  // The side panel's width as last chosen (dragged); a window too small for
+  // it narrows the panel only while it is that small.
+  float nav_width = 330.0f;
   bool scroll_to_top = false;
   // Serial of the last capability page opened (see CapPage::serial).
   std::uint64_t page_serial = 0;

@@ -115,7 +115,8 @@ void update(App& app, const FrameKeys& keys) {
   const bool focused = some_widget_has_focus();
   if (keys.ctrl_enter)
     start_compute(app);
-  else if (capability_page(app) != nullptr && !focused && keys.enter_presses > 0)
+  else if (capability_page(app) != nullptr && !focused && !app.about_open &&
+           keys.enter_presses > 0)
     start_compute(app);
 
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
@@ -133,12 +134,16 @@ void update(App& app, const FrameKeys& keys) {
   // Side panel: resizable from its inner edge between 250 and 560.
   const float side_height = std::max(size.y - top_height, 1.0f);
   const float widest = std::max(250.0f, std::min(560.0f, size.x - 200.0f));
+  // The GUI layer would keep the width a small window forced on the panel;
+  // the width chosen by dragging comes back when the window grows again.
+  const float shown_width = std::clamp(app.nav_width, 250.0f, widest);
   ImGui::SetNextWindowPos(ImVec2(origin.x, origin.y + top_height));
-  ImGui::SetNextWindowSize(ImVec2(330.0f, side_height), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(shown_width, side_height), ImGuiCond_Always);
   ImGui::SetNextWindowSizeConstraints(ImVec2(250.0f, side_height), ImVec2(widest, side_height));
   begin_panel("nav", {palette.panel_fill, palette.border, ImVec2(12.0f, 12.0f)}, 0);
   search_panel(app, palette);
   const float side_width = ImGui::GetWindowWidth();
+  if (std::fabs(side_width - shown_width) >= 0.5f) app.nav_width = side_width;
   probe_marks().side_width = side_width;
   ImGui::End();
 
@@ -150,29 +155,36 @@ void update(App& app, const FrameKeys& keys) {
   central_panel(app, palette);
   ImGui::End();
 
-  // About window: centred, fixed, 420 wide.
+  // About window: centred, fixed, 420 wide. Modal, so that keys and clicks
+  // meant for it never reach the page or the question box behind it; Escape
+  // closes it like its close button.
+  const std::string title = "About " + product_title();
+  if (app.about_open && !ImGui::IsPopupOpen(title.c_str())) ImGui::OpenPopup(title.c_str());
   if (app.about_open) {
     bool open = true;
     ImGui::SetNextWindowPos(ImVec2(origin.x + size.x * 0.5f, origin.y + size.y * 0.5f),
                             ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(420.0f, 0.0f), ImGuiCond_Always);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(12.0f, 10.0f));
-    const std::string title = "About " + product_title();
-    if (ImGui::Begin(title.c_str(), &open,
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
-                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings)) {
+    const bool shown = ImGui::BeginPopupModal(
+        title.c_str(), &open,
+        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+            ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PopStyleVar();
+    if (shown) {
       ImGui::PushTextWrapPos(0.0f);
       about_window(palette.weak_text, palette.accent);
       ImGui::PopTextWrapPos();
+      ImGuiWindow* about = ImGui::GetCurrentWindow();
+      const ImRect bar = about->TitleBarRect();
+      const ImGuiStyle& style = ImGui::GetStyle();
+      const float button = ImGui::GetFontSize();
+      probe_marks().about_close = ImVec2(bar.Max.x - style.FramePadding.x - button * 0.5f,
+                                         bar.Min.y + style.FramePadding.y + button * 0.5f);
+      if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) open = false;
+      if (!open) ImGui::CloseCurrentPopup();
+      ImGui::EndPopup();
     }
-    ImGuiWindow* about = ImGui::GetCurrentWindow();
-    const ImRect bar = about->TitleBarRect();
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float button = ImGui::GetFontSize();
-    probe_marks().about_close = ImVec2(bar.Max.x - style.FramePadding.x - button * 0.5f,
-                                       bar.Min.y + style.FramePadding.y + button * 0.5f);
-    ImGui::End();
-    ImGui::PopStyleVar();
     app.about_open = open;
   }
 }
@@ -332,13 +344,13 @@ std::string probe_state(const App& app) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
-                "closest=%zu reading=%d selected=%llu side=%d warm=%d",
+                "closest=%zu reading=%d selected=%llu side=%d warm=%d question_bytes=%zu",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
                 int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
                 app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
                 int(app.reading.has_value()), (unsigned long long)app.selected_hit,
-                int(m.side_width), int(warmed_up()));
+                int(m.side_width), int(warmed_up()), app.question.size());
   return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
          " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
          " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +

@@ -96,6 +96,8 @@ void apply_theme(bool dark) {
   c[ImGuiCol_TextSelectedBg] =
       ImGui::ColorConvertU32ToFloat4(scaled_colour(t.accent, t.selection_factor));
   c[ImGuiCol_NavHighlight] = colour(t.accent);
+  // Behind the modal About window the page is dimmed a little.
+  c[ImGuiCol_ModalWindowDimBg] = ImVec4(0.0f, 0.0f, 0.0f, 0.25f);
 
   style.WindowRounding = 10.0f;
   style.WindowBorderSize = 1.0f;

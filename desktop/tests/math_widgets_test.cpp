@@ -282,7 +282,7 @@ TEST(MathDisplayData, EveryTreeTypesetsToAFiniteBoxWithWidth) {
     }
   }
   EXPECT_EQ(equations, 134u);
-  EXPECT_EQ(conditions, 12u);
+  EXPECT_EQ(conditions, 11u);  // every condition written as a comparison
 }
 
 TEST(MathDisplayData, SizeCheckMessages) {

@@ -75,6 +75,12 @@ expect_fills() {
   expect_pixel 6 20 "$2" "top bar fill"
 }
 
+# Keeps a screenshot of the window when TORVEN_KEEP_SHOTS names a folder.
+shot_if_kept() {
+  [ -n "$keep" ] && /usr/bin/import -window root "$keep/$1.png" 2>/dev/null
+  return 0
+}
+
 # Closes the window as the desktop would and checks that it ended well.
 stop() {
   kill -TERM "$pid"
@@ -233,6 +239,56 @@ case "$scenario" in
         }')
       [ "$verdict" = ok ] || fail "typeset equation: $verdict"
     fi
+    stop
+    ;;
+  dialog)
+    # The About window keeps the keys while it is open, and Escape closes it.
+    start
+    wait_state page=home about=0
+    click question_box
+    xdotool type --window "$wid" --delay 15 "abc"
+    wait_state text_focus=1 question_bytes=3
+    click about_button
+    wait_state about=1 text_focus=0
+    xdotool type --window "$wid" --delay 15 "xyz"
+    # A click on the question box behind the window does not take the keys.
+    click question_box
+    xdotool type --window "$wid" --delay 15 "xyz"
+    sleep 0.3
+    wait_state about=1 text_focus=0 question_bytes=3
+    shot_if_kept about
+    key Escape
+    wait_state about=0 question_bytes=3
+    click about_button
+    wait_state about=1
+    key Escape
+    wait_state about=0
+    stop
+    ;;
+  panel)
+    # The side panel narrows with a very small window and gets its width back
+    # when the window grows again, also a width chosen by dragging its edge.
+    start
+    wait_state page=home side=330
+    xdotool windowsize "$wid" 300 200
+    wait_state side=250
+    xdotool windowsize "$wid" 1400 900
+    wait_state side=330
+    shot_if_kept panel_restored
+    # The GUI layer takes a drag from the edge the pointer rests on.
+    xdotool mousemove --window "$wid" 330 600
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for x in 350 370 390 400; do xdotool mousemove --window "$wid" "$x" 600; sleep 0.1; done
+    xdotool mouseup 1
+    sleep 0.3
+    dragged=$(last | sed -n 's/.* side=\([0-9]*\) .*/\1/p')
+    [ "${dragged:-0}" -ge 380 ] && [ "${dragged:-0}" -le 420 ] || fail "dragged to $dragged, not about 400"
+    xdotool windowsize "$wid" 320 240
+    wait_state side=250
+    xdotool windowsize "$wid" 1320 860
+    wait_state "side=$dragged"
     stop
     ;;
   hostile)

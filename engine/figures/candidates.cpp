@@ -8,12 +8,25 @@
 #include "engine/figures/logic.hpp"
 #include "engine/figures/sampling.hpp"
 #include "engine/figures/text.hpp"
+#include "engine/model/units.hpp"
 
 namespace torven::figures {
 
 namespace {
 
 std::string label_source(const DeclaredInput& d) { return d.meaning.empty() ? d.name : d.meaning; }
+
+// A declared bound (in SI) in the unit the value was typed in: an emissivity
+// of "80 %" may go up to 100 %, not to 1 %. Zero reads the same in every unit;
+// another bound is dropped when the unit does not scale plainly.
+std::optional<double> bound_in_unit(std::optional<double> bound, const std::string& unit) {
+  if (!bound || *bound == 0 || unit.empty()) return bound;
+  const auto spec = model::parse_unit(unit);
+  if (!spec || spec->offset != 0 || !std::isfinite(spec->factor) || !(spec->factor > 0))
+    return std::nullopt;
+  const double x = *bound / spec->factor;
+  return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -128,6 +141,7 @@ std::optional<double> probe(FigureBudget& budget, const FigureContext& ctx, cons
     std::vector<bool> text_changed(watch.texts.size(), false);
     int answered = 0;
     for (double x : group.values) {
+      if (!admissible(c, x)) continue;
       if (c.integer && group.kind == 0 && (x < lo || x > hi || x == c.value)) continue;
       if (group.kind == 3) {
         if ((c.min && x < *c.min) || (c.max && x > *c.max)) continue;
@@ -207,10 +221,13 @@ std::vector<SweepVariable> collect_candidates(const FigureContext& ctx) {
       if (d->type == "number") {
         v.typed_unit = read->second;
         v.unit = v.typed_unit.empty() ? d->unit : v.typed_unit;
+        v.min = bound_in_unit(d->min, v.typed_unit);
+        v.max = bound_in_unit(d->max, v.typed_unit);
       } else {
         const double x = read->first;
         if (!read->second.empty() || std::fabs(x) > 1e15 || x - std::trunc(x) != 0) continue;
         v.integer = true;
+        v.odd = d->odd;
       }
       a.push_back(std::move(v));
     } else if (d->type == "vector") {

@@ -240,7 +240,7 @@ void draw_axes(std::string& body, const std::optional<Axis>& x, const std::optio
   }
   body += "<rect class=\"vqp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   if (!x_title.empty()) {
-    const std::string title = shorten_text(x_title, 62);
+    const std::string title = shorten_phrase(x_title, 62);
     body += "<text class=\"vqp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\"" +
             title_fit_style(title, 2 * (kFigureWidth - 300.0 - 4)) + ">" + xml_escape(title) +
             "</text>";
@@ -249,7 +249,7 @@ void draw_axes(std::string& body, const std::optional<Axis>& x, const std::optio
     body +=
         "<text class=\"vqp-l\" transform=\"translate(16,161.0) rotate(-90)\" "
         "text-anchor=\"middle\">" +
-        xml_escape(shorten_text(y_title, 34)) + "</text>";
+        xml_escape(shorten_phrase(y_title, 34)) + "</text>";
   note_text(body, note);
 }
 

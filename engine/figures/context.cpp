@@ -1,5 +1,6 @@
 #include "engine/figures/context.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/unicode.hpp"
@@ -123,9 +124,15 @@ std::vector<DeclaredInput> declared_inputs(const model::ModelPack& pack, std::st
     for (const model::SymbolSpec& s : rel->symbols) {
       DeclaredInput d;
       if (s.sign == "positive" || s.sign == "nonnegative") d.min = 0.0;
+      // Bounds the model states narrow the sign's: a sweep must not plot an
+      // emissivity above 1 or a refractive index below 1.
+      if (s.min) d.min = d.min ? std::max(*d.min, *s.min) : *s.min;
+      d.max = s.max;
+      d.odd = s.odd;
       d.name = s.name;
       d.meaning = s.desc;
-      d.type = "number";
+      // A whole-numbered quantity (turns, harmonics) is swept in whole steps.
+      d.type = s.integer ? "integer" : "number";
       d.unit = kind_unit(pack, s.kind);
       out.push_back(std::move(d));
     }

@@ -23,6 +23,7 @@ struct DeclaredInput {
   std::optional<std::uint64_t> min_length;
   std::optional<std::uint64_t> max_length;
   bool required = false;
+  bool odd = false;  // only odd whole numbers can occur
   std::string name;
   std::string meaning;
   std::string type;

@@ -110,7 +110,7 @@ std::optional<FigureDraft> grid_figure(FigureBudget& budget, const FigureContext
 
   const std::string label = capitalize_first(display_label(ctx.results, *a.text_result));
   FigureDraft d;
-  d.title = shorten_text(label, 50) + " over " + entry_name(a) + " and " + entry_name(b);
+  d.title = shorten_phrase(label, 50) + " over " + entry_name(a) + " and " + entry_name(b);
   d.body = std::move(body);
   d.description = label + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) +
                   " x " + std::to_string(ys.size()) + " combinations of " + entry_name(a) + " and " +

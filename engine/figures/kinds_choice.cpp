@@ -47,10 +47,10 @@ std::optional<FigureDraft> choice_bars_figure(FigureBudget& budget, const Figure
     const std::string label = result_label(ctx.results, p);
     BarSeries series{"", values};
     FigureDraft f;
-    f.body = bar_chart_one(d->choices, series, highlight, capitalize_first(shorten_text(d->meaning, 50)),
+    f.body = bar_chart_one(d->choices, series, highlight, capitalize_first(shorten_phrase(d->meaning, 50)),
                            label, ctx.note);
-    f.title = shorten_text(strip_unit_suffix(label), 60) + " for each choice of " +
-              clean_label(shorten_text(d->meaning, 50));
+    f.title = shorten_phrase(strip_unit_suffix(label), 60) + " for each choice of " +
+              clean_label(shorten_phrase(d->meaning, 50));
     f.description = capitalize_first(strip_unit_suffix(label)) + " for every choice of " + name +
                     ", every other input as you entered it (highlighted: your choice). " +
                     join(label_pairs(d->choices, values), "; ") + ".";

@@ -54,7 +54,7 @@ std::optional<FigureDraft> genotype_bars(FigureBudget& budget, const FigureConte
   FigureDraft f;
   f.body = draw_bars(categories, {series}, highlight, "Genotype of one gene of " + g.name, label,
                      ctx.note);
-  f.title = shorten_text(capitalize_first(bare), 50) + " for each genotype of each gene of " + g.name;
+  f.title = shorten_phrase(capitalize_first(bare), 50) + " for each genotype of each gene of " + g.name;
   f.description = "Each bar: " + clean_label(bare) + " with one gene of " + g.name +
                   " changed to the genotype under it, every other gene and input as you entered "
                   "them. Highlighted: your " +
@@ -95,7 +95,7 @@ std::optional<FigureDraft> genotype_grid(FigureBudget& budget, const FigureConte
   const std::string bare = strip_unit_suffix(label);
   FigureDraft f;
   f.body = draw_heat_grid(grid, row_labels, column_labels, ctx.note);
-  f.title = shorten_text(capitalize_first(bare), 40) + " for every genotype of the first gene of " +
+  f.title = shorten_phrase(capitalize_first(bare), 40) + " for every genotype of the first gene of " +
             r.name + " and " + c.name;
   f.description = "Each cell: " + clean_label(bare) + " with the first gene of " + r.name +
                   " (row) and of " + c.name +

@@ -35,7 +35,7 @@ std::optional<FigureDraft> matrix_heat_figure(const FigureContext& ctx) {
     FigureDraft f;
     f.body = draw_heat_grid(*m, counting_labels(rows), counting_labels(cols), ctx.note);
     const std::string& label = r.meaning.empty() ? r.name : r.meaning;
-    f.title = computed_caption(shorten_text(label, 60)) + " (" + std::to_string(rows) + " x " +
+    f.title = computed_caption(shorten_phrase(label, 60)) + " (" + std::to_string(rows) + " x " +
               std::to_string(cols) + ")";
     f.description = "Each cell is one entry of " + r.name +
                     " for your inputs (row by row; shade by size and sign).";

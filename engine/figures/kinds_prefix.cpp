@@ -63,7 +63,7 @@ std::optional<FigureDraft> prefix_line(FigureBudget& budget, const FigureContext
   chart.allow_log_x = false;
   FigureDraft f;
   f.body = draw_lines(chart);
-  f.title = shorten_text(strip_unit_suffix(label), 50) + " for growing prefixes of " + word.name;
+  f.title = shorten_phrase(strip_unit_suffix(label), 50) + " for growing prefixes of " + word.name;
   f.description = capitalize_first(strip_unit_suffix(label)) + " for the first 1, 2, ... letters of " +
                   word.name + "; the last point is your full input (" + p.name + " = " +
                   model::format_significant(*own, 4) + ").";
@@ -101,7 +101,7 @@ std::optional<FigureDraft> prefix_grid(FigureBudget& budget, const FigureContext
   if (finite < 4) return std::nullopt;
   FigureDraft f;
   f.body = draw_heat_grid(grid, heat_row_labels(rows, a), heat_column_labels(cols, b), ctx.note);
-  f.title = shorten_text(strip_unit_suffix(label), 50) + " for the prefixes of " + first.name +
+  f.title = shorten_phrase(strip_unit_suffix(label), 50) + " for the prefixes of " + first.name +
             " and " + second.name;
   f.description = "Each cell: " + clean_label(strip_unit_suffix(label)) + " for the first letters of " +
                   first.name + " (row, its last letters shown) and of " + second.name +

@@ -97,8 +97,8 @@ std::optional<FigureDraft> against_figure(const FigureContext& ctx, const ListRe
   std::vector<std::string> names;
   for (const ListResult* y : ys) names.push_back(y->result->name);
   FigureDraft d;
-  d.title = shorten_text(strip_unit_suffix(y_title), 50) + " against " +
-            clean_label(shorten_text(strip_unit_suffix(x_title), 50));
+  d.title = shorten_phrase(strip_unit_suffix(y_title), 50) + " against " +
+            clean_label(shorten_phrase(strip_unit_suffix(x_title), 50));
   d.body = std::move(body);
   d.description = "The computed " + join(names, " and ") + " plotted against " + x.result->name +
                   " (" + std::to_string(x.numbers.size()) + " points, from your inputs).";

@@ -210,7 +210,7 @@ const ResultValue* find_result(const std::vector<ResultValue>& results, std::str
 std::string result_label(const std::vector<ResultValue>& results, const ResultSelector& selector) {
   const ResultValue* r = find_result(results, selector.name);
   const std::string& base_text = r && !r->meaning.empty() ? r->meaning : selector.name;
-  std::string label = shorten_text(capitalize_first(base_text), 48);
+  std::string label = shorten_phrase(capitalize_first(base_text), 48);
   if (selector.entry) label += ", entry " + std::to_string(*selector.entry + 1);
   if (r && !r->unit.empty() && r->unit != "1") label += " (" + r->unit + ")";
   return label;

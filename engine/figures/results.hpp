@@ -62,6 +62,8 @@ struct SweepVariable {
   std::optional<std::vector<double>> preset_samples;
   double value = 0.0;
   bool integer = false;
+  // Only odd whole numbers can occur (a closed pipe's harmonics).
+  bool odd = false;
   bool wide = false;
   bool log_scale = false;
   bool stepped = false;

@@ -32,6 +32,10 @@ std::pair<double, double> sweep_range(const SweepVariable& var) {
   return {lo, hi};
 }
 
+bool admissible(const SweepVariable& var, double x) {
+  return !var.odd || std::fabs(std::fmod(x, 2.0)) == 1.0;
+}
+
 void sort_samples(std::vector<double>& values) {
   std::stable_sort(values.begin(), values.end(), [](double a, double b) { return a < b; });
 }
@@ -46,8 +50,12 @@ std::vector<double> sample_values(const SweepVariable& var, std::uint64_t n) {
     if (var.integer) {
       const double span = std::floor(hi - lo) + 1;
       const std::uint64_t count = span > 0 ? to_u64(std::min(span, 1e9)) : 1;
-      const std::uint64_t k = std::max<std::uint64_t>((count + n - 1) / n, 1);
-      for (std::uint64_t off = 0; off < count; off += k) out.push_back(lo + double(off));
+      std::uint64_t k = std::max<std::uint64_t>((count + n - 1) / n, 1);
+      // Odd values only: start on one and keep the stride even.
+      const double first = var.odd && !admissible(var, lo) ? lo + 1 : lo;
+      if (var.odd) k += k % 2;
+      for (std::uint64_t off = 0; off < count && first + double(off) <= hi; off += k)
+        out.push_back(first + double(off));
     } else if (n == 1) {
       out.push_back(lo);
     } else {
@@ -55,6 +63,7 @@ std::vector<double> sample_values(const SweepVariable& var, std::uint64_t n) {
         out.push_back(lo + double(i) * (hi - lo) / double(n - 1));
     }
   }
+  std::erase_if(out, [&](double x) { return !admissible(var, x); });
   const double v = var.value;
   const double tol = std::max(std::fabs(v), 1e-300) * 1e-12;
   const bool has = std::any_of(out.begin(), out.end(),
@@ -94,7 +103,7 @@ std::vector<std::uint64_t> coarse_to_fine_order(std::uint64_t n) {
 }
 
 std::string axis_title_with_unit(const SweepVariable& var) {
-  std::string title = shorten_text(capitalize_first(var.label), 52);
+  std::string title = shorten_phrase(capitalize_first(var.label), 52);
   if (!var.unit.empty() && var.unit != "1") title += " (" + var.unit + ")";
   return title;
 }

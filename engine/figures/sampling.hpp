@@ -15,6 +15,10 @@ namespace torven::figures {
 // The range (lo, hi) the variable's samples are taken from.
 std::pair<double, double> sweep_range(const SweepVariable& var);
 
+// Whether the variable can take the value x at all: only odd values for an
+// odd-numbered variable (bounds are the range's business).
+bool admissible(const SweepVariable& var, double x);
+
 // Ascending samples that always hold the variable's current value (or one
 // within 1e-12 relative of it).
 std::vector<double> sample_values(const SweepVariable& var, std::uint64_t n);

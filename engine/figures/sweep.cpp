@@ -94,7 +94,8 @@ class Sweep {
           sort_points();
           return;
         }
-        if ((var_.min && x < *var_.min) || (var_.max && x > *var_.max)) continue;
+        if ((var_.min && x < *var_.min) || (var_.max && x > *var_.max) || !admissible(var_, x))
+          continue;
         evaluate(x);
         ++made;
       }
@@ -259,8 +260,8 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
   const std::string bare = strip_unit_suffix(main_label);
 
   FigureDraft draft;
-  draft.title = capitalize_first(shorten_text(bare, 60)) + " as " +
-                clean_label(shorten_text(var.label, 50)) + " varies";
+  draft.title = capitalize_first(shorten_phrase(bare, 60)) + " as " +
+                clean_label(shorten_phrase(var.label, 50)) + " varies";
   draft.body = draw_lines(chart);
 
   std::string d = capitalize_first(bare) + " as " + entry_name(var) + " runs from " +

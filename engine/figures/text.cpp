@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/base/unicode.hpp"
 #include "engine/figures/chart.hpp"
@@ -17,6 +18,23 @@ std::string shorten_text(std::string_view text, std::size_t n) {
   std::string out(base::trim_end(head));
   out += "...";
   return out;
+}
+
+std::string shorten_phrase(std::string_view text, std::size_t n) {
+  if (base::count_chars(text) <= n) return std::string(text);
+  std::string cut = shorten_text(text, n);
+  // Brackets are ASCII, so a byte scan finds them in UTF-8.
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] == '(') open.push_back(i);
+    else if (cut[i] == ')' && !open.empty()) open.pop_back();
+  }
+  if (open.empty()) return cut;
+  std::string head(base::trim_end(std::string_view(cut).substr(0, open.front())));
+  while (!head.empty() && (head.back() == ',' || head.back() == ';' || head.back() == ':'))
+    head = std::string(base::trim_end(std::string_view(head).substr(0, head.size() - 1)));
+  if (!head.empty()) return head;
+  return cut + std::string(open.size(), ')');
 }
 
 std::string capitalize_first(std::string_view text) {
@@ -64,7 +82,7 @@ std::string strip_unit_suffix(std::string_view text) {
 }
 
 std::string computed_caption(std::string_view label) {
-  const std::string cut = shorten_text(label, 70);
+  const std::string cut = shorten_phrase(label, 70);
   const std::string lower = base::to_lower(cut);
   if (lower.starts_with("the ")) return capitalize_first(cut) + ", as computed";
   return "The computed " + clean_label(cut);

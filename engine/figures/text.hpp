@@ -14,6 +14,12 @@ namespace torven::figures {
 // trailing white space removed, followed by "..."; shorter texts stay.
 std::string shorten_text(std::string_view text, std::size_t n);
 
+// shorten_text for a phrase that goes into a title: a cut must not leave a
+// bracket open ("energy (its increase..." reads as broken). The phrase then
+// ends at the whole word before the opening bracket; when nothing stands
+// before it, the open brackets are closed after the "...".
+std::string shorten_phrase(std::string_view text, std::size_t n);
+
 // The first character replaced by its full upper-case mapping.
 std::string capitalize_first(std::string_view text);
 

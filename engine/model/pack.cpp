@@ -87,6 +87,14 @@ std::expected<SymbolSpec, std::string> read_symbol(const std::string& name, cons
   if (symbol_spec.sign.empty()) symbol_spec.sign = "any";
   symbol_spec.kind = read_string_field(symbol, "kind");
   symbol_spec.desc = read_string_field(symbol, "desc");
+  for (auto [key, bound] : {std::pair{"min", &symbol_spec.min}, std::pair{"max", &symbol_spec.max}}) {
+    const Json& b = member(symbol, key);
+    if (!b.is_number()) continue;
+    if (std::optional<double> v = b.to_double(); v && std::isfinite(*v)) *bound = *v;
+  }
+  if (const Json& f = member(symbol, "odd"); f.is_bool()) symbol_spec.odd = f.as_bool();
+  if (const Json& f = member(symbol, "integer"); f.is_bool()) symbol_spec.integer = f.as_bool();
+  symbol_spec.integer = symbol_spec.integer || symbol_spec.odd;
   return symbol_spec;
 }
 
@@ -399,6 +407,22 @@ class TokenPackReader {
     ++i_;
     return true;
   }
+  // Optional extras of a symbol: a value of another type is passed over, as
+  // the tree reader does.
+  bool optional_bound(std::optional<double>& out) {
+    if (!at(Kind::Number)) {
+      skip();
+      return true;
+    }
+    const std::optional<double> d = base::json_number_value(t_[i_++].view());
+    if (d && std::isfinite(*d)) out = *d;
+    return true;
+  }
+  bool optional_flag(bool& out) {
+    if (at(Kind::True) || at(Kind::False)) return flag(out);
+    skip();
+    return true;
+  }
 
   bool kinds(ModelPack& out) {
     if (!at(Kind::Object)) return false;
@@ -519,10 +543,15 @@ class TokenPackReader {
       if (key == "kind") return once(seen, KindKey) && text(entry.kind);
       if (key == "role") return once(seen, Role) && text(entry.role);
       if (key == "sign") return once(seen, Sign) && text(entry.sign);
+      if (key == "min") return optional_bound(entry.min);
+      if (key == "max") return optional_bound(entry.max);
+      if (key == "integer") return optional_flag(entry.integer);
+      if (key == "odd") return optional_flag(entry.odd);
       skip();
       return true;
     });
     if (!ok) return false;
+    entry.integer = entry.integer || entry.odd;
     if (entry.role.empty()) entry.role = "plain";
     if (entry.sign.empty()) entry.sign = "any";
     return true;

@@ -53,6 +53,12 @@ struct SymbolSpec {
   std::string sign;  // "positive", "nonnegative" or "any"
   std::string desc;
   std::optional<SymbolDefault> default_;  // `default` is a keyword
+  // The values the quantity can take beyond its sign (SI bounds, whole or odd
+  // numbers), where the model states them; read by the figures' sweeps.
+  std::optional<double> min;
+  std::optional<double> max;
+  bool integer = false;
+  bool odd = false;
 };
 
 struct SolvedForm {

@@ -113,7 +113,8 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 
 // The verbs that end the asked words of "What frequency does the observer
 // hear?"; what follows them is the rest of the request.
-constexpr std::array<std::string_view, 5> AuxiliaryVerbs = {"does", "do", "did", "will", "would"};
+constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
+                                                             "would", "could", "can"};
 
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
@@ -409,6 +410,12 @@ struct CallState {
   // size of a change the formula counts the other way, so a negative result
   // is the answer's size, not a value to show as it is.
   bool asks_given_out;
+  // "How far must the spring be compressed?": the distance asked is the
+  // body's extension or compression.
+  bool asks_deformation;
+  // "its speed afterwards", "its speed at the bottom": of readings that each
+  // place every value, the one whose target is the final state.
+  bool asks_after;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -737,6 +744,11 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
           targets.push_back(i);
+    if (targets.empty() && st.asks_deformation && st.asked_label->role == "distance")
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == st.asked_label->kind &&
+            formula.symbols[i].role == "extension")
+          targets.push_back(i);
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -782,6 +794,16 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     if (r && r->complete()) complete.emplace_back(t, std::move(*r));
   }
   if (complete.size() == 1) return std::move(complete[0].second);
+  if (complete.size() > 1 && st.asks_after) {
+    std::optional<std::size_t> final_one;
+    std::size_t finals = 0;
+    for (std::size_t k = 0; k < complete.size(); ++k)
+      if (formula.symbols[complete[k].first].role == "final") {
+        final_one = k;
+        ++finals;
+      }
+    if (finals == 1) return std::move(complete[*final_one].second);
+  }
   // Several complete ("What frequency does the observer hear?" of a source
   // and a heard frequency): the rest of the request, after its verb, may
   // name which one is asked.
@@ -941,6 +963,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       });
   const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
                           formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
+  const model::Dimension* speed = kind_dimension(st.pack, "speed");
+  const bool drops_speed =
+      speed != nullptr && st.tags.contains("horizontal_launch") &&
+      formula.symbols[*target].kind == "time" &&
+      std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
+          formula.requires_.end() &&
+      std::none_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return d != nullptr && *d == *speed;
+      });
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -990,6 +1022,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
     if (drops_mass && q.dims == *mass) continue;
+    // The sideways speed of a body launched horizontally, for a fall formula
+    // without a speed asked for the time of the fall: the time does not
+    // depend on it (how far the body goes does).
+    if (drops_speed && q.dims == *speed) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
@@ -1535,6 +1571,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   reading.target = t.name;
   reading.score = rank_score;
   reading.asks_size = st.asks_magnitude || st.asks_given_out;
+  // "By how much does its kinetic energy increase?": a negative change is no
+  // increase.
+  for (std::string_view w : {"increase", "gain"})
+    if (st.asked_set.contains(index::normalize_word(w))) reading.asks_size = true;
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
   // bounces back (a negative velocity) is not shown as a negative speed.
@@ -1553,6 +1593,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What electrical input power does the lamp need?": what a device
+      // takes in is the electrical power it draws. Only the input's words
+      // pass it: the power a motor gives out is no electrical power.
+      if (t.role == "input" &&
+          (w == index::normalize_word("electrical") || w == index::normalize_word("electric")))
+        continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
@@ -1611,6 +1657,18 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         refers_back(tokens, i)) {
       ++i;
       continue;
+    }
+    // "in front of 3000 spectators": the people watching set the scene; no
+    // quantity of the motion counts them.
+    {
+      // ("3 fans" may be machines that each draw a power: not passed over.)
+      constexpr std::array<std::string_view, 5> watchers = {"spectators", "onlookers", "viewers",
+                                                            "watchers", "bystanders"};
+      if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+          in_table(watchers, tokens[i + 1].folded)) {
+        ++i;
+        continue;
+      }
     }
     StatedQuantity q;
     std::size_t used = 0;
@@ -1676,6 +1734,29 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
       used = unit->token_count;
+      // "2 h 5 min", "1 min and 30 s": one time written in two units, the
+      // larger first.
+      static const auto second = model::parse_unit("s");
+      std::size_t next = i + used + 1;
+      if (next < tokens.size() && tokens[next].kind == TokenKind::word && tokens[next].folded == "and")
+        ++next;
+      if (second && unit->unit.dims == second->dims && unit->unit.offset == 0.0 &&
+          next < tokens.size() && tokens[next].kind == TokenKind::number && t.number >= 0.0 &&
+          tokens[next].number >= 0.0 && !tokens[next].text.starts_with("-") &&
+          !tokens[next].text.starts_with("+"))
+        if (auto smaller = index::read_unit_after_number(tokens, next);
+            smaller && smaller->unit.dims == second->dims && smaller->unit.offset == 0.0 &&
+            smaller->unit.factor < unit->unit.factor &&
+            // the smaller part is less than one of the larger unit ("5 min", not "90 min")
+            tokens[next].number * smaller->unit.factor < unit->unit.factor) {
+          const double si = t.number * unit->unit.factor + tokens[next].number * smaller->unit.factor;
+          if (std::isfinite(si)) {
+            q.number = si;
+            q.unit = "s";
+            q.text = model::repr_float(si) + " s";
+            used = next - i + smaller->token_count;
+          }
+        }
     } else {
       q.text = t.text;
     }
@@ -1995,10 +2076,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   bool asks_new = false;
+  bool asks_after = false;
   if (has_request) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind != TokenKind::word || !in_table(HeadFillers, tokens[i].folded)) break;
       if (tokens[i].folded == "new" || tokens[i].folded == "resulting") asks_new = true;
+    }
+    // "What is its speed afterwards?", "its speed at the bottom": the state
+    // after the motion told.
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const std::string& w = tokens[i].folded;
+      if (w == "afterwards" || w == "afterward" || w == "finally") asks_after = true;
+      if (w == "at" && i + 2 < end && tokens[i + 1].folded == "the" &&
+          (tokens[i + 2].folded == "bottom" || tokens[i + 2].folded == "end"))
+        asks_after = true;
     }
   }
   // "the magnitude of the force", "the size of the current": the quantity
@@ -2326,9 +2418,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (w.word == "g" || w.word == "gravity" || w.word == "gravitational") gravity[r] = true;
   }
 
+  // "a neutron star", "5 electron volts": a particle named as part of the
+  // name of something else implies none of the particle's values.
+  const auto names_something_else = [&](std::string_view phrase) {
+    constexpr std::array<std::string_view, 4> others = {"star", "stars", "volt", "volts"};
+    const WordList& p = remembered_phrase_words(phrase);
+    if (p.empty() || phrase.find(" ... ") != std::string_view::npos) return false;
+    bool seen = false;
+    for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
+         at = std::search(at + 1, words.end(), p.begin(), p.end())) {
+      const auto after = at + static_cast<std::ptrdiff_t>(p.size());
+      if (after == words.end() || !in_table(others, *after)) return false;
+      seen = true;
+    }
+    return seen;
+  };
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase)) implied.push_back(&v);
+    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase)) implied.push_back(&v);
 
   WordSet after_verb;
   if (asked_label && has_request) {
@@ -2387,10 +2494,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
          ((tokens[i].folded == "give" || tokens[i].folded == "gives") && i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
+  constexpr std::array<std::string_view, 10> deformed = {
+      "stretch", "stretched", "stretches", "compress", "compressed",
+      "compresses", "squashed", "extend", "extended", "extends"};
+  bool asks_deformation = false;
+  if (has_request)
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && in_table(deformed, tokens[i].folded))
+        asks_deformation = true;
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity, after_verb, complement, sign_read,
-                     request_sentence, falls_into_asked, asks_given_out};
+                     request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;

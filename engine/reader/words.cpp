@@ -113,10 +113,17 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
   // A verb after its subject does not open a request: "What impulse does it
   // give?" asks for the impulse.
   constexpr std::array<std::string_view, 7> subjects = {"it", "they", "you", "we", "i", "he", "she"};
+  // Nor does a verb after a modal: "What spring constant will give a period
+  // of 0.8 s?" asks for the spring constant.
+  constexpr std::array<std::string_view, 7> modals = {"will",  "would", "can",  "could",
+                                                      "should", "must",  "might"};
   std::size_t start = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
         !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
+        !(i > 0 && is_word(tokens[i - 1]) && tokens[i].folded != "how" &&
+          tokens[i].folded != "what" && tokens[i].folded != "which" &&
+          in_table(modals, tokens[i - 1].folded)) &&
         // "... removed to give a charge of 1 uC": an infinitive is no request
         !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to") &&
         // "a medium in which light travels": a relative "which" is no request;

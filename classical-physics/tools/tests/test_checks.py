@@ -1,11 +1,31 @@
 import unittest
 
 from torvengen.build import check_explain, check_explain_names_target
-from torvengen.checks import admitted_values, fill_template, significant_match, states_value
+from torvengen.checks import (admitted_values, fill_template, outside_stated_values, significant_match,
+                              states_value)
 from torvengen.formula import parse_equation
 from torvengen.errors import SourceError
 from torvengen.solving import residual_terms, solved_forms, sympy_symbols
 from torvengen.source import Default, Symbol
+
+
+class StatedValues(unittest.TestCase):
+    def test_bounds_and_whole_numbers(self):
+        def symbol(**extra):
+            return Symbol("n", "count", "harmonic", "positive", "harmonic number", "n", None, **extra)
+        cases = [
+            (symbol(max=1.0), 0.8, None), (symbol(max=1.0), 1.0, None), (symbol(max=1.0), 1.2, "above"),
+            (symbol(min=1.0), 0.5, "below"), (symbol(integer=True), 3.0, None),
+            (symbol(integer=True), 2.5, "not a whole number"), (symbol(integer=True, odd=True), 3.0, None),
+            (symbol(integer=True, odd=True), 4.0, "not an odd number"), (symbol(), -7.25, None),
+        ]
+        for s, value, problem in cases:
+            with self.subTest(value=value, symbol=s):
+                got = outside_stated_values(value, s)
+                if problem is None:
+                    self.assertIsNone(got)
+                else:
+                    self.assertIn(problem, got)
 
 
 class HandAnswers(unittest.TestCase):

@@ -49,6 +49,10 @@ class RelationSource(unittest.TestCase):
             (("symbols", "t", "desc"), "constant speed", "two symbols are described as 'constant speed'"),
             (("symbols", "t", "kind"), "speed", "two symbols have kind 'speed' and role 'plain'"),
             (("symbols", "v", "default"), {"value": 3, "unit": "s", "assumption": "x"}, "not a unit of speed"),
+            (("symbols", "v", "max"), "fast", "'max' must be a finite number"),
+            (("symbols", "v", "min"), True, "'min' must be a finite number"),
+            (("symbols", "v", "integer"), "yes", "'integer' must be true or false"),
+            (("symbols", "t", "integer"), True, "only a dimensionless quantity can be a whole number"),
             (("example", "target"), "x", "target 'x' is not a symbol"),
             (("example", "given", "v"), "fast", "is not a number followed by a unit"),
         ]
@@ -58,6 +62,16 @@ class RelationSource(unittest.TestCase):
                     read_relation(changed(path, value), "kinematics.toml: relation #1", "Kinematics", KINDS)
                 self.assertIn("kinematics.toml: relation #1", str(caught.exception))
                 self.assertIn(message, str(caught.exception))
+
+    def test_stated_values(self):
+        entry = changed(("symbols", "v", "min"), 2)
+        entry["symbols"]["v"]["max"] = 5.5
+        rel = read_relation(entry, "kinematics.toml: relation #1", "Kinematics", KINDS)
+        self.assertEqual((rel.symbols[1].min, rel.symbols[1].max), (2.0, 5.5))
+        self.assertEqual((rel.symbols[0].min, rel.symbols[0].max, rel.symbols[0].integer), (None, None, False))
+        entry["symbols"]["v"]["max"] = 2
+        with self.assertRaisesRegex(SourceError, "'min' must be below 'max'"):
+            read_relation(entry, "kinematics.toml: relation #1", "Kinematics", KINDS)
 
     def test_topic_file_names(self):
         self.assertEqual(slug("Energy and work"), "energy_and_work")

@@ -6,7 +6,7 @@ from __future__ import annotations
 import ast
 import re
 
-from .checks import (admitted_values, close, fill_template, passes_sign, relative_residual,
+from .checks import (admitted_values, close, fill_template, outside_stated_values, passes_sign, relative_residual,
                      rewritings_agree, significant_match, template_names,
                      ROUND_TRIP_TOLERANCE)
 from .display import MathWriter, OPERATORS, PieceWriter, default_display, merge_pieces
@@ -193,6 +193,9 @@ class RelationBuilder:
         for s in self.rel.symbols:
             if not passes_sign(full[s.name], s.sign):
                 self.fail(f"in the worked example '{s.name}' = {full[s.name]!r} breaks its sign rule '{s.sign}'")
+            problem = outside_stated_values(full[s.name], s)
+            if problem:
+                self.fail(f"in the worked example '{s.name}' = {full[s.name]!r} {problem}")
             others = {k: v for k, v in full.items() if k != s.name}
             values = self.solve_numeric(s.name, others)
             if len(values) != 1 or not close(values[0], full[s.name], ROUND_TRIP_TOLERANCE):
@@ -216,6 +219,15 @@ class RelationBuilder:
                            "unless": s.default.unless, "value": s.default.value}
             symbols[s.name] = {"default": default, "desc": s.desc, "kind": s.kind,
                                "role": s.role, "sign": s.sign}
+            # Only where the source states them, so other symbols keep their bytes.
+            if s.min is not None:
+                symbols[s.name]["min"] = s.min
+            if s.max is not None:
+                symbols[s.name]["max"] = s.max
+            if s.integer:
+                symbols[s.name]["integer"] = True
+            if s.odd:
+                symbols[s.name]["odd"] = True
         lhs = rel.lhs_tree.id if isinstance(rel.lhs_tree, ast.Name) else names_in(rel.lhs_tree)[0]
         return {
             "key": rel.key, "name": rel.name, "equation": rel.equation, "lhs": lhs,

@@ -26,6 +26,19 @@ def relative_residual(terms: list, values: dict) -> float | None:
     return 0.0 if scale == 0 else abs(sum(parts)) / scale
 
 
+def outside_stated_values(value: float, symbol) -> str | None:
+    """Why a value is not one the symbol can take (bounds, whole numbers), or None."""
+    if symbol.min is not None and value < symbol.min:
+        return f"is below its 'min' {symbol.min}"
+    if symbol.max is not None and value > symbol.max:
+        return f"is above its 'max' {symbol.max}"
+    if symbol.integer and abs(value - round(value)) > 1e-9 * max(1.0, abs(value)):
+        return "is not a whole number"
+    if symbol.odd and round(value) % 2 != 1:
+        return "is not an odd number"
+    return None
+
+
 def passes_sign(value: float, sign: str) -> bool:
     return not ((sign == "positive" and value <= 0) or (sign == "nonnegative" and value < 0))
 

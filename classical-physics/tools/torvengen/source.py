@@ -9,6 +9,7 @@ from __future__ import annotations
 
 import ast
 import keyword
+import math
 import re
 import tomllib
 from dataclasses import dataclass, field
@@ -58,6 +59,12 @@ class Symbol:
     desc: str
     display: str
     default: Default | None
+    # The values the quantity can take beyond its sign: bounds in SI and
+    # whole numbers (odd ones only for a closed pipe's harmonics).
+    min: float | None = None
+    max: float | None = None
+    integer: bool = False
+    odd: bool = False
 
 
 @dataclass
@@ -353,6 +360,15 @@ def read_default(entry, where: str, kind: Kind) -> Default:
     return Default(float(value), unit_text, text(entry, "assumption", where), tag_list(entry, "unless", where))
 
 
+def bound(entry, key: str, where: str) -> float | None:
+    if key not in entry:
+        return None
+    value = entry[key]
+    if isinstance(value, bool) or not isinstance(value, (int, float)) or not math.isfinite(value):
+        fail(where, f"'{key}' must be a finite number (in SI)")
+    return float(value)
+
+
 def read_symbols(table, where: str, kinds: dict) -> list:
     if not isinstance(table, dict) or not table:
         fail(where, "[relation.symbols] must list the symbols")
@@ -363,7 +379,8 @@ def read_symbols(table, where: str, kinds: dict) -> list:
                 or keyword.iskeyword(name):
             fail(here, "a symbol name is letters and digits, starting with a letter, and not a constant, "
                        "a function or a Python word (write lam for a wavelength λ)")
-        check_keys(entry, here, ("kind", "desc"), ("role", "sign", "default", "display"))
+        check_keys(entry, here, ("kind", "desc"), ("role", "sign", "default", "display", "min", "max",
+                                                   "integer", "odd"))
         kind = text(entry, "kind", here)
         if kind not in kinds:
             fail(here, f"unknown kind '{kind}'")
@@ -375,7 +392,17 @@ def read_symbols(table, where: str, kinds: dict) -> list:
             fail(here, f"sign must be one of {', '.join(SIGNS)}")
         default = read_default(entry["default"], f"{here} default", kinds[kind]) if "default" in entry else None
         display = text(entry, "display", here, default_display(name))
-        symbols.append(Symbol(name, kind, role, sign, text(entry, "desc", here), display, default))
+        low, high = bound(entry, "min", here), bound(entry, "max", here)
+        if low is not None and high is not None and not low < high:
+            fail(here, "'min' must be below 'max'")
+        if (low is not None and low < 0 and sign != "any") or (high is not None and high <= 0 and sign != "any"):
+            fail(here, "'min' and 'max' must agree with the sign rule")
+        odd = flag(entry, "odd", here, False)
+        integer = flag(entry, "integer", here, False) or odd
+        if integer and kinds[kind].dims != DIMENSIONLESS:
+            fail(here, "only a dimensionless quantity can be a whole number")
+        symbols.append(Symbol(name, kind, role, sign, text(entry, "desc", here), display, default,
+                              low, high, integer, odd))
     descs = [s.desc for s in symbols]
     pairs = [(s.kind, s.role) for s in symbols]
     for s in symbols:

@@ -51,6 +51,42 @@ TEST(Candidates, NumberInputsKeepTheirTypedUnit) {
   EXPECT_EQ(c[1].label, "elapsed time");
 }
 
+// Bounds the model states for a formula quantity reach the sweep, in the
+// unit the value was typed in; a whole-numbered quantity is swept as one.
+TEST(Candidates, StatedBoundsOfFormulaQuantities) {
+  struct Case {
+    const char* e;
+    std::optional<double> max;
+  };
+  const Case cases[] = {{"0.8", 1.0}, {"80 %", 100.0}, {"0.8 1", 1.0}, {"0.8 m/m", 1.0}};
+  for (const Case& c : cases) {
+    auto v = collect_candidates(
+        context_for("glow", {{"e", InputValue::str(c.e)}, {"n", InputValue::str("3")}}));
+    ASSERT_EQ(v.size(), 2u) << c.e;
+    EXPECT_EQ(v[0].input, "e");
+    EXPECT_EQ(v[0].min, 0.0) << c.e;
+    ASSERT_TRUE(v[0].max) << c.e;
+    EXPECT_DOUBLE_EQ(*v[0].max, *c.max) << c.e;
+    EXPECT_FALSE(v[0].integer);
+    EXPECT_EQ(v[1].input, "n");
+    EXPECT_TRUE(v[1].integer);
+    EXPECT_TRUE(v[1].odd);
+    EXPECT_EQ(v[1].min, 1.0);
+  }
+  const auto declared = declared_inputs(figure_test_pack(), "glow");
+  ASSERT_EQ(declared.size(), 3u);
+  EXPECT_EQ(declared[1].type, "number");
+  EXPECT_EQ(declared[1].max, 1.0);
+  EXPECT_EQ(declared[2].type, "integer");
+  EXPECT_EQ(declared[2].min, 1.0);  // above the sign's 0
+  EXPECT_TRUE(declared[2].odd);
+  // A harmonic number typed as a fraction is no whole number: nothing to sweep.
+  auto v = collect_candidates(
+      context_for("glow", {{"e", InputValue::str("0.5")}, {"n", InputValue::str("2.5")}}));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].input, "e");
+}
+
 TEST(Candidates, VectorEntries) {
   std::string ten, seventy;
   for (int i = 1; i <= 70; ++i) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/unicode.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/figures/results.hpp"
 #include "engine/figures/sampling.hpp"
@@ -202,12 +203,34 @@ TEST(Text, LabelHelpers) {
   EXPECT_EQ(shorten_text("abcdefghijk", 10), "abcdefg...");
   EXPECT_EQ(shorten_text("abcdef hijk", 10), "abcdef...");
   EXPECT_EQ(computed_caption("The total"), "The total, as computed");
+  EXPECT_EQ(computed_caption(
+                "Potential energy (its increase when the mass rises steadily against uniform gravity)"),
+            "The computed potential energy");
   EXPECT_EQ(computed_caption("Kinetic energy"), "The computed kinetic energy");
   EXPECT_EQ(label_pairs({"a", "b"}, {2.5, std::nullopt}),
             (std::vector<std::string>{"a: 2.5", "b: no answer"}));
   EXPECT_EQ(complex_text(1.5, -2), "1.5 - 2i");
   EXPECT_EQ(complex_text(3, 0), "3");
   EXPECT_EQ(complex_text(3, NAN), "3 + nani");
+}
+
+// A title phrase cut inside a bracket ends before the bracket instead of
+// leaving it open; with nothing before it, the bracket is closed.
+TEST(Text, ShortenPhraseNeverLeavesABracketOpen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Gravitational energy (its increase when lifted against gravity)", "Gravitational energy"},
+      {"Energy, (the increase when it is lifted up)", "Energy"},
+      {"Energy (a (b) c and more words here", "Energy"},
+      {"Force (N) on the second charge by the first", "Force (N) on the second charge..."},
+      {"(increase of the energy when lifted)", "(increase of the energy when li...)"},
+      {"Short (J)", "Short (J)"},
+      {"No bracket at all in this long phrase", "No bracket at all in this long..."},
+      {"", ""},
+  };
+  for (const auto& [in, out] : cases) {
+    EXPECT_EQ(shorten_phrase(in, 34), out) << in;
+    EXPECT_LE(base::count_chars(shorten_phrase(in, 34)), 35u) << in;
+  }
 }
 
 TEST(Text, EvenPositions) {
@@ -275,6 +298,37 @@ TEST(Sampling, SampleValues) {
   SweepVariable preset = variable(2.5, false);
   preset.preset_samples = V{1.75, 3.25};
   EXPECT_EQ(sample_values(preset, 41), (V{1.75, 2.5, 3.25}));
+}
+
+// A variable that only takes odd whole numbers (a closed pipe's harmonics)
+// is sampled at odd values only, whatever the stride; its own value stays.
+TEST(Sampling, OddValuesOnly) {
+  using V = std::vector<double>;
+  struct Case {
+    double value;
+    std::optional<double> min;
+    std::uint64_t n;
+    V expected;
+  };
+  const Case cases[] = {
+      {3, 1.0, 41, V{1, 3, 5, 7}},
+      {1, 1.0, 41, V{1, 3, 5}},
+      {3, std::nullopt, 2, V{1, 3, 5}},  // range 0..7 in strides of 4, starting on 1
+      {21, 1.0, 41, V{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41}},
+      {4, 1.0, 41, V{1, 3, 4, 5, 7}},  // a value typed even stays, as the user's point
+  };
+  for (const Case& c : cases) {
+    SweepVariable odd = variable(c.value, true);
+    odd.odd = true;
+    odd.min = c.min;
+    EXPECT_EQ(sample_values(odd, c.n), c.expected) << c.value << " " << c.n;
+    for (double x : c.expected) EXPECT_EQ(admissible(odd, x), x != 4) << x;
+  }
+  EXPECT_TRUE(admissible(variable(4, true), 4));
+  SweepVariable negative = variable(-3, true);
+  negative.odd = true;
+  EXPECT_TRUE(admissible(negative, -3));
+  EXPECT_FALSE(admissible(negative, -2));
 }
 
 TEST(Sampling, OrderAndThinning) {

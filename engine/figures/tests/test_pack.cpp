@@ -17,7 +17,8 @@ const char* const kDocument = R"({
  "kinds": {
   "length": {"dim": ["0","1","0","0","0","0","0","0"], "unit": "m"},
   "speed": {"dim": ["0","1","-1","0","0","0","0","0"], "unit": "m/s"},
-  "time": {"dim": ["0","0","1","0","0","0","0","0"], "unit": "s"}
+  "time": {"dim": ["0","0","1","0","0","0","0","0"], "unit": "s"},
+  "ratio": {"dim": ["0","0","0","0","0","0","0","0"], "unit": "1"}
  },
  "relations": [{
   "key": "uniform_motion", "name": "Motion at constant velocity", "equation": "d = v*t",
@@ -34,6 +35,22 @@ const char* const kDocument = R"({
   },
   "residual_terms": [{"s": "d"}, {"*": [{"n": -1.0}, {"s": "v"}, {"s": "t"}]}],
   "residual_bounded": [{"s": "d"}, {"*": [{"n": -1.0}, {"s": "v"}, {"s": "t"}]}],
+  "assumptions": [], "requires": [], "dimensions_consistent": true
+ }, {
+  "key": "glow", "name": "Glow of odd harmonics", "equation": "y = e*n",
+  "lhs": "y", "order": ["y", "e", "n"],
+  "symbols": {
+   "y": {"kind": "ratio", "role": "plain", "sign": "any", "desc": "glow", "default": null},
+   "e": {"kind": "ratio", "role": "emissivity", "sign": "nonnegative", "max": 1.0, "desc": "emissivity", "default": null},
+   "n": {"kind": "ratio", "role": "harmonic", "sign": "positive", "min": 1.0, "integer": true, "odd": true, "desc": "harmonic number", "default": null}
+  },
+  "forms": {
+   "y": [{"form": {"*": [{"s": "e"}, {"s": "n"}]}, "terms": [{"*": [{"s": "e"}, {"s": "n"}]}], "bounded_terms": [{"*": [{"s": "e"}, {"s": "n"}]}], "variants": [], "alt": null}],
+   "e": [{"form": {"*": [{"s": "y"}, {"^": [{"s": "n"}, {"n": -1.0}]}]}, "terms": [{"*": [{"s": "y"}, {"^": [{"s": "n"}, {"n": -1.0}]}]}], "bounded_terms": [{"*": [{"s": "y"}, {"^": [{"s": "n"}, {"n": -1.0}]}]}], "variants": [], "alt": null}],
+   "n": [{"form": {"*": [{"s": "y"}, {"^": [{"s": "e"}, {"n": -1.0}]}]}, "terms": [{"*": [{"s": "y"}, {"^": [{"s": "e"}, {"n": -1.0}]}]}], "bounded_terms": [{"*": [{"s": "y"}, {"^": [{"s": "e"}, {"n": -1.0}]}]}], "variants": [], "alt": null}]
+  },
+  "residual_terms": [{"s": "y"}, {"*": [{"n": -1.0}, {"s": "e"}, {"s": "n"}]}],
+  "residual_bounded": [{"s": "y"}, {"*": [{"n": -1.0}, {"s": "e"}, {"s": "n"}]}],
   "assumptions": [], "requires": [], "dimensions_consistent": true
  }],
  "procedures": [

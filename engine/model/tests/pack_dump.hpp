@@ -107,6 +107,14 @@ class PackDump {
     exprs("residual bounded", r.residual_bounded);
     for (const SymbolSpec& s : r.symbols) {
       line("symbol", s.name + " " + s.kind + " " + s.role + " " + s.sign + " " + s.desc);
+      if (s.min || s.max || s.integer || s.odd) {
+        out_ += "values:";
+        if (s.min) number(*s.min);
+        out_ += " ";
+        if (s.max) number(*s.max);
+        out_ += s.integer ? " integer" : "";
+        out_ += s.odd ? " odd\n" : "\n";
+      }
       if (s.default_) {
         out_ += "default: ";
         number(s.default_->value);

@@ -67,7 +67,8 @@ const Fixture& fixture() {
     model::Relation rc;
     rc.key = "rc_circuit";
     rc.name = "RC circuit time constant";
-    rc.symbols = {{"tau", "time", "plain", "any", "time constant", std::nullopt}};
+    rc.symbols = {{"tau", "time", "plain", "any", "time constant", std::nullopt, std::nullopt,
+                   std::nullopt, false, false}};
     f.pack.relations.push_back(rc);
     auto& ps = f.pack.procedures;
     ps.push_back(proc("resistors", "Two resistors in series and in parallel",
