@@ -104,6 +104,11 @@ TEST(AskSignedWording, AHeightAboveASurfaceIsNoDistanceFromTheCentre) {
       "orbital speed?",
       "The ISS orbits 420 km over the Earth's surface. Earth's mass is 5.97e24 kg. What is its "
       "orbital period?",
+      // a length measured from the surface
+      "A satellite orbits 1000 km from the surface of a planet of mass 6e24 kg. What is its "
+      "orbital speed?",
+      "A sphere of radius 10 cm carries 5 nC. What is the electric field at a point 5 cm from "
+      "its surface?",
   };
   expect_declined(heights);
   const std::vector<std::string_view> from_centre = {

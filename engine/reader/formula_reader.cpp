@@ -1984,6 +1984,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  // "orbits 1000 km from the surface", "5 cm from its surface": a length
+  // measured from a surface is a height above it, not a distance from the
+  // centre ("the escape speed from its surface" states no such length).
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      std::size_t k = q.at + 1;
+      if (k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded != "from") ++k;
+      if (k >= tokens.size() || tokens[k].kind != TokenKind::word || tokens[k].folded != "from")
+        continue;
+      for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3; ++j)
+        if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
+          tags.insert("above_surface");
+    }
   if (directions_read) tags.erase("opposing");
   // With one moving body stated ("hits a ball at rest head-on"), "head-on"
   // names the line of the collision: no speed can point the other way.
