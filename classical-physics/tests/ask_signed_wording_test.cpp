@@ -226,12 +226,21 @@ TEST(AskSignedWording, AHeightBelowTheReferenceLevelIsNoHeightAboveIt) {
       "A 4 kg lamp hangs 3 m beneath the ceiling, which is taken as the zero of potential "
       "energy. What is its potential energy?",
       "A 3 kg box is lowered 2 m. What is the change in its gravitational potential energy?",
+      "A 2 kg mass is 5 m under the reference level. What is its gravitational potential "
+      "energy?",
+      "A 2 kg mass sits 5 m lower than the zero level. What is its gravitational potential "
+      "energy?",
+      "A miner carries a 20 kg bag at a level 50 m under the surface. Taking the surface as "
+      "zero, what is the bag's potential energy?",
   });
   expect_answered({
       {"A 2 kg book is lifted 1.5 m. How much potential energy does it gain?",
        "gravitational_potential_energy", 2 * 9.80665 * 1.5},
       {"A 2 kg mass is 5 m above the ground. What is its gravitational potential energy?",
        "gravitational_potential_energy", 2 * 9.80665 * 5},
+      // a height written with its sign
+      {"A 2 kg mass is at a height of -5 m. What is its gravitational potential energy?",
+       "gravitational_potential_energy", 2 * 9.80665 * -5},
       // the size of a loss
       {"A 2 kg ball falls 5 m. How much gravitational potential energy does it lose?",
        "gravitational_potential_energy", 2 * 9.80665 * 5},
