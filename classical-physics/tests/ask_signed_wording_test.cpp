@@ -203,6 +203,15 @@ TEST(AskSignedWording, AShrinkingVolumeWrittenAsASizeIsNoExpansion) {
       "A gas shrinks by 2 L at a constant 150 kPa. Find the work done by the gas.",
       "A gas is cooled at a constant pressure of 100 kPa and its volume decreases by 2 L. What "
       "work does the gas do?",
+      "At a constant pressure of 150 kPa a piston moves in, reducing the gas volume by 2 L. How "
+      "much work does the gas do?",
+      "A gas at 100 kPa has its volume decreasing by 0.5 m^3. What work does the gas do?",
+      "At a steady 120 kPa, the volume of a gas goes down by 4 L. How much work is done by the "
+      "gas?",
+      "A gas at a constant pressure of 100 kPa loses 2 L of volume. How much work does it do?",
+      // the internal energy's fall, the same way
+      "A gas's internal energy decreases by 100 J while it does 300 J of work. How much heat is "
+      "supplied?",
   });
   expect_answered({
       {"A gas expands by 0.002 m^3 at a constant pressure of 100 kPa. How much work does it do?",
@@ -213,6 +222,13 @@ TEST(AskSignedWording, AShrinkingVolumeWrittenAsASizeIsNoExpansion) {
        "work_constant_pressure", -200},
       {"A gas at 100 kPa expands from 2 L to 5 L. How much work does the gas do?",
        "work_constant_pressure", 300},
+      {"A gas at constant pressure 200 kPa undergoes a volume change of -3 L. Find the work "
+       "done by the gas.",
+       "work_constant_pressure", -600},
+      // a drop across a wall is a difference, not a change
+      {"The temperature drops by 20 K across a brick wall 0.2 m thick of area 10 m^2 and "
+       "conductivity 0.6 W/(m K). What is the rate of heat flow?",
+       "thermal_conduction", 0.6 * 10 * 20 / 0.2},
   });
 }
 

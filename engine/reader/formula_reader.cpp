@@ -1508,14 +1508,22 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
         doubts.push_back("the heat given out is not read with its sign");
-  // "cooled by 50 K": a fall in temperature written as a size. It is the size
-  // asked for where the question asks what is given out ("How much heat is
-  // released ...", "By how much does it contract ...").
-  if (st.tags.contains("cooled_by") && !st.asks_given_out)
-    for (const model::SymbolSpec* s : inputs)
-      if (s->kind == "temperature_difference" && s->sign == "any" && values.contains(s->name) &&
-          !values.at(s->name).starts_with("-"))
-        doubts.push_back("the fall in temperature is not read with its sign");
+  // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
+  // decreases by 100 J": a fall written as a size, placed on a signed change.
+  // It is the size asked for where the question asks what is given out ("How
+  // much heat is released ...", "By how much does it contract ..."); a change
+  // worked out from two stated values ("from 5 L to 3 L") has its sign.
+  if ((st.tags.contains("cooled_by") || st.tags.contains("decrease_words")) && !st.asks_given_out)
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->sign != "any" || !values.contains(s->name)) continue;
+      const std::vector<std::string> desc = index::text_words(s->desc);
+      if (std::find(desc.begin(), desc.end(), "change") == desc.end()) continue;
+      const std::string& text = values.at(s->name);
+      const bool stated_size =
+          !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
+                                                [&](const StatedQuantity& q) { return q.text == text; });
+      if (stated_size) doubts.push_back("the decrease is not read with its sign");
+    }
   // "How far" read as a displacement: the two differ once the motion turns back.
   if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
