@@ -181,6 +181,13 @@ TEST(AskSignedWording, HeatTakenOutIsNeverReadAsHeatAdded) {
       {"0.5 kg of copper (c = 385 J/(kg K)) absorbs 1925 J of heat. What is the change in its "
        "temperature?",
        "heat_temperature_change", 10},
+      // "no heat is lost" states an assumption
+      {"36 kJ of heat is supplied to a 2 kg block (c = 900 J/(kg K)) and no heat is lost. What "
+       "is its temperature rise?",
+       "heat_temperature_change", 20},
+      {"How much heat is needed to raise the temperature of 2 kg of water (c = 4200 J/(kg K)) by "
+       "10 K, assuming no heat is lost?",
+       "heat_temperature_change", 84000},
       // the heat given out asked, not stated
       {"How much heat is released when 2 kg of water cools by 10 K? c = 4200 J/(kg K)",
        "heat_temperature_change", 84000},
@@ -293,6 +300,8 @@ TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
       "A 2 kg block (c = 900 J/(kg K)) cools by 20 K. What is the heat transferred to it?",
       "A 2 kg block of aluminium (c = 900 J/(kg K)) has its temperature lowered by 20 K. How "
       "much heat does it absorb?",
+      "A 2 kg block (c = 900 J/(kg K)) has a temperature decrease of 20 K. What heat does it "
+      "absorb?",
   });
   expect_answered({
       // what is given out is the size asked
@@ -310,6 +319,9 @@ TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
       {"A 1.5 m copper rod (alpha = 17e-6 per K) is heated by 50 K. What is its change in "
        "length?",
        "linear_thermal_expansion", 17e-6 * 1.5 * 50},
+      {"A drop of water of mass 0.05 g (c = 4200 J/(kg K)) is warmed by 20 K. How much heat "
+       "does it take?",
+       "heat_temperature_change", 0.05e-3 * 4200 * 20},
       {"A 1.5 m copper rod (alpha = 17e-6 per K) cools from 100 degC to 20 degC. What is its "
        "change in length?",
        "linear_thermal_expansion", 17e-6 * 1.5 * -80},

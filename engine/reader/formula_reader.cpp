@@ -1504,7 +1504,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
   // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
   // given out, a negative value of an input that counts heat taken in.
-  if (st.tags.contains("heat_given_out"))
+  if (st.tags.contains("heat_out_stated"))
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
         doubts.push_back("the heat given out is not read with its sign");
