@@ -142,6 +142,13 @@ TEST(AskSignedWording, AHeightAboveASurfaceIsNoDistanceFromTheCentre) {
        "gravitational_field_strength", G * 6e24 / 6.4e13},
       {"A 3 uC charge is held 4 cm above a -2 uC charge. What is the force between them?",
        "coulomb_law", k * 3e-6 * -2e-6 / 1.6e-3},
+      // "high" outside gravitation
+      {"A high-speed train rounds a curve of radius 2000 m at 80 m/s. What is its centripetal "
+       "acceleration?",
+       "centripetal_acceleration", 80.0 * 80.0 / 2000},
+      {"A small sphere on a high-voltage terminal carries 5 uC. What is the electric field 2 m "
+       "from it?",
+       "point_charge_field", k * 5e-6 / 4},
       {"A 2 kg mass is lifted to 5 m above the ground. What is its gravitational potential "
        "energy?",
        "gravitational_potential_energy", 2 * 9.80665 * 5},
