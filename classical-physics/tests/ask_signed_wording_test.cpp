@@ -309,6 +309,10 @@ TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
       "much heat does it absorb?",
       "A 2 kg block (c = 900 J/(kg K)) has a temperature decrease of 20 K. What heat does it "
       "absorb?",
+      // a contraction stated, the temperature change asked
+      "A 2 m steel rod (alpha = 12e-6 per K) contracts by 1 mm. What is its temperature change?",
+      "The length of a 2 m steel rod (alpha = 12e-6 per K) decreases by 1 mm. Find the change "
+      "in its temperature.",
   });
   expect_answered({
       // what is given out is the size asked
@@ -326,6 +330,8 @@ TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
       {"A 1.5 m copper rod (alpha = 17e-6 per K) is heated by 50 K. What is its change in "
        "length?",
        "linear_thermal_expansion", 17e-6 * 1.5 * 50},
+      {"A 2 m steel rod (alpha = 12e-6 per K) expands by 1 mm. What is its temperature change?",
+       "linear_thermal_expansion", 1e-3 / (12e-6 * 2)},
       {"A drop of water of mass 0.05 g (c = 4200 J/(kg K)) is warmed by 20 K. How much heat "
        "does it take?",
        "heat_temperature_change", 0.05e-3 * 4200 * 20},
