@@ -17,6 +17,7 @@
 namespace torven::reader {
 namespace {
 
+using ask_cases::expect_answered;
 using ask_cases::expect_declined;
 using ask_cases::text;
 
@@ -153,9 +154,13 @@ TEST(AskAskedLength, NearWordingsAreNotReadAsTheOtherQuantity) {
     const base::Json o = ask_model(q);
     EXPECT_NE(text(o, "target"), "L") << q;
   }
+  // "How long is it?" of a pendulum whose period is stated asks for its
+  // length (the time is the stated period); "how long is it before ..." of
+  // an event is no length.
+  expect_answered({{"A pendulum swings with a period of 2.4 s. How long is it?", "pendulum_period",
+                    9.80665 * 2.4 * 2.4 / (4 * 3.14159265358979323846 * 3.14159265358979323846)}});
   expect_declined({
-      // a pronoun does not say whether a body or an event is meant
-      "A pendulum swings with a period of 2.4 s. How long is it?",
+      "A pendulum swings with a period of 2 s. How long is it before it completes 10 swings?",
       // slowing: the deceleration is not a speeding up
       "An object slides up a frictionless ramp at 6 m/s and slows at 2 m/s^2. How far up "
       "does it go in 2 s?",

@@ -365,15 +365,18 @@ TEST(AskSignedWording, AVirtualImageWrittenAsASizeIsNoRealImage) {
       "same side as the object. What is the focal length?",
       "A converging lens forms an upright image 30 cm from the lens of an object 10 cm away. "
       "What is the focal length?",
-      "A lens forms a virtual image 30 cm from the lens when the object is 10 cm away. What is "
-      "the focal length?",
-      "A concave mirror forms an image 20 cm behind the mirror of an object 10 cm in front of "
-      "it. What is the focal length?",
   });
   expect_answered({
       {"An object is placed 30 cm in front of a converging lens and a real image forms 60 cm "
        "behind it. What is the focal length?",
        "thin_lens_equation", 1 / (1 / 0.3 + 1 / 0.6)},
+      // "virtual", or behind a mirror, signs the image distance
+      {"A concave mirror forms an image 20 cm behind the mirror of an object 10 cm in front of "
+       "it. What is the focal length?",
+       "thin_lens_equation", 1 / (1 / 0.1 - 1 / 0.2)},
+      {"A lens forms a virtual image 30 cm from the lens when the object is 10 cm away. What is "
+       "the focal length?",
+       "thin_lens_equation", 1 / (1 / 0.1 - 1 / 0.3)},
       {"An object 20 cm from a lens of focal length 15 cm forms an image. Where is the image?",
        "thin_lens_equation", 1 / (1 / 0.15 - 1 / 0.2)},
   });

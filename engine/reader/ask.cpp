@@ -586,9 +586,12 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     return failure_outcome("INVALID_INPUT", "The question is longer than " +
                                                 std::to_string(index::max_question_chars) +
                                                 " characters.");
-  const std::vector<Token> tokens = index::normalize_question(question);
-  if (tokens.size() >= index::max_question_tokens)
+  const std::vector<Token> written = index::normalize_question(question);
+  if (written.size() >= index::max_question_tokens)
     return failure_outcome("INVALID_INPUT", "The question is too long to read.");
+  // Numbers as textbooks print them ("3 x 10^-6") read as one number
+  // everywhere after this, ranking included.
+  const std::vector<Token> tokens = scientific_numbers(written);
   if (tokens.empty())
     return failure_outcome("UNRECOGNIZED_FORMAT",
                            "Type a question, e.g. one of the documented examples.");

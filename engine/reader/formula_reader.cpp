@@ -416,6 +416,11 @@ struct CallState {
   // "its speed afterwards", "its speed at the bottom": of readings that each
   // place every value, the one whose target is the final state.
   bool asks_after;
+  // Per stated quantity: a value that only describes the setting ("an
+  // object 4 cm tall" before a lens), and the words that say so ("tall"),
+  // which name no quantity of the values after it.
+  const std::vector<bool>& incidental;
+  const WordSet& incidental_words;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -464,6 +469,10 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     const StatedQuantity& q = st.stated[rows[r]];
     for (const Label& label : st.labels) {
       if (label.index_words.empty() || (label.kind == input.kind && label.role == input.role))
+        continue;
+      // "4 cm tall is placed 12 cm from": "tall" is the first value's.
+      if (std::all_of(label.index_words.begin(), label.index_words.end(),
+                      [&](const std::string& w) { return st.incidental_words.contains(w); }))
         continue;
       if (taken != nullptr &&
           std::any_of(taken->pairs.begin(), taken->pairs.end(), [&](const auto& pair) {
@@ -1030,7 +1039,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (restates_situation(st, formula, q)) continue;
+    if (st.incidental[r] || restates_situation(st, formula, q)) continue;
     rows.push_back(r);
   }
 
@@ -1430,6 +1439,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
+  // "a diverging lens of focal length 10 cm": the convention the wording
+  // names gives the stated length its sign (f = -10 cm). A value written
+  // with a sign is read as written.
+  for (const NegativeRule& rule : st.terms.negative) {
+    if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != rule.kind || s->role != rule.role) continue;
+      const auto it = placed->find(s->name);
+      if (it == placed->end() || it->second.starts_with("-")) continue;
+      std::string& text = it->second;
+      if (text.starts_with("+")) text.erase(0, 1);
+      const std::size_t digit = text.find_first_of("123456789");
+      const std::size_t end = text.find_first_of(" eE");
+      if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
+      text = "-" + text;
+    }
+  }
   // "How many electrons make up a charge of -1 uC?": an input defined as
   // the size of a quantity ("size of the net charge") takes the size of a
   // negative stated value, which is what it holds.
@@ -1798,6 +1824,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
                                                                   "mains", "accumulator"};
       q.of_source = tokens[next].kind == TokenKind::word && in_table(sources, tokens[next].folded);
+      if (tokens[next].kind == TokenKind::word) q.next_word = tokens[next].folded;
     }
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
         tokens[i - 2].kind == TokenKind::word) {
@@ -2524,10 +2551,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t i = start; i < end && i < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && in_table(deformed, tokens[i].folded))
         asks_deformation = true;
+  std::vector<bool> incidental(stated.size(), false);
+  WordSet incidental_words;
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    const StatedQuantity& q = stated[r];
+    if (q.next_word.empty() || !q.symbol.empty()) continue;
+    for (const IncidentalValue& v : terms.incidental) {
+      const model::Dimension* d = kind_dimension(pack, v.kind);
+      if (v.word == q.next_word && d != nullptr && *d == q.dims && tags.contains(v.tag)) {
+        incidental[r] = true;
+        index::insert_word(incidental_words, index::normalize_word(v.word));
+      }
+    }
+  }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
                      asked_set, extra, gravity, after_verb, complement, sign_read,
-                     request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after};
+                     request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after,
+                     incidental, incidental_words};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;

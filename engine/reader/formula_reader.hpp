@@ -50,6 +50,9 @@ struct StatedQuantity {
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   // Written straight before the source it describes: "a 4.5 V battery".
   bool of_source = false;
+  // The word written straight after the value and its unit ("4 cm tall":
+  // "tall"), folded; empty when none.
+  std::string next_word;
   // "a turns ratio of 20:1": the first (1) or second (2) term of a ratio of
   // two bare numbers; 0 otherwise.
   int ratio_term = 0;

@@ -59,6 +59,11 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        // The prefixed ohm as it is spoken, its vowels run together.
+        {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
+        {"millihenrys", "mH"}, {"microhenrys", "uH"}, {"henrys", "H"},
+        // The power of a lens, a reciprocal metre.
+        {"dioptre", "1/m"},    {"dioptres", "1/m"},   {"diopter", "1/m"},   {"diopters", "1/m"},
     };
     for (const auto& [name, symbol] : plain) m.insert_or_assign(name, symbol);
     return m;
@@ -94,9 +99,30 @@ bool ends_incomplete(std::string_view text) {
 
 bool parses(const std::string& text) { return model::parse_unit(text).has_value(); }
 
+// A degree Celsius inside a compound unit ("J/(kg degC)", "1/degC") is a
+// step of temperature, the size of a kelvin: the compound with "K" for it,
+// or none when the text holds no such degree.
+std::optional<std::string> celsius_as_step(const std::string& text) {
+  if (text == "degC" || text.find("degC") == std::string::npos) return std::nullopt;
+  std::string out;
+  for (std::size_t k = 0; k < text.size();) {
+    if (text.compare(k, 4, "degC") == 0) {
+      out += "K";
+      k += 4;
+    } else {
+      out += text[k++];
+    }
+  }
+  return out;
+}
+
+// "2.5 D": the capital D after a number is the dioptre of a lens.
+bool dioptre_symbol(const Token& t) { return t.text == "D"; }
+
 // The symbol a word stands for as a unit, or empty.
 std::string atom_of(const Token& t) {
   const auto& names = unit_names();
+  if (dioptre_symbol(t)) return "1/m";
   if (auto it = names.find(t.folded); it != names.end()) return it->second;
   if (t.text.find('-') == std::string::npos && parses(t.text)) return t.text;
   return {};
@@ -173,6 +199,45 @@ void share_units(std::vector<Token>& tokens) {
   }
 }
 
+
+// The factor to seconds of a unit token of a time, or 0.
+double time_factor(const Token& t) {
+  if (!is_unit_token(t)) return 0.0;
+  const auto unit = model::parse_unit(t.text);
+  if (!unit || unit->offset != 0.0) return 0.0;
+  model::Dimension time{};
+  time[model::kDimTime] = model::Rational{1, 1};
+  return unit->dims == time ? unit->factor : 0.0;
+}
+
+// "2 minutes 30 seconds", "1 h and 20 min": a time written in two parts is
+// one value, in seconds. Only a larger unit then a smaller one, the second
+// part less than one of the first unit ("2 min 90 s" is not one time).
+void join_times(std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::number) continue;
+    const double big = time_factor(tokens[i + 1]);
+    if (big == 0.0) continue;
+    std::size_t b = i + 2;
+    if (tokens[b].kind == TokenKind::word && tokens[b].folded == "and") ++b;
+    if (b + 1 >= tokens.size() || tokens[b].kind != TokenKind::number) continue;
+    const double small = time_factor(tokens[b + 1]);
+    const double x = tokens[i].number, y = tokens[b].number;
+    if (small == 0.0 || !(small < big) || !std::isfinite(x) || !std::isfinite(y) || x < 0.0 ||
+        y < 0.0 || !(y * small < big) || x != std::floor(x))
+      continue;
+    const double seconds = x * big + y * small;
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+    if (ec != std::errc()) continue;
+    Token unit = tokens[i + 1];
+    unit.text = "s";
+    tokens[i] = number_token(seconds, std::string(buffer, end), tokens[i].spaced);
+    tokens[i + 1] = std::move(unit);
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(b + 2));
+  }
+}
 
 // Small counts people spell out ("two hours", "one and a half minutes", "a
 // quarter of an hour"). Read only before a unit named in full: elsewhere such
@@ -312,7 +377,137 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   }
   return out;
 }
+// A superscript digit or sign ("⁶", "⁻") as its ASCII character, or 0.
+char superscript_char(const Token& t) {
+  if (t.kind != TokenKind::mark) return 0;
+  static constexpr std::pair<std::string_view, char> marks[] = {
+      {"\u2070", '0'}, {"\u00B9", '1'}, {"\u00B2", '2'}, {"\u00B3", '3'}, {"\u2074", '4'},
+      {"\u2075", '5'}, {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'},
+      {"\u207B", '-'}, {"\u207A", '+'},
+  };
+  for (const auto& [text, c] : marks)
+    if (t.text == text) return c;
+  return 0;
+}
+
+// An exponent of ten with an optional sign. Past what a double holds it
+// reads as the same number typed in the "e" form would (infinite or zero).
+bool exponent_text(std::string_view s) {
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  return all_digits(s, 1, 6);
+}
+
+// The exponent written after the "10" at `ten`: "^-6", "^(-6)", "^ 8",
+// "⁻⁶", and, only when `lost_superscript`, "-11" glued to the ten (a
+// superscript flattened in copying). Its text ("-6") and the tokens it
+// spans; none when no exponent follows.
+std::optional<std::pair<std::string, std::size_t>> exponent_after(std::span<const Token> tokens,
+                                                                  std::size_t ten,
+                                                                  bool lost_superscript) {
+  const std::size_t n = tokens.size();
+  std::size_t j = ten + 1;
+  if (j >= n) return std::nullopt;
+  if (is_mark(tokens[j], "^")) {
+    ++j;
+    bool bracket = false;
+    if (j < n && is_mark(tokens[j], "(")) bracket = true, ++j;
+    std::string sign;
+    if (j < n && (is_mark(tokens[j], "-") || is_mark(tokens[j], "+")) && j + 1 < n) {
+      sign = tokens[j].text;
+      ++j;
+    }
+    if (j >= n || tokens[j].kind != TokenKind::number) return std::nullopt;
+    std::string text = sign + tokens[j].text;
+    if (!exponent_text(text)) return std::nullopt;
+    ++j;
+    if (bracket) {
+      if (j >= n || !is_mark(tokens[j], ")")) return std::nullopt;
+      ++j;
+    }
+    return std::pair{text, j - ten - 1};
+  }
+  if (superscript_char(tokens[j]) != 0 && !tokens[j].spaced) {
+    std::string text;
+    while (j < n && !tokens[j].spaced && superscript_char(tokens[j]) != 0) {
+      const char c = superscript_char(tokens[j]);
+      if ((c == '-' || c == '+') && !text.empty()) break;
+      text += c;
+      ++j;
+    }
+    if (!exponent_text(text)) return std::nullopt;
+    return std::pair{text, j - ten - 1};
+  }
+  if (lost_superscript && is_mark(tokens[j], "-") && !tokens[j].spaced && j + 1 < n &&
+      tokens[j + 1].kind == TokenKind::number && !tokens[j + 1].spaced &&
+      all_digits(tokens[j + 1].text, 1, 3)) {
+    // "10-11 m" but not "10-11.5" nor "10-11-12" (a range or a date).
+    if (j + 2 < n && !tokens[j + 2].spaced &&
+        (is_mark(tokens[j + 2], "-") || is_mark(tokens[j + 2], ".")))
+      return std::nullopt;
+    return std::pair{"-" + tokens[j + 1].text, std::size_t{2}};
+  }
+  return std::nullopt;
+}
+
+// A plain decimal a mantissa may be: no exponent of its own.
+bool mantissa_text(std::string_view s) {
+  return !s.empty() && s.find_first_of("eE") == std::string_view::npos;
+}
+
 }  // namespace
+
+std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
+  const std::size_t n = tokens.size();
+  std::vector<Token> out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Token& t = tokens[i];
+    // A number that is itself an exponent ("m^2", "10^3") or a later group
+    // of "42,000" is never the start of one.
+    const bool free_number =
+        t.kind == TokenKind::number &&
+        !(i > 0 && (is_mark(tokens[i - 1], "^") ||
+                    ((is_mark(tokens[i - 1], ",") || is_mark(tokens[i - 1], ".")) && !t.spaced)));
+    if (!free_number) {
+      out.push_back(t);
+      continue;
+    }
+    std::string mantissa;
+    std::optional<std::pair<std::string, std::size_t>> exponent;
+    std::size_t used = 0;  // tokens from the mantissa to the exponent's end
+    // "3 x 10^-6", "3 × 10⁻⁶", "3*10^8", "3x10^8" (a word "x10").
+    if (i + 1 < n && mantissa_text(t.text)) {
+      const Token& times = tokens[i + 1];
+      std::size_t ten = 0;
+      if ((is_mark(times, "*") || (times.kind == TokenKind::word && times.folded == "x")) &&
+          i + 2 < n && tokens[i + 2].kind == TokenKind::number && tokens[i + 2].text == "10") {
+        ten = i + 2;
+      } else if (times.kind == TokenKind::word && times.folded == "x10") {
+        ten = i + 1;
+      }
+      if (ten != 0) {
+        exponent = exponent_after(tokens, ten, true);
+        if (exponent) mantissa = t.text, used = ten - i + 1 + exponent->second;
+      }
+    }
+    // "10^5 Pa": a power of ten alone.
+    if (!exponent && t.text == "10") {
+      exponent = exponent_after(tokens, i, false);
+      if (exponent) mantissa = "1", used = 1 + exponent->second;
+    }
+    if (!exponent) {
+      out.push_back(t);
+      continue;
+    }
+    // The value is that of the "e" form, so that it equals the same
+    // number typed as "3e-6" exactly.
+    std::string text = mantissa + "e" + exponent->first;
+    const double value = base::parse_decimal(text).value_or(std::nan(""));
+    out.push_back(number_token(value, std::move(text), t.spaced));
+    i += used - 1;
+  }
+  return out;
+}
 
 std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std::size_t number) {
   const std::size_t n = tokens.size();
@@ -326,7 +521,25 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
   for (std::size_t j = number + 1; j < n && j <= number + 12; ++j) {
     const Token& t = tokens[j];
     const bool first = j == number + 1;
-    if (t.kind == TokenKind::word) {
+    // "°C" written with the degree sign: one unit atom of two tokens. Spaced
+    // from the unit before it only after a divisor ("J/kg °C").
+    // Or with its power glued ("J kg^-1 °C^-1").
+    const auto glued_power = [&](std::size_t k) {
+      return k < n && !tokens[k].spaced &&
+             (is_mark(tokens[k], "^") || superscript_char(tokens[k]) != 0 ||
+              (is_mark(tokens[k], "-") && k + 1 < n && !tokens[k + 1].spaced &&
+               tokens[k + 1].kind == TokenKind::number && all_digits(tokens[k + 1].text, 1, 1)));
+    };
+    if (is_mark(t, "\xC2\xB0") && j + 1 < n && tokens[j + 1].kind == TokenKind::word &&
+        tokens[j + 1].text == "C" && !tokens[j + 1].spaced && pending_power == 0 &&
+        (need_atom || !t.spaced || depth > 0 || text.find('/') != std::string::npos ||
+         glued_power(j + 2))) {
+      if (!need_atom) text += (per_active && depth == 0) ? "/" : "*";
+      text += "degC";
+      need_atom = false;
+      if (!first) from_words = true;
+      ++j;
+    } else if (t.kind == TokenKind::word) {
       const std::string& w = t.folded;
       if (w == "per") {
         if (pending_power != 0) break;
@@ -358,18 +571,22 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
       } else {
         const std::string atom = atom_of(t);
         if (atom.empty()) break;
-        const bool named = unit_names().contains(w);
+        if (atom.starts_with("1/") && !text.empty()) break;  // a dioptre stands alone
+        const bool named = unit_names().contains(w) || dioptre_symbol(t);
         if (!need_atom) {
           // A second unit after a space: a product, only inside brackets, for
           // a unit written out in full, or for the common product symbols.
           // "second" after a unit is the ordinal more often ("800 kg second
           // car").
+          // A symbol with a power glued to it ("km h⁻¹", "m s-1") is a
+          // unit too.
+          const bool powered = glued_power(j + 1);
           if (!t.spaced || w == "second" ||
-              !(depth > 0 || named || spaced_product_symbol(atom)))
+              !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
           // After "per" the product belongs to the divisor: "per kilogram
-          // kelvin" is /kg/K.
-          text += per_active ? "/" : "*";
+          // kelvin" is /kg/K, and so is "/kg K".
+          text += (per_active && depth == 0) ? "/" : "*";
         }
         text += atom;
         if (pending_power != 0) {
@@ -380,6 +597,31 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
       }
       if (!first && t.spaced) from_words = true;
       need_atom = false;
+    } else if (superscript_char(t) != 0 && !t.spaced && !need_atom && pending_power == 0 &&
+               !text.ends_with("^")) {
+      // "m s⁻¹", "kg m⁻³": a power in superscripts, glued to its unit.
+      std::string power;
+      std::size_t k = j;
+      while (k < n && !tokens[k].spaced && superscript_char(tokens[k]) != 0) {
+        const char c = superscript_char(tokens[k]);
+        if ((c == '-' || c == '+') && !power.empty()) break;
+        power += c;
+        ++k;
+      }
+      if (!exponent_text(power)) break;
+      text += "^" + power;
+      from_words = true;
+      j = k - 1;
+    } else if (is_mark(t, "-") && !t.spaced && !need_atom && pending_power == 0 &&
+               !text.ends_with("^") && j + 1 < n && tokens[j + 1].kind == TokenKind::number &&
+               !tokens[j + 1].spaced && all_digits(tokens[j + 1].text, 1, 1) &&
+               !(j + 2 < n && !tokens[j + 2].spaced &&
+                 (is_mark(tokens[j + 2], "-") || is_mark(tokens[j + 2], "^") ||
+                  tokens[j + 2].kind == TokenKind::number))) {
+      // "J kg-1 K-1": superscripts lost in copying.
+      text += "^-" + tokens[j + 1].text;
+      from_words = true;
+      ++j;
     } else if (t.kind == TokenKind::mark || t.kind == TokenKind::number) {
       if (pending_power != 0) break;
       if (!first && t.spaced && depth == 0) break;
@@ -387,10 +629,16 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
         if (!text.ends_with("^") && !text.ends_with("^-")) break;
         text += t.text;
         need_atom = false;
+      } else if (first && t.text == "/") {  // "12e-6 /degC"
+        text = "1/";
+        need_atom = true;
+        from_words = true;
+        per_active = true;
       } else if (t.text == "/" || t.text == "*") {
         if (need_atom) break;
         text += t.text;
         need_atom = true;
+        if (t.text == "/" && depth == 0) per_active = true;
       } else if (t.text == "^") {
         if (need_atom) break;
         text += "^";
@@ -415,15 +663,21 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
     } else {
       break;
     }
-    if (depth == 0 && !need_atom && !ends_incomplete(text) && parses(text))
-      best = WrittenUnit{text, j - number};
+    if (depth == 0 && !need_atom && !ends_incomplete(text)) {
+      if (parses(text)) {
+        best = WrittenUnit{text, j - number};
+      } else if (const auto step = celsius_as_step(text); step && parses(*step)) {
+        best = WrittenUnit{*step, j - number};
+        from_words = true;
+      }
+    }
   }
   if (!best || !from_words) return std::nullopt;
   return best;
 }
 
 std::vector<Token> question_tokens(std::span<const Token> written) {
-  const std::vector<Token> spelled = spelled_numbers(written);
+  const std::vector<Token> spelled = spelled_numbers(scientific_numbers(written));
   const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
   out.reserve(tokens.size());
@@ -468,6 +722,17 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       unreadable = unknown_unit_word(w) ||
                    (after == at + 1 && (w == "per" || unit_names().contains(w)));
     }
+    // A power glued to the unit that could not be read with it ("N m⁻¹"
+    // read as far as "N m"): the unit read is not the one written.
+    // So is a degree sign straight after the unit ("J kg^-1 °F^-1"): only
+    // a unit can go on that way.
+    if (after < tokens.size() && after > at + 1 && is_mark(tokens[after], "\xC2\xB0"))
+      unreadable = true;
+    if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
+        (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||
+         (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&
+          tokens[after + 1].kind == TokenKind::number && !tokens[after + 1].spaced)))
+      unreadable = true;
     if (!unit && !unreadable && !plain) continue;
     // One token for the whole unit, holding no word: a unit is not a word of
     // the question ("m/s" before a value does not say "s").
@@ -481,10 +746,16 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       skip = std::max<std::size_t>(skip, after - at - 1);
     } else {
       u.text = unit ? unit->text : plain->text;
+      // "3 ms⁻¹", "2 ms^-2": metres per second as textbooks print it, run
+      // together; never a rate per millisecond.
+      for (std::size_t k = u.text.find("ms^-"); k != std::string::npos;
+           k = u.text.find("ms^-", k + 1))
+        if (k == 0 || u.text[k - 1] == '*') u.text.replace(k, 2, "m*s");
     }
     out.push_back(std::move(u));
     i += skip;
   }
+  join_times(out);
   share_units(out);
   return out;
 }

@@ -34,6 +34,14 @@ struct WrittenUnit {
 std::optional<WrittenUnit> read_written_unit(std::span<const index::Token> tokens,
                                              std::size_t number);
 
+// The tokens with every number written in scientific notation as textbooks
+// print it made one number token of the same value as its "e" form: "3 x
+// 10^-6", "3 × 10⁻⁶", "6.67 × 10−11" (the superscript lost in copying),
+// "3*10^8", "10^5" alone. A product of two plain numbers ("3 x 4 m",
+// "3 x 10 m") stays as written. The readers and the ranking both read
+// these tokens.
+std::vector<index::Token> scientific_numbers(std::span<const index::Token> tokens);
+
 // The tokens with numbers written with thousands separators joined
 // ("42,000" -> 42000), small counts spelled out before a unit name read as
 // numbers ("two hours", "a quarter of an hour"), a sheet's "Required:" read

@@ -52,6 +52,21 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       t.implied.push_back(std::move(v));
     }
   }
+  if (const base::Json* list = terms.find("negative"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array()) {
+      NegativeRule r;
+      r.kind = text_or_empty(item.find("kind"));
+      r.phrase = text_or_empty(item.find("phrase"));
+      const base::Json* role = item.find("role");
+      r.role = role != nullptr && role->is_string() ? role->as_string() : std::string("plain");
+      t.negative.push_back(std::move(r));
+    }
+  }
+  if (const base::Json* list = terms.find("incidental"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array())
+      t.incidental.push_back({text_or_empty(item.find("kind")), text_or_empty(item.find("tag")),
+                              text_or_empty(item.find("word"))});
+  }
   return t;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The model's reader rules (the pack's "terms"): phrases the reader does not
 // read, phrases that name a situation, unit kinds that imply one, situations
-// that make a stated value's state unclear, and phrases that imply a value.
+// that make a stated value's state unclear, phrases that imply a value, and
+// phrases that give a value its sign by convention.
 
 #include <string>
 #include <utility>
@@ -25,6 +26,26 @@ struct ImpliedValue {
   double value;  // NaN when absent or not a number
 };
 
+// A wording that gives a quantity its negative sign by convention ("a
+// diverging lens of focal length 10 cm" is f = -10 cm): a stated value
+// placed on an input of that kind and role and written without a sign is
+// read as negative.
+struct NegativeRule {
+  std::string kind;
+  std::string phrase;
+  std::string role;  // "plain" when absent
+};
+
+// A value that only describes the setting where a situation holds: "an
+// object 4 cm tall" before a lens is the object's height, which no lens
+// formula takes. A stated value of that kind written straight before the
+// word is passed over while the tag is among the situation tags.
+struct IncidentalValue {
+  std::string kind;
+  std::string tag;
+  std::string word;
+};
+
 struct ReaderTerms {
   std::vector<std::string> unsupported;
   std::vector<std::string> sign;
@@ -33,6 +54,8 @@ struct ReaderTerms {
   std::vector<std::pair<std::string, std::string>> kind_tags;  // kind -> tag, in object order
   std::vector<std::string> role_default_tags;
   std::vector<ImpliedValue> implied;
+  std::vector<NegativeRule> negative;
+  std::vector<IncidentalValue> incidental;
 };
 
 // Reads the rules leniently: a missing table, or one of another JSON type, is

@@ -2,7 +2,7 @@ import copy
 import unittest
 
 from torvengen.errors import SourceError
-from torvengen.source import Kind, read_relation, slug
+from torvengen.source import TERM_LISTS, Kind, Model, add_terms, read_relation, slug
 from torvengen.units import parse_unit
 
 KINDS = {name: Kind(name, unit, parse_unit(unit).dims, False)
@@ -76,6 +76,41 @@ class RelationSource(unittest.TestCase):
     def test_topic_file_names(self):
         self.assertEqual(slug("Energy and work"), "energy_and_work")
         self.assertEqual(slug("AC circuits"), "ac_circuits")
+
+
+class NegativeTerms(unittest.TestCase):
+    def model(self):
+        m = Model("m", "M", "1", "d", "f", "s", [], kinds=dict(KINDS))
+        m.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental")}
+        m.terms["kind_tags"] = {}
+        return m
+
+    def test_reads(self):
+        m = self.model()
+        add_terms(m, {"negative": [{"phrase": "diverging", "kind": "length", "role": "focal"}]},
+                  "optics.toml", False)
+        self.assertEqual(m.terms["negative"], [{"kind": "length", "phrase": "diverging", "role": "focal"}])
+
+    def test_faults(self):
+        cases = [
+            ({"phrase": "diverging", "kind": "focus", "role": "focal"}, "unknown kind 'focus'"),
+            ({"phrase": "Diverging", "kind": "length", "role": "focal"}, "lower case"),
+            ({"phrase": "diverging", "kind": "length"}, "missing key 'role'"),
+            ({"phrase": "diverging", "kind": "length", "role": "focal", "value": 1}, "unknown key 'value'"),
+        ]
+        for entry, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(SourceError) as caught:
+                    add_terms(self.model(), {"negative": [entry]}, "optics.toml", False)
+                self.assertIn("negative #1", str(caught.exception))
+                self.assertIn(message, str(caught.exception))
+        with self.assertRaises(SourceError) as caught:
+            add_terms(self.model(), {"incidental": [{"word": "very tall", "kind": "length", "tag": "lens"}]},
+                      "optics.toml", False)
+        self.assertIn("incidental #1", str(caught.exception))
+        twice = {"phrase": "diverging", "kind": "length", "role": "focal"}
+        with self.assertRaises(SourceError):
+            add_terms(self.model(), {"negative": [twice, dict(twice)]}, "optics.toml", False)
 
 
 if __name__ == "__main__":

@@ -32,11 +32,22 @@ def check_tags(model: Model) -> None:
     for tag in model.terms["role_default_tags"]:
         if tag not in settable:
             fail("terms role_default_tags", f"no context rule or kind tag sets '{tag}'")
+    for rule in model.terms["incidental"]:
+        if rule["tag"] not in settable:
+            fail("terms incidental", f"no context rule or kind tag sets '{rule['tag']}'")
     for rel in model.relations:
         tags = rel.requires + rel.excludes + [t for s in rel.symbols if s.default for t in s.default.unless]
         for tag in tags:
             if tag not in settable:
                 fail(rel.where, f"no context rule or kind tag sets the situation '{tag}'")
+
+
+def check_negative(model: Model) -> None:
+    """A sign rule names a quantity some formula has."""
+    pairs = {(s.kind, s.role) for r in model.relations for s in r.symbols}
+    for rule in model.terms["negative"]:
+        if (rule["kind"], rule["role"]) not in pairs:
+            fail("terms negative", f"no formula has a {rule['kind']} of role '{rule['role']}'")
 
 
 def check_labels(model: Model) -> None:
@@ -119,6 +130,7 @@ def build_documents(model: Model) -> dict:
     check_unique(model)
     check_tags(model)
     check_labels(model)
+    check_negative(model)
 
     relations, procedures = {}, {}
     caps, explain = {}, {}
@@ -155,7 +167,9 @@ def build_documents(model: Model) -> dict:
         "terms": {"unsupported": terms["unsupported"], "sign": terms["sign"], "refine": terms["refine"],
                   "context": terms["context"], "kind_tags": terms["kind_tags"],
                   "role_default_tags": terms["role_default_tags"],
-                  "implied": [sorted_object(e) for e in terms["implied"]]},
+                  "implied": [sorted_object(e) for e in terms["implied"]],
+                  "negative": [sorted_object(e) for e in terms["negative"]],
+                  "incidental": [sorted_object(e) for e in terms["incidental"]]},
         "forms": [form_item(f, model, relations, procedures) for f in model.forms],
         "skipped": [],
     }

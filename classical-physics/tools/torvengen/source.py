@@ -303,7 +303,7 @@ def add_labels(model: Model, table, where: str) -> None:
 
 
 def add_terms(model: Model, table, where: str, base: bool) -> None:
-    allowed = TERM_LISTS + ("context", "implied") + (("kind_tags",) if base else ())
+    allowed = TERM_LISTS + ("context", "implied", "negative", "incidental") + (("kind_tags",) if base else ())
     check_keys(table, f"{where}: [terms]", (), allowed)
     terms = model.terms
     for key in TERM_LISTS:
@@ -337,6 +337,31 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         terms["implied"].append({"kind": kind, "phrase": text(entry, "phrase", here),
                                  "role": text(entry, "role", here), "unit": entry["unit"],
                                  "value": value})
+    for i, entry in enumerate(table.get("negative", [])):
+        here = f"{where}: [terms] negative #{i + 1}"
+        check_keys(entry, here, ("phrase", "kind", "role"))
+        kind, phrase = text(entry, "kind", here), text(entry, "phrase", here)
+        role = text(entry, "role", here)
+        if kind not in model.kinds:
+            fail(here, f"unknown kind '{kind}'")
+        if phrase != phrase.lower() or not KEY_RE.match(role):
+            fail(here, "phrase and role are lower case, the role with underscores")
+        rule = {"kind": kind, "phrase": phrase, "role": role}
+        if rule in terms["negative"]:
+            fail(here, "the rule is listed twice")
+        terms["negative"].append(rule)
+    for i, entry in enumerate(table.get("incidental", [])):
+        here = f"{where}: [terms] incidental #{i + 1}"
+        check_keys(entry, here, ("word", "kind", "tag"))
+        kind, word, tag = text(entry, "kind", here), text(entry, "word", here), text(entry, "tag", here)
+        if kind not in model.kinds:
+            fail(here, f"unknown kind '{kind}'")
+        if word != word.lower() or " " in word or not KEY_RE.match(tag):
+            fail(here, "one lower-case word, and a tag with underscores")
+        rule = {"kind": kind, "tag": tag, "word": word}
+        if rule in terms["incidental"]:
+            fail(here, "the rule is listed twice")
+        terms["incidental"].append(rule)
     if "kind_tags" in table:
         for kind, tag in table["kind_tags"].items():
             here = f"{where}: [terms] kind_tags '{kind}'"
@@ -570,7 +595,7 @@ def read_form(entry, where: str) -> FormItem:
 def read_source(root: Path) -> Model:
     model = read_model(root / "model.toml")
     model.kinds = read_kinds(root / "kinds.toml")
-    model.terms = {k: [] for k in TERM_LISTS + ("context", "implied")}
+    model.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental")}
     model.terms["kind_tags"] = {}
 
     terms = load_toml(root / "terms.toml")

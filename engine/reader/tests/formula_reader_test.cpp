@@ -227,7 +227,9 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
     "context": [{"phrase": 1, "tag": "x"}, {"tag": 2, "phrase": "moon"}, 7],
     "kind_tags": {"force": 5, "mass": "heavy"},
     "role_default_tags": ["a", false],
-    "implied": [{"phrase": "from rest"}, {"value": "1", "role": 3}]})")
+    "implied": [{"phrase": "from rest"}, {"value": "1", "role": 3}],
+    "negative": [{"phrase": "diverging", "kind": "length"}, 4, {"role": "focal"}],
+    "incidental": [{"word": 5, "kind": "length", "tag": "lens"}]})")
                                            .value());
   EXPECT_EQ(terms.unsupported, Texts{"twice"});
   EXPECT_TRUE(terms.sign.empty());
@@ -244,6 +246,13 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
   EXPECT_TRUE(std::isnan(terms.implied[0].value));
   EXPECT_EQ(terms.implied[1].role, "plain");
   EXPECT_TRUE(std::isnan(terms.implied[1].value));
+  ASSERT_EQ(terms.negative.size(), 3u);
+  EXPECT_EQ(terms.negative[0].role, "plain");
+  EXPECT_EQ(terms.negative[1].phrase, "");
+  EXPECT_EQ(terms.negative[2].kind, "");
+  ASSERT_EQ(terms.incidental.size(), 1u);
+  EXPECT_EQ(terms.incidental[0].word, "");
+  EXPECT_EQ(terms.incidental[0].tag, "lens");
   EXPECT_TRUE(read_reader_terms(base::Json()).context.empty());
   // An empty phrase never matches; a short one-word phrase has no prefix rule.
   EXPECT_FALSE(phrase_matches({"a"}, ""));

@@ -54,9 +54,13 @@ std::vector<std::string> hostile_texts() {
       "\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xb5\xd1\x82\xd0\xb8\xd1\x87\xd0\xb5\xd1\x81\xd0\xba\xd0\xb0\xd1"
       "\x8f energy 3 kg 4 m/s?",
   };
-  // Every prefix of a working question.
-  const std::string q = "u = 4 m/s, a = 2 m/s^2, t = 5 s. What is the final velocity?";
-  for (std::size_t n = 0; n <= q.size(); ++n) texts.push_back(q.substr(0, n));
+  // Every prefix of a working question, and of one written as textbooks
+  // print values (the byte prefixes cut its characters in two as well).
+  for (const std::string q :
+       {"u = 4 m/s, a = 2 m/s^2, t = 5 s. What is the final velocity?",
+        "A 3 \u00d7 10\u207b\u2076 C charge, 4.2 \u00d7 10^3 J kg\u207b\u00b9 \u00b0C\u207b\u00b9, "
+        "2 min 30 s, 12e-6 /\u00b0C, 2 kilohm, 5 ms-1: what is v?"})
+    for (std::size_t n = 0; n <= q.size(); ++n) texts.push_back(q.substr(0, n));
   return texts;
 }
 

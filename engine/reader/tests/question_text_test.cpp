@@ -177,8 +177,195 @@ TEST(QuestionText, AUnitIsOneTokenThatHoldsNoWord) {
 
 TEST(QuestionText, HostileTextsReadWithoutFailing) {
   for (std::string_view q : {"", "per", "3 per", "1,", ",000", "5 square", "2 cubic per", "7 (kg",
-                             "1e308 J/(kg K", "\xff\xfe 3 kg", "3 ^ 2 m"})
+                             "1e308 J/(kg K", "\xff\xfe 3 kg", "3 ^ 2 m", "3 x 10^", "10^(",
+                             "3 \u00d7 10\u207b", "x10", "3 x10", "\u00b0", "5 \u00b0", "5 /",
+                             "5 / \u00b0", "5 ms^-", "5 m s-", "1 h and", "1 h and 2",
+                             "3 x 10^99999999999 m", "10^-999 s", "2 min 30", "per \u00b0C",
+                             "5 kg m\u207b\u207b\u00b9", "4 cm tall"})
     (void)question_tokens(index::normalize_question(q));
+}
+
+// The numbers a question holds once scientific notation is joined, as
+// written texts and values.
+std::vector<std::pair<std::string, double>> numbers(std::string_view question) {
+  std::vector<std::pair<std::string, double>> out;
+  for (const Token& t : scientific_numbers(index::normalize_question(question)))
+    if (t.kind == TokenKind::number) out.emplace_back(t.text, t.number);
+  return out;
+}
+
+TEST(QuestionText, ScientificNotationAsPrintedIsOneNumberOfTheSameValue) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"a charge of 3 \u00d7 10^-6 C", "3e-6"},
+      {"a charge of 3 x 10^-6 C", "3e-6"},
+      {"a charge of 3 X 10^-6 C", "3e-6"},
+      {"a charge of 3\u00d710\u207b\u2076 C", "3e-6"},
+      {"a mass of 5.97 \u00d7 10^24 kg", "5.97e24"},
+      {"alpha = 1.2 \u00d7 10^-5 per K", "1.2e-5"},
+      {"G = 6.67 \u00d7 10\u221211 in SI units", "6.67e-11"},  // superscript lost in copying
+      {"at 10^5 Pa", "1e5"},
+      {"at 10\u2075 Pa", "1e5"},
+      {"c = 3*10^8 m/s", "3e8"},
+      {"c = 3x10^8 m/s", "3e8"},
+      {"c = 3 \u00b7 10^8 m/s", "3e8"},
+      {"a charge of 2.5 \u00d7 10^(-9) C", "2.5e-9"},
+      {"a charge of -4 x 10^-6 C", "-4e-6"},
+      {"n = 8.5 \u00d7 10^+28 per cubic metre", "8.5e+28"},
+      {"a charge of 3 \u00d7 10 ^ -6 C", "3e-6"},
+      {"a charge of 3 x 10 ^ - 6 C", "3e-6"},
+  };
+  for (const auto& [question, text] : cases) {
+    const auto found = numbers(question);
+    ASSERT_EQ(found.size(), 1u) << question;
+    EXPECT_EQ(found[0].first, text) << question;
+    // Bit for bit the value of the "e" form typed directly.
+    const double typed = index::normalize_question(text)[0].number;
+    EXPECT_EQ(found[0].second, typed) << question;
+  }
+  // "3.0E8" was one number already, and stays so.
+  EXPECT_EQ(numbers("c = 3.0E8 m/s"), (std::vector<std::pair<std::string, double>>{{"3.0E8", 3e8}}));
+}
+
+TEST(QuestionText, ProductsAndPowersThatAreNotScientificNotationStayAsWritten) {
+  using Texts = std::vector<std::string>;
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"a 3 x 4 m rectangle", {"3", "4"}},
+      {"a 3 x 10 m floor", {"3", "10"}},
+      {"3 \u00d7 10 = 30", {"3", "10", "30"}},
+      {"an area of 4 m^2", {"4", "2"}},
+      {"x = 10 m and y = 2 m", {"10", "2"}},
+      {"x 10^3", {"1e3"}},  // "x" with no number before it is a word
+      {"2^10 bytes", {"2", "10"}},
+      {"10-11 May", {"10", "11"}},  // no "x" before it: not a flattened power
+      {"42,000 x 10^3", {"42", "000", "1e3"}},
+      {"3 x 10^", {"3", "10"}},
+      {"3 x 10^-", {"3", "10"}},
+      {"3 x 10^(-6", {"3", "10", "-6"}},
+  };
+  for (const auto& [question, expected] : cases) {
+    Texts found;
+    for (const auto& [text, value] : numbers(question)) found.push_back(text);
+    EXPECT_EQ(found, expected) << question;
+  }
+  // An exponent past what a double holds reads like the same number typed.
+  for (const auto& [q, typed] : std::vector<std::pair<std::string_view, std::string_view>>{
+           {"3 x 10^999 J", "3e999"}, {"3 x 10^1234 J", "3e1234"}, {"3 x 10^-99999 J", "3e-99999"}}) {
+    const auto huge = numbers(q);
+    ASSERT_EQ(huge.size(), 1u) << q;
+    EXPECT_EQ(huge[0].first, typed) << q;
+  }
+}
+
+TEST(QuestionText, CelsiusInACompoundUnitIsAStepOfTemperature) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"c = 900 J/(kg \u00b0C)", {{"900", "J/(kg*K)"}}},
+      {"c = 900 J/(kg\u00b0C)", {{"900", "J/(kg*K)"}}},
+      {"c = 900 J/kg\u00b0C", {{"900", "J/kg/K"}}},
+      {"c = 900 J/kg \u00b0C", {{"900", "J/kg/K"}}},
+      {"c = 900 J/(kg degC)", {{"900", "J/(kg*K)"}}},
+      {"alpha = 12e-6 /\u00b0C", {{"12e-6", "1/K"}}},
+      {"alpha = 12e-6 per \u00b0C", {{"12e-6", "1/K"}}},
+      {"alpha = 12e-6 per degC", {{"12e-6", "1/K"}}},
+      {"alpha = 12e-6 per deg C", {{"12e-6", "1/K"}}},
+      {"k = 0.8 W/m K", {{"0.8", "W/m/K"}}},
+      {"c = 900 J kg^-1 K^-1", {{"900", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg^-1 \u00b0C^-1", {{"4200", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg\u207b\u00b9 \u00b0C\u207b\u00b9", {{"4200", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg-1 \u00b0C-1", {{"4200", "J*kg^-1*K^-1"}}},
+      {"c = 4200 J kg^-1 degC^-1", {{"4200", "J*kg^-1*K^-1"}}},
+      // a temperature alone keeps its offset
+      {"at 20 \u00b0C", {{"20", "\u00b0C"}}},
+      {"at 20 degC", {{"20", "degC"}}},
+      // "°C" spaced after a unit with no divisor is not read with it, and
+      // the unit is not cut short either
+      {"2 kg \u00b0C", {{"2", std::string(unreadable_unit)}}},
+  };
+  for (const auto& [question, expected] : cases) {
+    EXPECT_EQ(values(question), expected) << question;
+    for (const auto& [number, unit] : expected) {
+      EXPECT_TRUE(model::parse_unit(unit).has_value()) << unit;
+    }
+  }
+  const auto step = model::parse_unit(values("c = 900 J/(kg \u00b0C)")[0].second);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->offset, 0.0);
+  EXPECT_EQ(step->dims, model::parse_unit("J/(kg*K)")->dims);
+}
+
+TEST(QuestionText, PrefixedUnitNamesReadAsTheirSymbols) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"a 2 kilohm resistor", {{"2", "kohm"}}},
+      {"through 2 kilohms", {{"2", "kohm"}}},
+      {"a 1 megohm resistor", {{"1", "Mohm"}}},
+      {"100 microfarads", {{"100", "uF"}}},
+      {"20 millihenry", {{"20", "mH"}}},
+      {"20 millihenrys", {{"20", "mH"}}},
+      {"600 nanometres", {{"600", "nm"}}},
+      {"600 nanometers", {{"600", "nm"}}},
+      {"200 kilopascals", {{"200", "kPa"}}},
+      {"2 kilonewtons", {{"2", "kN"}}},
+      {"3.6 megajoules", {{"3.6", "MJ"}}},
+      {"a power of 2.5 dioptres", {{"2.5", "1/m"}}},
+      {"a power of -2.5 D", {{"-2.5", "1/m"}}},
+      // a dioptre is no factor of a product
+      {"2 kg D", {{"2", "kg"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
+TEST(QuestionText, NegativePowersAsPrintedOrCopiedReadWithTheirUnit) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"at 3 m s\u207b\u00b9", {{"3", "m*s^-1"}}},
+      {"at 2 m s\u207b\u00b2", {{"2", "m*s^-2"}}},
+      {"8000 kg m\u207b\u00b3", {{"8000", "kg*m^-3"}}},
+      {"c = 4200 J kg\u207b\u00b9 K\u207b\u00b9", {{"4200", "J*kg^-1*K^-1"}}},
+      {"k = 200 N m\u207b\u00b9", {{"200", "N*m^-1"}}},
+      // superscripts flattened in copying
+      {"k = 200 N m-1", {{"200", "N*m^-1"}}},
+      {"c = 4200 J kg-1 K-1.", {{"4200", "J*kg^-1*K^-1"}}},
+      {"at 3 m s-1, then", {{"3", "m*s^-1"}}},
+      // a symbol spaced from the unit before it, with its power glued
+      {"at 72 km h\u207b\u00b9", {{"72", "km*h^-1"}}},
+      {"at 72 km h-1", {{"72", "km*h^-1"}}},
+      // metres per second run together: never a rate per millisecond
+      {"at 3 ms\u207b\u00b9", {{"3", "m*s^-1"}}},
+      {"at 3 ms^-1", {{"3", "m*s^-1"}}},
+      {"at 2 ms-2", {{"2", "m*s^-2"}}},
+      {"4 kg ms\u207b\u00b9", {{"4", "kg*m*s^-1"}}},
+      {"a pulse of 3 ms", {{"3", "ms"}}},
+  };
+  for (const auto& [question, expected] : cases) {
+    EXPECT_EQ(values(question), expected) << question;
+    for (const auto& [number, unit] : expected) {
+      EXPECT_TRUE(model::parse_unit(unit).has_value()) << unit;
+    }
+  }
+  // A power that cannot be read never leaves the unit read before it: "200
+  // N m" is an energy, and a stiffness must not become one.
+  for (std::string_view q : {"k = 200 N m-12", "k = 200 N m^x", "k = 200 N m\u207b",
+                             "c = 4200 J kg^-1 \u00b0F^-1", "c = 4200 J/kg \u00b0F"}) {
+    const Values v = values(q);
+    ASSERT_FALSE(v.empty()) << q;
+    EXPECT_EQ(v[0].second, std::string(unreadable_unit)) << q;
+  }
+}
+
+TEST(QuestionText, ATimeWrittenInTwoPartsIsOneTime) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"in 2 minutes 30 seconds", {{"150", "s"}}},
+      {"in 2 min 30 s", {{"150", "s"}}},
+      {"in 1 hour and 15 minutes", {{"4500", "s"}}},
+      {"for 1 h 20 min", {{"4800", "s"}}},
+      {"in 1 min 0.5 s", {{"60.5", "s"}}},
+      // not one time: the smaller unit first, a part of a unit or more, a
+      // fraction of the larger one, another unit, words between
+      {"in 30 s 2 min", {{"30", "s"}, {"2", "min"}}},
+      {"in 2 min 90 s", {{"2", "min"}, {"90", "s"}}},
+      {"in 1.5 h 10 min", {{"1.5", "h"}, {"10", "min"}}},
+      {"in 2 min 30 m", {{"2", "min"}, {"30", "m"}}},
+      {"for 2 min, then 30 s", {{"2", "min"}, {"30", "s"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
 
 TEST(StopForms, AStopWordIsFoundAsWrittenAndFolded) {
