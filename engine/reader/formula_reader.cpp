@@ -55,6 +55,31 @@ constexpr std::array<std::string_view, 6> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually",
 };
 
+// Verbs by which a transformer turns one voltage into another: "steps 230 V
+// down to 12 V", "converts 230 V to 12 V".
+constexpr std::array<std::string_view, 16> SteppingWords = {
+    "step",      "steps",     "stepped",   "stepping", "convert", "converts",
+    "converted", "converting", "transforms", "transformed", "reduce", "reduces",
+    "reduced",   "raise",     "raises",    "raised",
+};
+
+// Whether the value at token `at`, written after "to", is the voltage (or
+// count) a transformer gives: a stepping verb stands before it in its
+// sentence ("steps 230 V up to 11.5 kV"). "Connected to 230 V mains" is no
+// step.
+bool stepped_to(std::span<const Token> tokens, std::size_t at) {
+  if (at == 0 || tokens[at - 1].kind != TokenKind::word || tokens[at - 1].folded != "to")
+    return false;
+  for (std::size_t i = at; i-- > 0;) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::mark && t.text.size() == 1 &&
+        std::string_view(".?!;").find(t.text) != std::string_view::npos)
+      return false;
+    if (t.kind == TokenKind::word && in_table(SteppingWords, t.folded)) return true;
+  }
+  return false;
+}
+
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off" and "give out" are read beside them.
 constexpr std::array<std::string_view, 12> GivenOutWords = {
@@ -254,6 +279,21 @@ std::vector<std::size_t> target_candidates(const model::Relation& formula, const
     for (std::size_t i = 0; i < formula.symbols.size(); ++i)
       if (formula.symbols[i].kind == label.kind && formula.symbols[i].role == "displacement")
         candidates.push_back(i);
+  // "What is the refractive index of the gem?" of a formula whose indexes
+  // are told apart as first and second medium: the quantities whose
+  // description holds every word of the name (two or more words, so a
+  // bare "index" names none).
+  if (candidates.empty() && label.role != "plain" && label.words.size() >= 2) {
+    for (std::size_t i = 0; i < formula.symbols.size(); ++i) {
+      const model::SymbolSpec& s = formula.symbols[i];
+      if (s.kind != label.kind) continue;
+      const std::vector<std::string> desc = index::text_words(s.desc);
+      const bool all = std::all_of(label.words.begin(), label.words.end(), [&](const std::string& w) {
+        return std::find(desc.begin(), desc.end(), index::normalize_word(w)) != desc.end();
+      });
+      if (all) candidates.push_back(i);
+    }
+  }
   if (candidates.size() <= 1) return candidates;
   std::vector<std::pair<std::size_t, std::size_t>> counted;  // (count, symbol)
   for (std::size_t i : candidates)
@@ -399,6 +439,9 @@ struct CallState {
   const std::vector<bool>& gravity;  // per stated quantity: a value of g ("g = 9.81 m/s^2")
   const WordSet& after_verb;  // "What frequency does the observer hear?": "observer", "hear"
   const WordSet& complement;  // "the speed in the narrow section": "narrow", "section"
+  // The words of the request after its first word: "How far from the lens is
+  // the image formed?" names the image there.
+  const WordSet& request_words;
   // Notes of slowing wordings whose values carry their sign: not a doubt of
   // a formula that relates the acceleration to speeds.
   const std::vector<std::string>& sign_read;
@@ -434,6 +477,17 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     const std::vector<WordSet>& input_words, const std::vector<std::size_t>& rows,
     const std::vector<std::size_t>& columns, bool wide = false,
     std::unordered_map<std::string, std::size_t>* placed_rows = nullptr) {
+  // "5 waves pass each second": a bare number that counts something is a
+  // count, never a coefficient or another pure number, unless the input's
+  // words name what it counts.
+  const auto can_take = [&](const model::ModelPack& pack, const StatedQuantity& q,
+                            const model::SymbolSpec& input) {
+    if (!reader::can_take(pack, q, input)) return false;
+    if (q.counted.empty() || input.kind == "count") return true;
+    for (std::size_t j = 0; j < inputs.size(); ++j)
+      if (inputs[j] == &input) return input_words[j].contains(q.counted);
+    return false;
+  };
   ScoreMatrix matrix(rows.size(), std::vector<float>(columns.size(), 0.0f));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const StatedQuantity& q = st.stated[rows[r]];
@@ -758,6 +812,25 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "extension")
           targets.push_back(i);
+    // "How far from the lens is the image formed?": of a formula whose
+    // lengths are told apart by what they reach (an object, an image), the
+    // one the request names.
+    if (targets.empty() && st.asked_label->role == "distance") {
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == st.asked_label->kind &&
+            st.request_words.contains(formula.symbols[i].role))
+          targets.push_back(i);
+      if (targets.size() != 1) targets.clear();
+      // A stated value said to be of that very thing ("an object placed 15
+      // cm from it ... How far is the object?") leaves nothing to ask.
+      const model::Dimension* d = kind_dimension(st.pack, st.asked_label->kind);
+      for (const StatedQuantity& q : st.stated)
+        if (!targets.empty() && d != nullptr && q.dims == *d &&
+            std::any_of(q.words.begin(), q.words.end(), [&](const WeightedWord& w) {
+              return w.word == formula.symbols[targets[0]].role;
+            }))
+          targets.clear();
+    }
   } else if (const model::SymbolSpec* s = named_symbol(formula, st.asked_symbol)) {
     targets.push_back(static_cast<std::size_t>(s - formula.symbols.data()));
   }
@@ -787,7 +860,10 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   }
   // "What is its new volume?": "new" is passed over as a filler before the
   // asked words, but it says the final state.
-  if (targets.size() > 1 && st.asks_new) {
+  // So does "after" in the request: "What is the voltage across the
+  // capacitor 3.0 s after the discharge starts?"
+  const bool asks_later = st.request_words.contains("after") || st.request_words.contains("later");
+  if (targets.size() > 1 && (st.asks_new || asks_later)) {
     std::vector<std::size_t> finals;
     for (std::size_t t : targets)
       if (formula.symbols[t].role == "final") finals.push_back(t);
@@ -1144,6 +1220,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const model::SymbolSpec* final_ = nullptr;
     const model::SymbolSpec* first = nullptr;
     const model::SymbolSpec* second = nullptr;
+    const model::SymbolSpec* primary = nullptr;
+    const model::SymbolSpec* secondary = nullptr;
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
       if (d == nullptr || *d != b.dims || written.contains(s->name)) continue;
@@ -1151,12 +1229,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (s->role == "final") final_ = s;
       if (s->role == "first") first = s;
       if (s->role == "second") second = s;
+      if (s->role == "primary") primary = s;
+      if (s->role == "secondary") secondary = s;
     }
     // "a pipe of 10 cm^2 that narrows to 2.5 cm^2": the place reached is
     // the second of a first and a second one.
     if ((initial == nullptr || final_ == nullptr) && b.to && !b.later) {
       initial = first;
       final_ = second;
+    }
+    // "steps 230 V down to 12 V": a transformer takes the first on its
+    // primary and gives the second on its secondary.
+    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.at < b.at &&
+        a.sentence == b.sentence) {
+      initial = primary;
+      final_ = secondary;
     }
     if (initial == nullptr || final_ == nullptr) continue;
     written[initial->name] = st.stated[rows[*other]].text;
@@ -1165,6 +1252,41 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
     k = static_cast<std::size_t>(-1);
+  }
+
+  // "A ray in air (n = 1.00) strikes the surface of a pond (n = 1.33)": of
+  // two values of one kind for a first and a second medium, the one the
+  // ray comes from is the first.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    if (!a.from || a.to || a.later) continue;
+    std::optional<std::size_t> other;
+    std::size_t count = 0;
+    for (std::size_t j = 0; j < rows.size(); ++j) {
+      if (j == k || st.stated[rows[j]].dims != a.dims) continue;
+      ++count;
+      other = j;
+    }
+    if (count != 1) continue;
+    const StatedQuantity& b = st.stated[rows[*other]];
+    if (b.from || b.to || b.later || b.at < a.at) continue;
+    const model::SymbolSpec* first = nullptr;
+    const model::SymbolSpec* second = nullptr;
+    std::size_t same = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
+      ++same;
+      if (s->role == "first") first = s;
+      if (s->role == "second") second = s;
+    }
+    if (same != 2 || first == nullptr || second == nullptr) continue;
+    written[first->name] = a.text;
+    written[second->name] = b.text;
+    const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(hi));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(lo));
+    break;
   }
 
   // "A 12 L tank holds air at 20 MPa. ... what volume would this air occupy
@@ -1234,6 +1356,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (first != nullptr && second != nullptr && same.size() == 2) {
         initial = first;
         final_ = second;
+      }
+    }
+    // "reduces the voltage from 240 V to 12 V": a transformer's primary and
+    // secondary.
+    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.sentence == b.sentence) {
+      const model::SymbolSpec* primary = nullptr;
+      const model::SymbolSpec* secondary = nullptr;
+      for (const model::SymbolSpec* s : same) {
+        if (s->role == "primary") primary = s;
+        if (s->role == "secondary") secondary = s;
+      }
+      if (primary != nullptr && secondary != nullptr && same.size() == 2) {
+        initial = primary;
+        final_ = secondary;
       }
     }
     if (initial != nullptr && final_ != nullptr) {
@@ -1712,6 +1848,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
+      q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
       q.state = tokens[i - 1].folded == "at";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -1728,6 +1865,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 5].kind == TokenKind::word) {
       q.from = q.from || tokens[i - 5].folded == "from";
       q.to = q.to || tokens[i - 5].folded == "into" || tokens[i - 5].folded == "to";
+      // "A ray in air (n = 1.00) strikes ...": the medium the ray is in
+      // when it meets the surface is the one it comes from.
+      constexpr std::array<std::string_view, 3> in_words = {"in", "inside", "within"};
+      constexpr std::array<std::string_view, 10> ray_verbs = {
+          "strikes", "hits", "meets", "enters", "reaches", "falls", "crosses", "passes", "is", "goes"};
+      if (in_table(in_words, tokens[i - 5].folded) && i + 2 < tokens.size() &&
+          tokens[i + 1].text == ")" && tokens[i + 2].kind == TokenKind::word &&
+          in_table(ray_verbs, tokens[i + 2].folded))
+        q.from = true;
     }
     // "gamma = 5/3": a fraction written without spaces and without a unit
     // is one number.
@@ -1859,6 +2005,27 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
       q.both = true;
+    if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
+        tokens[i + 1].kind == TokenKind::word) {
+      // A plural noun, the subject of what follows ("5 waves pass"); a verb
+      // ("2.5 removes 500 kJ", "0.4 gives the") has its object after it.
+      static constexpr std::array<std::string_view, 11> objects = {
+          "a", "an", "the", "its", "their", "his", "her", "this", "that", "it", "them"};
+      const std::string& w = tokens[i + 1].folded;
+      // A value named before it ("an emissivity of 0.9 radiates ...") is
+      // that value, whatever follows.
+      static constexpr std::array<std::string_view, 9> naming = {
+          "of", "is", "was", "are", "were", "be", "equals", "to", "by"};
+      const bool named = i == 0 || tokens[i - 1].kind != TokenKind::word ||
+                         in_table(naming, tokens[i - 1].folded);
+      const bool subject = !named && i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
+                           !tokens[i + 2].folded.empty() && !in_table(objects, tokens[i + 2].folded);
+      // Only whole numbers count things.
+      const bool whole = std::isfinite(q.number) && q.number == std::trunc(q.number);
+      if (subject && whole && w.size() > 3 && w.ends_with('s') && !w.ends_with("ss") &&
+          !index::is_stop_word(w) && !is_stop_form(w))
+        q.counted = index::normalize_word(without_apostrophes(w));
+    }
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -2145,9 +2312,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
   // stated value leaves the size unread (see read_formula).
-  const bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
+  bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
     return w == "magnitude" || w == "size";
   });
+  // "... ? Give the magnitude.": asked after the request.
+  for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
+    if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
+        asks_only_size(tokens, i))
+      asks_magnitude = true;
   if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
         return w == "magnitude" || w == "size";
       })) {
@@ -2227,10 +2399,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label.reset();
     }
   }
+  // "How much work must an external agent do to bring a +2 nC charge from
+  // infinity to a point 10 cm from ...?": the work that brings a body from
+  // where its potential energy is zero is that energy (the model's rules
+  // say which wordings do, the tag "brought_from_infinity"). The work of the
+  // field itself is its negative (the tag "work_by_field").
+  if (asked_label && tags.contains("brought_from_infinity") && !tags.contains("work_by_field") &&
+      asked_label->words == WordList{"work"}) {
+    const auto potential = pack.labels.find("potential energy");
+    if (potential != pack.labels.end()) {
+      asked_label->kind = potential->second.kind;
+      asked_label->role = potential->second.role;
+    } else {
+      asked_label.reset();
+    }
+  }
   // "Find the field strength." of a wire in a magnetic field: the field the
   // question speaks of.
+  // So is the field of a solenoid or a coil (the tag "magnetic_setting").
   if (asked_label && asked_label->kind == "electric_field" &&
-      std::find(words.begin(), words.end(), "magnetic") != words.end() &&
+      (std::find(words.begin(), words.end(), "magnetic") != words.end() ||
+       tags.contains("magnetic_setting")) &&
       std::find(words.begin(), words.end(), "electric") == words.end() &&
       std::find(asked.begin(), asked.end(), "electric") == asked.end())
     asked_label->kind = "magnetic_field";
@@ -2492,8 +2681,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     quantity_phrase_words(tokens, start + 1, end, head_end);
     // The passive says the same: "What frequency is heard by the listener?"
     constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    // Without a verb, the place named straight after the quantity: "How
+    // many turns on the secondary?", "What voltage across the resistor?"
+    constexpr std::array<std::string_view, 4> place = {"on", "in", "across", "through"};
     if (head_end < end && (in_table(AuxiliaryVerbs, tokens[head_end].folded) ||
-                           in_table(passive, tokens[head_end].folded)))
+                           in_table(passive, tokens[head_end].folded) ||
+                           in_table(place, tokens[head_end].folded)))
       for (std::size_t i = head_end + 1; i < end && i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::word) continue;
         std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
@@ -2517,6 +2710,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (!is_stop_form(n)) index::insert_word(complement, std::move(n));
     }
 
+  WordSet request_words;
+  if (has_request)
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
+      // "after" and "later" say which state is asked, stop words though they are.
+      if (!is_stop_form(n) || in_table(LaterWords, n)) index::insert_word(request_words, std::move(n));
+    }
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   // What the question asks about ("how deep is the well"), and whether a
@@ -2566,7 +2767,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new,
-                     asked_set, extra, gravity, after_verb, complement, sign_read,
+                     asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);

@@ -35,6 +35,11 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  // Written after "to" of a stepping verb: "steps 230 V down to 12 V".
+  bool stepped_to = false;
+  // What a bare number counts, named by the plural noun after it ("5 waves":
+  // "wave"), in the index form; empty otherwise.
+  std::string counted;
   // The word a value is "of", written straight after it: "300 J of heat"
   // ("heat"), folded; empty when none.
   std::string of_word;

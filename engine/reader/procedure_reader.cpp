@@ -8,6 +8,7 @@
 #include "engine/base/unicode.hpp"
 #include "engine/compute/engine.hpp"
 #include "engine/index/stated_input.hpp"
+#include "engine/index/text.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/reader/asked_output.hpp"
@@ -306,6 +307,30 @@ void read_numbers(State& st) {
   }
   Assignment a = assign_values_to_inputs(matrix, 1.5f);
 
+  // "two 4 ohm resistors", "two identical 10 ohm resistors": one value of
+  // both inputs of its kind, when it is the only value of that kind.
+  std::vector<std::pair<std::size_t, std::size_t>> both;  // (row, column) placed twice
+  if (a.open_rows.size() == 1 && a.open_columns.size() == 2) {
+    const StatedNumber& n = numbers[a.open_rows[0]];
+    std::size_t k = n.index;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::word &&
+           (tokens[k - 1].folded == "equal" || tokens[k - 1].folded == "identical"))
+      --k;
+    const bool two = k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded == "two";
+    const std::size_t c0 = a.open_columns[0], c1 = a.open_columns[1];
+    const model::Dimension* d0 = st.dimension(*open[c0]);
+    const model::Dimension* d1 = st.dimension(*open[c1]);
+    std::size_t same_kind = 0;
+    for (const StatedNumber& other : numbers)
+      if (other.unit && n.unit && other.unit->unit.dims == n.unit->unit.dims) ++same_kind;
+    if (two && n.unit && d0 != nullptr && d1 != nullptr && *d0 == n.unit->unit.dims &&
+        *d1 == n.unit->unit.dims && same_kind == 1) {
+      both = {{a.open_rows[0], c0}, {a.open_rows[0], c1}};
+      a.open_rows.clear();
+      a.open_columns.clear();
+    }
+  }
+
   // A lone number left over goes to the one required plain input left, when
   // nothing in the wording speaks against it.
   if (a.open_rows.size() == 1) {
@@ -372,11 +397,25 @@ void read_numbers(State& st) {
     // and an impedance of 150 ohm" are not two resistances.
     if (columns.size() == 2) {
       std::size_t k = n0.index + 1 + (n0.unit ? n0.unit->token_count : 0);
+      // "a 6 ohm resistor and a 3 ohm resistor": the same noun after each
+      // value names one thing twice, as "a 6 ohm and a 3 ohm resistor" does.
+      const std::size_t after1 = n1.index + 1 + (n1.unit ? n1.unit->token_count : 0);
+      if (k < n1.index && tokens[k].kind == TokenKind::word && after1 < tokens.size() &&
+          tokens[after1].kind == TokenKind::word && tokens[k].folded == tokens[after1].folded &&
+          !index::is_stop_word(tokens[k].folded))
+        ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::mark && tokens[k].text == ",") ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "and") ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::word &&
           (tokens[k].folded == "a" || tokens[k].folded == "an"))
         ++k;
+      // "one of 5 ohm and one of 15 ohm", "... and the other of 15 ohm"
+      if (k + 1 < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "the" &&
+          tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "other")
+        ++k;
+      if (k + 1 < n1.index && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "of" &&
+          tokens[k].kind == TokenKind::word && (tokens[k].folded == "one" || tokens[k].folded == "other"))
+        k += 2;
       if (k != n1.index || k == n0.index + 1 + (n0.unit ? n0.unit->token_count : 0)) columns.clear();
     }
     if (columns.size() == 2) {
@@ -438,6 +477,7 @@ void read_numbers(State& st) {
   }
 
   for (const auto& [r, c] : a.pairs) st.store(*open[c], value_of(r, c));
+  for (const auto& [r, c] : both) st.store(*open[c], value_of(r, c));
   st.unread += a.open_rows.size();
 }
 

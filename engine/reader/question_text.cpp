@@ -9,6 +9,7 @@
 #include "engine/base/decimal.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
+#include "engine/reader/words.hpp"
 
 namespace torven::reader {
 namespace {
@@ -676,6 +677,54 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
   return best;
 }
 
+namespace {
+
+// The unit of "3 times each second", "12 oscillations per minute": a count
+// of cycles written before "per", "each", "every" or "a" and a time word.
+std::optional<std::string_view> cycles_per_time(std::span<const Token> tokens, std::size_t number) {
+  static constexpr std::string_view cycles[] = {
+      "times", "cycles", "oscillations", "vibrations", "waves", "swings", "beats"};
+  static constexpr std::string_view links[] = {"per", "each", "every", "a"};
+  if (number + 3 >= tokens.size()) return std::nullopt;
+  const Token& c = tokens[number + 1];
+  const Token& l = tokens[number + 2];
+  const Token& t = tokens[number + 3];
+  if (c.kind != TokenKind::word || l.kind != TokenKind::word || t.kind != TokenKind::word)
+    return std::nullopt;
+  if (std::find(std::begin(cycles), std::end(cycles), c.folded) == std::end(cycles) ||
+      std::find(std::begin(links), std::end(links), l.folded) == std::end(links))
+    return std::nullopt;
+  if (t.folded == "second" || t.folded == "sec" || t.folded == "s") return "Hz";
+  if (t.folded == "minute" || t.folded == "min") return "1/min";
+  return std::nullopt;
+}
+
+// "lens power 2.5 dioptres, focal length?": notes written without a request
+// word, the asked quantity after the last comma. It is a sentence of its
+// own, so the words of the values do not run into the asked ones.
+void ask_after_comma(std::vector<Token>& tokens) {
+  if (tokens.size() < 4 || !is_mark(tokens.back(), "?")) return;
+  for (const Token& t : tokens)
+    if (t.kind == TokenKind::word && in_table(RequestWords, t.folded)) return;
+  std::size_t comma = tokens.size() - 1;
+  while (comma > 0 && tokens[comma - 1].kind == TokenKind::word && !is_unit_token(tokens[comma - 1]))
+    --comma;
+  const std::size_t asked_words = tokens.size() - 1 - comma;
+  if (comma == 0 || asked_words == 0 || asked_words > 5 || !is_mark(tokens[comma - 1], ",")) return;
+  --comma;
+  bool value_before = false;
+  for (std::size_t i = comma; i-- > 0;) {
+    const Token& t = tokens[i];
+    if (t.kind == TokenKind::mark && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";"))
+      break;
+    if (t.kind == TokenKind::number) value_before = true;
+  }
+  if (!value_before) return;
+  tokens[comma].text = tokens[comma].folded = ".";
+}
+
+}  // namespace
+
 std::vector<Token> question_tokens(std::span<const Token> written) {
   const std::vector<Token> spelled = spelled_numbers(scientific_numbers(written));
   const std::span<const Token> tokens = spelled;
@@ -707,6 +756,18 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     out.push_back(std::move(t));
     if (at > 0 && tokens[at - 1].text == "^") continue;  // an exponent, as in "m^2"
 
+    // "bobs up and down 3 times each second", "12 oscillations per minute":
+    // a count of cycles in a time is a frequency.
+    if (const std::optional<std::string_view> rate = cycles_per_time(tokens, at)) {
+      Token u;
+      u.kind = TokenKind::word;
+      u.number = std::nan("");
+      u.spaced = true;
+      u.text = std::string(*rate);
+      out.push_back(std::move(u));
+      i += 3;
+      continue;
+    }
     const auto plain = index::read_unit_after_number(tokens, at);
     const auto written = read_written_unit(tokens, at);
     const std::size_t plain_count = plain ? plain->token_count : 0;
@@ -757,6 +818,7 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
   }
   join_times(out);
   share_units(out);
+  ask_after_comma(out);
   return out;
 }
 

@@ -108,6 +108,22 @@ constexpr std::array<std::string_view, 12> RelativeLinks = {
     "in", "at", "by", "of", "to", "for", "with", "from", "on", "through", "under", "into",
 };
 
+bool asks_only_size(std::span<const Token> tokens, std::size_t request) {
+  constexpr std::array<std::string_view, 4> verbs = {"give", "state", "express", "find"};
+  constexpr std::array<std::string_view, 5> fillers = {"the", "its", "their", "only", "just"};
+  if (request >= tokens.size() || !in_table(verbs, tokens[request].folded)) return false;
+  bool size = false;
+  for (std::size_t i = request + 1; i < tokens.size() && !ends_sentence(tokens[i]); ++i) {
+    if (!is_word(tokens[i])) return false;
+    if (tokens[i].folded == "magnitude" || tokens[i].folded == "size") {
+      size = true;
+    } else if (!in_table(fillers, tokens[i].folded)) {
+      return false;
+    }
+  }
+  return size;
+}
+
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
   if (tokens.empty()) return {0, 0};
   // A verb after its subject does not open a request: "What impulse does it
@@ -118,8 +134,12 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
   constexpr std::array<std::string_view, 7> modals = {"will",  "would", "can",  "could",
                                                       "should", "must",  "might"};
   std::size_t start = 0;
+  bool found = false;
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
+        // "What force acts on it? Give the magnitude.": a request that only
+        // asks for the size of what an earlier one asked is no new request.
+        !(found && asks_only_size(tokens, i)) &&
         !(i > 0 && is_word(tokens[i - 1]) && in_table(subjects, tokens[i - 1].folded)) &&
         !(i > 0 && is_word(tokens[i - 1]) && tokens[i].folded != "how" &&
           tokens[i].folded != "what" && tokens[i].folded != "which" &&
@@ -129,8 +149,10 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
         // "a medium in which light travels": a relative "which" is no request;
         // a sentence that opens with "At which angle ...?" asks
         !(tokens[i].folded == "which" && i > 1 && is_word(tokens[i - 1]) &&
-          in_table(RelativeLinks, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2])))
+          in_table(RelativeLinks, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2]))) {
       start = i;
+      found = true;
+    }
   std::size_t end = tokens.size();
   for (std::size_t i = start + 1; i < tokens.size(); ++i) {
     if (ends_sentence(tokens[i])) {
