@@ -249,6 +249,10 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
     // speed of a mass on a spring" is not a motion under constant
     // acceleration). Offering its form would pass the question off as it.
     if (r.values.empty() && r.unread > 0 && !r.target) continue;
+    // More of the stated values left over than placed ("A 3 kg rifle fires a
+    // 10 g bullet at 300 m/s": the masses of a recoil): the question is not
+    // this procedure's either, whatever result it names.
+    if (r.unread > r.values.size()) continue;
     r.score = ranked[i].score + r.own_score;
     for (const std::string& note : notes)
       if (note.starts_with("the wording")) r.doubts.push_back(note);

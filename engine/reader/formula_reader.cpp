@@ -83,8 +83,9 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off" and "give out" are read beside them.
-constexpr std::array<std::string_view, 10> GivenOutWords = {
+constexpr std::array<std::string_view, 12> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
+    "removed", "extracted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -762,6 +763,19 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
   if (!input.default_) return false;
   return std::any_of(input.default_->unless.begin(), input.default_->unless.end(),
                      [&](const std::string& tag) { return st.tags.contains(tag); });
+}
+
+// The value the wording implies for an input. A negative one (an electron's
+// charge, -e) is taken as its size by an input that holds a size ("size of
+// the charge") and where the question asks for the size of the result ("the
+// magnitude of the force on an electron").
+double implied_for(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
+  const bool size = input.sign == "positive" || input.sign == "nonnegative" || st.asks_magnitude;
+  return size ? std::fabs(v.value) : v.value;
+}
+
+std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
+  return model::repr_float(implied_for(st, v, input)) + " " + v.unit;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1598,7 +1612,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const model::Dimension* d = kind_dimension(st.pack, found->kind);
     const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
     if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
-    const double implied_si = found->value * implied_unit->factor + implied_unit->offset;
+    const model::SymbolSpec* takes = nullptr;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == found->kind && s->role == found->role && !written.contains(s->name)) {
+        takes = s;
+        break;
+      }
+    const double implied_value = takes != nullptr ? implied_for(st, *found, *takes) : found->value;
+    const double implied_si = implied_value * implied_unit->factor + implied_unit->offset;
     WordList phrase;
     for (const std::string& w : index::text_words(found->phrase))
       if (!is_stop_form(w)) phrase.push_back(w);
@@ -1640,13 +1661,34 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
           !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
-        implied_over_written[s->name] = model::repr_float(found->value) + " " + found->unit;
+        implied_over_written[s->name] = implied_text(st, *found, *s);
+  // The first phrase that matches gives the value (the data lists the more
+  // specific phrase first: "hollow sphere" before "sphere").
+  std::unordered_map<std::string, const ImpliedValue*> implied_by;
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
-      if (s->kind != found->kind || s->role != found->role || implied_values.contains(s->name) ||
-          written.contains(s->name) || standard_cancelled(st, *s))
+      if (s->kind != found->kind || s->role != found->role || written.contains(s->name) ||
+          standard_cancelled(st, *s))
         continue;
-      implied_values[s->name] = model::repr_float(found->value) + " " + found->unit;
+      // "an electron and a proton ... the electric field": two bodies, neither
+      // named inside the other's phrase, imply two values for the one charge,
+      // and the question does not say whose.
+      if (const auto it = implied_by.find(s->name); it != implied_by.end()) {
+        const ImpliedValue& first = *it->second;
+        const auto a = model::parse_unit(first.unit.empty() ? "1" : first.unit);
+        const auto b = model::parse_unit(found->unit.empty() ? "1" : found->unit);
+        const bool nested = first.phrase.find(found->phrase) != std::string::npos ||
+                            found->phrase.find(first.phrase) != std::string::npos;
+        if (a && b && !nested) {
+          const double x = implied_for(st, first, *s) * a->factor + a->offset;
+          const double y = implied_for(st, *found, *s) * b->factor + b->offset;
+          if (!(std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y))))
+            doubts.push_back("the wording implies two values of " + s->name);
+        }
+        continue;
+      }
+      implied_by[s->name] = found;
+      implied_values[s->name] = implied_text(st, *found, *s);
       break;
     }
   }
@@ -1689,7 +1731,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
             written.contains(s->name) || standard_cancelled(st, *s))
           continue;
-        (*placed)[s->name] = model::repr_float(found->value) + " " + found->unit;
+        (*placed)[s->name] = implied_text(st, *found, *s);
         break;
       }
     }
@@ -1802,6 +1844,28 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
   if (st.asks_magnitude && negative_stated)
     doubts.emplace_back("the question asks for a size, but a stated value is negative");
+  // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
+  // given out, a negative value of an input that counts heat taken in.
+  if (st.tags.contains("heat_out_stated"))
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
+        doubts.push_back("the heat given out is not read with its sign");
+  // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
+  // decreases by 100 J": a fall written as a size, placed on a signed change.
+  // It is the size asked for where the question asks what is given out ("How
+  // much heat is released ...", "By how much does it contract ..."); a change
+  // worked out from two stated values ("from 5 L to 3 L") has its sign.
+  if ((st.tags.contains("cooled_by") || st.tags.contains("decrease_words")) && !st.asks_given_out)
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->sign != "any" || !values.contains(s->name)) continue;
+      const std::vector<std::string> desc = index::text_words(s->desc);
+      if (std::find(desc.begin(), desc.end(), "change") == desc.end()) continue;
+      const std::string& text = values.at(s->name);
+      const bool stated_size =
+          !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
+                                                [&](const StatedQuantity& q) { return q.text == text; });
+      if (stated_size) doubts.push_back("the decrease is not read with its sign");
+    }
   // "How far" read as a displacement: the two differ once the motion turns back.
   if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
@@ -2357,6 +2421,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  // "orbits 1000 km from the surface", "5 cm from its surface": a length
+  // measured from a surface is a height above it, not a distance from the
+  // centre ("the escape speed from its surface" states no such length).
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      std::size_t k = q.at + 1;
+      if (k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded != "from") ++k;
+      if (k >= tokens.size() || tokens[k].kind != TokenKind::word || tokens[k].folded != "from")
+        continue;
+      for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3; ++j)
+        if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
+          tags.insert("above_surface");
+    }
   if (directions_read) tags.erase("opposing");
   // With one moving body stated ("hits a ball at rest head-on"), "head-on"
   // names the line of the collision: no speed can point the other way.
