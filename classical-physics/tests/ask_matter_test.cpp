@@ -81,11 +81,12 @@ TEST(AskMatter, TwoTemperaturesBetweenWhichABodyChanges) {
       {"A gas expands at a constant pressure of 200 kPa between 1 L and 3 L. How much work does "
        "it do?",
        "work_constant_pressure", 200e3 * 2e-3},
-      {"A gas shrinks at a constant pressure of 200 kPa between 3 L and 1 L. How much work does "
-       "the gas do?",
-       "work_constant_pressure", -200e3 * 2e-3},
   }, 1e-9);
   expect_declined({
+      // a gas that shrinks has work done on it: the work formula is kept away
+      // from every compression wording, whatever volumes are stated
+      "A gas shrinks at a constant pressure of 200 kPa between 3 L and 1 L. How much work does "
+      "the gas do?",
       // the temperature reached is no change: the start is missing
       "A steel rail 25 m long (alpha = 1.2e-5 per K) is heated to 50 degC. By how much does it "
       "expand?",
