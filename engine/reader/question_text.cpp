@@ -752,8 +752,10 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       out.push_back(std::move(t));
       continue;
     }
-    // "42,000" and "1,250,000.5": the tokeniser cuts them at the commas.
-    if (leading_group(t) && (out.empty() || !is_mark(out.back(), ","))) {
+    // "42,000" and "1,250,000.5": the tokeniser cuts them at the commas. A
+    // comma glued to the number ("1,200,300" read from its middle) makes it a
+    // later group; after "distance, " the comma ends a phrase.
+    if (leading_group(t) && (out.empty() || !is_mark(out.back(), ",") || t.spaced)) {
       std::string digits = t.text;
       std::size_t j = i;
       while (j + 2 < tokens.size() && is_mark(tokens[j + 1], ",") && !tokens[j + 1].spaced &&

@@ -156,6 +156,10 @@ TEST(QuestionText, ThousandsSeparatorsJoinTheNumber) {
   // A list written without spaces is not one number, nor is a spaced one.
   EXPECT_EQ(values("3,4,5"), (Values{{"3", ""}, {"4", ""}, {"5", ""}}));
   EXPECT_EQ(values("1, 200"), (Values{{"1", ""}, {"200", ""}}));
+  // A number that opens a phrase after a comma keeps its own separators.
+  EXPECT_EQ(values("at the Moon's distance, 384,000 km from"), (Values{{"384000", "km"}}));
+  EXPECT_EQ(values("masses 2, 1,500 kg"), (Values{{"2", ""}, {"1500", "kg"}}));
+  EXPECT_EQ(values("1234,567 m"), (Values{{"1234", ""}, {"567", "m"}}));
 }
 
 TEST(QuestionText, ARangeWrittenWithOneUnitSharesIt) {
