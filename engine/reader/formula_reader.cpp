@@ -1772,6 +1772,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       text = "-" + text;
     }
   }
+  // "+5 nC ... how many extra electrons?": a body short of electrons holds
+  // none extra (and a negative one none missing). The count of the formula is
+  // a size, so the written sign must agree with the electrons asked.
+  if (st.asked_label && st.asked_label->role == "electrons") {
+    const auto names = [&](std::string_view w) {
+      return st.request_words.contains(index::normalize_word(w));
+    };
+    const bool excess = names("extra") || names("excess") || names("surplus");
+    const bool missing = names("missing");
+    for (const auto& [name, text] : *placed)
+      for (const model::SymbolSpec* s : inputs)
+        if (s->name == name && s->kind == "charge" &&
+            ((excess && text.starts_with("+")) || (missing && text.starts_with("-"))))
+          doubts.emplace_back("the sign of the charge contradicts the electrons asked");
+  }
   // "How many electrons make up a charge of -1 uC?": an input defined as
   // the size of a quantity ("size of the net charge") takes the size of a
   // negative stated value, which is what it holds.
