@@ -302,6 +302,15 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
           words.begin() + static_cast<std::ptrdiff_t>(i) &&
       std::none_of(words.begin(), words.end(), [](const std::string& w) { return w.starts_with("roll"); }))
     return true;
+  // "a wheel rolling without slipping": the contact point at rest, which is
+  // what relating a wheel's turning to its speed assumes. The formulas that
+  // would misread a rolling body's energy or acceleration exclude it through
+  // the model's "rolling_contact" situation.
+  if (words[i] == "without" && i + 1 < words.size() &&
+      (words[i + 1] == "slipping" || words[i + 1] == "sliding" || words[i + 1] == "skidding") &&
+      std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i),
+                  [](const std::string& w) { return w.starts_with("roll"); }))
+    return true;
   std::size_t j = i + 1;
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
   for (const WordList& phrase : assumed) {

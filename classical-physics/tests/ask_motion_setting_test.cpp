@@ -1,0 +1,116 @@
+// Mechanics questions whose setting is told in everyday words: a body that
+// drops or falls off something starts at rest, a chute or a sloping roof is a
+// slope, a wheel rolls without slipping, a number after a phrase's comma keeps
+// its thousands. Near questions a formula would misread stay unanswered: a
+// body pushed or pulled along a slope, a rolling body's energy or
+// acceleration, a missing value.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+constexpr double g0 = 9.80665;
+double deg(double d) { return d * std::numbers::pi / 180.0; }
+
+TEST(AskMotionSetting, ABodyThatDropsOffSomethingStartsAtRest) {
+  expect_answered({
+      {"An apple drops from a branch 3.2 m above the lawn. Find its speed as it lands, "
+       "neglecting air resistance. g = 9.8 m/s^2.",
+       "energy_conservation_speed", std::sqrt(2.0 * 9.8 * 3.2)},
+      {"A flowerpot falls off a window ledge 12 m above the pavement. How fast is it going when "
+       "it hits the ground?",
+       "energy_conservation_speed", std::sqrt(2.0 * g0 * 12.0)},
+      {"A coconut falls from a palm tree 15 m high. With what speed does it strike the sand?",
+       "energy_conservation_speed", std::sqrt(2.0 * g0 * 15.0)},
+      {"A stone drops from a bridge and hits the water 2.5 s later. How fast is it moving then?",
+       "free_fall_speed", g0 * 2.5},
+      {"A pebble falls off a cliff. How long does it take to fall 45 m?",
+       "free_fall_distance", std::sqrt(2.0 * 45.0 / g0)},
+  });
+  expect_declined({
+      // no height or time
+      "An apple drops from a branch. Find its speed as it lands.",
+      // a steady fall is no fall from rest under gravity
+      "A parachutist falls from a plane at a steady 5 m/s for 60 s. How far does she fall?",
+  });
+}
+
+TEST(AskMotionSetting, AChuteOrASlopingRoofIsASlope) {
+  expect_answered({
+      // at constant velocity the body does not accelerate: mu = tan(theta)
+      {"A parcel slides down a 30 degree chute at constant velocity. Determine the coefficient "
+       "of kinetic friction.",
+       "incline_acceleration", std::tan(deg(30.0))},
+      {"A sledge moves down a 15 degree hillside at constant speed. Find the coefficient of "
+       "kinetic friction between the runners and the snow.",
+       "incline_acceleration", std::tan(deg(15.0))},
+      {"A crate slides down a chute inclined at 25 degrees with a coefficient of kinetic "
+       "friction of 0.2. Find its acceleration.",
+       "incline_acceleration", g0 * (std::sin(deg(25.0)) - 0.2 * std::cos(deg(25.0)))},
+      {"A 2 kg parcel rests on a 30 degree sloping roof. Find the normal force.",
+       "incline_normal_force", 2.0 * g0 * std::cos(deg(30.0))},
+  });
+  expect_declined({
+      // nothing says how it moves
+      "A parcel slides down a 30 degree chute. Determine the coefficient of kinetic friction.",
+      // driven up or along the slope by a force the question does not give
+      "A parcel is pushed up a 30 degree ramp at constant velocity. Determine the coefficient of "
+      "kinetic friction.",
+      "A box is pulled up a ramp inclined at 30 degrees at constant speed. Find the coefficient "
+      "of kinetic friction.",
+      "A box is dragged up a 30 degree incline at a steady speed. What is the coefficient of "
+      "kinetic friction?",
+      // a rolling ball's acceleration holds its rotation
+      "A 2 kg ball rolls without slipping down a 30 degree incline. What is its acceleration?",
+  });
+}
+
+TEST(AskMotionSetting, AWheelRollingWithoutSlippingTurnsWithItsSpeed) {
+  expect_answered({
+      {"Car wheel, radius 0.3 m, rolling without slipping at 20 meters per second. What is its "
+       "angular speed?",
+       "angular_linear_speed", 20.0 / 0.3},
+      {"A bicycle wheel of radius 35 cm rolls without slipping at 7 m/s. Find its angular "
+       "velocity.",
+       "angular_linear_speed", 7.0 / 0.35},
+      {"A ball of radius 0.11 m rolls without slipping across the floor at 3 m/s. What is its "
+       "angular speed?",
+       "angular_linear_speed", 3.0 / 0.11},
+  });
+  expect_declined({
+      // no radius
+      "Car wheel, rolling without slipping at 20 meters per second. What is its angular speed?",
+      // a rolling body's energy is not its translational energy alone
+      "A 5 kg ball rolls without slipping at 3 m/s. What is its kinetic energy?",
+      "A ball rolls without slipping down a ramp from a height of 2 m. What is its speed at the "
+      "bottom?",
+      // not rolling: "without" here is not an assumption of the formula
+      "A wheel of radius 0.3 m turns without slipping at 20 m/s. What is its angular speed?",
+  });
+}
+
+TEST(AskMotionSetting, ANumberAfterAPhrasesCommaKeepsItsThousands) {
+  constexpr double G = 6.6743e-11;
+  expect_answered({
+      {"What is the Earth's gravitational field strength at the Moon's distance, 384,000 km from "
+       "the centre of the Earth (mass 5.97e24 kg)?",
+       "gravitational_field_strength", G * 5.97e24 / (384e6 * 384e6)},
+      {"A satellite orbits at 42,000 km from the centre of a planet, 6.4e23 kg. Find the "
+       "gravitational field strength there.",
+       "gravitational_field_strength", G * 6.4e23 / (42e6 * 42e6)},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
