@@ -100,6 +100,59 @@ TEST(AskMotionSetting, AWheelRollingWithoutSlippingTurnsWithItsSpeed) {
   });
 }
 
+TEST(AskMotionSetting, LeavingTheBlocksOrSettingOffStartsFromRest) {
+  expect_answered({
+      {"A sprinter reaches 10.8 m/s 1.8 s after leaving the blocks. Find her average "
+       "acceleration.",
+       "constant_acceleration_velocity", 10.8 / 1.8},
+      {"Out of the blocks, a sprinter reaches 9 m/s in 2 s. What is her average acceleration?",
+       "constant_acceleration_velocity", 9.0 / 2.0},
+      {"A car sets off from the traffic lights and reaches 15 m/s in 6 s. Find its acceleration.",
+       "constant_acceleration_velocity", 15.0 / 6.0},
+      {"A bus pulls away from the stop and reaches 12 m/s after 8 s. What is its acceleration?",
+       "constant_acceleration_velocity", 12.0 / 8.0},
+      {"A sprinter leaves the blocks with an acceleration of 4 m/s^2. How far does she run in "
+       "2 s?",
+       "constant_acceleration_displacement", 0.5 * 4.0 * 2.0 * 2.0},
+  });
+  expect_declined({
+      // no time
+      "A sprinter reaches 10.8 m/s after leaving the blocks. Find her acceleration.",
+      // already moving: two starting speeds
+      "A car moving at 10 m/s sets off again and reaches 20 m/s in 5 s. Find its acceleration.",
+  });
+}
+
+TEST(AskMotionSetting, TheMassOfABodyAForcePushesAlongItsMotionIsNotInItsWork) {
+  expect_answered({
+      {"A shot putter pushes the 7.26 kg shot with a constant 300 N force along a 1.6 m path in "
+       "the direction of the force. How much work does the athlete do on the shot?",
+       "work_done", 300.0 * 1.6},
+      {"A 1200 kg car is pushed 5 m by a 300 N force in the direction of motion. How much work "
+       "does the force do?",
+       "work_done", 300.0 * 5.0},
+      {"A child pulls a 3 kg sled 20 m with a 15 N force in the direction of its motion. Find "
+       "the work done by the child.",
+       "work_done", 15.0 * 20.0},
+  });
+  expect_declined({
+      // the force's direction is not named: the mass may matter
+      "A shot putter pushes the 7.26 kg shot with a constant 300 N force along a 1.6 m path. How "
+      "much work does the athlete do on the shot?",
+      // the work against the weight and the net work need the mass
+      "A 5 kg box is lifted 2 m by a 60 N force in the direction of motion. How much work is "
+      "done against gravity?",
+      "A 5 kg box is pushed 2 m by a 60 N force in the direction of motion. What is the net work "
+      "done on the box?",
+      // no distance
+      "A 5 kg box is pushed by a 60 N force in the direction of motion. How much work does the "
+      "force do?",
+      // another quantity
+      "A 5 kg box is pushed 2 m by a 60 N force in the direction of motion. What is its kinetic "
+      "energy?",
+  });
+}
+
 TEST(AskMotionSetting, ANumberAfterAPhrasesCommaKeepsItsThousands) {
   constexpr double G = 6.6743e-11;
   expect_answered({

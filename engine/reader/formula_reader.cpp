@@ -1094,6 +1094,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       });
   const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
                           formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
+  // The mass of the body a force moves along its own direction ("pushes the
+  // 7.26 kg shot with 300 N along 1.6 m in the direction of the force"), for
+  // a formula of the work of that force: the work does not depend on it. Not
+  // where the work against the weight or the net work is asked.
+  const bool takes_force =
+      std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                  [](const model::SymbolSpec& s) { return s.kind == "force"; });
+  const bool drops_body_mass = takes_force && mass != nullptr && !has_mass &&
+                               formula.symbols[*target].role == "work" &&
+                               st.tags.contains("force_along_motion") &&
+                               !st.tags.contains("work_against_weight");
   const model::Dimension* speed = kind_dimension(st.pack, "speed");
   const bool drops_speed =
       speed != nullptr && st.tags.contains("horizontal_launch") &&
@@ -1152,7 +1163,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
     // Not where g itself is asked or another world is named: a mass there
     // may be the planet's.
-    if (drops_mass && q.dims == *mass) continue;
+    if ((drops_mass || drops_body_mass) && q.dims == *mass) continue;
     // The sideways speed of a body launched horizontally, for a fall formula
     // without a speed asked for the time of the fall: the time does not
     // depend on it (how far the body goes does).
