@@ -97,6 +97,9 @@ TEST(AskMotionSetting, AWheelRollingWithoutSlippingTurnsWithItsSpeed) {
       "bottom?",
       // not rolling: "without" here is not an assumption of the formula
       "A wheel of radius 0.3 m turns without slipping at 20 m/s. What is its angular speed?",
+      // a slipping or skidding wheel turns at another rate
+      "A wheel of radius 0.3 m rolls at 20 m/s while slipping. What is its angular speed?",
+      "A car's wheel of radius 0.3 m skids along the road at 20 m/s. What is its angular speed?",
   });
 }
 
