@@ -457,6 +457,27 @@ bool mantissa_text(std::string_view s) {
 
 }  // namespace
 
+void phrasal_requests(std::vector<Token>& tokens) {
+  auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word
+               ? std::string_view(tokens[k].folded)
+               : std::string_view();
+  };
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (word(i) != "work" || word(i + 1) != "out") continue;
+    // "work out of the engine" is work that leaves it.
+    if (word(i + 2) == "of" || word(i + 2).empty()) continue;
+    std::size_t before = i;
+    if (before > 0 && (word(before - 1) == "please" || word(before - 1) == "now")) --before;
+    const bool opens = before == 0 || (tokens[before - 1].kind == TokenKind::mark &&
+                                       std::string_view(".?!;:,").find(tokens[before - 1].text) !=
+                                           std::string_view::npos);
+    if (!opens) continue;
+    tokens[i].text = tokens[i].folded = "find";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+}
+
 std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
   const std::size_t n = tokens.size();
   std::vector<Token> out;
