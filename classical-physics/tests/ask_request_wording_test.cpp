@@ -50,5 +50,32 @@ TEST(AskRequestWording, WorkOutAsksLikeFind) {
   });
 }
 
+// "What value of inductance gives ...": a verb after the asked quantity ends
+// it, as "has" or "is" does.
+TEST(AskRequestWording, WhatQuantityGivesOrStores) {
+  const double two_pi = 2 * std::numbers::pi;
+  const std::vector<Case> cases = {
+      {"What value of inductance gives an inductive reactance of 500 ohm at 50 Hz?",
+       "inductive_reactance", 500 / (two_pi * 50)},
+      {"What inductance produces an inductive reactance of 1.2 kohm at 400 Hz?",
+       "inductive_reactance", 1200 / (two_pi * 400)},
+      {"What value of capacitance stores 0.5 mC at twenty-five volts?", "capacitance_definition",
+       0.5e-3 / 25},
+      {"What capacitance holds a charge of 60 uC when charged to 12 V?", "capacitance_definition",
+       60e-6 / 12},
+      {"What resistance gives a current of 2 A from a 12 V battery?", "ohms_law", 6.0},
+      {"What force gives a 4 kg trolley an acceleration of 2.5 m/s^2?", "newton_second_law",
+       10.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a value missing
+      "What value of inductance gives an inductive reactance of 500 ohm?",
+      "What value of capacitance stores 0.5 mC?",
+      // the charge is not a voltage: twenty-five coulombs and no voltage
+      "What value of capacitance stores twenty-five coulombs?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
