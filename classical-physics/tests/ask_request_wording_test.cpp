@@ -77,5 +77,34 @@ TEST(AskRequestWording, WhatQuantityGivesOrStores) {
   });
 }
 
+// The question asked before its data, of a body carried round an axis: a
+// centrifuge, a drum that spins, "one turn every 5 ms" (the period).
+TEST(AskRequestWording, CarriedRoundAnAxisAskedFirst) {
+  const double two_pi = 2 * std::numbers::pi;
+  const std::vector<Case> cases = {
+      {"How fast does the sample move? A hospital centrifuge holds it 10 cm from the axis and "
+       "completes one turn every 5 ms.",
+       "circular_speed_period", two_pi * 0.10 / 5e-3},
+      {"What is the speed of a test tube held 8 cm from the axis of a centrifuge that makes one "
+       "turn every 2 ms?",
+       "circular_speed_period", two_pi * 0.08 / 2e-3},
+      {"A laboratory centrifuge spins a tube 12 cm from its axis with a period of 4 ms. Find the "
+       "speed of the tube.",
+       "circular_speed_period", two_pi * 0.12 / 4e-3},
+      {"A washing machine drum spins with a period of 0.05 s. Its radius is 25 cm. How fast does "
+       "a sock on the drum move?",
+       "circular_speed_period", two_pi * 0.25 / 0.05},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // no period, no radius
+      "How fast does the sample move? A hospital centrifuge holds it 10 cm from the axis.",
+      "A centrifuge spins at 5000 rpm. What is the speed of a sample?",
+      // two steps: the speed from the period, then the force
+      "A centrifuge holds a 2 g sample 10 cm from the axis and completes one turn every 5 ms. "
+      "What force acts on the sample?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
