@@ -106,5 +106,33 @@ TEST(AskRequestWording, CarriedRoundAnAxisAskedFirst) {
   });
 }
 
+// "The mean current during a pulse" is the charge over the time it flows.
+// Only that formula averages: a resistor's current is no average of anything
+// (in a mains circuit its average over a cycle is zero).
+TEST(AskRequestWording, MeanCurrentOfAPulse) {
+  const std::vector<Case> cases = {
+      {"Each pulse of a livestock fence carries 40 mC of charge in 0.5 ms. Find the mean current "
+       "during a pulse.",
+       "charge_from_current", 40e-3 / 0.5e-3},
+      {"A lightning stroke transfers 15 C in 2 ms. What is the average current?",
+       "charge_from_current", 15 / 2e-3},
+      {"A camera flash sends 0.02 C through the tube in 1 ms. Calculate the mean current in the "
+       "tube.",
+       "charge_from_current", 20.0},
+      {"What average current carries 600 C past a point in 2 minutes?", "charge_from_current",
+       5.0},
+      {"A steady current of 400 mA flows for 5 min. How much charge flows?", "charge_from_current",
+       120.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // no time
+      "A lightning stroke transfers 15 C. What is the average current?",
+      // a resistor's current is not an average
+      "The mains supply is 230 V rms. What is the average current in a 50 ohm heater?",
+      "A 12 V battery drives a current through a 4 ohm resistor. What is the average current?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
