@@ -134,5 +134,25 @@ TEST(AskRequestWording, MeanCurrentOfAPulse) {
   });
 }
 
+// "How many joules ...": the unit names the asked quantity.
+TEST(AskRequestWording, HowManyOfAUnit) {
+  const std::vector<Case> cases = {
+      {"How many joules does a 60 W lamp use if it is left on for 2 h?", "average_power",
+       60.0 * 7200},
+      {"How many joules of energy does a 100 W bulb use in 8 h?", "average_power",
+       100.0 * 8 * 3600},
+      {"How many coulombs pass a point when a current of 2 A flows for 30 s?",
+       "charge_from_current", 60.0},
+      {"How many newtons act on a 3 kg mass accelerating at 2 m/s^2?", "newton_second_law", 6.0},
+      {"How many ohms does a lamp have if 0.5 A flows through it at 6 V?", "ohms_law", 12.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // no time; no specific heat
+      "How many joules does a 100 W bulb use?",
+      "How many joules of heat raise 2 kg of a liquid by 10 K?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
