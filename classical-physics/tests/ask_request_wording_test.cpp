@@ -154,5 +154,33 @@ TEST(AskRequestWording, HowManyOfAUnit) {
   });
 }
 
+// "How long must a seconds pendulum be": a body named with a word before it
+// still asks for its length.
+TEST(AskRequestWording, HowLongMustANamedBodyBe) {
+  const double g = 9.80665;
+  const double four_pi2 = 4 * std::numbers::pi * std::numbers::pi;
+  const std::vector<Case> cases = {
+      {"How long must a seconds pendulum (period exactly 2 s) be where g = 9.80 m/s^2?",
+       "pendulum_period", 9.80 * 4 / four_pi2},
+      {"How long must a grandfather clock's pendulum be to have a period of 2.5 s?",
+       "pendulum_period", g * 2.5 * 2.5 / four_pi2},
+      {"How long should a clock pendulum be if it is to swing with a period of 1.5 s on Earth?",
+       "pendulum_period", g * 1.5 * 1.5 / four_pi2},
+      {"How long must an organ pipe closed at one end be to sound a fundamental of 110 Hz? Take "
+       "the speed of sound as 343 m/s.",
+       "closed_pipe_harmonics", 343.0 / (4 * 110)},
+      {"How long must an organ pipe open at both ends be to sound a fundamental of 220 Hz when "
+       "sound travels at 340 m/s?",
+       "open_pipe_harmonics", 340.0 / (2 * 220)},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // no period
+      "How long must a seconds pendulum be?",
+      // a time asked, of several swings: two steps
+      "How long must a 1 m clock pendulum swing to complete 10 oscillations?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
