@@ -182,5 +182,30 @@ TEST(AskRequestWording, HowLongMustANamedBodyBe) {
   });
 }
 
+// "Work it out." after a sentence saying what someone needs: "it" is that
+// quantity.
+TEST(AskRequestWording, ItIsWhatSomeoneNeeds) {
+  const std::vector<Case> cases = {
+      {"Reading glasses: the optician needs the power of a converging lens whose focal length is "
+       "50 cm. Work it out in dioptres.",
+       "lens_power", 2.0},
+      {"The optician needs the power of a converging lens whose focal length is 40 cm. "
+       "Calculate it.",
+       "lens_power", 2.5},
+      {"An engineer needs the resistance of a heater that draws 5 A from a 230 V supply. Find it.",
+       "ohms_law", 46.0},
+      {"A student wants the kinetic energy of a 2 kg ball moving at 3 m/s. Work it out.",
+       "kinetic_energy", 9.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // two quantities wanted: "it" is neither
+      "The lab needs the current through a 10 ohm resistor with 5 V across it and the power it "
+      "uses. Find it.",
+      // a value missing
+      "A student wants the kinetic energy of a 2 kg ball. Work it out.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -478,6 +478,12 @@ void phrasal_requests(std::vector<Token>& tokens) {
                : std::string_view();
   };
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    // "Work it out." asks as "Find it." does.
+    if (word(i) == "work" && word(i + 1) == "it" && word(i + 2) == "out") {
+      tokens[i].text = tokens[i].folded = "find";
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      continue;
+    }
     if (word(i) != "work" || word(i + 1) != "out") continue;
     // "work out of the engine" is work that leaves it.
     if (word(i + 2) == "of" || word(i + 2).empty()) continue;

@@ -42,7 +42,8 @@ std::optional<WrittenUnit> read_written_unit(std::span<const index::Token> token
 // these tokens.
 std::vector<index::Token> scientific_numbers(std::span<const index::Token> tokens);
 
-// "Work out the weight ..." opening a sentence asks as "find" does; read
+// "Work out the weight ..." opening a sentence asks as "find" does, and
+// "Work it out" as "find it"; read
 // as written, "work" would name the quantity work. Only the request at the
 // head of a sentence (or after "please", "now" or a comma) is rewritten, so
 // "the work out of the engine" and "how much work" keep their quantity.
