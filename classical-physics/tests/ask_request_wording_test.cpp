@@ -26,6 +26,7 @@ TEST(AskRequestWording, WorkOutAsksLikeFind) {
        "ohms_law", 24.0},
       {"A lamp draws 0.5 A from a 12 V battery. Now work out its resistance.", "ohms_law", 24.0},
       {"A motor draws 0.5 A from a 12 V battery; work out its power.", "electrical_power", 6.0},
+      {"Help me work out the momentum of a 0.16 kg ball moving at 40 m/s.", "momentum", 0.16 * 40},
       {"Work out the weight of a 70 kg climber standing on Earth.", "weight", 70 * 9.80665},
       {"A 10 uF capacitor sits in a 60 Hz circuit. Work out its reactance.",
        "capacitive_reactance", 1.0 / (2 * std::numbers::pi * 60 * 10e-6)},

@@ -488,6 +488,12 @@ void phrasal_requests(std::vector<Token>& tokens) {
     // "work out of the engine" is work that leaves it.
     if (word(i + 2) == "of" || word(i + 2).empty()) continue;
     std::size_t before = i;
+    // "Help me work out ..."
+    if (before > 0 && word(before - 1) == "me") {
+      tokens[i].text = tokens[i].folded = "find";
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      continue;
+    }
     if (before > 0 && (word(before - 1) == "please" || word(before - 1) == "now")) --before;
     const bool opens = before == 0 || (tokens[before - 1].kind == TokenKind::mark &&
                                        std::string_view(".?!;:,").find(tokens[before - 1].text) !=
