@@ -623,7 +623,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     return failure_outcome("INVALID_INPUT", "The question is too long to read.");
   // Numbers as textbooks print them ("3 x 10^-6") read as one number
   // everywhere after this, ranking included.
-  const std::vector<Token> tokens = scientific_numbers(written);
+  std::vector<Token> tokens = scientific_numbers(written);
+  phrasal_requests(tokens);
   if (tokens.empty())
     return failure_outcome("UNRECOGNIZED_FORMAT",
                            "Type a question, e.g. one of the documented examples.");

@@ -2569,6 +2569,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     if (found && !several) asked_head = quantity_phrase_words(tokens, found->first, found->second).head;
   }
+  // "The optician needs the power of a lens whose focal length is 40 cm.
+  // Work it out.": the asked "it" is what a sentence before the request says
+  // someone needs or wants; only one such quantity may be named.
+  if (has_request && asked_head.size() == 1 && (asked_head[0] == "it" || asked_head[0] == "this")) {
+    constexpr std::array<std::string_view, 6> wants = {"needs", "need", "wants",
+                                                       "want",  "requires", "require"};
+    std::optional<std::size_t> named;
+    bool several = false;
+    for (std::size_t i = 0; i + 2 < start && i + 2 < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || !in_table(wants, tokens[i].folded) ||
+          tokens[i + 1].kind != TokenKind::word || tokens[i + 1].folded != "the")
+        continue;
+      if (named) several = true;
+      named = i + 1;
+    }
+    if (named && !several) {
+      std::size_t stop = *named;
+      while (stop < start && !(tokens[stop].kind == TokenKind::mark &&
+                               std::string_view(".?!;").find(tokens[stop].text) !=
+                                   std::string_view::npos))
+        ++stop;
+      // "the current ... and the power it uses": two quantities, "it" is
+      // neither.
+      bool second = false;
+      for (std::size_t k = *named; k + 1 < stop; ++k)
+        if (tokens[k].kind == TokenKind::word && tokens[k].folded == "and" &&
+            tokens[k + 1].kind == TokenKind::word &&
+            (tokens[k + 1].folded == "the" || tokens[k + 1].folded == "its"))
+          second = true;
+      const WordList head = quantity_phrase_words(tokens, *named, stop).head;
+      if (!head.empty() && !second) asked_head = head;
+    }
+  }
   // "The resonant frequency of ... is required. Determine it.", "The
   // potential difference across a resistor is measured ... What is it?": the
   // asked "it" is the quantity the question opens with.

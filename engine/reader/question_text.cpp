@@ -247,13 +247,27 @@ std::optional<double> number_word(const Token& t) {
   static constexpr std::pair<std::string_view, double> words[] = {
       {"one", 1},     {"two", 2},     {"three", 3},   {"four", 4},     {"five", 5},
       {"six", 6},     {"seven", 7},   {"eight", 8},   {"nine", 9},     {"ten", 10},
-      {"eleven", 11}, {"twelve", 12}, {"fifteen", 15}, {"twenty", 20}, {"thirty", 30},
-      {"forty", 40},  {"fifty", 50},  {"sixty", 60},  {"ninety", 90},
+      {"eleven", 11}, {"twelve", 12}, {"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15},
+      {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},
+      {"thirty", 30}, {"forty", 40},  {"fifty", 50},  {"sixty", 60},  {"seventy", 70},
+      {"eighty", 80}, {"ninety", 90},
   };
   if (t.kind != TokenKind::word) return std::nullopt;
-  for (const auto& [w, v] : words)
-    if (t.folded == w) return v;
-  return std::nullopt;
+  auto look_up = [&](std::string_view text) -> std::optional<double> {
+    for (const auto& [w, v] : words)
+      if (text == w) return v;
+    return std::nullopt;
+  };
+  const std::string_view text = t.folded;
+  // "twenty-five": a multiple of ten joined to a digit's word.
+  if (const std::size_t dash = text.find('-'); dash != std::string_view::npos) {
+    const auto tens = look_up(text.substr(0, dash));
+    const auto ones = look_up(text.substr(dash + 1));
+    if (!tens || !ones || *tens < 20 || std::fmod(*tens, 10) != 0 || *ones >= 10)
+      return std::nullopt;
+    return *tens + *ones;
+  }
+  return look_up(text);
 }
 
 // Exercise sheets head the request with a label: "Data: ... Required:
@@ -456,6 +470,39 @@ bool mantissa_text(std::string_view s) {
 }
 
 }  // namespace
+
+void phrasal_requests(std::vector<Token>& tokens) {
+  auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word
+               ? std::string_view(tokens[k].folded)
+               : std::string_view();
+  };
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    // "Work it out." asks as "Find it." does.
+    if (word(i) == "work" && word(i + 1) == "it" && word(i + 2) == "out") {
+      tokens[i].text = tokens[i].folded = "find";
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      continue;
+    }
+    if (word(i) != "work" || word(i + 1) != "out") continue;
+    // "work out of the engine" is work that leaves it.
+    if (word(i + 2) == "of" || word(i + 2).empty()) continue;
+    std::size_t before = i;
+    // "Help me work out ..."
+    if (before > 0 && word(before - 1) == "me") {
+      tokens[i].text = tokens[i].folded = "find";
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      continue;
+    }
+    if (before > 0 && (word(before - 1) == "please" || word(before - 1) == "now")) --before;
+    const bool opens = before == 0 || (tokens[before - 1].kind == TokenKind::mark &&
+                                       std::string_view(".?!;:,").find(tokens[before - 1].text) !=
+                                           std::string_view::npos);
+    if (!opens) continue;
+    tokens[i].text = tokens[i].folded = "find";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+}
 
 std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
   const std::size_t n = tokens.size();

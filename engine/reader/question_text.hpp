@@ -42,6 +42,13 @@ std::optional<WrittenUnit> read_written_unit(std::span<const index::Token> token
 // these tokens.
 std::vector<index::Token> scientific_numbers(std::span<const index::Token> tokens);
 
+// "Work out the weight ..." opening a sentence asks as "find" does, and
+// "Work it out" as "find it"; read as written, "work" would name the
+// quantity work. Only the request at the head of a sentence (or after
+// "please", "now", "me" or a comma) is rewritten, so "the work out of the
+// engine" and "how much work" keep their quantity.
+void phrasal_requests(std::vector<index::Token>& tokens);
+
 // The tokens with numbers written with thousands separators joined
 // ("42,000" -> 42000), small counts spelled out before a unit name read as
 // numbers ("two hours", "a quarter of an hour"), a sheet's "Required:" read

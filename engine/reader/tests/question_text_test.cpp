@@ -66,6 +66,12 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"for half an hour", {{"0.5", "h"}}},
       {"for an hour and a half", {{"1.5", "h"}}},
       {"at twenty metres per second", {{"20", "m/s"}}},
+      {"at twenty-five volts", {{"25", "V"}}},
+      {"for ninety-nine seconds", {{"99", "s"}}},
+      {"for seventeen minutes", {{"17", "min"}}},
+      // not a number: a digit's word before the tens, a tens word twice
+      {"for five-twenty seconds", {}},
+      {"for twenty-thirty seconds", {}},
       // counts of bodies, orders and a bare article are not values
       {"two resistors of 4 ohm", {{"4", "ohm"}}},
       {"the second ball moves at 3 m/s", {{"3", "m/s"}}},
