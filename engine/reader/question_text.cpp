@@ -502,6 +502,41 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens[i].text = tokens[i].folded = "find";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  // "How strong is the magnetic field ...?", "How large was the force?":
+  // the size of the quantity named next, asked as "What is ...?" asks it.
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (word(i) != "how" || !(word(i + 1) == "strong" || word(i + 1) == "large" ||
+                              word(i + 1) == "big"))
+      continue;
+    const std::string_view verb = word(i + 2);
+    if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
+    tokens[i].text = tokens[i].folded = "what";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+  // "Its momentum is what?": the request written last reads as "What is its
+  // momentum?". Only a closing sentence ending in "is what?" is turned.
+  if (tokens.size() >= 4 && is_mark(tokens.back(), "?") && word(tokens.size() - 2) == "what") {
+    const std::size_t verb = tokens.size() - 3;
+    const std::string_view v = word(verb);
+    std::size_t begin = verb;
+    while (begin > 0 && !(tokens[begin - 1].kind == TokenKind::mark &&
+                          std::string_view(".?!;:").find(tokens[begin - 1].text) !=
+                              std::string_view::npos))
+      --begin;
+    const bool is_verb = v == "is" || v == "are" || v == "was" || v == "were";
+    const bool plain = begin < verb && !word(begin).empty() && word(begin) != "what" &&
+                       word(begin) != "how" && word(begin) != "which";
+    if (is_verb && plain) {
+      Token what = tokens[tokens.size() - 2];
+      Token is = tokens[verb];
+      what.spaced = true;
+      is.spaced = true;
+      tokens[begin].spaced = true;
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(verb),
+                   tokens.begin() + static_cast<std::ptrdiff_t>(verb) + 2);
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin), {what, is});
+    }
+  }
 }
 
 std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
