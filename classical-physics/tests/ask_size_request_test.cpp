@@ -1,5 +1,6 @@
 // Requests that ask for a quantity's size without "what is": "How strong is
-// the field ...?", and the request written last, "Its momentum is what?".
+// the field ...?", "Its momentum is what?", "magnitude of force on ...?";
+// and Earth's g written without its unit.
 
 #include "classical-physics/tests/ask_cases.hpp"
 
@@ -41,6 +42,40 @@ TEST(AskSizeRequest, RequestWrittenLastAsksWhatOpensTheSentence) {
       "A 3 kg ball is thrown. Its kinetic energy is what?",
       // no quantity named
       "A 3 kg ball moves at 4 m/s. The answer is what?",
+  });
+}
+
+// "magnitude of force on ...?": a note without a request word that asks for
+// a size names the quantity after "of".
+TEST(AskSizeRequest, SizeAskedWithoutRequestWord) {
+  const std::vector<Case> cases = {
+      {"magnitude of force on an electron moving at 2e6 m/s perpendicular to B = 0.1 T?",
+       "magnetic_force_on_charge", 1.602176634e-19 * 2e6 * 0.1},
+      {"size of the current through a 10 ohm resistor with 5 V across it?", "ohms_law", 0.5},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the field missing
+      "magnitude of force on a proton moving at 3e5 m/s?",
+  });
+}
+
+// Earth's g written without its unit, as exercise sheets do ("g = 9.81").
+TEST(AskSizeRequest, EarthGravityWithoutUnit) {
+  const std::vector<Case> cases = {
+      {"A ball falls from rest for 3 s, g = 9.8. How far does it fall?", "free_fall_distance",
+       44.1},
+      {"Find the weight of a 5 kg bag. Take g = 10.", "weight", 50.0},
+      {"A stone is dropped from rest and falls for 2 s (g = 9.81). What is its speed?",
+       "free_fall_speed", 19.62},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a bare g that is not Earth's stays unread
+      "A ball falls from rest for 3 s on the Moon, g = 1.6. How far does it fall?",
+      "A ball falls from rest for 3 s, g = 98. How far does it fall?",
+      // the mass missing
+      "Find the weight of a bag. Take g = 10.",
   });
 }
 

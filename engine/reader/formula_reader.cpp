@@ -1,6 +1,7 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <mutex>
 #include <cmath>
@@ -1122,6 +1123,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
         // "u = 0": zero needs no unit.
         const bool zero = q.unit.empty() && q.number == 0.0 && d != nullptr && q.chained.empty();
+        // "g = 9.81", "take g = 10": Earth's g is written without its unit
+        // by custom; any other bare value of g stays unread.
+        const bool earth_g = q.unit.empty() && s->role == "gravity" && q.chained.empty() &&
+                             q.number >= 9.7 && q.number <= 10.0 && d != nullptr &&
+                             s != &formula.symbols[*target] && !written.contains(s->name);
+        if (earth_g) {
+          char buffer[32];
+          const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, q.number);
+          if (ec != std::errc()) return std::nullopt;
+          written[s->name] = std::string(buffer, end) + " m/s^2";
+          continue;
+        }
         if (s == &formula.symbols[*target] || d == nullptr || (*d != q.dims && !zero) ||
             written.contains(s->name))
           return std::nullopt;
@@ -2664,8 +2677,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
         return w == "magnitude" || w == "size";
       })) {
-    if (has_request) {
-      const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end);
+    // "magnitude of force on a proton ...?": without a request word the
+    // closing sentence is the request.
+    const std::size_t last = last_sentence_start(tokens);
+    if (has_request || (last < tokens.size() && tokens[last].kind == TokenKind::word &&
+                        (tokens[last].folded == "magnitude" || tokens[last].folded == "size"))) {
+      const QuantityPhrase phrase = has_request ? quantity_phrase_words(tokens, start + 1, end)
+                                                : quantity_phrase_words(tokens, last, tokens.size());
       asked.clear();
       for (const std::string& w : phrase.complement)
         for (std::string_view piece : base::split(w, '-'))
