@@ -79,5 +79,22 @@ TEST(AskSizeRequest, EarthGravityWithoutUnit) {
   });
 }
 
+// "What frequency does this give?": the verb after "this" or "that" is no
+// request of its own.
+TEST(AskSizeRequest, VerbAfterThisIsNoRequest) {
+  const std::vector<Case> cases = {
+      {"A 2 kg ball moves at 3 m/s. What kinetic energy does this give?", "kinetic_energy", 9.0},
+      {"A pendulum swings once every 2 s. What frequency does that give?", "frequency_period",
+       0.5},
+      {"A 12 V battery drives 3 A through a lamp. What resistance does this give?", "ohms_law",
+       4.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the current missing
+      "A 12 V battery drives current through a lamp. What resistance does this give?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -144,6 +144,12 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
         !(i > 0 && is_word(tokens[i - 1]) && tokens[i].folded != "how" &&
           tokens[i].folded != "what" && tokens[i].folded != "which" &&
           in_table(modals, tokens[i - 1].folded)) &&
+        // "What frequency does this give?": "this" or "that" as the subject
+        // after an auxiliary.
+        !(i > 1 && is_word(tokens[i - 1]) && is_word(tokens[i - 2]) &&
+          (tokens[i - 1].folded == "this" || tokens[i - 1].folded == "that") &&
+          (tokens[i - 2].folded == "does" || tokens[i - 2].folded == "do" ||
+           tokens[i - 2].folded == "did" || in_table(modals, tokens[i - 2].folded))) &&
         // "... removed to give a charge of 1 uC": an infinitive is no request
         !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to") &&
         // "a medium in which light travels": a relative "which" is no request;
