@@ -96,5 +96,24 @@ TEST(AskSizeRequest, VerbAfterThisIsNoRequest) {
   });
 }
 
+// "Kinetic energy of a trolley: ... Calculate it.": the heading before the
+// colon names what "it" is.
+TEST(AskSizeRequest, HeadingNamesWhatItIs) {
+  const std::vector<Case> cases = {
+      {"Kinetic energy of a trolley: mass 4 kg, speed 3 m/s. Calculate it.", "kinetic_energy",
+       18.0},
+      {"Resistance of a heater: 230 V, 5 A. Find it.", "ohms_law", 46.0},
+      {"Angular acceleration of a flywheel: I = 2 kg m^2, net torque 10 N m. Work it out.",
+       "rotational_second_law", 5.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the speed missing
+      "Kinetic energy of a trolley: mass 4 kg. Calculate it.",
+      // the heading names no quantity
+      "Trolley: mass 4 kg, speed 3 m/s. Calculate it.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

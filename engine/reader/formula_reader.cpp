@@ -2629,6 +2629,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     if (first_end < start) asked_head = quantity_phrase_words(tokens, 0, first_end).head;
   }
+  // "Angular acceleration of a wheel: I = 0.5 kg m^2, torque 6 N m. Work it
+  // out.": a heading before a colon names what "it" is.
+  if (has_request && asked_head.size() == 1 && (asked_head[0] == "it" || asked_head[0] == "this") &&
+      !tokens.empty() && tokens[0].kind == TokenKind::word && tokens[0].folded != "a" &&
+      tokens[0].folded != "an" && !in_table(RequestWords, tokens[0].folded)) {
+    std::size_t colon = tokens.size();
+    for (std::size_t i = 0; i < start && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::mark) continue;
+      if (tokens[i].text == ":") colon = i;
+      break;
+    }
+    if (colon < start) {
+      const WordList head = quantity_phrase_words(tokens, 0, colon).head;
+      if (!head.empty()) asked_head = head;
+    }
+  }
   for (const std::string& w : asked_head) {
     std::size_t from = 0;
     while (from <= w.size()) {
