@@ -115,5 +115,25 @@ TEST(AskSizeRequest, HeadingNamesWhatItIs) {
   });
 }
 
+// "Find how much it expands.": a question told inside a request reads as it
+// is asked, "How much does it expand?".
+TEST(AskSizeRequest, QuestionToldInsideRequest) {
+  const std::vector<Case> cases = {
+      {"A 2 m steel rod warms by 50 K. alpha = 1.2e-5 /K. Find how much it expands.",
+       "linear_thermal_expansion", 0.0012},
+      {"A copper wire 10 m long is heated by 40 K, alpha = 1.7e-5 /K. Find how much the wire "
+       "lengthens.",
+       "linear_thermal_expansion", 0.0068},
+      {"A 4 m steel column of cross-section 50 cm^2 carries a load of 500 kN, E = 200 GPa. "
+       "Calculate by how much the column shortens.",
+       "youngs_modulus", 0.002},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the length missing
+      "A steel rod warms by 50 K. alpha = 1.2e-5 /K. Find how much it expands.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -513,6 +513,46 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  // "Find how much it expands.", "Calculate by how much the rod shortens.":
+  // a question told inside a request reads as it is asked, "How much does
+  // it expand?". Only a short subject opened by a pronoun or "the", and a
+  // verb in "-s" that closes the sentence.
+  for (std::size_t i = 0; i + 4 < tokens.size(); ++i) {
+    const std::string_view r = word(i);
+    if (r != "find" && r != "calculate" && r != "determine" && r != "estimate") continue;
+    std::size_t how = i + 1;
+    if (word(how) == "by") ++how;
+    if (word(how) != "how" || (word(how + 1) != "much" && word(how + 1) != "far")) continue;
+    const std::size_t subject = how + 2;
+    const std::string_view first = word(subject);
+    if (first != "it" && first != "he" && first != "she" && first != "the" && first != "its" &&
+        first != "this")
+      continue;
+    std::size_t verb = subject;
+    while (verb + 1 < tokens.size() && tokens[verb + 1].kind == TokenKind::word) ++verb;
+    const bool closes = verb + 1 == tokens.size() ||
+                        (tokens[verb + 1].kind == TokenKind::mark &&
+                         std::string_view(".?!;").find(tokens[verb + 1].text) != std::string_view::npos);
+    const std::string_view v = word(verb);
+    if (!closes || verb == subject || verb - subject > 4 || v.size() < 4 || !v.ends_with("s") ||
+        v.ends_with("ss"))
+      continue;
+    bool plain = true;
+    for (std::size_t k = subject; k < verb; ++k)
+      if (const std::string_view w = word(k); w == "is" || w == "are" || w == "was" ||
+                                              w == "does" || w == "will" || w == "has")
+        plain = false;
+    if (!plain) continue;
+    std::string base(v.substr(0, v.size() - 1));
+    if (base.ends_with("che") || base.ends_with("she") || base.ends_with("xe"))
+      base.pop_back();  // "stretches"
+    tokens[verb].text = tokens[verb].folded = base;
+    Token does = tokens[subject];
+    does.text = does.folded = "does";
+    does.spaced = true;
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(subject), std::move(does));
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));  // the request word
+  }
   // "Its momentum is what?": the request written last reads as "What is its
   // momentum?". Only a closing sentence ending in "is what?" is turned.
   if (tokens.size() >= 4 && is_mark(tokens.back(), "?") && word(tokens.size() - 2) == "what") {
