@@ -135,5 +135,26 @@ TEST(AskSizeRequest, QuestionToldInsideRequest) {
   });
 }
 
+// "How much work does he do against gravity?": the work of lifting, m g h.
+TEST(AskSizeRequest, WorkAskedAgainstGravity) {
+  const std::vector<Case> cases = {
+      {"A crane lifts a 500 kg crate 12 m. How much work does it do against gravity?",
+       "gravitational_potential_energy", 500 * 9.80665 * 12},
+      {"A 60 kg climber goes up 300 m. How much work is done against the weight?",
+       "gravitational_potential_energy", 60 * 9.80665 * 300},
+      {"A porter raises a 20 kg case through 1.5 m, g = 9.8 N/kg. How much work does he do "
+       "against gravity?",
+       "gravitational_potential_energy", 20 * 9.8 * 1.5},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the mass missing
+      "A crane lifts a crate 12 m. How much work does it do against gravity?",
+      // the work of a push along the floor is no lift
+      "A 2 kg box is pushed 5 m along a floor by a 10 N force against gravity. How much work "
+      "does the force do?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -2759,6 +2759,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label.reset();
     }
   }
+  // "How much work does he do against gravity?": the work asked, with what
+  // it is done against told in the request, is the work the label "work
+  // done against gravity" names. The model's rules say which wordings tell
+  // it (the tag "work_against_gravity_asked").
+  if (asked_label && has_request && tags.contains("work_against_gravity_asked") &&
+      asked_label->role == "work" && !asked_label->words.empty() &&
+      asked_label->words.back() == "work") {
+    bool against = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && tokens[i].folded == "against") against = true;
+    const auto label = pack.labels.find("work done against gravity");
+    if (against && label != pack.labels.end()) {
+      asked_label->kind = label->second.kind;
+      asked_label->role = label->second.role;
+    }
+  }
   // "A lens has a focal length of 25 cm. What is its power?": of a lens the
   // bare word is its optical power (the model's rules say which wordings
   // speak of one, the tag "optical_power_asked"), never the power of a
