@@ -153,6 +153,9 @@ TEST(AskSizeRequest, WorkAskedAgainstGravity) {
       // the work of a push along the floor is no lift
       "A 2 kg box is pushed 5 m along a floor by a 10 N force against gravity. How much work "
       "does the force do?",
+      // the work against friction is not the lift's, though a lift is told
+      "A 30 kg crate is lifted against gravity onto a 2 m ramp top and then dragged 4 m. How "
+      "much work is done against friction?",
   });
 }
 

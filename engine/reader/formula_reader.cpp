@@ -2767,8 +2767,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->role == "work" && !asked_label->words.empty() &&
       asked_label->words.back() == "work") {
     bool against = false;
-    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-      if (tokens[i].kind == TokenKind::word && tokens[i].folded == "against") against = true;
+    // Against the weight itself, not friction or drag told in the request.
+    for (std::size_t i = start; i + 1 < end && i + 1 < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || tokens[i].folded != "against") continue;
+      const std::string& next = tokens[i + 1].folded;
+      if (next == "gravity") against = true;
+      if (i + 2 < end && i + 2 < tokens.size() && tokens[i + 2].folded == "weight" &&
+          (next == "its" || next == "the" || next == "his" || next == "her" || next == "their"))
+        against = true;
+    }
     const auto label = pack.labels.find("work done against gravity");
     if (against && label != pack.labels.end()) {
       asked_label->kind = label->second.kind;
