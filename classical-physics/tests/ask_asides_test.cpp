@@ -1,0 +1,81 @@
+// Questions carrying numbers that are no quantity: an exam part's label and
+// marks ("(a) ... [2 marks]"), a price ("cost $3", "bought for 12 euros",
+// "costs 4 pounds") and a year ("in 2019"). They must not be placed on an
+// input nor stop the reading; "4 pounds" with no price named may be a mass
+// and must not be passed over.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::Case;
+
+TEST(AskAsides, ExamLabelsAndMarksAreNotValues) {
+  ask_cases::expect_answered({
+      {"(a) A power station turbine takes in steam at 500 K and exhausts to a river at 300 K. "
+       "Calculate its maximum possible efficiency. [2 marks]",
+       "carnot_efficiency", 0.4},
+      {"(b) An engine works between 600 K and 400 K. What is its maximum possible efficiency? "
+       "[1 mark]",
+       "carnot_efficiency", 1.0 / 3.0},
+      {"(b) A lift of mass 800 kg accelerates upward at 1.5 m/s^2. Taking g = 9.8 m/s^2, "
+       "calculate the tension in the cable. [3 marks]",
+       "apparent_weight_lift", 800 * (9.8 + 1.5)},
+      {"(ii) Calculate the kinetic energy of a 3 kg ball moving at 4 m/s. (2 marks)",
+       "kinetic_energy", 24.0},
+  });
+  ask_cases::expect_declined({
+      "(a) A lift of mass 800 kg accelerates upward. Calculate the tension in the cable. "
+      "[3 marks]",
+      "(a) What is the maximum efficiency of an engine whose hot reservoir is at 500 K? "
+      "[2 marks]",
+  });
+}
+
+TEST(AskAsides, PricesAndYearsAreNotValues) {
+  ask_cases::expect_answered({
+      {"What inductive reactance does a 0.15 H choke have at 50 Hz? The choke is painted "
+       "green and cost 4 pounds.",
+       "inductive_reactance", 2 * M_PI * 50 * 0.15},
+      {"A potter's wheel is a uniform solid disc, mass 2 kg, radius 0.3 m, bought for 45 "
+       "euros. Calculate its moment of inertia about the central axis.",
+       "moment_of_inertia", 0.5 * 2 * 0.3 * 0.3},
+      {"A 60 W lamp that cost $3 is left on for 2 hours. How much energy does it use?",
+       "average_power", 60.0 * 7200},
+      {"A strain gauge bought for 12 euros reads a stretch of 3 mm on a 2 m bar. What is the "
+       "strain?",
+       "tensile_strain", 0.003 / 2},
+      {"What is the strain in a 1.50 m nylon fishing line that stretches by 6 mm in 2019?",
+       "tensile_strain", 0.006 / 1.5},
+      {"A 2 kg mass costs 4 pounds. What is its weight?", "weight", 2 * 9.80665},
+  });
+  ask_cases::expect_declined({
+      // No price named: "4 pounds" is a mass the program cannot read.
+      "A parcel of 4 pounds sits on a shelf 2 m high. What is its potential energy?",
+      "A wave has a frequency of 50 Hz and cost 20 euros to make. What is its speed?",
+      "What is the strain in a wire that stretched in 2019?",
+  });
+}
+
+TEST(AskAsides, SpelledCountBeforeAnInvariantUnitName) {
+  ask_cases::expect_answered({
+      {"Work out the speed of a wave, given that its frequency is fifty hertz and its "
+       "wavelength is 4 m.",
+       "wave_speed", 200.0},
+      {"A string vibrates at twenty hertz and the wavelength is 0.5 m. Find the wave speed.",
+       "wave_speed", 10.0},
+  });
+  // "hertz" before a noun counts the things it qualifies.
+  ask_cases::expect_declined({
+      "Two hertz signals of wavelength 3 m travel along a cable. What is their speed?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
