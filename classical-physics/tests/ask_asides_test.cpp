@@ -1,4 +1,5 @@
-// Questions carrying numbers that are no quantity: an exam part's label and
+// Questions as students type them ("whats the KE??", "(g=9.81)", a bare
+// asked phrase after the data), and questions carrying numbers that are no quantity: an exam part's label and
 // marks ("(a) ... [2 marks]"), a price ("cost $3", "bought for 12 euros",
 // "costs 4 pounds") and a year ("in 2019"). They must not be placed on an
 // input nor stop the reading; "4 pounds" with no price named may be a mass
@@ -74,6 +75,35 @@ TEST(AskAsides, SpelledCountBeforeAnInvariantUnitName) {
   // "hertz" before a noun counts the things it qualifies.
   ask_cases::expect_declined({
       "Two hertz signals of wavelength 3 m travel along a cable. What is their speed?",
+  });
+}
+
+TEST(AskAsides, StudentTyping) {
+  ask_cases::expect_answered({
+      {"if v=20m/s and r=5m whats the centripetal accel", "centripetal_acceleration", 80.0},
+      {"whats the centripetal accel if v = 12 m/s and r = 4 m", "centripetal_acceleration", 36.0},
+      {"what's the KE of a 3 kg ball going 4 m/s", "kinetic_energy", 24.0},
+      {"car of mass 1000 kg, speed 20 m/s, whats the KE??", "kinetic_energy", 200000.0},
+      {"gravitational PE of a 2 kg book on a shelf 1.5m high (g=9.81)?",
+       "gravitational_potential_energy", 2 * 9.81 * 1.5},
+      {"A 5 kg box is lifted 3 m (take g = 10). Find the gain in potential energy.",
+       "gravitational_potential_energy", 150.0},
+      {"A 2 kg rock sits on a ledge 4 m high, g=9.8. gravitational PE??",
+       "gravitational_potential_energy", 2 * 9.8 * 4},
+      {"Just did first law in lecture: gas gets Q = 500 J and does W = 200 J of work on "
+       "surroundings. change in internal energy??",
+       "first_law_thermodynamics", 300.0},
+      {"A gas gets 800 J of heat and does 300 J of work. The change in internal energy?",
+       "first_law_thermodynamics", 500.0},
+      {"R = 6 ohm and I = 2 A. Voltage across it?", "ohms_law", 12.0},
+  });
+  ask_cases::expect_declined({
+      "whats the centripetal accel if v = 12 m/s",
+      "A gas gets 800 J of heat. The change in internal energy?",
+      "Q = 500 J. Change in internal energy??",
+      // A bare g far from the Earth's is not given a unit.
+      "A 2 kg rock sits on a ledge 4 m high on Mars, g = 3.7. gravitational PE?",
+      "A 2 kg rock sits 4 m up, g = 98. What is its potential energy?",
   });
 }
 

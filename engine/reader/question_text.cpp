@@ -575,6 +575,53 @@ void drop_asides(std::vector<Token>& tokens) {
 }
 
 void phrasal_requests(std::vector<Token>& tokens) {
+  auto word_token = [](const Token& like, std::string_view text) {
+    Token t = like;
+    t.kind = TokenKind::word;
+    t.text = t.folded = std::string(text);
+    t.number = std::nan("");
+    t.spaced = true;
+    return t;
+  };
+  // "whats the ..." as typed in a hurry asks as "what is the ..." does.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))
+      continue;
+    tokens[i] = word_token(tokens[i], "what");
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+  }
+  // "??" and "?!" end one sentence, not two.
+  for (std::size_t i = 1; i < tokens.size();) {
+    if (sentence_end(tokens[i]) && sentence_end(tokens[i - 1]) && tokens[i].text != ";" &&
+        tokens[i - 1].text != ";")
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
+  // Notes ending in a bare asked phrase, "Q = 500 J, W = 200 J. Change in
+  // internal energy?", ask as "What is the change in internal energy?": the
+  // phrase, a sentence of its own holding no value, is what is asked.
+  if (!tokens.empty() && is_mark(tokens.back(), "?") &&
+      std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+      })) {
+    std::size_t begin = tokens.size() - 1;
+    while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
+    const std::size_t words = tokens.size() - 1 - begin;
+    bool phrase = begin > 0 && words >= 1 && words <= 6;
+    // A sentence with a verb of its own ("Where is the image formed?") is
+    // a question already, read as it stands.
+    static constexpr std::array<std::string_view, 13> verbs = {"is", "are", "was", "were", "does", "do", "did",
+                                                 "will", "can", "would", "should", "has", "have"};
+    for (std::size_t k = begin; phrase && k + 1 < tokens.size(); ++k)
+      if (tokens[k].kind != TokenKind::word || in_table(verbs, tokens[k].folded) ||
+          tokens[k].folded == "where" || tokens[k].folded == "why" || tokens[k].folded == "who")
+        phrase = false;
+    if (phrase && !in_table(NoPhraseStart, tokens[begin].folded)) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
+                    {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
+    }
+  }
   auto word = [&](std::size_t k) -> std::string_view {
     return k < tokens.size() && tokens[k].kind == TokenKind::word
                ? std::string_view(tokens[k].folded)
@@ -962,6 +1009,19 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
          (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&
           tokens[after + 1].kind == TokenKind::number && !tokens[after + 1].spaced)))
       unreadable = true;
+    // "(g=9.81)", "take g = 10": the free-fall acceleration written without
+    // its unit, as students do. Only a value near the Earth's takes it.
+    if (!unit && !unreadable && !plain && at >= 2 && is_mark(tokens[at - 1], "=") &&
+        tokens[at - 2].kind == TokenKind::word && tokens[at - 2].text == "g" &&
+        ((tokens[at].number >= 9.7 && tokens[at].number <= 9.9) || tokens[at].number == 10)) {
+      Token u;
+      u.kind = TokenKind::word;
+      u.number = std::nan("");
+      u.spaced = true;
+      u.text = "m/s^2";
+      out.push_back(std::move(u));
+      continue;
+    }
     if (!unit && !unreadable && !plain) continue;
     // One token for the whole unit, holding no word: a unit is not a word of
     // the question ("m/s" before a value does not say "s").
