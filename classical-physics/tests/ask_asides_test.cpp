@@ -96,9 +96,16 @@ TEST(AskAsides, StudentTyping) {
       {"A gas gets 800 J of heat and does 300 J of work. The change in internal energy?",
        "first_law_thermodynamics", 500.0},
       {"R = 6 ohm and I = 2 A. Voltage across it?", "ohms_law", 12.0},
+      {"whats the freq if v = 340 m/s and wavelength = 2 m", "wave_speed", 170.0},
+      {"v = 340 m/s and wavelength 2 m. freq?", "wave_speed", 170.0},
+      {"a car goes from rest to 20 m/s in 5 s, whats the accn", "constant_acceleration_velocity",
+       4.0},
+      {"final vel of a car that starts at 5 m/s and accelerates at 2 m/s^2 for 3 s?",
+       "constant_acceleration_velocity", 11.0},
   });
   ask_cases::expect_declined({
       "whats the centripetal accel if v = 12 m/s",
+      "whats the freq if v = 340 m/s",
       "A gas gets 800 J of heat. The change in internal energy?",
       "Q = 500 J. Change in internal energy??",
       // A bare g far from the Earth's is not given a unit.
