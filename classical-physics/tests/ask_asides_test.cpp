@@ -30,12 +30,23 @@ TEST(AskAsides, ExamLabelsAndMarksAreNotValues) {
        "apparent_weight_lift", 800 * (9.8 + 1.5)},
       {"(ii) Calculate the kinetic energy of a 3 kg ball moving at 4 m/s. (2 marks)",
        "kinetic_energy", 24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? Give your answer to 2 "
+       "significant figures.",
+       "kinetic_energy", 24.0},
+      {"What is the kinetic energy of a 3 kg ball moving at 4 m/s? Give your answer in kJ.",
+       "kinetic_energy", 24.0},
+      {"(c) A 12 V battery drives a current of 3 A through a resistor. Calculate the "
+       "resistance. Give your answer to 3 s.f. [2 marks]",
+       "ohms_law", 4.0},
   });
   ask_cases::expect_declined({
       "(a) A lift of mass 800 kg accelerates upward. Calculate the tension in the cable. "
       "[3 marks]",
       "(a) What is the maximum efficiency of an engine whose hot reservoir is at 500 K? "
       "[2 marks]",
+      // The instruction asks for nothing: what is left holds no request.
+      "A 3 kg ball moves at 4 m/s. Give your answer in J.",
+      "A 3 kg ball moves. What is its kinetic energy? Give your answer to 2 significant figures.",
   });
 }
 

@@ -542,6 +542,19 @@ void drop_asides(std::vector<Token>& tokens) {
         continue;
       }
     }
+    // An exam's closing instruction: "Give your answer to 2 significant
+    // figures.", "Express the answer in kJ." It asks for no quantity and its
+    // numbers are no values; the answer is given in SI units.
+    if (i > 0 && opens_sentence(i) &&
+        (word(i) == "give" || word(i) == "express" || word(i) == "state" || word(i) == "write" ||
+         word(i) == "round") &&
+        (word(i + 1) == "your" || word(i + 1) == "the") &&
+        (word(i + 2) == "answer" || word(i + 2) == "answers" || word(i + 2) == "result")) {
+      std::size_t end = i;
+      while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
+      i = end;  // the sentence's end mark goes with it
+      continue;
+    }
     // The marks a part carries: "[2 marks]", "(3 marks)".
     if (marks_group(tokens[i])) continue;
     if (mark(i, "(") && number(i + 1) && (word(i + 2) == "mark" || word(i + 2) == "marks") &&

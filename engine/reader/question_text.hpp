@@ -50,7 +50,8 @@ std::vector<index::Token> scientific_numbers(std::span<const index::Token> token
 void phrasal_requests(std::vector<index::Token>& tokens);
 
 // Asides that hold numbers but no quantity, dropped before anything reads
-// the question: an exam part's label and marks ("(a) ... [2 marks]"),
+// the question: an exam part's label and marks ("(a) ... [2 marks]"), its
+// closing instruction ("Give your answer to 2 significant figures."),
 // money ("$30", "45 euros", "cost 4 pounds") and a year ("in 2019").
 void drop_asides(std::vector<index::Token>& tokens);
 
