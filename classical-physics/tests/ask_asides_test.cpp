@@ -66,12 +66,19 @@ TEST(AskAsides, PricesAndYearsAreNotValues) {
       {"What is the strain in a 1.50 m nylon fishing line that stretches by 6 mm in 2019?",
        "tensile_strain", 0.006 / 1.5},
       {"A 2 kg mass costs 4 pounds. What is its weight?", "weight", 2 * 9.80665},
+      {"A 100 W lamp costing \u00A32 is left on for 10 s. How much energy does it use?",
+       "average_power", 1000.0},
+      {"In 2019, a 0.5 kg ball was thrown at 6 m/s. What was its kinetic energy?",
+       "kinetic_energy", 9.0},
+      {"A 0.5 kg ball was thrown at 6 m/s. What was its kinetic energy? It cost \u20AC5.",
+       "kinetic_energy", 9.0},
   });
   ask_cases::expect_declined({
       // No price named: "4 pounds" is a mass the program cannot read.
       "A parcel of 4 pounds sits on a shelf 2 m high. What is its potential energy?",
       "A wave has a frequency of 50 Hz and cost 20 euros to make. What is its speed?",
       "What is the strain in a wire that stretched in 2019?",
+      "A 0.5 kg ball costs \u00A36. What is its kinetic energy?",
   });
 }
 
