@@ -328,6 +328,13 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     const std::string_view w = word(k);
     return w == "feet" || (w.ends_with("s") && w != "siemens");
   };
+  // A name alike in both numbers ("fifty hertz"): read as a value only when
+  // no noun follows it, so "two hertz signals" stays a count.
+  auto invariant_unit = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return (w == "hertz" || w == "siemens" || w == "lux") &&
+           (k + 1 >= n || tokens[k + 1].kind != TokenKind::word || word(k + 1) == "and");
+  };
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
@@ -366,7 +373,7 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       value = *count / 4, skip = 4;
     } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
       value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
-    } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) ||
+    } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
                                              (i > 0 && article(i - 1)))) {
       // "two hours", "a two hour journey"; not "three metre rods", which may
       // be three rods a metre long.
@@ -471,7 +478,163 @@ bool mantissa_text(std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+bool sentence_end(const Token& t) {
+  return t.kind == TokenKind::mark && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
+}
+
+// "[2 marks]" as one bracketed group: the marks of an exam part.
+bool marks_group(const Token& t) {
+  if (t.kind != TokenKind::group || t.folded.size() < 3 || t.folded.front() != '[') return false;
+  std::string_view inner(t.folded);
+  inner = inner.substr(1, inner.size() - 2);
+  std::size_t k = 0;
+  while (k < inner.size() && inner[k] == ' ') ++k;
+  const std::size_t digits = k;
+  while (k < inner.size() && inner[k] >= '0' && inner[k] <= '9') ++k;
+  if (k == digits || k - digits > 3) return false;
+  while (k < inner.size() && inner[k] == ' ') ++k;
+  std::string_view rest = inner.substr(k);
+  while (!rest.empty() && (rest.back() == ' ' || rest.back() == '.')) rest.remove_suffix(1);
+  return rest == "mark" || rest == "marks";
+}
+
+// A money word: never a unit of any quantity.
+bool currency_word(std::string_view w) {
+  static constexpr std::string_view words[] = {"euro",  "euros", "dollar", "dollars", "cents",
+                                               "pence", "yen",   "quid",   "rupees",  "pesos"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+}  // namespace
+
+void drop_asides(std::vector<Token>& tokens) {
+  auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word
+               ? std::string_view(tokens[k].folded)
+               : std::string_view();
+  };
+  auto mark = [&](std::size_t k, std::string_view m) {
+    return k < tokens.size() && is_mark(tokens[k], m);
+  };
+  auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::number; };
+  auto opens_sentence = [&](std::size_t k) { return k == 0 || sentence_end(tokens[k - 1]); };
+  // Whether the word before `k` prices what follows ("cost", "bought for").
+  auto priced = [&](std::size_t k) {
+    if (k > 0 && (word(k - 1) == "for" || word(k - 1) == "about" || word(k - 1) == "of")) --k;
+    const std::string_view w = k > 0 ? word(k - 1) : std::string_view();
+    return w == "cost" || w == "costs" || w == "costing" || w == "price" || w == "priced" ||
+           w == "paid" || (w == "for" && k > 1 &&
+                           (word(k - 2) == "bought" || word(k - 2) == "sold" || word(k - 2) == "paid"));
+  };
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    // An exam part's label opening a sentence: "(a)", "(ii)", "b)".
+    if (opens_sentence(i)) {
+      const std::size_t at = mark(i, "(") ? i + 1 : i;
+      const std::string_view w = word(at);
+      const bool label = (w.size() == 1 && w[0] >= 'a' && w[0] <= 'h') || w == "ii" ||
+                         w == "iii" || w == "iv" || w == "vi" || (at > i && (w == "i" || w == "v"));
+      if (label && mark(at + 1, ")")) {
+        i = at + 1;
+        continue;
+      }
+    }
+    // An exam's closing instruction: "Give your answer to 2 significant
+    // figures.", "Express the answer in kJ." It asks for no quantity and its
+    // numbers are no values; the answer is given in SI units.
+    if (i > 0 && opens_sentence(i) &&
+        (word(i) == "give" || word(i) == "express" || word(i) == "state" || word(i) == "write" ||
+         word(i) == "round") &&
+        (word(i + 1) == "your" || word(i + 1) == "the") &&
+        (word(i + 2) == "answer" || word(i + 2) == "answers" || word(i + 2) == "result")) {
+      std::size_t end = i;
+      while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
+      i = end;  // the sentence's end mark goes with it
+      continue;
+    }
+    // The marks a part carries: "[2 marks]", "(3 marks)".
+    if (marks_group(tokens[i])) continue;
+    if (mark(i, "(") && number(i + 1) && (word(i + 2) == "mark" || word(i + 2) == "marks") &&
+        mark(i + 3, ")")) {
+      i += 3;
+      continue;
+    }
+    // Money: "$30", "£5", "45 euros", "cost 4 pounds". "4 pounds" is money
+    // only where a price is named; elsewhere it may be a mass.
+    if ((mark(i, "$") || mark(i, "\xC2\xA3") || mark(i, "\xE2\x82\xAC")) && number(i + 1)) {
+      ++i;
+      continue;
+    }
+    if (number(i) && (currency_word(word(i + 1)) ||
+                      ((word(i + 1) == "pounds" || word(i + 1) == "pound") && priced(i)))) {
+      ++i;
+      continue;
+    }
+    // A year: "in 2019" closing a phrase. A count of seconds or turns names
+    // its unit after the number, so it stays.
+    if (word(i) == "in" && number(i + 1) && tokens[i + 1].text.size() == 4 &&
+        tokens[i + 1].text.find_first_not_of("0123456789") == std::string::npos &&
+        tokens[i + 1].number >= 1600 && tokens[i + 1].number <= 2100 &&
+        (i + 2 == tokens.size() || mark(i + 2, ",") || sentence_end(tokens[i + 2]))) {
+      ++i;
+      continue;
+    }
+    out.push_back(tokens[i]);  // a copy: the words before are read again
+  }
+  tokens = std::move(out);
+}
+
 void phrasal_requests(std::vector<Token>& tokens) {
+  auto word_token = [](const Token& like, std::string_view text) {
+    Token t = like;
+    t.kind = TokenKind::word;
+    t.text = t.folded = std::string(text);
+    t.number = std::nan("");
+    t.spaced = true;
+    return t;
+  };
+  // "whats the ..." as typed in a hurry asks as "what is the ..." does.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))
+      continue;
+    tokens[i] = word_token(tokens[i], "what");
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+  }
+  // "??" and "?!" end one sentence, not two.
+  for (std::size_t i = 1; i < tokens.size();) {
+    if (sentence_end(tokens[i]) && sentence_end(tokens[i - 1]) && tokens[i].text != ";" &&
+        tokens[i - 1].text != ";")
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+    else
+      ++i;
+  }
+  // Notes ending in a bare asked phrase, "Q = 500 J, W = 200 J. Change in
+  // internal energy?", ask as "What is the change in internal energy?": the
+  // phrase, a sentence of its own holding no value, is what is asked.
+  if (!tokens.empty() && is_mark(tokens.back(), "?") &&
+      std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+      })) {
+    std::size_t begin = tokens.size() - 1;
+    while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
+    const std::size_t words = tokens.size() - 1 - begin;
+    bool phrase = begin > 0 && words >= 1 && words <= 6;
+    // A sentence with a verb of its own ("Where is the image formed?") is
+    // a question already, read as it stands.
+    static constexpr std::array<std::string_view, 13> verbs = {"is", "are", "was", "were", "does", "do", "did",
+                                                 "will", "can", "would", "should", "has", "have"};
+    for (std::size_t k = begin; phrase && k + 1 < tokens.size(); ++k)
+      if (tokens[k].kind != TokenKind::word || in_table(verbs, tokens[k].folded) ||
+          tokens[k].folded == "where" || tokens[k].folded == "why" || tokens[k].folded == "who")
+        phrase = false;
+    if (phrase && !in_table(NoPhraseStart, tokens[begin].folded)) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
+                    {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
+    }
+  }
   auto word = [&](std::size_t k) -> std::string_view {
     return k < tokens.size() && tokens[k].kind == TokenKind::word
                ? std::string_view(tokens[k].folded)
@@ -934,6 +1097,19 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
          (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&
           tokens[after + 1].kind == TokenKind::number && !tokens[after + 1].spaced)))
       unreadable = true;
+    // "(g=9.81)", "take g = 10": the free-fall acceleration written without
+    // its unit, as students do. Only a value near the Earth's takes it.
+    if (!unit && !unreadable && !plain && at >= 2 && is_mark(tokens[at - 1], "=") &&
+        tokens[at - 2].kind == TokenKind::word && tokens[at - 2].text == "g" &&
+        ((tokens[at].number >= 9.7 && tokens[at].number <= 9.9) || tokens[at].number == 10)) {
+      Token u;
+      u.kind = TokenKind::word;
+      u.number = std::nan("");
+      u.spaced = true;
+      u.text = "m/s^2";
+      out.push_back(std::move(u));
+      continue;
+    }
     if (!unit && !unreadable && !plain) continue;
     // One token for the whole unit, holding no word: a unit is not a word of
     // the question ("m/s" before a value does not say "s").

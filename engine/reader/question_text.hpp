@@ -49,6 +49,12 @@ std::vector<index::Token> scientific_numbers(std::span<const index::Token> token
 // engine" and "how much work" keep their quantity.
 void phrasal_requests(std::vector<index::Token>& tokens);
 
+// Asides that hold numbers but no quantity, dropped before anything reads
+// the question: an exam part's label and marks ("(a) ... [2 marks]"), its
+// closing instruction ("Give your answer to 2 significant figures."),
+// money ("$30", "45 euros", "cost 4 pounds") and a year ("in 2019").
+void drop_asides(std::vector<index::Token>& tokens);
+
 // The tokens with numbers written with thousands separators joined
 // ("42,000" -> 42000), small counts spelled out before a unit name read as
 // numbers ("two hours", "a quarter of an hour"), a sheet's "Required:" read
