@@ -1123,18 +1123,6 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s->kind);
         // "u = 0": zero needs no unit.
         const bool zero = q.unit.empty() && q.number == 0.0 && d != nullptr && q.chained.empty();
-        // "g = 9.81", "take g = 10": Earth's g is written without its unit
-        // by custom; any other bare value of g stays unread.
-        const bool earth_g = q.unit.empty() && s->role == "gravity" && q.chained.empty() &&
-                             q.number >= 9.7 && q.number <= 10.0 && d != nullptr &&
-                             s != &formula.symbols[*target] && !written.contains(s->name);
-        if (earth_g) {
-          char buffer[32];
-          const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, q.number);
-          if (ec != std::errc()) return std::nullopt;
-          written[s->name] = std::string(buffer, end) + " m/s^2";
-          continue;
-        }
         if (s == &formula.symbols[*target] || d == nullptr || (*d != q.dims && !zero) ||
             written.contains(s->name))
           return std::nullopt;
