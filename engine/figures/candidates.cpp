@@ -21,10 +21,10 @@ std::string label_source(const DeclaredInput& d) { return d.meaning.empty() ? d.
 // another bound is dropped when the unit does not scale plainly.
 std::optional<double> bound_in_unit(std::optional<double> bound, const std::string& unit) {
   if (!bound || *bound == 0 || unit.empty()) return bound;
-  const auto spec = model::parse_unit(unit);
-  if (!spec || spec->offset != 0 || !std::isfinite(spec->factor) || !(spec->factor > 0))
+  const auto parsed = model::parse_unit(unit);
+  if (!parsed || parsed->offset != 0 || !std::isfinite(parsed->factor) || !(parsed->factor > 0))
     return std::nullopt;
-  const double x = *bound / spec->factor;
+  const double x = *bound / parsed->factor;
   return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
 }
 

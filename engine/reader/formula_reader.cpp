@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 #include <array>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -1240,21 +1242,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (std::size_t k : taken) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
   }
 
-  // "two 4 uC charges": one value for the first and the second of a pair.
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const StatedQuantity& q = st.stated[rows[k]];
-    if (!q.both) continue;
+  // The first and the second input of a pair, when they are the only inputs
+  // of that kind still without a value.
+  const auto first_and_second = [&](const model::Dimension& dims)
+      -> std::optional<std::pair<const model::SymbolSpec*, const model::SymbolSpec*>> {
     const model::SymbolSpec* first = nullptr;
     const model::SymbolSpec* second = nullptr;
     std::size_t same = 0;
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
-      if (d == nullptr || *d != q.dims || written.contains(s->name)) continue;
+      if (d == nullptr || *d != dims || written.contains(s->name)) continue;
       ++same;
       if (s->role == "first") first = s;
       if (s->role == "second") second = s;
     }
-    if (same != 2 || first == nullptr || second == nullptr) continue;
+    if (same != 2 || first == nullptr || second == nullptr) return std::nullopt;
+    return std::pair{first, second};
+  };
+
+  // "two 4 uC charges": one value for the first and the second of a pair.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& q = st.stated[rows[k]];
+    if (!q.both) continue;
+    const auto pair = first_and_second(q.dims);
+    if (!pair) continue;
+    const auto [first, second] = *pair;
     written[first->name] = q.text;
     written[second->name] = q.text;
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
@@ -1362,17 +1374,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (count != 1) continue;
     const StatedQuantity& b = st.stated[rows[*other]];
     if (b.from || b.to || b.later || b.at < a.at) continue;
-    const model::SymbolSpec* first = nullptr;
-    const model::SymbolSpec* second = nullptr;
-    std::size_t same = 0;
-    for (const model::SymbolSpec* s : inputs) {
-      const model::Dimension* d = kind_dimension(st.pack, s->kind);
-      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
-      ++same;
-      if (s->role == "first") first = s;
-      if (s->role == "second") second = s;
-    }
-    if (same != 2 || first == nullptr || second == nullptr) continue;
+    const auto pair = first_and_second(a.dims);
+    if (!pair) continue;
+    const auto [first, second] = *pair;
     written[first->name] = a.text;
     written[second->name] = b.text;
     const std::size_t hi = std::max(k, *other), lo = std::min(k, *other);
