@@ -2698,11 +2698,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           if (!piece.empty()) asked.emplace_back(piece);
     }
   }
-  WordSet asked_set;
-  for (const std::string& w : asked) {
-    std::string n = index::normalize_word(w);
-    if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
-  }
+  // The asked words that say what is asked, without the stop words.
+  const auto content_words = [](const WordList& words) {
+    WordSet set;
+    for (const std::string& w : words) {
+      std::string n = index::normalize_word(w);
+      if (!is_stop_form(n)) index::insert_word(set, std::move(n));
+    }
+    return set;
+  };
+  WordSet asked_set = content_words(asked);
 
   const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
@@ -2730,11 +2735,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (verb && !several) {
       asked_label = std::move(verb);
       asked = asked_label->words;
-      asked_set.clear();
-      for (const std::string& w : asked) {
-        std::string n = index::normalize_word(w);
-        if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
-      }
+      asked_set = content_words(asked);
     }
   }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
@@ -2843,11 +2844,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (takes_link && crossing->words.size() > head_size) {
           asked_label = std::move(crossing);
           asked = std::move(longer);
-          asked_set.clear();
-          for (const std::string& w : asked) {
-            std::string n = index::normalize_word(w);
-            if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
-          }
+          asked_set = content_words(asked);
         }
       }
     }
@@ -2884,11 +2881,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           if (spans && split->words.size() > head_size) {
             asked_label = std::move(split);
             asked = std::move(longer);
-            asked_set.clear();
-            for (const std::string& w : asked) {
-              std::string n = index::normalize_word(w);
-              if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
-            }
+            asked_set = content_words(asked);
           }
         }
       }
@@ -2978,11 +2971,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (change && !several) {
       asked_label = std::move(change);
       asked = asked_label->words;
-      asked_set.clear();
-      for (const std::string& w : asked) {
-        std::string n = index::normalize_word(w);
-        if (!is_stop_form(n)) index::insert_word(asked_set, std::move(n));
-      }
+      asked_set = content_words(asked);
     }
   }
 
