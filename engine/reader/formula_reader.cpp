@@ -2711,6 +2711,33 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   const std::vector<Label>& labels = labels_of(pack);
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
+  // The one label named by a word that closes a phrase in the request from
+  // `from` on ("... shorten under a load", "... rise when ..."); nothing when
+  // two such words name labels. `label_at` gives the label a word names.
+  const auto only_label_closing_a_phrase =
+      [&](std::size_t from, const auto& label_at) -> std::optional<AskedLabel> {
+    std::optional<AskedLabel> one;
+    bool several = false;
+    for (std::size_t j = from; j < end && j < tokens.size(); ++j) {
+      if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind != TokenKind::word) continue;
+      const bool closes = j + 1 >= end || (tokens[j + 1].kind == TokenKind::word &&
+                                           in_table(PhraseEnd, tokens[j + 1].folded));
+      if (!closes) continue;
+      if (std::optional<AskedLabel> found = label_at(j)) {
+        if (one) several = true;
+        one = std::move(found);
+      }
+    }
+    return several ? std::nullopt : one;
+  };
+  // The auxiliary verb of a "how" request ("How far does ...").
+  const auto auxiliary_after_start = [&] {
+    std::size_t aux = start + 1;
+    while (aux < end && aux < tokens.size() &&
+           !(tokens[aux].kind == TokenKind::word && in_table(AuxiliaryVerbs, tokens[aux].folded)))
+      ++aux;
+    return aux;
+  };
   // "By how much does a 4 m steel column of cross-section 50 cm^2 shorten
   // under a load of 500 kN?": the asked quantity is the verb after a subject
   // that holds values, so the head stops before it. The verb is the word
@@ -2720,19 +2747,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       !asked_head.empty() && in_table(AuxiliaryVerbs, asked_head[0])) {
     std::size_t aux = start + 1;
     while (aux < end && tokens[aux].folded != asked_head[0]) ++aux;
-    std::optional<AskedLabel> verb;
-    bool several = false;
-    for (std::size_t i = aux + 1; i < end && i < tokens.size(); ++i) {
-      if (tokens[i].kind != TokenKind::word) continue;
-      const bool closes = i + 1 >= end || (tokens[i + 1].kind == TokenKind::word &&
-                                           in_table(PhraseEnd, tokens[i + 1].folded));
-      if (!closes || tokens[i - 1].kind != TokenKind::word) continue;
-      if (auto label = find_asked_label(labels, WordList{without_apostrophes(tokens[i].folded)})) {
-        if (verb) several = true;
-        verb = std::move(label);
-      }
-    }
-    if (verb && !several) {
+    std::optional<AskedLabel> verb = only_label_closing_a_phrase(aux + 1, [&](std::size_t i) {
+      return find_asked_label(labels, WordList{without_apostrophes(tokens[i].folded)});
+    });
+    if (verb) {
       asked_label = std::move(verb);
       asked = asked_label->words;
       asked_set = content_words(asked);
@@ -2951,24 +2969,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // one; only one such verb may close a phrase there.
   if (asked_label && asked_label->words.size() == 1 && has_request && !asked.empty() &&
       asked[0] == "how") {
-    std::size_t aux = start + 1;
-    while (aux < end && aux < tokens.size() &&
-           !(tokens[aux].kind == TokenKind::word && in_table(AuxiliaryVerbs, tokens[aux].folded)))
-      ++aux;
+    const std::size_t aux = auxiliary_after_start();
     std::optional<AskedLabel> change;
-    bool several = false;
-    for (std::size_t j = aux + 2; aux < end && j < end && j < tokens.size(); ++j) {
-      if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind != TokenKind::word) continue;
-      const bool phrase_ends = j + 1 >= end || (tokens[j + 1].kind == TokenKind::word &&
-                                                in_table(PhraseEnd, tokens[j + 1].folded));
-      if (!phrase_ends) continue;
-      const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
-      if (auto found = find_asked_label(labels, named); found && found->words.size() == 2) {
-        if (change) several = true;
-        change = std::move(found);
-      }
-    }
-    if (change && !several) {
+    if (aux < end)
+      change = only_label_closing_a_phrase(aux + 2, [&](std::size_t j) -> std::optional<AskedLabel> {
+        const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
+        auto found = find_asked_label(labels, named);
+        if (found && found->words.size() == 2) return found;
+        return std::nullopt;
+      });
+    if (change) {
       asked_label = std::move(change);
       asked = asked_label->words;
       asked_set = content_words(asked);
@@ -2978,24 +2988,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // "How far does the rope stretch?": a verb that names a change of length
   // itself says what "how far" asks.
   if (asked_label && asked_label->words == WordList{"how", "far"} && has_request) {
-    std::size_t aux = start + 1;
-    while (aux < end && aux < tokens.size() &&
-           !(tokens[aux].kind == TokenKind::word && in_table(AuxiliaryVerbs, tokens[aux].folded)))
-      ++aux;
+    const std::size_t aux = auxiliary_after_start();
     std::optional<AskedLabel> verb;
-    bool several = false;
-    for (std::size_t j = aux + 1; aux < end && j < end && j < tokens.size(); ++j) {
-      if (tokens[j].kind != TokenKind::word || tokens[j - 1].kind != TokenKind::word) continue;
-      const bool phrase_ends = j + 1 >= end || (tokens[j + 1].kind == TokenKind::word &&
-                                                in_table(PhraseEnd, tokens[j + 1].folded));
-      if (!phrase_ends) continue;
-      auto found = find_asked_label(labels, WordList{without_apostrophes(tokens[j].folded)});
-      if (found && found->kind == asked_label->kind && found->role == "extension") {
-        if (verb) several = true;
-        verb = std::move(found);
-      }
-    }
-    if (verb && !several) {
+    if (aux < end)
+      verb = only_label_closing_a_phrase(aux + 1, [&](std::size_t j) -> std::optional<AskedLabel> {
+        auto found = find_asked_label(labels, WordList{without_apostrophes(tokens[j].folded)});
+        if (found && found->kind == asked_label->kind && found->role == "extension") return found;
+        return std::nullopt;
+      });
+    if (verb) {
       asked_label = std::move(verb);
       asked = asked_label->words;
       asked_set.clear();
