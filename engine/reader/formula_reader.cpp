@@ -1516,32 +1516,24 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (s->role == "final") final_ = s;
     }
     // From the first medium or section into the second one.
-    if (initial == nullptr || final_ == nullptr) {
-      const model::SymbolSpec* first = nullptr;
-      const model::SymbolSpec* second = nullptr;
+    // The two inputs of the kind, when they have these two roles.
+    const auto by_roles = [&](std::string_view from_role, std::string_view to_role) {
+      const model::SymbolSpec* from = nullptr;
+      const model::SymbolSpec* to = nullptr;
       for (const model::SymbolSpec* s : same) {
-        if (s->role == "first") first = s;
-        if (s->role == "second") second = s;
+        if (s->role == from_role) from = s;
+        if (s->role == to_role) to = s;
       }
-      if (first != nullptr && second != nullptr && same.size() == 2) {
-        initial = first;
-        final_ = second;
+      if (from != nullptr && to != nullptr && same.size() == 2) {
+        initial = from;
+        final_ = to;
       }
-    }
+    };
+    if (initial == nullptr || final_ == nullptr) by_roles("first", "second");
     // "reduces the voltage from 240 V to 12 V": a transformer's primary and
     // secondary.
-    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.sentence == b.sentence) {
-      const model::SymbolSpec* primary = nullptr;
-      const model::SymbolSpec* secondary = nullptr;
-      for (const model::SymbolSpec* s : same) {
-        if (s->role == "primary") primary = s;
-        if (s->role == "secondary") secondary = s;
-      }
-      if (primary != nullptr && secondary != nullptr && same.size() == 2) {
-        initial = primary;
-        final_ = secondary;
-      }
-    }
+    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.sentence == b.sentence)
+      by_roles("primary", "secondary");
     if (initial != nullptr && final_ != nullptr && !between) {
       written[initial->name] = a.text;
       written[final_->name] = b.text;
