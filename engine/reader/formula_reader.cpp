@@ -1889,6 +1889,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                                 [&](const StatedQuantity& q) { return q.text == text; });
       if (stated_size) doubts.push_back("the decrease is not read with its sign");
     }
+  // A change of length is smaller than the length it changes: values that
+  // say otherwise were placed the wrong way round ("a 5 m long rod contracts
+  // by 2 mm").
+  {
+    const model::SymbolSpec* change = nullptr;
+    const model::SymbolSpec* length = nullptr;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != "length" || !values.contains(s->name)) continue;
+      if (s->role == "extension") change = s;
+      if (s->role == "original") length = s;
+    }
+    const auto size_of = [&](const model::SymbolSpec* s) -> std::optional<double> {
+      std::string_view text = values.at(s->name);
+      if (text.starts_with("-")) text.remove_prefix(1);
+      for (const StatedQuantity& q : st.stated)
+        if (q.text == text) return stated_si(q);
+      return std::nullopt;
+    };
+    if (change != nullptr && length != nullptr) {
+      const std::optional<double> dl = size_of(change);
+      const std::optional<double> l = size_of(length);
+      if (dl && l && std::fabs(*dl) >= std::fabs(*l))
+        doubts.emplace_back("the change in length is not smaller than the length");
+    }
+  }
   // "How far" read as a displacement: the two differ once the motion turns back.
   if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
