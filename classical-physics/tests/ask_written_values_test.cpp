@@ -75,6 +75,11 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
        "rc_time_constant", 0.2},
       {"A 2 microfarads capacitor discharges through a 1 megohm resistor. Find the time constant.",
        "rc_time_constant", 2.0},
+      // the ohm written with a capital
+      {"A 100 kOhm resistor is in series with a 10 uF capacitor. What is the time constant?",
+       "rc_time_constant", 1.0},
+      {"A 12 V battery drives a current through a 4 Ohm resistor. What is the current?",
+       "ohms_law", 3.0},
       {"A 20 millihenry inductor carries a current of 3 A. What energy does it store?",
        "inductor_energy", 0.09},
       {"Light of wavelength 600 nanometres travels at 3e8 m/s. What is its frequency?",

@@ -62,6 +62,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
         // The prefixed ohm as it is spoken, its vowels run together.
         {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
+        // The ohm written with a capital ("Ohm", "kOhm"): the folded word.
+        {"ohm", "ohm"},        {"kohm", "kohm"},      {"kohms", "kohm"},
         {"millihenrys", "mH"}, {"microhenrys", "uH"}, {"henrys", "H"},
         // The power of a lens, a reciprocal metre.
         {"dioptre", "1/m"},    {"dioptres", "1/m"},   {"diopter", "1/m"},   {"diopters", "1/m"},
