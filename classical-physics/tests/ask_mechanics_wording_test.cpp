@@ -362,5 +362,19 @@ TEST(AskMechanicsWording, WeightSharedAmongSupportsIsNotTheWholeWeight) {
   });
 }
 
+TEST(AskMechanicsWording, WeightWhereTwoWorldsAreNamed) {
+  expect_answered({
+      {"An astronaut of mass 70 kg is on Mars where g = 3.7 N/kg. What is their weight there?",
+       "weight", 70.0 * 3.7},
+      {"What is the weight of a 70 kg astronaut on the Moon, where g = 1.62 m/s^2?", "weight",
+       70.0 * 1.62},
+  });
+  // the stated g may belong to the other world than the one asked about
+  expect_declined({
+      "An astronaut of mass 70 kg is on Mars where g = 3.7 N/kg. What is their weight on Earth?",
+      "On the Moon g = 1.62 m/s^2. What does a 10 kg rock brought back to Earth weigh?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
