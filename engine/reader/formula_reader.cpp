@@ -6,6 +6,7 @@
 #include <mutex>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <array>
 #include <optional>
 #include <tuple>
@@ -1242,22 +1243,32 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (std::size_t k : taken) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
   }
 
-  // The first and the second input of a pair, when they are the only inputs
-  // of that kind still without a value.
-  const auto first_and_second = [&](const model::Dimension& dims)
-      -> std::optional<std::pair<const model::SymbolSpec*, const model::SymbolSpec*>> {
+  // The two inputs of a kind that still have no value, when they are the only
+  // ones and have the roles asked for (the first of `first_roles`, the second
+  // of `second_roles`).
+  using InputPair = std::pair<const model::SymbolSpec*, const model::SymbolSpec*>;
+  const auto two_inputs_by_roles = [&](const model::Dimension& dims,
+                                       std::initializer_list<std::string_view> first_roles,
+                                       std::initializer_list<std::string_view> second_roles)
+      -> std::optional<InputPair> {
     const model::SymbolSpec* first = nullptr;
     const model::SymbolSpec* second = nullptr;
     std::size_t same = 0;
+    const auto has = [](std::initializer_list<std::string_view> roles, const std::string& role) {
+      return std::find(roles.begin(), roles.end(), role) != roles.end();
+    };
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
       if (d == nullptr || *d != dims || written.contains(s->name)) continue;
       ++same;
-      if (s->role == "first") first = s;
-      if (s->role == "second") second = s;
+      if (has(first_roles, s->role)) first = s;
+      if (has(second_roles, s->role)) second = s;
     }
     if (same != 2 || first == nullptr || second == nullptr) return std::nullopt;
-    return std::pair{first, second};
+    return InputPair{first, second};
+  };
+  const auto first_and_second = [&](const model::Dimension& dims) {
+    return two_inputs_by_roles(dims, {"first"}, {"second"});
   };
 
   // "two 4 uC charges": one value for the first and the second of a pair.
@@ -1280,17 +1291,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const StatedQuantity& a = st.stated[rows[k]];
     const StatedQuantity& b = st.stated[rows[k + 1]];
     if (a.ratio_term != 1 || b.ratio_term != 2 || !st.question_set.contains("ratio")) continue;
-    const model::SymbolSpec* first = nullptr;
-    const model::SymbolSpec* second = nullptr;
-    std::size_t same = 0;
-    for (const model::SymbolSpec* s : inputs) {
-      const model::Dimension* d = kind_dimension(st.pack, s->kind);
-      if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
-      ++same;
-      if (s->role == "primary" || s->role == "first") first = s;
-      if (s->role == "secondary" || s->role == "second") second = s;
-    }
-    if (same != 2 || first == nullptr || second == nullptr) break;
+    const auto ends = two_inputs_by_roles(a.dims, {"primary", "first"}, {"secondary", "second"});
+    if (!ends) break;
+    const auto [first, second] = *ends;
     bool reversed = phrase_matches(st.words, "secondary to primary") ||
                     phrase_matches(st.words, "second to first");
     // A step-up transformer has more secondary turns, a step-down one fewer,
@@ -1408,17 +1411,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const bool a_asked = a.sentence == *st.request_sentence;
       const bool b_asked = b.sentence == *st.request_sentence;
       if (a_asked == b_asked) continue;
-      const model::SymbolSpec* initial = nullptr;
-      const model::SymbolSpec* final_ = nullptr;
-      std::size_t same = 0;
-      for (const model::SymbolSpec* s : inputs) {
-        const model::Dimension* d = kind_dimension(st.pack, s->kind);
-        if (d == nullptr || *d != a.dims || written.contains(s->name)) continue;
-        ++same;
-        if (s->role == initial_role) initial = s;
-        if (s->role == final_role) final_ = s;
-      }
-      if (same != 2 || initial == nullptr || final_ == nullptr) continue;
+      const auto states = two_inputs_by_roles(a.dims, {initial_role}, {final_role});
+      if (!states) continue;
+      const auto [initial, final_] = *states;
       const StatedQuantity& asked_state = a_asked ? a : b;
       const StatedQuantity& other_state = a_asked ? b : a;
       written[(asks_final ? final_ : initial)->name] = asked_state.text;
@@ -1518,16 +1513,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // From the first medium or section into the second one.
     // The two inputs of the kind, when they have these two roles.
     const auto by_roles = [&](std::string_view from_role, std::string_view to_role) {
-      const model::SymbolSpec* from = nullptr;
-      const model::SymbolSpec* to = nullptr;
-      for (const model::SymbolSpec* s : same) {
-        if (s->role == from_role) from = s;
-        if (s->role == to_role) to = s;
-      }
-      if (from != nullptr && to != nullptr && same.size() == 2) {
-        initial = from;
-        final_ = to;
-      }
+      if (const auto ends = two_inputs_by_roles(a.dims, {from_role}, {to_role}))
+        std::tie(initial, final_) = *ends;
     };
     if (initial == nullptr || final_ == nullptr) by_roles("first", "second");
     // "reduces the voltage from 240 V to 12 V": a transformer's primary and
