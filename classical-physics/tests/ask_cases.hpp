@@ -15,6 +15,9 @@
 
 namespace torven::reader::ask_cases {
 
+// Standard gravity, the g a question takes when it states none.
+inline constexpr double g0 = 9.80665;
+
 // A string member of an outcome, empty when absent or not a string.
 inline std::string text(const base::Json& o, std::string_view key) {
   const base::Json* v = o.find(key);

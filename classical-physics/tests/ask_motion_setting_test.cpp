@@ -20,7 +20,7 @@ namespace {
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
 
-constexpr double g0 = 9.80665;
+using ask_cases::g0;
 double deg(double d) { return d * std::numbers::pi / 180.0; }
 
 TEST(AskMotionSetting, ABodyThatDropsOffSomethingStartsAtRest) {

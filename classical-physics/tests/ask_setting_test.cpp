@@ -25,7 +25,7 @@ using ask_cases::expect_declined;
 using ask_cases::text;
 using ask_cases::value_of;
 
-constexpr double g0 = 9.80665;
+using ask_cases::g0;
 
 double deg(double d) { return d * std::numbers::pi / 180.0; }
 

@@ -24,7 +24,7 @@ using ask_cases::text;
 using ask_cases::value_of;
 
 constexpr double c_light = 299792458.0;
-constexpr double g0 = 9.80665;
+using ask_cases::g0;
 
 TEST(AskSituation, QuestionsOfTheirOwnSituationAreAnswered) {
   const std::vector<Case> cases = {

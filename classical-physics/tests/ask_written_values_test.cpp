@@ -167,7 +167,7 @@ TEST(AskWrittenValues, TurnsPerLengthOfASolenoid) {
 
 // "How long is it?" of a pendulum, a pipe or a wire asks for its length.
 TEST(AskWrittenValues, HowLongIsItOfABodyAsksItsLength) {
-  constexpr double g0 = 9.80665;
+  using ask_cases::g0;
   constexpr double pi = 3.14159265358979323846;
   const std::vector<Case> cases = {
       {"A pendulum has a period of 2 s. How long is it?", "pendulum_period",
