@@ -29,11 +29,19 @@ namespace {
 using TagSet = std::unordered_set<std::string>;
 
 // Words after the asked quantity that do not change what is asked: "the
-// force needed", "the magnitude of the force", "the force exerted".
-constexpr std::array<std::string_view, 12> NeutralAskedWords = {
+// force needed", "the magnitude of the force", "the force exerted". "The
+// minimum stopping distance", "the smallest coefficient that holds it": the
+// formulas give the limit such a word asks for.
+constexpr std::array<std::string_view, 15> NeutralAskedWords = {
     "needed",   "required", "necessary", "magnitude", "size",     "exerted",
     "produced", "acting",   "generated", "developed", "involved", "experienced",
+    "minimum",  "smallest", "least",
 };
+
+// Words inside a name that runs past "of" which do not change it: "the
+// component of its weight acting down the slope" is the component of its
+// weight down the slope.
+constexpr std::array<std::string_view, 3> NeutralInnerWords = {"acting", "exerted", "pulling"};
 
 // Words that, after a quantity's name, make another quantity of it: "the
 // kinetic energy change", "the mass flow rate".
@@ -2857,7 +2865,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       // The words after the link as written, fillers included ("of the
       // hot reservoir"), up to the end of the complement.
       for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k)
-        longer.push_back(without_apostrophes(tokens[k].folded));
+        if (!in_table(NeutralInnerWords, tokens[k].folded))
+          longer.push_back(without_apostrophes(tokens[k].folded));
       if (auto crossing = find_asked_label(labels, longer)) {
         const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
         // The name must start in the head and run through the link: in "the

@@ -1,0 +1,80 @@
+// Mechanics questions as exam papers and everyday talk word them: a name
+// that runs past "of" with "acting" inside it, a slope with no friction, the
+// least coefficient that holds a body on a slope and the angle of repose (the
+// limit where it only just stays put), the minimum of a quantity the formula
+// gives at its limit. Near questions stay unanswered: a missing value, a
+// body pushed or moving up the slope, a stated coefficient against "no
+// friction".
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string_view>
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+using ask_cases::g0;
+
+double deg(double d) { return d * std::numbers::pi / 180.0; }
+
+TEST(AskEverydayMechanics, SlopesWithoutFrictionAndAtTheLimitOfSliding) {
+  expect_answered({
+      {"A sledge of mass 12 kg rests on a snowy hill inclined at 20° to the horizontal. "
+       "Calculate the component of its weight acting down the slope.",
+       "incline_parallel_force", 12.0 * g0 * std::sin(deg(20))},
+      {"A crate of 30 kg sits on a ramp at 25° to the horizontal. Find the component of its "
+       "weight acting down the ramp.",
+       "incline_parallel_force", 30.0 * g0 * std::sin(deg(25))},
+      {"A 4 kg box rests on an incline of 40 degrees. What is the component of the weight "
+       "acting along the incline?",
+       "incline_parallel_force", 4.0 * g0 * std::sin(deg(40))},
+      {"A 3 kg block slides down a 25° incline without friction. What is its acceleration?",
+       "incline_acceleration", g0 * std::sin(deg(25))},
+      {"A puck slides down a ramp tilted at 15° with negligible friction. Find its acceleration.",
+       "incline_acceleration", g0 * std::sin(deg(15))},
+      {"Ignoring friction, what is the acceleration of a sled on a 35 degree slope?",
+       "incline_acceleration", g0 * std::sin(deg(35))},
+      {"a skier on a 32 degree slope with no friction. what's the acceleration down the slope",
+       "incline_acceleration", g0 * std::sin(deg(32))},
+      {"What minimum coefficient of static friction keeps a crate at rest on a ramp at 28°?",
+       "incline_acceleration", std::tan(deg(28))},
+      {"Find the least coefficient of friction needed for a block to stay on a 15° incline.",
+       "incline_acceleration", std::tan(deg(15))},
+      {"What's the smallest coefficient of static friction that stops a parcel sliding down a "
+       "chute tilted at 22°? It is a sloping plane.",
+       "incline_acceleration", std::tan(deg(22))},
+      {"Dry sand has a coefficient of static friction of 0.6. What is its angle of repose?",
+       "incline_acceleration", std::atan(0.6)},
+      {"What is the angle of repose of a pile of gravel whose coefficient of static friction "
+       "is 0.8?",
+       "incline_acceleration", std::atan(0.8)},
+      {"A van moving at 20 m/s skids with a coefficient of friction of 0.5. What is the "
+       "minimum stopping distance?",
+       "friction_stopping_distance", 400.0 / (2.0 * 0.5 * g0)},
+  });
+  expect_declined({
+      // no angle, no coefficient
+      "A 12 kg sledge rests on a slope. Calculate the component of its weight acting down the "
+      "slope.",
+      "What is the angle of repose of a heap of gravel?",
+      // moving up the slope, or pushed: not sliding down under gravity
+      "A sled slides up a 20° slope with no friction. What is its acceleration?",
+      "A block is pushed up a 30° ramp with no friction. What is its acceleration?",
+      // the wording and the stated coefficient disagree
+      "A 2 kg block on a 30° incline with no friction has a coefficient of kinetic friction of "
+      "0.2. What is its acceleration?",
+      // two quantities could be meant
+      "A 5 kg block slides down a 30° slope with no friction. What minimum force is needed to "
+      "stop it?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
