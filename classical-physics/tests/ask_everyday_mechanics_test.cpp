@@ -76,5 +76,37 @@ TEST(AskEverydayMechanics, SlopesWithoutFrictionAndAtTheLimitOfSliding) {
   });
 }
 
+// Bodies that stick told in everyday words ("the Velcro makes them stick"),
+// and a block hanging on a string, which waits at rest for what hits it.
+TEST(AskEverydayMechanics, BodiesThatStickAndABlockHangingAtRest) {
+  expect_answered({
+      {"A bullet of mass 12 g moving at 350 m/s gets embedded in a wooden block of mass 1.5 kg "
+       "suspended by a string. Find the velocity acquired by the block.",
+       "inelastic_collision_velocity", 0.012 * 350.0 / 1.512},
+      {"Lab practical: trolley A (2 kg) rolls at 1.8 m/s into trolley B (1 kg, at rest) and "
+       "the Velcro makes them stick. Speed afterwards?",
+       "inelastic_collision_velocity", 2.0 * 1.8 / 3.0},
+      {"A 20 g dart flying at 15 m/s hits a 180 g block hanging from a thread and they stick. "
+       "How fast does the block move just after?",
+       "inelastic_collision_velocity", 0.02 * 15.0 / 0.2},
+      {"A 1.2 kg cart rolling at 3 m/s runs into a 0.8 kg cart at rest and they stick. What is "
+       "their common speed?",
+       "inelastic_collision_velocity", 1.2 * 3.0 / 2.0},
+  });
+  expect_declined({
+      // the second body's speed is not told
+      "A 3 kg trolley at 2 m/s hits a 1 kg trolley and they stick. What is their speed "
+      "afterwards?",
+      // the bullet passes through: its speed afterwards is missing
+      "A 10 g bullet at 400 m/s hits a 2 kg block hanging from a string and passes through "
+      "it. What is the block's speed?",
+      // two steps: the swing after the collision, the energy lost
+      "A 10 g bullet at 400 m/s embeds in a 2 kg block suspended by a string. How high does "
+      "the block swing?",
+      "A 10 g bullet moving at 400 m/s embeds in a 2 kg block suspended from a beam. What is "
+      "the kinetic energy lost?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
