@@ -108,5 +108,49 @@ TEST(AskEverydayMechanics, BodiesThatStickAndABlockHangingAtRest) {
   });
 }
 
+// The work of lifting a body, asked with no force stated, is the work
+// against its weight; a speed turned wholly into height rises as a throw
+// straight up. The work of gravity itself, the net work, a body that speeds
+// up as it rises and a body's own acceleration (no value of g) are other
+// quantities.
+TEST(AskEverydayMechanics, LiftingWorkAndKineticEnergyTurnedIntoHeight) {
+  expect_answered({
+      {"Calculate the work done by a removal man in lifting a 22 kg chair onto a lorry 1.3 m "
+       "above the road.",
+       "gravitational_potential_energy", 22.0 * g0 * 1.3},
+      {"How much work is done lifting a 25 kg box onto a shelf 1.8 m high?",
+       "gravitational_potential_energy", 25.0 * g0 * 1.8},
+      {"A crane hoists a 200 kg pallet 5 m. How much work does it do?",
+       "gravitational_potential_energy", 200.0 * g0 * 5.0},
+      {"A crane lifts a 500 kg load 10 m. Take g = 9.8 m/s^2. Find the work done.",
+       "gravitational_potential_energy", 500.0 * 9.8 * 10.0},
+      {"On the Moon, where the acceleration of free fall is 1.6 m/s^2, a 2 kg rock is raised "
+       "3 m. How much potential energy does it gain?",
+       "gravitational_potential_energy", 2.0 * 1.6 * 3.0},
+      {"A 60 kg pole vaulter runs at 8.5 m/s. Assuming all her kinetic energy is transferred "
+       "to gravitational potential energy, calculate the height she could rise.",
+       "vertical_throw_height", 8.5 * 8.5 / (2.0 * g0)},
+      {"If a skateboarder's kinetic energy at 6 m/s were all converted into potential energy, "
+       "how high could he rise?",
+       "vertical_throw_height", 36.0 / (2.0 * g0)},
+  });
+  expect_declined({
+      // the body's own acceleration is no g
+      "A 2 kg book is lifted 3 m with an acceleration of 1 m/s^2. How much potential energy "
+      "does it gain?",
+      "A crane lifts a 500 kg load 10 m with an acceleration of 1 m/s^2. How much work does the "
+      "crane do?",
+      // the work of gravity (negative) and the net work (zero) are other quantities
+      "A 3 kg box is lifted 2 m. What is the work done by gravity?",
+      "A 2 kg box is lifted 3 m at constant speed. What is the net work done on it?",
+      // a further move, a missing height
+      "A 3 kg box is lifted 2 m and then moved 4 m sideways. Find the work done.",
+      "A 4 kg box is lifted onto a shelf. How much work is done?",
+      // the potential energy turned into speed: the other way round
+      "A 2 kg ball's potential energy is converted into kinetic energy as it falls. How high "
+      "does it rise?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

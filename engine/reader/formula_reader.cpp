@@ -497,6 +497,11 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   const auto can_take = [&](const model::ModelPack& pack, const StatedQuantity& q,
                             const model::SymbolSpec& input) {
     if (!reader::can_take(pack, q, input)) return false;
+    // "lifted 3 m with an acceleration of 1 m/s^2": the body's own
+    // acceleration is no value of g, which a question names as g or gravity.
+    if (input.role == "gravity" && input.default_ && &q >= st.stated.data() &&
+        &q < st.stated.data() + st.stated.size() && !st.gravity[static_cast<std::size_t>(&q - st.stated.data())])
+      return false;
     if (q.counted.empty() || input.kind == "count") return true;
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (inputs[j] == &input) return input_words[j].contains(q.counted);
@@ -2792,9 +2797,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // it is done against told in the request, is the work the label "work
   // done against gravity" names. The model's rules say which wordings tell
   // it (the tag "work_against_gravity_asked").
-  if (asked_label && has_request && tags.contains("work_against_gravity_asked") &&
+  if (asked_label && has_request &&
+      (tags.contains("work_against_gravity_asked") || tags.contains("lifting")) &&
       asked_label->role == "work" && !asked_label->words.empty() &&
-      asked_label->words.back() == "work") {
+      (asked_label->words.back() == "work" ||
+       asked_label->words == WordList{"work", "done"})) {
     bool against = false;
     // Against the weight itself, not friction or drag told in the request.
     for (std::size_t i = start; i + 1 < end && i + 1 < tokens.size(); ++i) {
@@ -2804,6 +2811,33 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (i + 2 < end && i + 2 < tokens.size() && tokens[i + 2].folded == "weight" &&
           (next == "its" || next == "the" || next == "his" || next == "her" || next == "their"))
         against = true;
+    }
+    // "How much work is done lifting a 25 kg box onto a 1.8 m shelf?": a
+    // body lifted (the tag "lifting") with no force stated and nothing said
+    // of its speeding up is lifted against its weight alone. Not the work
+    // of gravity or of the weight itself, nor the net work, which are
+    // other quantities.
+    if (!against && tags.contains("lifting") && !tags.contains("force_stated") &&
+        !tags.contains("accelerated") &&
+        (asked_label->words == WordList{"work"} ||
+         asked_label->words == WordList{"work", "done"})) {
+      bool doer_named = false;
+      // An acceleration stated other than g's: the body speeds up as it rises.
+      if (const model::Dimension* a = kind_dimension(pack, "acceleration"))
+        for (const StatedQuantity& q : stated) {
+          if (q.dims != *a || q.symbol == "g") continue;
+          if (std::none_of(q.words.begin(), q.words.end(), [](const WeightedWord& w) {
+                return w.word == "g" || w.word == "gravity" || w.word == "gravitational";
+              }))
+            doer_named = true;
+        }
+      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            (tokens[i].folded == "gravity" || tokens[i].folded == "weight" ||
+             tokens[i].folded == "gravitational" || tokens[i].folded == "net" ||
+             tokens[i].folded == "total" || tokens[i].folded == "resultant"))
+          doer_named = true;
+      against = !doer_named;
     }
     const auto label = pack.labels.find("work done against gravity");
     if (against && label != pack.labels.end()) {
@@ -3125,7 +3159,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (acceleration == nullptr || q.dims != *acceleration) continue;
     gravity[r] = q.symbol == "g";
     for (const WeightedWord& w : q.words)
-      if (w.word == "g" || w.word == "gravity" || w.word == "gravitational") gravity[r] = true;
+      if (w.word == "g" || w.word == "gravity" || w.word == "gravitational" || w.word == "free" ||
+          w.word == "free-fall")
+        gravity[r] = true;
   }
 
   // "a neutron star", "5 electron volts": a particle named as part of the
