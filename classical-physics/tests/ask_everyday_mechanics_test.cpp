@@ -152,5 +152,51 @@ TEST(AskEverydayMechanics, LiftingWorkAndKineticEnergyTurnedIntoHeight) {
   });
 }
 
+// The asked quantity named in everyday words: how fast a body accelerates
+// (its acceleration), what a body weighs, the sideways friction that turns
+// a car on a flat bend (the centripetal force), the steady or top speed a
+// power holds against a resistance.
+TEST(AskEverydayMechanics, QuantitiesAskedInEverydayWords) {
+  expect_answered({
+      {"A rocket motor gives 3 kN of thrust to a 150 kg test sled on frictionless ice. How fast "
+       "does the sled accelerate?",
+       "newton_second_law", 20.0},
+      {"A 900 kg car on a level road is driven by a 2.7 kN force. How fast does it accelerate?",
+       "newton_second_law", 3.0},
+      {"A 1000 kg car is driven by a force of 3 kN against a drag of 1 kN. How fast does it "
+       "speed up?",
+       "driving_and_resistive_forces", 2.0},
+      {"What does a 2.5 kg bag of flour weigh on Jupiter, where the gravitational field "
+       "strength is 24.8 N/kg?",
+       "weight", 62.0},
+      {"What does a 70 kg man weigh?", "weight", 70.0 * g0},
+      {"How much does a 65 kg astronaut weigh on the Moon, where g = 1.62 m/s^2?", "weight",
+       65.0 * 1.62},
+      {"Driving a 1350 kg estate car round a flat roundabout of radius 18 m at 32 km/h. How much "
+       "sideways friction force do the tyres have to supply?",
+       "centripetal_force", 1350.0 * std::pow(32.0 / 3.6, 2) / 18.0},
+      {"A 1200 kg car goes round a bend of radius 50 m at 15 m/s. What sideways force acts on "
+       "it?",
+       "centripetal_force", 1200.0 * 225.0 / 50.0},
+      {"Riding my road bike at 250 W against a total resistive force of 25 N, what steady speed "
+       "do I hold?",
+       "power_force_speed", 10.0},
+      {"A car's engine delivers 30 kW against a drag of 1.5 kN. What is its top speed?",
+       "power_force_speed", 20.0},
+      {"A boat's motor gives 12 kW while the water resists with 800 N. At what constant speed "
+       "does it move?",
+       "power_force_speed", 15.0},
+  });
+  expect_declined({
+      // a rocket lifting off: its weight acts too
+      "A 2000 kg rocket has a thrust of 30 kN at lift-off. How fast does it accelerate?",
+      // a value missing: the force, g on Mars, the radius, the resistance
+      "A car moves at 20 m/s. How fast does it accelerate?",
+      "What does a 70 kg man weigh on Mars?",
+      "A 1200 kg car goes round a bend at 15 m/s. What sideways force acts on it?",
+      "Riding my bike at 250 W, what steady speed do I hold?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -2773,6 +2773,43 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_set = content_words(asked);
     }
   }
+  // "What does a 2.5 kg bag of flour weigh on Jupiter?": the verb of a
+  // "what" request names the weight asked. (Other verbs there may name a
+  // state reached, "what does it stretch to", not a quantity.)
+  if (!asked_label && has_request && start < tokens.size() && tokens[start].folded == "what" &&
+      !asked_head.empty() && in_table(AuxiliaryVerbs, asked_head[0])) {
+    std::size_t aux = start + 1;
+    while (aux < end && tokens[aux].folded != asked_head[0]) ++aux;
+    std::optional<AskedLabel> verb = only_label_closing_a_phrase(aux + 1, [&](std::size_t i) {
+      return find_asked_label(labels, WordList{without_apostrophes(tokens[i].folded)});
+    });
+    if (verb && verb->role == "weight") {
+      asked_label = std::move(verb);
+      asked = asked_label->words;
+      asked_set = content_words(asked);
+    }
+  }
+  // "How fast does the sled accelerate?", "How fast does it speed up?": how
+  // fast a body gains speed is its acceleration.
+  if (asked_label && has_request && asked_label->words == WordList{"how", "fast"}) {
+    const std::size_t aux = auxiliary_after_start();
+    bool accelerates = false;
+    for (std::size_t j = aux + 1; j < end && j < tokens.size(); ++j) {
+      if (tokens[j].kind != TokenKind::word) continue;
+      const std::string& w = tokens[j].folded;
+      if (w == "accelerate" || w == "accelerates" || w == "accelerating" ||
+          (w == "speed" && j + 1 < end && tokens[j + 1].folded == "up"))
+        accelerates = true;
+    }
+    const auto acceleration = pack.labels.find("acceleration");
+    if (aux < end && accelerates && acceleration != pack.labels.end()) {
+      asked_label->kind = acceleration->second.kind;
+      asked_label->role = acceleration->second.role;
+      asked_label->words = WordList{"acceleration"};
+      asked = asked_label->words;
+      asked_set = content_words(asked);
+    }
+  }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
   // of a body asks for its length, not a time, and "how long are the waves"
   // for their wavelength. The model's rules say which wordings do (the tags
