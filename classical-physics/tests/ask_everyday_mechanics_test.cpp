@@ -198,5 +198,52 @@ TEST(AskEverydayMechanics, QuantitiesAskedInEverydayWords) {
   });
 }
 
+// Settings told in passing: a year naming an event is no value; the height
+// of what a body was let go from is the distance it fell; the contact time
+// of an impact; a launch whose release height is ignored lands on level
+// ground. A body thrown from the height, a missing time or speed, and a
+// release height that is stated stay unanswered.
+TEST(AskEverydayMechanics, SettingsToldInPassing) {
+  expect_answered({
+      {"In the 2009 world championships a sprinter ran 100 m in 9.58 s. Calculate his average "
+       "speed.",
+       "average_speed", 100.0 / 9.58},
+      {"At the 2012 Olympics a swimmer covered 200 m in 1 min 43 s. What was her average "
+       "speed?",
+       "average_speed", 200.0 / 103.0},
+      // a count of turns after "the" stays a value
+      {"The secondary of a transformer has the 2000 turns. The primary has 500 turns and 230 "
+       "V. What is the secondary voltage?",
+       "transformer_turns_ratio", 920.0},
+      {"A stone is dropped from rest from a cliff and hits the water 3 s later. How high is the "
+       "cliff?",
+       "free_fall_distance", 0.5 * g0 * 9.0},
+      {"A coin falls off a balcony and reaches the ground 1.5 s later. How high is the "
+       "balcony?",
+       "free_fall_distance", 0.5 * g0 * 2.25},
+      {"A golf club exerts an average force of 4.5 kN on a 46 g ball, which leaves the tee at "
+       "70 m/s. Calculate the contact time.",
+       "average_force_momentum_change", 0.046 * 70.0 / 4500.0},
+      {"A 0.2 kg ball at rest is kicked with an average force of 400 N and leaves the foot at "
+       "25 m/s. What is the time of contact?",
+       "average_force_momentum_change", 0.2 * 25.0 / 400.0},
+      {"A shot put leaves the hand at 14 m/s at 45°. What's the range on level ground (ignore "
+       "the release height)?",
+       "projectile_range", 196.0 / g0},
+      {"A javelin is released at 25 m/s at 40 degrees. Ignoring the height of release, how far "
+       "does it travel?",
+       "projectile_range", 625.0 * std::sin(deg(80)) / g0},
+  });
+  expect_declined({
+      "In the 2009 world championships a sprinter ran 100 m. What was his average speed?",
+      // thrown up from the cliff: not a fall from rest
+      "A ball is thrown up from a cliff and falls to the sea 3 s later. How high is the cliff?",
+      "A ball is dropped from a tower. How high is the tower?",
+      "A golf club exerts an average force of 4.5 kN on a 46 g ball. Calculate the contact time.",
+      // the release height stated: not level ground
+      "A shot put leaves the hand 2 m above the ground at 14 m/s at 45°. What is its range?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -277,7 +277,10 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                "internal resistance", "mass of the pulley", "mass of the string",
                                "mass of the rope", "pulley's mass", "string's mass",
                                // the pressure of a fluid column is its gauge pressure
-                               "atmosphere", "atmospheric pressure", "air pressure"})
+                               "atmosphere", "atmospheric pressure", "air pressure",
+                               // a launch from the ground: the range on level ground
+                               "release height", "height of release", "launch height",
+                               "height of launch", "height of the release"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();

@@ -463,6 +463,9 @@ struct CallState {
   // counts them; none without a request word.
   std::optional<std::size_t> request_sentence;
   bool falls_into_asked;  // "dropped into a well ... how deep is the well?"
+  // "A stone is dropped from a cliff and hits the water 3 s later. How high
+  // is the cliff?": the height asked is the fall of a body let go from it.
+  bool falls_from_asked;
   // "How much heat does it release?", "By how much does it contract?": the
   // size of a change the formula counts the other way, so a negative result
   // is the answer's size, not a value to show as it is.
@@ -830,6 +833,13 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
     // "How deep is the well?" of a stone dropped into the well: the distance
     // it fell (not where it fell from a bridge into water).
+    if (targets.empty() && st.falls_from_asked && st.asked_label->role == "height" &&
+        std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
+            formula.requires_.end())
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == st.asked_label->kind &&
+            formula.symbols[i].role == "distance")
+          targets.push_back(i);
     if (targets.empty() && st.falls_into_asked && st.asked_label->role == "depth" &&
         std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
             formula.requires_.end())
@@ -2181,7 +2191,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           const double si = t.number * unit->unit.factor + tokens[next].number * smaller->unit.factor;
           if (std::isfinite(si)) {
             q.number = si;
-            q.unit = "s";
+            q.unit.assign(1, 's');
             q.text = model::repr_float(si) + " s";
             used = next - i + smaller->token_count;
           }
@@ -3282,6 +3292,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[k].kind == TokenKind::word && tokens[k].folded == noun) falls_into_asked = true;
     }
   }
+  // A body let go from the thing the request ends on ("dropped from a
+  // cliff ... How high is the cliff?"), not thrown or launched from it.
+  bool falls_from_asked = false;
+  if (has_request && end > start + 1 && end <= tokens.size() &&
+      tokens[end - 1].kind == TokenKind::word && tags.contains("falling") &&
+      !tags.contains("thrown_up") && !tags.contains("climbing") &&
+      !tags.contains("horizontal_launch")) {
+    constexpr std::array<std::string_view, 12> launched = {
+        "throw", "throws", "thrown", "threw", "tossed", "kicked",
+        "launched", "fired", "projected", "hit", "struck", "shot"};
+    const bool thrown = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+      return in_table(launched, w);
+    });
+    const std::string& noun = tokens[end - 1].folded;
+    for (std::size_t i = 0; i + 2 < start && !falls_from_asked && !thrown; ++i) {
+      if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "from" && tokens[i].folded != "off"))
+        continue;
+      for (std::size_t k = i + 1; k < i + 4 && k < start; ++k)
+        if (tokens[k].kind == TokenKind::word && tokens[k].folded == noun) falls_from_asked = true;
+    }
+  }
   bool asks_given_out = false;
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
     if (tokens[i].kind == TokenKind::word &&
@@ -3313,7 +3344,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
-                     request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after,
+                     request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;

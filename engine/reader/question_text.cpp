@@ -665,6 +665,25 @@ void drop_asides(std::vector<Token>& tokens) {
       ++i;
       continue;
     }
+    // A year naming an event: "In the 2009 world championships", "at the
+    // 2012 Olympics". Only before a sporting or named event (a capital
+    // letter, or an event's word): "the 2000 turns of the coil" stay.
+    if ((word(i) == "the" || word(i) == "in") && number(i + 1) && tokens[i + 1].text.size() == 4 &&
+        tokens[i + 1].text.find_first_not_of("0123456789") == std::string::npos &&
+        tokens[i + 1].number >= 1600 && tokens[i + 1].number <= 2100 && i + 2 < tokens.size() &&
+        tokens[i + 2].kind == TokenKind::word) {
+      static constexpr std::array<std::string_view, 16> events = {
+          "world",  "olympic", "olympics", "games",    "championship", "championships",
+          "season", "final",   "finals",   "race",     "marathon",     "cup",
+          "tour",   "grand",   "league",   "commonwealth"};
+      const std::string& next = tokens[i + 2].text;
+      const bool capital = !next.empty() && next[0] >= 'A' && next[0] <= 'Z';
+      if (capital || in_table(events, tokens[i + 2].folded)) {
+        out.push_back(tokens[i]);
+        ++i;
+        continue;
+      }
+    }
     out.push_back(tokens[i]);  // a copy: the words before are read again
   }
   tokens = std::move(out);
