@@ -2326,13 +2326,16 @@ std::optional<std::string> count_per_time(std::span<const Token> tokens,
         !in_table(times, tokens[k + 1].folded))
       continue;
     bool count = false;
-    for (std::size_t back = 1, words = 0; back <= k && words < 5; ++back) {
+    // A value with a unit on the way ("5 lorries cross the 400 m bridge
+    // each minute") is passed over: it is an amount, not the count.
+    for (std::size_t back = 1, words = 0; back <= k && words < 8; ++back) {
       const Token& t = tokens[k - back];
       if (t.kind == TokenKind::number) {
         const bool has_unit = std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
           return q.at == k - back && !is_zero(q.dims);
         });
-        count = !has_unit && t.number != 1.0;
+        if (has_unit) continue;
+        count = t.number != 1.0;
         break;
       }
       if (t.kind != TokenKind::word) break;  // a mark ends the clause
@@ -2925,7 +2928,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // not where a coefficient of friction is stated (that friction is mu N).
   if (asked_label && asked_label->kind == "force" && asked_label->role == "friction" &&
       tags.contains("circular") && !tags.contains("banked") && !tags.contains("vertical_circle") &&
-      !tags.contains("slipping_contact") && !tags.contains("inclined")) {
+      !tags.contains("slipping_contact") && !tags.contains("inclined") &&
+      !tags.contains("friction_along_path")) {
     const model::Dimension* speed = kind_dimension(pack, "speed");
     const bool moving = speed != nullptr && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
                           return q.dims == *speed;
@@ -2950,6 +2954,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->role = label->second.role;
     }
   }
+  // "A ball falls 5 m. How much work is done against gravity?": on the way
+  // down the work against the weight is negative; m g h would be its size.
+  if (asked_label && asked_label->role == "potential" && tags.contains("descent") &&
+      !tags.contains("ascent") &&
+      (tags.contains("work_against_gravity_asked") ||
+       std::find(asked.begin(), asked.end(), "against") != asked.end()))
+    asked_label.reset();
   // "A lens has a focal length of 25 cm. What is its power?": of a lens the
   // bare word is its optical power (the model's rules say which wordings
   // speak of one, the tag "optical_power_asked"), never the power of a
