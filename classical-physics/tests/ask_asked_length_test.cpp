@@ -64,6 +64,16 @@ TEST(AskAskedLength, HowLongOfABodyIsItsLengthOfAnEventATime) {
        "constant_acceleration_velocity", "t", 10.0},
       {"A 2000 W heater delivers 1.2 MJ. How long will it run?", "average_power", "t", 600.0},
       {"A 60 W bulb uses 3.6 MJ. For how long was it on?", "average_power", "t", 60000.0},
+      // of waves, their wavelength
+      {"I listen to 104.3 MHz FM in the car. how long are those radio waves?", "wave_speed",
+       "lam", 299792458.0 / 104.3e6},
+      {"Sound of 680 Hz travels at 340 m/s in air. How long is each wave?", "wave_speed", "lam",
+       0.5},
+      {"Ripples on a pond travel at 0.3 m/s with a frequency of 2 Hz. How long are the waves?",
+       "wave_speed", "lam", 0.15},
+      // and of a wave's passing, a time
+      {"A wave has a frequency of 50 Hz. How long does one oscillation take?", "frequency_period",
+       "T", 0.02},
   });
   // Heating water first needs the heat: two steps, not one formula.
   expect_declined({

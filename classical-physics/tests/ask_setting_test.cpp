@@ -470,5 +470,28 @@ TEST(AskSetting, TheLengthOfAStretchedBodyAndItsExtension) {
   });
 }
 
+// Only the hanging weight drives a body on a table or a slope tied over a
+// pulley: the Atwood machine's formula would give the wrong acceleration.
+TEST(AskSetting, ABodyOnASurfaceIsNoAtwoodMachine) {
+  expect_answered({
+      {"Masses of 3 kg and 2 kg hang from the ends of a string over a light frictionless pulley. "
+       "What is their acceleration?",
+       "atwood_machine_acceleration", 1.0 * g0 / 5.0},
+      {"Two loads of 5 kg and 3 kg hang on either side of a pulley. Find their acceleration.",
+       "atwood_machine_acceleration", 2.0 * g0 / 8.0},
+  }, 1e-6);
+  expect_declined({
+      "A 5.0 kg block on a frictionless horizontal table is connected by a light string passing "
+      "over a frictionless pulley to a 3.0 kg block hanging vertically. Determine the magnitude of "
+      "the acceleration of the blocks. Use g = 9.8 m/s^2.",
+      "A 2 kg trolley on a smooth horizontal surface is pulled by a string over a pulley by a 1 kg "
+      "hanging mass. What is the acceleration?",
+      "A 4 kg box rests on a rough floor and is tied over a pulley to a 6 kg mass. Find the "
+      "acceleration.",
+      "A 3 kg block on a frictionless slope is tied over a pulley at the top to a 2 kg hanging "
+      "mass. What is the acceleration?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

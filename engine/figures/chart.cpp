@@ -176,6 +176,17 @@ std::string tail_label(std::string_view text, std::size_t n) {
   return ".." + base::encode_utf8(std::u32string_view(chars).substr(chars.size() - keep));
 }
 
+void pad_range(double& lo, double& hi) {
+  if (!(hi > lo) || !std::isfinite(hi - lo)) {
+    const double d = lo == 0 ? 1.0 : 0.1 * std::fabs(lo);
+    lo -= d;
+    hi += d;
+  }
+  const double p = 0.06 * (hi - lo);
+  lo -= p;
+  hi += p;
+}
+
 std::vector<double> nice_ticks(const Axis& axis) {
   std::vector<double> ticks;
   const double lo = axis.lo, hi = axis.hi;

@@ -67,6 +67,10 @@ std::string tail_label(std::string_view text, std::size_t n);
 
 std::vector<double> nice_ticks(const Axis& axis);
 
+// Widens [lo, hi] by 6% on each side, first opening an empty or
+// non-finite span so that a single value still gets an axis.
+void pad_range(double& lo, double& hi);
+
 // Grid lines with tick labels for each present axis, the frame, the
 // non-empty titles and the note.
 void draw_axes(std::string& body, const std::optional<Axis>& x, const std::optional<Axis>& y,

@@ -13,17 +13,6 @@ namespace torven::figures {
 
 namespace {
 
-void widen(double& lo, double& hi) {
-  if (!(hi > lo) || !std::isfinite(hi - lo)) {
-    const double d = lo == 0 ? 1.0 : 0.1 * std::fabs(lo);
-    lo -= d;
-    hi += d;
-  }
-  const double p = 0.06 * (hi - lo);
-  lo -= p;
-  hi += p;
-}
-
 // The extent of cell j along one axis of samples.
 std::pair<double, double> cell_extent(const std::vector<double>& s, std::size_t j) {
   double from, to;
@@ -83,8 +72,8 @@ std::optional<FigureDraft> grid_figure(FigureBudget& budget, const FigureContext
   if (categories.size() < 2 || cells.size() < 8) return std::nullopt;
 
   double xlo = xs.front(), xhi = xs.back(), ylo = ys.front(), yhi = ys.back();
-  widen(xlo, xhi);
-  widen(ylo, yhi);
+  pad_range(xlo, xhi);
+  pad_range(ylo, yhi);
   const Axis xa{xlo, xhi, 96, 504, false}, ya{ylo, yhi, 278, 44, false};
 
   std::string body;

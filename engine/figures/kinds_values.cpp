@@ -36,17 +36,6 @@ bool strictly_increasing(const std::vector<double>& v) {
   return true;
 }
 
-void widen(double& lo, double& hi) {
-  if (!(hi > lo) || !std::isfinite(hi - lo)) {
-    const double d = lo == 0 ? 1.0 : 0.1 * std::fabs(lo);
-    lo -= d;
-    hi += d;
-  }
-  const double p = 0.06 * (hi - lo);
-  lo -= p;
-  hi += p;
-}
-
 std::optional<FigureDraft> against_figure(const FigureContext& ctx, const ListResult& x,
                                           const std::vector<const ListResult*>& ys) {
   std::vector<LineSeries> series;
@@ -64,8 +53,8 @@ std::optional<FigureDraft> against_figure(const FigureContext& ctx, const ListRe
     }
     series.push_back(std::move(s));
   }
-  widen(xlo, xhi);
-  widen(ylo, yhi);
+  pad_range(xlo, xhi);
+  pad_range(ylo, yhi);
   const Axis xa{xlo, xhi, 96, 504, false}, ya{ylo, yhi, 278, 44, false};
   const double y0 = ya.map(0);
   const std::string x_title = result_label(ctx.results, {x.result->name, std::nullopt});

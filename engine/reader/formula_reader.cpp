@@ -2860,17 +2860,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
-  // of a body asks for its length, not a time. The model's rules say which
-  // wordings do (the tag "length_asked"); the length is then what the label
-  // "length" names.
-  if (asked_label && tags.contains("length_asked") &&
-      asked_label->words == WordList{"how", "long"}) {
-    const auto length = pack.labels.find("length");
-    if (length != pack.labels.end()) {
-      asked_label->kind = length->second.kind;
-      asked_label->role = length->second.role;
-    } else {
-      asked_label.reset();
+  // of a body asks for its length, not a time, and "how long are the waves"
+  // for their wavelength. The model's rules say which wordings do (the tags
+  // "length_asked" and "wavelength_asked"); the length is then what the
+  // label of that name names.
+  if (asked_label && asked_label->words == WordList{"how", "long"}) {
+    static constexpr std::pair<std::string_view, std::string_view> lengths[] = {
+        {"length_asked", "length"}, {"wavelength_asked", "wavelength"}};
+    for (const auto& [tag, name] : lengths) {
+      if (!tags.contains(std::string(tag))) continue;
+      const auto length = pack.labels.find(std::string(name));
+      if (length != pack.labels.end()) {
+        asked_label->kind = length->second.kind;
+        asked_label->role = length->second.role;
+      } else {
+        asked_label.reset();
+      }
+      break;
     }
   }
   // "How much work does he do against gravity?": the work asked, with what

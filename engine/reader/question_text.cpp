@@ -272,6 +272,69 @@ std::optional<double> number_word(const Token& t) {
   return look_up(text);
 }
 
+// The scale a word names in a spelled-out number ("hundred", "thousand").
+std::optional<double> scale_word(std::string_view word) {
+  if (word == "hundred") return 100.0;
+  if (word == "thousand") return 1e3;
+  if (word == "million") return 1e6;
+  return std::nullopt;
+}
+
+// A spelled-out number with a scale word from tokens[i] on: "two hundred and
+// forty", "a thousand", "three thousand five hundred". Its value and the
+// number of tokens it takes; nothing when no scale word is among them, so
+// that small counts keep their own rules.
+struct SpelledRun {
+  double value = 0;
+  std::size_t tokens = 0;
+};
+std::optional<SpelledRun> scaled_number(std::span<const Token> tokens, std::size_t i) {
+  auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word
+               ? std::string_view(tokens[k].folded)
+               : std::string_view();
+  };
+  double total = 0;
+  double group = 0;  // the part below the last "thousand" or "million"
+  bool scaled = false;
+  bool after_scale = false;  // the word before was a scale word ("and" may follow)
+  bool small_open = true;    // a count below a hundred may come next
+  std::size_t k = i;
+  if ((word(k) == "a" || word(k) == "one") && scale_word(word(k + 1))) {
+    group = 1;
+    ++k;
+  }
+  while (k < tokens.size()) {
+    if (const std::optional<double> count = number_word(tokens[k]); count && small_open) {
+      group += *count;
+      small_open = false;
+      after_scale = false;
+      ++k;
+    } else if (const std::optional<double> scale = scale_word(word(k))) {
+      if (group == 0) break;
+      if (*scale == 100) {
+        if (std::fmod(group, 1000) >= 100) break;  // "two hundred hundred"
+        group = std::floor(group / 1000) * 1000 + std::fmod(group, 1000) * 100;
+      } else {
+        total += group * *scale;
+        group = 0;
+      }
+      scaled = true;
+      after_scale = true;
+      small_open = true;
+      ++k;
+    } else if (word(k) == "and" && after_scale && k + 1 < tokens.size() &&
+               number_word(tokens[k + 1])) {
+      after_scale = false;
+      ++k;
+    } else {
+      break;
+    }
+  }
+  if (!scaled) return std::nullopt;
+  return SpelledRun{total + group, k - i};
+}
+
 // Exercise sheets head the request with a label: "Data: ... Required:
 // impedance." The label opens the request as "find" would.
 bool request_label(std::span<const Token> tokens, std::size_t i) {
@@ -357,12 +420,30 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
         std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
       sentence = out.size() + 1;
     const std::optional<double> count = number_word(tokens[i]);
-    // The preceding token is a number ("2 one-hour ..."): not a value of its own.
-    const bool after_number = i > 0 && tokens[i - 1].kind == TokenKind::number;
+    // The preceding token is a number ("2 one-hour ..."), or the part of a
+    // spelled number that was not read ("hundred and forty volts"): not a
+    // value of its own.
+    const bool after_number =
+        i > 0 && (tokens[i - 1].kind == TokenKind::number || number_word(tokens[i - 1]) ||
+                  scale_word(word(i - 1)) ||
+                  (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))));
+    const std::optional<SpelledRun> scaled = scaled_number(tokens, i);
     double value = 0;
     std::size_t skip = 0;         // tokens read before the unit word
     std::size_t tail = 0;         // "and a half" read after the unit word
     if (after_number) {
+    } else if (scaled) {
+      // "two hundred and forty volts", "a thousand metres"
+      if (unit_word(i + scaled->tokens) &&
+          (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens)))
+        value = scaled->value, skip = scaled->tokens;
+      else {
+        // Not a value: its words stay, and none of them is read alone.
+        out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                   tokens.begin() + static_cast<std::ptrdiff_t>(i + scaled->tokens));
+        i += scaled->tokens - 1;
+        continue;
+      }
     } else if (count && and_a_half(i + 1) && unit_word(i + 4)) {  // one and a half minutes
       value = *count + 0.5, skip = 4;
     } else if (word(i) == "half" && article(i + 1) && unit_word(i + 2)) {  // half an hour

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 
@@ -30,24 +31,9 @@ bool ends_clause(const Token& t) {
   return occurs_in(t.text, ".?!;,");
 }
 
-// The pieces of the text split at the separator, empty pieces included.
-std::vector<std::string_view> split_all(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
 // Appends the folded, non-stop-word pieces of one clause word token.
 void add_clause_token(std::vector<WeightedWord>& out, const Token& t, float weight) {
-  for (std::string_view piece : split_all(t.folded, '-')) {
+  for (std::string_view piece : base::split(t.folded, '-')) {
     std::string word = index::normalize_word(without_apostrophes(piece));
     if (word.empty() || is_stop_form(word)) continue;
     out.push_back({std::move(word), weight});
@@ -328,7 +314,7 @@ WordList question_words(std::span<const Token> tokens) {
   WordList words;
   for (const Token& t : tokens) {
     if (!is_word(t)) continue;
-    for (std::string_view piece : split_all(t.folded, '-')) {
+    for (std::string_view piece : base::split(t.folded, '-')) {
       if (piece.empty()) continue;
       std::string word = without_apostrophes(piece);
       if (!word.empty()) words.push_back(std::move(word));
@@ -360,7 +346,7 @@ std::vector<const model::ProcedureInput*> choice_inputs(
 WordSet input_name_words(const model::ProcedureInput& input) {
   WordSet set = collect_word_set(index::text_words(input.meaning));
   const std::string symbol = base::to_lower(input.symbol);
-  for (std::string_view piece : split_all(symbol, '_'))
+  for (std::string_view piece : base::split(symbol, '_'))
     if (!piece.empty()) index::insert_word(set, index::normalize_word(piece));
   return set;
 }
@@ -392,13 +378,13 @@ WordSet collect_word_set(WordList&& words) {
 }
 
 void insert_split_words(WordSet& set, std::string_view text, char separator) {
-  for (std::string_view piece : split_all(text, separator))
+  for (std::string_view piece : base::split(text, separator))
     index::insert_word(set, index::normalize_word(piece));
 }
 
 WordList hyphen_parts(std::string_view word) {
   WordList parts;
-  for (std::string_view piece : split_all(word, '-')) parts.push_back(index::normalize_word(piece));
+  for (std::string_view piece : base::split(word, '-')) parts.push_back(index::normalize_word(piece));
   return parts;
 }
 

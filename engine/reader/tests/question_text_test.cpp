@@ -83,6 +83,16 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"three metre rods", {}},
       {"two kilogram masses", {}},
       {"two revolutions per second", {{"2", "rev/s"}}},
+      // larger numbers with a scale word, read whole or not at all
+      {"have two hundred and forty volts across them", {{"240", "V"}}},
+      {"covers a thousand metres", {{"1000", "m"}}},
+      {"for one hundred and twenty-five seconds", {{"125", "s"}}},
+      {"three thousand five hundred joules", {{"3500", "J"}}},
+      {"two million volts", {{"2e+06", "V"}}},
+      {"twenty five hundred volts", {}},
+      {"two hundred hundred volts", {}},
+      {"two hundred volt batteries", {}},
+      {"a hundred and ten", {}},
   };
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
