@@ -36,6 +36,13 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
        "gravitational_potential_energy", 70 * 9.8 * 500},
       {"How much work must a student do to lift a 2.5 kg bag of books 80 cm?",
        "gravitational_potential_energy", 2.5 * g0 * 0.8},
+      {"A weightlifter raises a 100 kg barbell through 2 m. How much work does she do?",
+       "gravitational_potential_energy", 100 * g0 * 2},
+      {"A crane lifts a 500 kg beam 12 m. How much work does the crane do?",
+       "gravitational_potential_energy", 500 * g0 * 12},
+      // the work of a stated force along the lift is F d
+      {"A box is raised 3 m by a rope with a tension of 60 N. How much work does the tension do?",
+       "work_done", 180.0},
       {"A 0.5 kg apple falls 3 m from a tree. How much work does gravity do on it?",
        "gravitational_potential_energy", 0.5 * g0 * 3},
       {"Find the work done by gravity on an 80 kg diver who drops 10 m.",
@@ -51,8 +58,11 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
       "A 2 kg ball is thrown up 5 m and falls back. How much work does gravity do on it?",
       // the work against gravity on the way down is negative
       "A 2 kg ball falls 5 m. How much work is done against gravity?",
+      // the net work on a lifted load is not its lift's
+      "A 5 kg box is lifted 2 m. What is the net work done on it?",
       // no height
       "How much work is done lifting a 5 kg box?",
+      "A crane lifts a 500 kg beam. It then swings it 12 m sideways. How much work does it do?",
       // moved along the level: the distance is no height
       "A 5 kg box is carried 2 m horizontally. How much work is done against gravity?",
       "How much work is done lifting a 20 kg box and carrying it 10 m across the room?",

@@ -2903,26 +2903,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   // "How much work is done lifting a 5 kg box through 2 m?", "How much work
-  // does a weightlifter do raising a 120 kg barbell?": the work of a lift
-  // told in the request is the work against the weight, m g h. Not the work
-  // gravity itself does on the load (the tag "work_by_gravity"), which is
-  // its negative.
+  // does a weightlifter do raising a 120 kg barbell?", "A crane lifts a 500
+  // kg beam 12 m. How much work does it do?": the work of a lift is the work
+  // against the weight, m g h. Not the work gravity itself does on the load
+  // (the tag "work_by_gravity"), which is its negative, nor the net or total
+  // work, nor the work of a stated force (F d).
   const bool asks_plain_work =
       asked_label && asked_label->role == "work" &&
       (asked_label->words == WordList{"work"} || asked_label->words == WordList{"work", "done"});
-  if (asks_plain_work && has_request && !tags.contains("work_by_gravity")) {
+  if (asks_plain_work && has_request && !tags.contains("work_by_gravity") &&
+      !tags.contains("force_stated")) {
     constexpr std::array<std::string_view, 12> lifts = {
         "lift",    "lifts",  "lifting", "lifted",  "raise",  "raises",
         "raising", "raised", "hoist",   "hoisting", "hoisted", "hoists"};
+    constexpr std::array<std::string_view, 3> whole = {"net", "total", "resultant"};
     bool after_work = false;
     bool lifting = false;
-    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+    bool net = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
       if (tokens[i].kind != TokenKind::word) continue;
-      if (tokens[i].folded == "work") after_work = true;
-      if (after_work && in_table(lifts, tokens[i].folded)) lifting = true;
+      const bool in_request = i >= start && i < end;
+      if (in_request && tokens[i].folded == "work") after_work = true;
+      if (in_request && in_table(whole, tokens[i].folded)) net = true;
+      if (in_table(lifts, tokens[i].folded) && (i < start || after_work)) lifting = true;
     }
     const auto label = pack.labels.find("work done against gravity");
-    if (lifting && label != pack.labels.end()) {
+    if (lifting && !net && label != pack.labels.end()) {
       asked_label->kind = label->second.kind;
       asked_label->role = label->second.role;
     }
