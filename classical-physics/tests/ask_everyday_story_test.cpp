@@ -109,6 +109,12 @@ TEST(AskEverydayStory, FrictionOnALevelBendIsTheCentripetalForce) {
       // a coefficient names friction mu N, and no speed is stated
       "A 1500 kg car rounds a flat bend of radius 80 m. The coefficient of friction is 0.7. What "
       "friction force keeps it on the road?",
+      // the limiting friction is mu N, whatever the speed
+      "A 1200 kg car takes a bend of radius 50 m at 54 km/h. What is the limiting friction?",
+      // braking or speeding up: friction also acts along the path
+      "A 1200 kg car takes a flat bend of radius 50 m at 54 km/h while braking. What friction "
+      "force acts on it?",
+      "A 1200 kg car speeds up round a bend of radius 50 m at 54 km/h. What friction force acts?",
       // no radius
       "A 1500 kg car takes a bend at 20 m/s. What friction force keeps it on the road?",
       // sliding or skidding: friction acts against the motion

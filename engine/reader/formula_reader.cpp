@@ -2938,7 +2938,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // friction is the only force towards the centre, so it is the centripetal
   // force. Not on a banked or vertical circle, nor for a skidding body, and
   // not where a coefficient of friction is stated (that friction is mu N).
-  if (asked_label && asked_label->kind == "force" && asked_label->role == "friction" &&
+  // Only friction named plainly: "limiting" or "kinetic" friction is mu N.
+  const bool plain_friction =
+      asked_label && (asked_label->words == WordList{"friction"} ||
+                      asked_label->words == WordList{"friction", "force"} ||
+                      asked_label->words == WordList{"frictional", "force"} ||
+                      asked_label->words == WordList{"grip"} ||
+                      asked_label->words == WordList{"grip", "force"});
+  if (plain_friction && asked_label->kind == "force" && asked_label->role == "friction" &&
       tags.contains("circular") && !tags.contains("banked") && !tags.contains("vertical_circle") &&
       !tags.contains("slipping_contact") && !tags.contains("inclined") &&
       !tags.contains("friction_along_path")) {
