@@ -58,6 +58,8 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
       "A 2 kg ball is thrown up 5 m and falls back. How much work does gravity do on it?",
       // the work against gravity on the way down is negative
       "A 2 kg ball falls 5 m. How much work is done against gravity?",
+      // a load let down: the work done on it is negative
+      "A 600 kg lift descends 40 m. How much work does the motor do?",
       // the net work on a lifted load is not its lift's
       "A 5 kg box is lifted 2 m. What is the net work done on it?",
       // no height

@@ -2907,12 +2907,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // kg beam 12 m. How much work does it do?": the work of a lift is the work
   // against the weight, m g h. Not the work gravity itself does on the load
   // (the tag "work_by_gravity"), which is its negative, nor the net or total
-  // work, nor the work of a stated force (F d).
+  // work, nor the work of a stated force (F d), nor a load that goes down
+  // ("a 600 kg lift descends 40 m": the motor's work is then negative).
   const bool asks_plain_work =
       asked_label && asked_label->role == "work" &&
       (asked_label->words == WordList{"work"} || asked_label->words == WordList{"work", "done"});
   if (asks_plain_work && has_request && !tags.contains("work_by_gravity") &&
-      !tags.contains("force_stated")) {
+      !tags.contains("force_stated") && !tags.contains("descent")) {
     constexpr std::array<std::string_view, 12> lifts = {
         "lift",    "lifts",  "lifting", "lifted",  "raise",  "raises",
         "raising", "raised", "hoist",   "hoisting", "hoisted", "hoists"};
