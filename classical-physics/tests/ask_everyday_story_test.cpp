@@ -134,6 +134,7 @@ TEST(AskEverydayStory, RequestWrittenLastAndRepeatedMotion) {
       {"The kinetic energy of a 4 kg trolley moving at 3 m/s is what? Ignore friction.",
        "kinetic_energy", 18.0},
       {"The current through a 6 ohm heater on a 12 V supply, which is how big?", "ohms_law", 2.0},
+      {"A 4 ohm resistor carries 3 A. The voltage across it is how much?", "ohms_law", 12.0},
       {"The period of a simple pendulum 0.5 m long is how large?", "pendulum_period",
        2 * std::numbers::pi * std::sqrt(0.5 / g0)},
       {"The momentum of a 1200 kg car at 15 m/s is what? Take the road as level.", "momentum",

@@ -813,10 +813,10 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));  // the request word
   }
   // "Its momentum is what?": the request written last reads as "What is its
-  // momentum?"; so does "The field strength 0.3 m from it is how big?" and
-  // "..., which is how large?". Only the sentence holding the last "?" is
-  // turned, and only when the sentences after it ("Treat the dome as a
-  // point charge.") ask nothing.
+  // momentum?"; so does "The field strength 0.3 m from it is how big?",
+  // "The voltage is how much?" and "..., which is how large?". Only the
+  // sentence holding the last "?" is turned, and only when the sentences
+  // after it ("Treat the dome as a point charge.") ask nothing.
   std::size_t close = tokens.size();
   for (std::size_t k = tokens.size(); k-- > 0;)
     if (is_mark(tokens[k], "?")) {
@@ -834,7 +834,8 @@ void phrasal_requests(std::vector<Token>& tokens) {
       asking = close - 1;
     } else if (close >= 4 && word(close - 2) == "how" &&
                (word(close - 1) == "big" || word(close - 1) == "large" ||
-                word(close - 1) == "great" || word(close - 1) == "strong")) {
+                word(close - 1) == "great" || word(close - 1) == "strong" ||
+                word(close - 1) == "much")) {
       asking = close - 2;
     }
     const std::size_t verb = asking - 1;
