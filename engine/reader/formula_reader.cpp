@@ -2312,15 +2312,16 @@ namespace {
 std::optional<std::string> count_per_time(std::span<const Token> tokens,
                                           const std::vector<StatedQuantity>& stated) {
   constexpr std::array<std::string_view, 5> links = {"each", "every", "per", "a", "an"};
-  constexpr std::array<std::string_view, 11> times = {"second", "sec",  "minute", "min",
-                                                      "hour",   "hr",   "day",    "week",
-                                                      "month",  "year", "night"};
+  constexpr std::array<std::string_view, 11> times = {
+      "second", "sec", "minute", "min", "hour", "hr", "day", "week", "month", "year", "night"};
   constexpr std::array<std::string_view, 31> counts = {
-      "two",       "three",    "four",     "five",    "six",     "seven",   "eight",   "nine",
-      "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
-      "eighteen",  "nineteen", "twenty",   "thirty",  "forty",   "fifty",   "sixty",   "seventy",
-      "eighty",    "ninety",   "hundred",  "dozen",   "several", "many",    "hundreds"};
-  const auto is_word = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::word; };
+      "two",      "three",    "four",    "five",     "six",      "seven",   "eight",   "nine",
+      "ten",      "eleven",   "twelve",  "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+      "eighteen", "nineteen", "twenty",  "thirty",   "forty",    "fifty",   "sixty",   "seventy",
+      "eighty",   "ninety",   "hundred", "dozen",    "several",  "many",    "hundreds"};
+  const auto is_word = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word;
+  };
   for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
     if (!is_word(k) || !in_table(links, tokens[k].folded) || !is_word(k + 1) ||
         !in_table(times, tokens[k + 1].folded))
@@ -2331,9 +2332,9 @@ std::optional<std::string> count_per_time(std::span<const Token> tokens,
     for (std::size_t back = 1, words = 0; back <= k && words < 8; ++back) {
       const Token& t = tokens[k - back];
       if (t.kind == TokenKind::number) {
-        const bool has_unit = std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
-          return q.at == k - back && !is_zero(q.dims);
-        });
+        const bool has_unit = std::any_of(
+            stated.begin(), stated.end(),
+            [&](const StatedQuantity& q) { return q.at == k - back && !is_zero(q.dims); });
         if (has_unit) continue;
         count = t.number != 1.0;
         break;
@@ -2497,15 +2498,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (v.role == "final") stops_at_rest = true;
       if (v.role == "initial") starts_at_rest = true;
     }
-    static constexpr std::string_view two_stages[] = {
-        "then", "accelerates", "accelerate", "accelerating", "speeds", "afterwards"};
+    static constexpr std::string_view two_stages[] = {"then",         "accelerates", "accelerate",
+                                                      "accelerating", "speeds",      "afterwards"};
     const bool one_stage = std::none_of(words.begin(), words.end(), [](const std::string& w) {
       return std::find(std::begin(two_stages), std::end(two_stages), w) != std::end(two_stages);
     });
     std::vector<std::size_t> accelerations;
     for (std::size_t r = 0; r < stated.size(); ++r)
       if (stated[r].dims == *acceleration_dims) accelerations.push_back(r);
-    const char* const slowing_note = "the wording that slows the body is not read with its acceleration";
+    const char* const slowing_note =
+        "the wording that slows the body is not read with its acceleration";
     if (slows && unsigned_acceleration && stops_at_rest && !starts_at_rest && one_stage &&
         accelerations.size() == 1 && sign_read.empty()) {
       StatedQuantity& q = stated[accelerations.front()];
@@ -2914,9 +2916,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       (asked_label->words == WordList{"work"} || asked_label->words == WordList{"work", "done"});
   if (asks_plain_work && has_request && !tags.contains("work_by_gravity") &&
       !tags.contains("force_stated") && !tags.contains("descent")) {
-    constexpr std::array<std::string_view, 12> lifts = {
-        "lift",    "lifts",  "lifting", "lifted",  "raise",  "raises",
-        "raising", "raised", "hoist",   "hoisting", "hoisted", "hoists"};
+    constexpr std::array<std::string_view, 12> lifts = {"lift",  "lifts",    "lifting", "lifted",
+                                                        "raise", "raises",   "raising", "raised",
+                                                        "hoist", "hoisting", "hoisted", "hoists"};
     constexpr std::array<std::string_view, 3> whole = {"net", "total", "resultant"};
     bool after_work = false;
     bool lifting = false;
@@ -2941,19 +2943,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // not where a coefficient of friction is stated (that friction is mu N).
   // Only friction named plainly: "limiting" or "kinetic" friction is mu N.
   const bool plain_friction =
-      asked_label && (asked_label->words == WordList{"friction"} ||
-                      asked_label->words == WordList{"friction", "force"} ||
-                      asked_label->words == WordList{"frictional", "force"} ||
-                      asked_label->words == WordList{"grip"} ||
-                      asked_label->words == WordList{"grip", "force"});
+      asked_label &&
+      (asked_label->words == WordList{"friction"} ||
+       asked_label->words == WordList{"friction", "force"} ||
+       asked_label->words == WordList{"frictional", "force"} ||
+       asked_label->words == WordList{"grip"} || asked_label->words == WordList{"grip", "force"});
   if (plain_friction && asked_label->kind == "force" && asked_label->role == "friction" &&
       tags.contains("circular") && !tags.contains("banked") && !tags.contains("vertical_circle") &&
       !tags.contains("slipping_contact") && !tags.contains("inclined") &&
       !tags.contains("friction_along_path")) {
     const model::Dimension* speed = kind_dimension(pack, "speed");
-    const bool moving = speed != nullptr && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
-                          return q.dims == *speed;
-                        });
+    const bool moving =
+        speed != nullptr && std::any_of(stated.begin(), stated.end(),
+                                        [&](const StatedQuantity& q) { return q.dims == *speed; });
     const bool coefficient = std::any_of(stated.begin(), stated.end(),
                                          [](const StatedQuantity& q) { return is_zero(q.dims); });
     const auto label = pack.labels.find("centripetal force");

@@ -669,7 +669,8 @@ void drop_asides(std::vector<Token>& tokens) {
     // its unit after the number, so it stays.
     // Or a year before a word that is no unit: "cost 25 pounds in 2019 and
     // its element draws 4 A", "bought in 2019 for 25 pounds".
-    if ((word(i) == "in" || word(i) == "since") && number(i + 1) && tokens[i + 1].text.size() == 4 &&
+    if ((word(i) == "in" || word(i) == "since") && number(i + 1) &&
+        tokens[i + 1].text.size() == 4 &&
         tokens[i + 1].text.find_first_not_of("0123456789") == std::string::npos &&
         tokens[i + 1].number >= 1600 && tokens[i + 1].number <= 2100 &&
         (i + 2 == tokens.size() || mark(i + 2, ",") || sentence_end(tokens[i + 2]) ||
