@@ -40,6 +40,10 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
        "gravitational_potential_energy", 100 * g0 * 2},
       {"A crane lifts a 500 kg beam 12 m. How much work does the crane do?",
        "gravitational_potential_energy", 500 * g0 * 12},
+      // carried up: a lift
+      {"A student carries her 8 kg bag up a flight of stairs 4 m high. How much work does she "
+       "do against gravity?",
+       "gravitational_potential_energy", 8 * g0 * 4},
       // the work of a stated force along the lift is F d
       {"A box is raised 3 m by a rope with a tension of 60 N. How much work does the tension do?",
        "work_done", 180.0},
@@ -69,6 +73,8 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
       "A 5 kg box is carried 2 m horizontally. How much work is done against gravity?",
       "How much work is done lifting a 20 kg box and carrying it 10 m across the room?",
       "How much work is done lifting a 20 kg box onto a trolley and pushing it 10 m?",
+      "A waiter carries a 2 kg tray 8 m to a table. How much work does he do against gravity?",
+      "A man walks 50 m holding a 10 kg bag. How much work does he do against gravity?",
       // g on the Moon is not stated
       "How much work is done lifting a 5 kg box through 2 m on the Moon?",
       // along a slope, not straight down

@@ -2596,6 +2596,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (stated_kind("frequency") && !stated_kind("speed") && !stated_kind("momentum"))
       tags.erase("rebound");
   }
+  // "A waiter carries a 2 kg tray 8 m to a table": a body carried, with no
+  // word that it goes up (the model's tags "ascent" and "vertical_named"),
+  // moves along the level; the distance is no height.
+  if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
+    tags.insert("horizontal_motion");
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
