@@ -40,6 +40,8 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
        "gravitational_potential_energy", 100 * g0 * 2},
       {"A crane lifts a 500 kg beam 12 m. How much work does the crane do?",
        "gravitational_potential_energy", 500 * g0 * 12},
+      {"A 70 kg hiker climbs a hill 300 m high. How much work does she do?",
+       "gravitational_potential_energy", 70 * g0 * 300},
       // carried up: a lift
       {"A student carries her 8 kg bag up a flight of stairs 4 m high. How much work does she "
        "do against gravity?",

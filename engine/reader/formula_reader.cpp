@@ -2911,8 +2911,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "How much work is done lifting a 5 kg box through 2 m?", "How much work
   // does a weightlifter do raising a 120 kg barbell?", "A crane lifts a 500
-  // kg beam 12 m. How much work does it do?": the work of a lift is the work
-  // against the weight, m g h. Not the work gravity itself does on the load
+  // kg beam 12 m. How much work does it do?", "A hiker climbs 300 m. How
+  // much work does she do?": the work of a lift is the work against the
+  // weight, m g h. Not the work gravity itself does on the load
   // (the tag "work_by_gravity"), which is its negative, nor the net or total
   // work, nor the work of a stated force (F d), nor a load that goes down
   // ("a 600 kg lift descends 40 m": the motor's work is then negative).
@@ -2921,9 +2922,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       (asked_label->words == WordList{"work"} || asked_label->words == WordList{"work", "done"});
   if (asks_plain_work && has_request && !tags.contains("work_by_gravity") &&
       !tags.contains("force_stated") && !tags.contains("descent")) {
-    constexpr std::array<std::string_view, 12> lifts = {"lift",  "lifts",    "lifting", "lifted",
-                                                        "raise", "raises",   "raising", "raised",
-                                                        "hoist", "hoisting", "hoisted", "hoists"};
+    constexpr std::array<std::string_view, 19> lifts = {
+        "lift",    "lifts",    "lifting",  "lifted",  "raise",   "raises", "raising",
+        "raised",  "hoist",    "hoisting", "hoisted", "hoists",  "climb",  "climbs",
+        "climbed", "climbing", "ascend",   "ascends", "ascended"};
     constexpr std::array<std::string_view, 3> whole = {"net", "total", "resultant"};
     bool after_work = false;
     bool lifting = false;
