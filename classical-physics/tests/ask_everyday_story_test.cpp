@@ -66,6 +66,7 @@ TEST(AskEverydayStory, WorkOfALiftAndOfGravityOnAFall) {
       "A 2 kg ball falls 5 m. How much work is done against gravity?",
       // a load let down: the work done on it is negative
       "A 600 kg lift descends 40 m. How much work does the motor do?",
+      "A 70 kg hiker climbs down 300 m. How much work does she do?",
       // the net work on a lifted load is not its lift's
       "A 5 kg box is lifted 2 m. What is the net work done on it?",
       // no height
