@@ -103,6 +103,12 @@ TEST(AskEverydayStory, FrictionOnALevelBendIsTheCentripetalForce) {
       {"A van of mass 2 t takes a level bend of radius 100 m at 72 km/h. Calculate the friction "
        "force the road must supply.",
        "centripetal_force", 2000.0 * 400 / 100},
+      {"How much friction is needed to keep a 1000 kg car on a flat curve of radius 40 m at "
+       "12 m/s?",
+       "centripetal_force", 1000.0 * 144 / 40},
+      {"A 0.1 kg coin sits 0.15 m from the centre of a turntable, moving at 0.5 m/s. What "
+       "friction force keeps it in place?",
+       "centripetal_force", 0.1 * 0.25 / 0.15},
       {"A 0.3 kg puck tied to a string slides in a horizontal circle of radius 0.6 m at 2 m/s on "
        "frictionless ice. Find the tension in the string.",
        "centripetal_force", 0.3 * 4 / 0.6},
