@@ -2168,7 +2168,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           const double si = t.number * unit->unit.factor + tokens[next].number * smaller->unit.factor;
           if (std::isfinite(si)) {
             q.number = si;
-            q.unit = "s";
+            q.unit = std::string(1, 's');  // not = "s": GCC 12 warns falsely of an overlap
             q.text = model::repr_float(si) + " s";
             used = next - i + smaller->token_count;
           }
