@@ -49,10 +49,11 @@ press() {
 # (Keys, not the pointer: under the virtual display the GUI layer does not
 # see where a simulated pointer moved.)
 focus_field() {
-  for i in $(seq 12); do
+  for i in $(seq 30); do
     last | grep -q " active=$1\( \|$\)" && return 0
-    # Tab moves between the fields of the window that has the focus; a
-    # click on the page (the pointer rests in its middle) gives it that.
+    # Tab goes round every field and button of the window, from the one
+    # that has the focus, or from the page's first after a click on the page
+    # (the pointer rests in its middle).
     if [ "$i" = 4 ] && ! last | grep -q " active="; then
       xdotool click --window "$wid" 1
       sleep 0.2

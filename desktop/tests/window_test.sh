@@ -265,6 +265,46 @@ case "$scenario" in
     wait_state about=0
     stop
     ;;
+  keyboard)
+    # Tab leaves the search box and the question box for the page's fields
+    # and buttons, Shift+Tab comes back, and Space presses a button reached
+    # with Tab.
+    start
+    key ctrl+k
+    xdotool type --window "$wid" --delay 15 pendulum
+    wait_state first_hit=pendulum_period query_bytes=8
+    key Return
+    wait_state page=cap:pendulum_period search_focus=0
+    # "Find", then the first field, whose text the next key replaces.
+    key Tab
+    key Tab
+    wait_state text_focus=1 search_focus=0
+    xdotool type --window "$wid" --delay 15 7
+    sleep 0.3
+    wait_state query_bytes=8 question_bytes=0
+    grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' active=value_L' ||
+      fail "the page's first field is not being edited"
+    shot_if_kept keyboard_field
+    key shift+Tab
+    key shift+Tab
+    wait_state search_focus=1
+    # From the question box onwards: Ask, the theme switch, About.
+    click question_box
+    xdotool type --window "$wid" --delay 15 abc
+    wait_state text_focus=1 question_bytes=3
+    key Tab
+    xdotool type --window "$wid" --delay 15 Z
+    sleep 0.3
+    wait_state text_focus=0 question_bytes=3
+    key Tab
+    key Tab
+    key space
+    wait_state about=1
+    shot_if_kept keyboard_about
+    key Escape
+    wait_state about=0
+    stop
+    ;;
   panel)
     # The side panel narrows with a very small window and gets its width back
     # when the window grows again, also a width chosen by dragging its edge.
