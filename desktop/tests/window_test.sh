@@ -305,6 +305,23 @@ case "$scenario" in
     wait_state about=0
     stop
     ;;
+  small_screen)
+    # On a screen smaller than the window's size (TORVEN_TEST_SCREEN) the
+    # window fits inside it, so the top bar's buttons can be used.
+    start
+    read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    { [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] &&
+      [ $((Y + HEIGHT)) -le "$sh" ]; } ||
+      fail "window at $X,$Y size ${WIDTH}x$HEIGHT on a ${sw}x$sh screen"
+    shot_if_kept small_screen
+    wait_state page=home dark=1
+    click theme_button
+    wait_state dark=0
+    click about_button
+    wait_state about=1
+    stop
+    ;;
   panel)
     # The side panel narrows with a very small window and gets its width back
     # when the window grows again, also a width chosen by dragging its edge.
