@@ -304,6 +304,26 @@ case "$scenario" in
     key Escape
     wait_state about=0
     stop
+    # "Find" switched with the keys: the answer still on the card says it
+    # was for the earlier quantity, until Compute replaces it.
+    start --open classical_physics/kinetic_energy
+    wait_state page=cap:kinetic_energy
+    for _ in $(seq 50); do
+      grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' outcome=SOLVED ' && break
+      sleep 0.1
+    done
+    key ctrl+k
+    key Tab
+    key Down
+    sleep 0.3
+    grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' earlier_note=' ||
+      fail "no note over the answer for the earlier Find"
+    shot_if_kept keyboard_find
+    key Return
+    sleep 0.5
+    grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' earlier_note=' &&
+      fail "the note stayed after Compute"
+    stop
     ;;
   small_screen)
     # On a screen smaller than the window's size (TORVEN_TEST_SCREEN) the
