@@ -145,6 +145,16 @@ void small_text(Rgba colour, std::string_view s) {
 }
 
 void show_tooltip(std::string_view s) {
+  // Beside the pointer but clear of the hovered item, below it (above it at
+  // the bottom of the window): at the pointer it covered the Compute
+  // button's own label.
+  const ImVec2 item_min = ImGui::GetItemRectMin(), item_max = ImGui::GetItemRectMax();
+  const float x = ImGui::GetIO().MousePos.x + 12.0f;
+  const float room_below = ImGui::GetIO().DisplaySize.y - item_max.y;
+  if (room_below > 3.0f * ImGui::GetFrameHeight())
+    ImGui::SetNextWindowPos(ImVec2(x, item_max.y + 4.0f));
+  else
+    ImGui::SetNextWindowPos(ImVec2(x, item_min.y - 4.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
   wrapped_text(s);  // a long exact value breaks between digits, not after its point

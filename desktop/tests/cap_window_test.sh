@@ -89,6 +89,23 @@ else
   fail "no answer title"
 fi
 
+# The Compute button's "Enter" hint leaves the button's label in sight.
+read -r cx cy <<<"$(field compute | tr ',' ' ')"
+if [ -n "${cx:-}" ]; then
+  # The pointer on the label's start; the label's middle must stay the
+  # button's.
+  xdotool mousemove --window "$wid" $((cx - 36)) $((cy - 8))
+  sleep 0.2
+  xdotool mousemove --window "$wid" $((cx - 35)) $((cy - 7))
+  sleep 1.2
+  shot compute_hint
+  expect_share "$cx" $((cy + 4)) 60 16 "#E0306F" 450 "Compute button under its hint" 10
+  xdotool mousemove --window "$wid" 5 5
+  sleep 0.2
+else
+  fail "no Compute button"
+fi
+
 # A new value and Enter: computed again.
 focus_field value_V
 xdotool type --window "$wid" --delay 20 30
