@@ -23,6 +23,25 @@ std::vector<Stop> g_last;
 // drawn here (the GUI layer draws its own only under its keyboard
 // navigation, which would also take the arrow keys and Space everywhere).
 ImGuiID g_focus = 0;
+// The GUI context the lists belong to: their window pointers mean nothing in
+// another (tests make several, one after the other).
+const ImGuiContext* g_context = nullptr;
+int g_frame = -1;
+
+// A new context may take the address of one destroyed before it: its frame
+// count starting again tells it apart.
+void follow_context() {
+  const ImGuiContext* now = ImGui::GetCurrentContext();
+  if (now == g_context && now->FrameCount >= g_frame) {
+    g_frame = now->FrameCount;
+    return;
+  }
+  g_context = now;
+  g_frame = now->FrameCount;
+  g_building.clear();
+  g_last.clear();
+  g_focus = 0;
+}
 
 std::ptrdiff_t index_of(const std::vector<Stop>& stops, ImGuiID id) {
   if (id == 0) return -1;
@@ -87,6 +106,8 @@ std::ptrdiff_t tab_ring_next(std::ptrdiff_t current, int steps, std::size_t coun
 }
 
 void tab_stop(StopKind kind) {
+  if (ImGui::GetCurrentContext() == nullptr) return;
+  follow_context();
   ImGuiContext& g = *ImGui::GetCurrentContext();
   if (g.LastItemData.ID == 0 || (g.LastItemData.InFlags & ImGuiItemFlags_Disabled) != 0) return;
   g_building.push_back({g.LastItemData.ID, kind, g.CurrentWindow, g.LastItemData.Rect});
@@ -102,9 +123,10 @@ void tab_stop(StopKind kind) {
 }
 
 void tab_ring_begin_frame(int steps) {
+  if (ImGui::GetCurrentContext() == nullptr) return;
+  follow_context();
   g_last = std::move(g_building);
   g_building.clear();
-  if (ImGui::GetCurrentContext() == nullptr) return;
   drop_focus_frame_if_left();
   if (index_of(g_last, g_focus) < 0) g_focus = 0;
   if (steps == 0 || g_last.empty() || ImGui::GetCurrentContext() == nullptr) return;
@@ -128,7 +150,9 @@ void tab_ring_begin_frame(int steps) {
 }
 
 bool tab_ring_button_focused() {
-  if (ImGui::GetCurrentContext() == nullptr || g_focus == 0) return false;
+  if (ImGui::GetCurrentContext() == nullptr) return false;
+  follow_context();
+  if (g_focus == 0) return false;
   if (ImGui::GetCurrentContext()->ActiveId != 0) return false;
   const std::ptrdiff_t i = index_of(g_last, g_focus);
   return i >= 0 && g_last[std::size_t(i)].kind == StopKind::button;
@@ -141,6 +165,8 @@ bool tab_ring_press_focused() {
 }
 
 int tab_ring_choice_step() {
+  if (ImGui::GetCurrentContext() == nullptr) return 0;
+  follow_context();
   const ImGuiContext& g = *ImGui::GetCurrentContext();
   if (g_focus == 0 || g.LastItemData.ID != g_focus || g.ActiveId != 0) return 0;
   if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_DownArrow), true)) return 1;
@@ -150,8 +176,10 @@ int tab_ring_choice_step() {
 
 TabRingState tab_ring_state() {
   TabRingState s;
+  if (ImGui::GetCurrentContext() == nullptr) return s;
+  follow_context();
   s.stops = g_last.size();
-  if (ImGui::GetCurrentContext() != nullptr) s.focused = current_stop(g_last);
+  s.focused = current_stop(g_last);
   return s;
 }
 
