@@ -2957,11 +2957,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // it is done against told in the request, is the work the label "work
   // done against gravity" names. The model's rules say which wordings tell
   // it (the tag "work_against_gravity_asked").
-  if (asked_label && has_request &&
-      (tags.contains("work_against_gravity_asked") || tags.contains("lifting")) &&
+  if (asked_label && has_request && tags.contains("work_against_gravity_asked") &&
       asked_label->role == "work" && !asked_label->words.empty() &&
-      (asked_label->words.back() == "work" ||
-       asked_label->words == WordList{"work", "done"})) {
+      asked_label->words.back() == "work") {
     bool against = false;
     // Against the weight itself, not friction or drag told in the request.
     for (std::size_t i = start; i + 1 < end && i + 1 < tokens.size(); ++i) {
@@ -2971,33 +2969,6 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (i + 2 < end && i + 2 < tokens.size() && tokens[i + 2].folded == "weight" &&
           (next == "its" || next == "the" || next == "his" || next == "her" || next == "their"))
         against = true;
-    }
-    // "How much work is done lifting a 25 kg box onto a 1.8 m shelf?": a
-    // body lifted (the tag "lifting") with no force stated and nothing said
-    // of its speeding up is lifted against its weight alone. Not the work
-    // of gravity or of the weight itself, nor the net work, which are
-    // other quantities.
-    if (!against && tags.contains("lifting") && !tags.contains("force_stated") &&
-        !tags.contains("accelerated") &&
-        (asked_label->words == WordList{"work"} ||
-         asked_label->words == WordList{"work", "done"})) {
-      bool doer_named = false;
-      // An acceleration stated other than g's: the body speeds up as it rises.
-      if (const model::Dimension* a = kind_dimension(pack, "acceleration"))
-        for (const StatedQuantity& q : stated) {
-          if (q.dims != *a || q.symbol == "g") continue;
-          if (std::none_of(q.words.begin(), q.words.end(), [](const WeightedWord& w) {
-                return w.word == "g" || w.word == "gravity" || w.word == "gravitational";
-              }))
-            doer_named = true;
-        }
-      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-        if (tokens[i].kind == TokenKind::word &&
-            (tokens[i].folded == "gravity" || tokens[i].folded == "weight" ||
-             tokens[i].folded == "gravitational" || tokens[i].folded == "net" ||
-             tokens[i].folded == "total" || tokens[i].folded == "resultant"))
-          doer_named = true;
-      against = !doer_named;
     }
     const auto label = pack.labels.find("work done against gravity");
     if (against && label != pack.labels.end()) {
