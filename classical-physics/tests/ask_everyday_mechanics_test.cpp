@@ -245,5 +245,36 @@ TEST(AskEverydayMechanics, SettingsToldInPassing) {
   });
 }
 
+// A standing start is a start from rest, a standstill the rest reached;
+// "how'd you get ..." asks as "how would you get ..." does. A missing value,
+// and a speed that is an average, stay as they are.
+TEST(AskEverydayMechanics, StandingStartsAndStandstills) {
+  expect_answered({
+      {"A sprinter goes from a standing start to 10 m/s in 2.5 s. What is her average "
+       "acceleration?",
+       "constant_acceleration_velocity", 4.0},
+      {"Starting from standing still, a cyclist reaches 8 m/s in 4 s. What is his "
+       "acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"how'd you get a sprinter's average acceleration if she's at 9 m/s two and a half "
+       "seconds after the gun, starting from standing still?",
+       "constant_acceleration_velocity", 3.6},
+      {"From a standing start a car covers 100 m in 8 s. What is its acceleration?",
+       "constant_acceleration_displacement", 2.0 * 100.0 / 64.0},
+      {"A car at 20 m/s brakes to a standstill in 4 s. What is its acceleration?",
+       "constant_acceleration_velocity", -5.0},
+      {"A train at 30 m/s slows to a standstill over 900 m. What is its acceleration?",
+       "constant_acceleration_speed_distance", -0.5},
+      // an average speed from a standing start is still an average speed
+      {"From a standing start a runner covers 100 m at an average of 8 m/s. How long does it "
+       "take?",
+       "average_speed", 12.5},
+  });
+  expect_declined({
+      "From a standing start a car reaches 30 m/s. What is its acceleration?",
+      "A car brakes to a standstill in 4 s. What is its acceleration?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

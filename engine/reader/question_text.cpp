@@ -719,6 +719,13 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens[i] = word_token(tokens[i], "what");
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
   }
+  // "how'd you get ..." asks as "how would you get ..." does.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "how'd" && tokens[i].folded != "howd"))
+      continue;
+    tokens[i] = word_token(tokens[i], "how");
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "would"));
+  }
   // "??" and "?!" end one sentence, not two.
   for (std::size_t i = 1; i < tokens.size();) {
     if (sentence_end(tokens[i]) && sentence_end(tokens[i - 1]) && tokens[i].text != ";" &&
