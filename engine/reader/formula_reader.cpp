@@ -2471,6 +2471,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           tags.insert("above_surface");
     }
   if (directions_read) tags.erase("opposing");
+  // A net force named holds the weight and any resistance already: F = m a
+  // reads it whatever else acts on the body.
+  if (tags.contains("net_force")) {
+    tags.erase("weight_acts");
+    tags.erase("resistance_acts");
+  }
   // With one moving body stated ("hits a ball at rest head-on"), "head-on"
   // names the line of the collision: no speed can point the other way.
   if (const model::Dimension* speed_dims = kind_dimension(pack, "speed")) {
