@@ -2498,6 +2498,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         }
       }
     }
+  // "reaches 15 m/s in 10 s": a speed reached is a speed gained, so the
+  // body was not moving at it all along. ("reaches the station" states no
+  // speed; a number is no word, so the rules' phrases cannot see this.)
+  if (const model::Dimension* speed = kind_dimension(pack, "speed"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *speed || q.at == 0 || tokens[q.at - 1].kind != TokenKind::word) continue;
+      constexpr std::array<std::string_view, 8> reaching = {
+          "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
+      if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
+    }
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
