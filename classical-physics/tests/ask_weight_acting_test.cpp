@@ -37,6 +37,20 @@ TEST(AskWeightActing, APullOnABodyMovingUpOrDownIsNotTheNetForce) {
       "A rocket of mass 500 kg is launched from the ground with a thrust of 8000 N. What is its "
       "acceleration?",
       "What force is needed to accelerate a 5 kg mass upwards at 2 m/s^2?",
+      "A 5 kg monkey climbs a rope, gripping it with a force of 60 N. What is its acceleration?",
+      "A 1500 kg helicopter's rotor provides a force of 20000 N. What is its acceleration?",
+      "A 50 kg diver is pushed up by a springboard with a force of 1000 N. What is her "
+      "acceleration?",
+      "A submarine of 2e6 kg has a buoyant force of 2.1e7 N on it. What is its acceleration?",
+      "A 4 kg block is held against a wall by a force of 60 N. What is its acceleration?",
+      // on a slope a share of the weight acts along it; on a swing the rope pulls too
+      "A 2 kg box is pushed up a frictionless ramp with a force of 20 N. What is its "
+      "acceleration?",
+      "A 1200 kg car climbs a hill with a driving force of 5000 N against a resistance of 1000 N. "
+      "What is its acceleration?",
+      "A 900 kg car on a slope has a driving force of 3000 N and friction of 500 N. Find its "
+      "acceleration.",
+      "A 20 kg child on a swing is pulled back with a force of 50 N. What is the acceleration?",
   });
 }
 
@@ -96,6 +110,9 @@ TEST(AskWeightActing, ANetForceOrALevelPullStillReads) {
       {"A 3 kg parcel is pulled across a smooth floor by a horizontal rope with a tension of 12 N. "
        "What is its acceleration?",
        "newton_second_law", 4.0},
+      {"A 7 kg bowling ball is pushed along the lane with a force of 21 N. What is its "
+       "acceleration?",
+       "newton_second_law", 3.0},
       {"A 1500 kg car is towed along a level road by a horizontal force of 3 kN. Ignoring "
        "friction and drag, find its acceleration.",
        "newton_second_law", 2.0},
