@@ -49,6 +49,10 @@ TEST(AskAngleReference, AnAngleFromTheVerticalIsNotTheAngleToTheMotionLeverOrFie
       "is the torque?",
       "A wire carrying 3 A lies at 30° to the vertical in a horizontal field of 0.2 T. 0.5 m of "
       "wire is in the field. What is the force on it?",
+      "A wire carrying 2 A lies at 30° to the horizontal in a vertical field of 0.5 T. 0.4 m of "
+      "wire is in the field. What is the force on it?",
+      "An electron moves at 3e6 m/s at 20° to the horizontal through a vertical field of 0.1 T. "
+      "What force acts on it?",
   });
 }
 
@@ -87,6 +91,8 @@ TEST(AskAngleReference, AnglesFromTheLineTheFormulaTakesStillRead) {
        "magnetic_flux", 0.006 * std::cos(deg(30.0))},
       {"A 0.3 T field is perpendicular to the surface of a 0.02 m^2 coil. What is the flux?",
        "magnetic_flux", 0.006},
+      {"A wire of length 0.4 m carries 2 A at 30° to a 0.5 T field. What is the force on it?",
+       "force_on_current_wire", 0.2},
       {"A proton moves at 2e6 m/s at 30° to a 0.5 T field. What is the magnetic force on it?",
        "magnetic_force_on_charge", 1.602176634e-19 * 2e6 * 0.5 * 0.5},
   }, 1e-6);

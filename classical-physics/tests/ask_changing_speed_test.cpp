@@ -24,6 +24,7 @@ TEST(AskChangingSpeed, ASpeedReachedOrLostIsNotAConstantSpeed) {
       "A motorbike reaching 25 m/s after 6 s from the lights. How far has it gone?",
       "A scooter attains 12 m/s in 5 s. What distance does it cover?",
       "A car travelling at 20 m/s stops after 4 s. How far does it travel?",
+      "A train moving at 20 m/s is brought to a standstill in 50 s. How far does it go?",
       "A tram loses speed steadily and halts 12 s after passing a signal at 9 m/s. How far does "
       "it go after the signal?",
   });

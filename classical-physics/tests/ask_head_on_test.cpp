@@ -36,6 +36,10 @@ TEST(AskHeadOn, ABodyComingTheOtherWayIsNotReadAsMovingTheSameWay) {
       "together. Find their common velocity.",
       "A 2 kg puck at 3 m/s collides elastically with a 1 kg puck heading towards it at 2 m/s. "
       "What is the velocity of the second puck afterwards?",
+      "A 1 kg ball at 4 m/s and a 3 kg ball at 2 m/s approach and stick together on impact. What "
+      "is their velocity?",
+      "A 1 kg puck sliding at 4 m/s hits a 3 kg puck coming back at 2 m/s. They stick together. "
+      "What is their velocity?",
   });
 }
 
@@ -54,6 +58,9 @@ TEST(AskHeadOn, SignedVelocitiesBodiesAtRestAndTheSameWayStillRead) {
       {"A 3 kg trolley is at rest. A 1 kg trolley rolls towards it at 4 m/s and they stick "
        "together. What is their velocity?",
        "inelastic_collision_velocity", 1.0},
+      {"A 2 kg ball rolling at 3 m/s approaches a 1 kg ball at rest and they stick together. What "
+       "is their velocity?",
+       "inelastic_collision_velocity", 2.0},
       {"A 0.5 kg ball moving at 6 m/s hits a 1 kg ball at rest head-on and sticks to it. What is "
        "their velocity?",
        "inelastic_collision_velocity", 2.0},
