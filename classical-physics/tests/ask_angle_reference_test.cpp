@@ -62,6 +62,8 @@ TEST(AskAngleReference, AnAngleToTheSurfaceIsNotAnAngleFromTheNormal) {
       "from air. What is the angle of refraction?",
       "A ray enters still water (n = 1.33) from air at 30° to the vertical. What is the angle of "
       "refraction?",
+      "Light goes from air into glass of index 1.5. The refracted ray makes 70° with the surface. "
+      "What is the angle of incidence?",
       "A 0.3 T field makes 30° with the surface of a 0.02 m^2 coil. What is the flux?",
       "A 0.3 T field is at 30° to the surface of a 0.02 m^2 coil. What is the flux?",
       "A 0.3 T field is at 30 degrees to the plane of a 0.02 m^2 coil. What is the flux?",
@@ -87,6 +89,9 @@ TEST(AskAngleReference, AnglesFromTheLineTheFormulaTakesStillRead) {
       {"A ray of light strikes the surface of water (n = 1.33) at an angle of 40° from the "
        "normal, coming from air. What is the angle of refraction?",
        "snell_law", std::asin(std::sin(deg(40.0)) / 1.33)},
+      {"Light passes from air into glass of refractive index 1.5 at an angle of incidence of "
+       "30 deg. What is the angle of refraction?",
+       "snell_law", std::asin(0.5 / 1.5)},
       {"A 0.3 T field makes an angle of 30° with the normal to a 0.02 m^2 coil. What is the flux?",
        "magnetic_flux", 0.006 * std::cos(deg(30.0))},
       {"A 0.3 T field is perpendicular to the surface of a 0.02 m^2 coil. What is the flux?",
