@@ -37,6 +37,10 @@ TEST(AskWeightActing, APullOnABodyMovingUpOrDownIsNotTheNetForce) {
       "A rocket of mass 500 kg is launched from the ground with a thrust of 8000 N. What is its "
       "acceleration?",
       "What force is needed to accelerate a 5 kg mass upwards at 2 m/s^2?",
+      "What force must a rope exert to raise a 5 kg bucket at 2 m/s^2?",
+      "What force is needed to hoist a 40 kg load at 1 m/s^2?",
+      "A fisherman heaves a 3 kg fish out of the water with a force of 40 N. What is its "
+      "acceleration?",
       "A 5 kg monkey climbs a rope, gripping it with a force of 60 N. What is its acceleration?",
       "A 1500 kg helicopter's rotor provides a force of 20000 N. What is its acceleration?",
       "A 50 kg diver is pushed up by a springboard with a force of 1000 N. What is her "
