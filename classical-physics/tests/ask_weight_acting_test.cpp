@@ -108,6 +108,8 @@ TEST(AskWeightActing, ANetForceOrALevelPullStillReads) {
        "newton_second_law", 6.0},
       {"A 10 kg crate is lifted with an acceleration of 2 m/s^2. What is the net force on it?",
        "newton_second_law", 20.0},
+      {"A 2 kg block accelerates at 3 m/s^2 down a slope. What is the net force on it?",
+       "newton_second_law", 6.0},
       {"A horizontal force of 30 N pushes a 6 kg trolley on a frictionless floor. What is its "
        "acceleration?",
        "newton_second_law", 5.0},
