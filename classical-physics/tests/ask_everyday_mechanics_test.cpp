@@ -276,5 +276,37 @@ TEST(AskEverydayMechanics, StandingStartsAndStandstills) {
   });
 }
 
+// A friction force stated beside the force that drives a body is the
+// resistance it works against; friction that acts with no value stated
+// leaves the net force unknown, so the pushing force alone is no net force.
+TEST(AskEverydayMechanics, FrictionBesideADrivingForce) {
+  expect_answered({
+      {"A 2 kg box is pushed with a force of 10 N against a friction force of 4 N. What is its "
+       "acceleration?",
+       "driving_and_resistive_forces", 3.0},
+      {"A 5 kg sledge is pulled with 30 N; the friction force is 10 N. Find the acceleration.",
+       "driving_and_resistive_forces", 4.0},
+      // friction said to be absent: the push is the net force
+      {"A 2 kg box on a frictionless floor is pushed with a force of 10 N. What is its "
+       "acceleration?",
+       "newton_second_law", 5.0},
+      {"Ignoring friction, a 4 kg box is pushed with a force of 10 N. What is its acceleration?",
+       "newton_second_law", 2.5},
+      {"A net force of 10 N acts on a 2 kg box against friction. What is its acceleration?",
+       "newton_second_law", 5.0},
+  });
+  expect_declined({
+      // friction acts, its size unknown
+      "A 2 kg box is pushed with a force of 10 N against friction. What is its acceleration?",
+      "A 3 kg trolley is pulled by a 12 N force against air resistance. What is its "
+      "acceleration?",
+      "A 2 kg box is pushed with a force of 10 N. Friction acts on it. What is its "
+      "acceleration?",
+      // a coefficient instead of a force: two steps
+      "A 2 kg box is pushed with 10 N across a floor with a coefficient of friction of 0.2. What "
+      "is its acceleration?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
