@@ -73,6 +73,27 @@ TEST(AskEverydayMechanics, SlopesWithoutFrictionAndAtTheLimitOfSliding) {
       // two quantities could be meant
       "A 5 kg block slides down a 30° slope with no friction. What minimum force is needed to "
       "stop it?",
+      // a bend's radius is no stopping distance (the friction needed is m v^2/r over m g)
+      "A car rounds a bend of radius 50 m at 15 m/s. What coefficient of friction is needed?",
+      "A car rounds a bend of radius 50 m at 15 m/s. What is the minimum coefficient of "
+      "friction needed?",
+      // a push may press the body into the slope
+      "A 5 kg box is pushed up a 30° ramp. What is the normal force on it?",
+      // "minimum" is not passed over where the formula gives no limit
+      "A string 0.5 m long carries waves at 200 m/s. What is the minimum frequency it can "
+      "vibrate at?",
+  });
+}
+
+// The force that pushes a body up a slope with nothing said of friction is
+// the weight's component along it, not the normal force.
+TEST(AskEverydayMechanics, ForceToPushUpASlope) {
+  expect_answered({
+      {"What is the force needed to push a 10 kg box up a 30° ramp?", "incline_parallel_force",
+       10.0 * g0 * 0.5},
+      {"How much force must you push with to move a 25 kg trolley up a frictionless ramp at "
+       "12°?",
+       "incline_parallel_force", 25.0 * g0 * std::sin(deg(12))},
   });
 }
 

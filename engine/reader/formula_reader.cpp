@@ -36,13 +36,10 @@ std::string number_with_unit(const std::string& number, std::string_view unit) {
 using TagSet = std::unordered_set<std::string>;
 
 // Words after the asked quantity that do not change what is asked: "the
-// force needed", "the magnitude of the force", "the force exerted". "The
-// minimum stopping distance", "the smallest coefficient that holds it": the
-// formulas give the limit such a word asks for.
-constexpr std::array<std::string_view, 15> NeutralAskedWords = {
+// force needed", "the magnitude of the force", "the force exerted".
+constexpr std::array<std::string_view, 12> NeutralAskedWords = {
     "needed",   "required", "necessary", "magnitude", "size",     "exerted",
     "produced", "acting",   "generated", "developed", "involved", "experienced",
-    "minimum",  "smallest", "least",
 };
 
 // Words inside a name that runs past "of" which do not change it: "the
