@@ -260,6 +260,11 @@ TEST(AskEverydayMechanics, SettingsToldInPassing) {
       // thrown up from the cliff: not a fall from rest
       "A ball is thrown up from a cliff and falls to the sea 3 s later. How high is the cliff?",
       "A ball is dropped from a tower. How high is the tower?",
+      // let go from something moving down: the body starts with its speed
+      "A stone is dropped from a descending balloon and hits the ground 3 s later. How high is "
+      "the balloon?",
+      "A stone is dropped from a balloon that is moving downwards and lands 3 s later. How high "
+      "is the balloon?",
       "A golf club exerts an average force of 4.5 kN on a 46 g ball. Calculate the contact time.",
       // the release height stated: not level ground
       "A shot put leaves the hand 2 m above the ground at 14 m/s at 45°. What is its range?",

@@ -3508,8 +3508,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     constexpr std::array<std::string_view, 12> launched = {
         "throw", "throws", "thrown", "threw", "tossed", "kicked",
         "launched", "fired", "projected", "hit", "struck", "shot"};
+    // Let go from something that moves up or down (a descending balloon),
+    // the body starts with its speed.
+    constexpr std::array<std::string_view, 12> moving = {
+        "moving", "moves", "sinking", "sinks", "downward", "downwards",
+        "upward", "upwards", "rising", "rises", "ascending", "descending"};
     const bool thrown = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
-      return in_table(launched, w);
+      return in_table(launched, w) || in_table(moving, w) || w.starts_with("descend") ||
+             w.starts_with("ascend");
     });
     const std::string& noun = tokens[end - 1].folded;
     for (std::size_t i = 0; i + 2 < start && !falls_from_asked && !thrown; ++i) {
