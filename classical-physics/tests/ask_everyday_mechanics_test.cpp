@@ -334,5 +334,27 @@ TEST(AskEverydayMechanics, FrictionBesideADrivingForce) {
   });
 }
 
+// A body's width across it ("a disc 80 cm across", "mass 2 kg and diameter
+// 20 cm") is twice its radius: never read as the radius of I = k m r^2. A
+// diameter named as the axis ("about a diameter") is no length.
+TEST(AskEverydayMechanics, ADiameterIsNoRadius) {
+  expect_answered({
+      {"A solid sphere of mass 2 kg and radius 10 cm. What is its moment of inertia about a "
+       "diameter?",
+       "moment_of_inertia", 0.4 * 2.0 * 0.01},
+      {"What is the moment of inertia of a solid disc of mass 3 kg and radius 40 cm?",
+       "moment_of_inertia", 0.5 * 3.0 * 0.16},
+  });
+  expect_declined({
+      "A flywheel in the form of a solid disc 80 cm across has a mass of 50 kg. What is its "
+      "moment of inertia?",
+      "A solid sphere of mass 2 kg and diameter 20 cm. What is its moment of inertia about a "
+      "diameter?",
+      "What is the moment of inertia of a thin hoop of mass 2 kg and diameter 1 m about its "
+      "central axis?",
+      "A uniform disc has a mass of 4 kg, with a diameter of 60 cm. Find its moment of inertia.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

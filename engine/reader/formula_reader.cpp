@@ -2624,6 +2624,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "a solid disc 80 cm across": a length across a body is its diameter,
+  // twice its radius (the model's "diameter" situation).
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *length && q.next_word == "across") tags.insert("diameter");
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
