@@ -318,6 +318,9 @@ TEST(AskEverydayMechanics, FrictionBesideADrivingForce) {
        "newton_second_law", 5.0},
       {"Ignoring friction, a 4 kg box is pushed with a force of 10 N. What is its acceleration?",
        "newton_second_law", 2.5},
+      {"A 5 kg block on a horizontal table with no friction is pulled by a 20 N force. What is "
+       "its acceleration?",
+       "newton_second_law", 4.0},
       {"A net force of 10 N acts on a 2 kg box against friction. What is its acceleration?",
        "newton_second_law", 5.0},
   });
