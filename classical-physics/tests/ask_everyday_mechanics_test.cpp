@@ -50,6 +50,16 @@ TEST(AskEverydayMechanics, SlopesWithoutFrictionAndAtTheLimitOfSliding) {
       {"What's the smallest coefficient of static friction that stops a parcel sliding down a "
        "chute tilted at 22°? It is a sloping plane.",
        "incline_acceleration", std::tan(deg(22))},
+      // an angle written before the thing it tilts
+      {"A 20 kg child slides down a 35° slide with coefficient of kinetic friction 0.3. What is "
+       "her acceleration?",
+       "incline_acceleration", g0 * (std::sin(deg(35)) - 0.3 * std::cos(deg(35)))},
+      {"A sledge slides down a 25 degree hill with no friction. What is its acceleration?",
+       "incline_acceleration", g0 * std::sin(deg(25))},
+      // a slide given by its height is still a drop in height
+      {"A child slides down a frictionless slide of height 3 m from rest. What is her speed at "
+       "the bottom?",
+       "energy_conservation_speed", std::sqrt(2.0 * g0 * 3.0)},
       {"Dry sand has a coefficient of static friction of 0.6. What is its angle of repose?",
        "incline_acceleration", std::atan(0.6)},
       {"What is the angle of repose of a pile of gravel whose coefficient of static friction "

@@ -2629,6 +2629,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* length = kind_dimension(pack, "length"))
     for (const StatedQuantity& q : stated)
       if (q.dims == *length && q.next_word == "across") tags.insert("diameter");
+  // "slides down a 35° slide", "a 10° hill": an angle written before the
+  // thing it tilts is a slope (the model's "inclined" situation).
+  for (const StatedQuantity& q : stated) {
+    constexpr std::array<std::string_view, 6> tilted = {"slide", "hill", "roof", "driveway", "road", "street"};
+    const bool degrees = q.unit == "deg" || q.unit == "\xC2\xB0" || q.unit == "degree" || q.unit == "degrees";
+    if (degrees && in_table(tilted, q.next_word)) tags.insert("inclined");
+  }
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
