@@ -369,5 +369,21 @@ TEST(AskEverydayMechanics, ADiameterIsNoRadius) {
   });
 }
 
+// A vehicle that rolls carries the kinetic energy of its motion (its wheels'
+// turning is left out); a rolling ball or wheel keeps its share of rotation,
+// which the formula lacks.
+TEST(AskEverydayMechanics, ARollingVehicleHasTheKineticEnergyOfItsMotion) {
+  expect_answered({
+      {"A 2 kg toy car rolls at 3 m/s. How much kinetic energy does it have?", "kinetic_energy",
+       9.0},
+      {"A 1.5 kg trolley rolling at 4 m/s has how much kinetic energy?", "kinetic_energy", 12.0},
+  });
+  expect_declined({
+      "A 2 kg ball rolls at 3 m/s. How much kinetic energy does it have?",
+      "A solid cylinder of 4 kg rolls at 2 m/s. What is its kinetic energy?",
+      "A 2 kg toy car's wheel rolls at 3 m/s. What is its kinetic energy?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

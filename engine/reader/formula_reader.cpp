@@ -2629,6 +2629,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* length = kind_dimension(pack, "length"))
     for (const StatedQuantity& q : stated)
       if (q.dims == *length && q.next_word == "across") tags.insert("diameter");
+  // "A 2 kg toy car rolls at 3 m/s": a vehicle rolls on wheels whose turning
+  // a school question leaves out, so its kinetic energy is that of its
+  // motion. A rolling ball, cylinder or wheel keeps its share of rotation.
+  if (tags.contains("rotational")) {
+    constexpr std::array<std::string_view, 14> vehicles = {
+        "car", "cars", "trolley", "trolleys", "cart", "carts", "truck",
+        "lorry", "wagon", "van", "bus", "train", "skateboard", "pram"};
+    constexpr std::array<std::string_view, 16> round = {
+        "ball", "balls", "sphere", "cylinder", "disc", "disk", "hoop", "ring",
+        "wheel", "wheels", "tyre", "tire", "marble", "can", "coin", "pipe"};
+    const auto has = [&](const auto& table) {
+      return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return in_table(table, w); });
+    };
+    if (has(vehicles) && !has(round) && !tags.contains("rolling_contact")) tags.erase("rotational");
+  }
   // "slides down a 35° slide", "a 10° hill": an angle written before the
   // thing it tilts is a slope (the model's "inclined" situation).
   for (const StatedQuantity& q : stated) {
