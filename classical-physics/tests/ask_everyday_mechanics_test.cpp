@@ -385,5 +385,26 @@ TEST(AskEverydayMechanics, ARollingVehicleHasTheKineticEnergyOfItsMotion) {
   });
 }
 
+// The thinking distance: the distance covered at a steady speed during the
+// driver's reaction, before the brakes act. Not the distance to the stop,
+// nor a braking motion.
+TEST(AskEverydayMechanics, ThinkingDistanceBeforeBraking) {
+  expect_answered({
+      {"Just learned about thinking distance in physics! If I'm driving at 72 km/h and my "
+       "reaction time is 0.70 s, how far do I travel before I even touch the brake?",
+       "uniform_motion", 14.0},
+      {"A driver at 25 m/s has a reaction time of 0.6 s. How far does the car go before the "
+       "driver brakes?",
+       "uniform_motion", 15.0},
+  });
+  expect_declined({
+      // to the stop: the braking distance as well
+      "A driver at 25 m/s has a reaction time of 0.6 s. How far does the car go before it "
+      "stops?",
+      // the braking itself
+      "A car at 25 m/s brakes for 3 s. How far does it go before braking ends?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

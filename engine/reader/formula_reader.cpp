@@ -2710,6 +2710,31 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "how far do I travel before I even touch the brake?", "the distance
+  // covered before braking": the motion asked ends where the braking
+  // begins, so it is at the steady speed (the thinking distance). Only with
+  // no acceleration stated.
+  if (has_request && tags.contains("accelerated")) {
+    bool before_brake = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word || tokens[i].folded != "before") continue;
+      for (std::size_t k = i + 1; k < end && k < i + 6; ++k)
+        if (tokens[k].kind == TokenKind::word && tokens[k].folded.starts_with("brak"))
+          before_brake = true;
+    }
+    const model::Dimension* a = kind_dimension(pack, "acceleration");
+    const bool acceleration_stated = a != nullptr && std::any_of(stated.begin(), stated.end(),
+                                                                 [&](const StatedQuantity& q) { return q.dims == *a; });
+    const bool starts_moving = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+      return w == "rest" || w == "standstill" || w.starts_with("accelerat") || w.starts_with("decelerat") ||
+             w == "stops" || w == "stopped" || w == "stopping" || w == "ends" || w == "end";
+    });
+    // The time is the driver's reaction: "reaction time", "thinking time".
+    const bool reaction = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+      return w == "reaction" || w == "react" || w == "reacts" || w == "thinking";
+    });
+    if (before_brake && reaction && !acceleration_stated && !starts_moving) tags.erase("accelerated");
+  }
   // A possessive names whose quantity it is, not which quantity: "the
   // Earth's orbital speed" asks for an orbital speed.
   // (A possessive can also be part of a name: "Young's modulus".)
