@@ -1,0 +1,67 @@
+// A heat engine's efficiency is work out over heat in; a refrigerator's
+// coefficient of performance is heat removed over work in. Read as a COP, an
+// engine's efficiency divides the heat where it should multiply it (an engine
+// of 30 % taking in 1000 J would do 3333 J of work). A heat pump is rated by
+// the heat it delivers, which is not the heat a refrigerator removes. The
+// model has neither rating as a formula of energies, so such questions are
+// declined, while refrigerators, power efficiencies and Carnot engines still
+// answer.
+
+#include <gtest/gtest.h>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+TEST(AskHeatEngine, EngineEfficiencyIsNoCoefficientOfPerformance) {
+  expect_declined({
+      "An engine has an efficiency of 0.3 and takes in 1000 J of heat. How much work does it do?",
+      "An engine takes in 5 kJ of heat per cycle and is 30% efficient. How much work does it do "
+      "per cycle?",
+      "A heat engine with an efficiency of 25% absorbs 4 kJ of heat per cycle. How much work does "
+      "it do?",
+      "An engine of efficiency 20% takes in 500 J of heat. How much work does it output?",
+      "A petrol engine is 25% efficient. It absorbs 8 kJ of heat per cycle. What work does it do "
+      "per cycle?",
+      "A steam engine with an efficiency of 0.4 receives 2 MJ of heat. How much useful work does "
+      "it do?",
+      "How much heat must an engine of efficiency 35% take in to do 700 J of work?",
+  });
+}
+
+TEST(AskHeatEngine, HeatPumpIsNotRatedByTheHeatRemoved) {
+  expect_declined({
+      "A heat pump delivers 3000 J of heat to a house using 1000 J of work. What is its "
+      "coefficient of performance?",
+      "A heat pump uses 500 J of work to extract 1500 J of heat from the outside air. What is its "
+      "coefficient of performance?",
+      "A heat pump with a COP of 4 delivers 8 kJ of heat. How much work does it need?",
+  });
+}
+
+TEST(AskHeatEngine, RefrigeratorsAndEfficienciesStillAnswer) {
+  expect_answered({
+      {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
+       "is its coefficient of performance?",
+       "refrigerator_cop", 3.0},
+      {"A freezer has a coefficient of performance of 4 and removes 2000 J of heat. How much work "
+       "does it use?",
+       "refrigerator_cop", 500.0},
+      {"What work does a refrigerator with a coefficient of performance of 5 need to extract 1 kJ "
+       "of heat?",
+       "refrigerator_cop", 200.0},
+      {"An engine with an efficiency of 45% is supplied with 20 kW. What is its useful power "
+       "output?",
+       "efficiency", 9000.0},
+      {"A motor of efficiency 80% takes in 500 W. What is its output power?", "efficiency", 400.0},
+      {"What is the efficiency of a Carnot engine operating between 600 K and 300 K?",
+       "carnot_efficiency", 0.5},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
