@@ -2470,6 +2470,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
           tags.insert("above_surface");
     }
+  // "a disc 80 cm across", "a pond 20 m wide", "diameter 20 cm", "a 30 cm
+  // diameter wheel": a length stated as the width of a round body, not its
+  // radius (the formulas that take a radius exclude "diameter").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      static constexpr std::array<std::string_view, 4> width_after = {"across", "wide", "diameter",
+                                                                      "diametre"};
+      const bool named_before = q.at >= 1 && tokens[q.at - 1].kind == TokenKind::word &&
+                                (tokens[q.at - 1].folded == "diameter" ||
+                                 tokens[q.at - 1].folded == "diametre");
+      if (named_before || in_table(width_after, q.next_word)) tags.insert("diameter");
+    }
   if (directions_read) tags.erase("opposing");
   // With one moving body stated ("hits a ball at rest head-on"), "head-on"
   // names the line of the collision: no speed can point the other way.

@@ -1,0 +1,79 @@
+// A length given as a round body's width ("80 cm across", "20 m wide", "in
+// diameter", "diameter 20 cm", "a 30 cm diameter wheel") is twice the radius
+// that a moment of inertia, a sphere's field or its potential take. Such
+// questions are declined; a radius stated as a radius, or a distance from a
+// point charge, still answers, and a width that is no radius ("pushed 8 m
+// across a floor", a bumper 1.2 m wide moving through a field) is still read.
+
+#include <gtest/gtest.h>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+constexpr double k = 8.9875517923e9;
+
+TEST(AskDiameter, MomentOfInertiaTakesTheRadius) {
+  expect_declined({
+      "A flywheel in the form of a solid disc 80 cm across has a mass of 50 kg. What is its "
+      "moment of inertia?",
+      "A solid sphere of mass 2 kg and diameter 20 cm. What is its moment of inertia about a "
+      "diameter?",
+      "What is the moment of inertia of a uniform solid disc of mass 3 kg and diameter 40 cm about "
+      "its central axis?",
+      "What is the moment of inertia of a thin hoop of mass 2 kg and diameter 1 m about its "
+      "central axis?",
+      "A solid ball of mass 1 kg and diameter 30 cm spins about a diameter. What is its moment of "
+      "inertia?",
+      "A wheel, treated as a hoop of mass 3 kg, is 60 cm wide. What is its moment of inertia?",
+      "A 0.5 kg solid disc 12 cm in diameter spins on its axle. What is its moment of inertia?",
+      "A 30 cm diameter solid cylinder has a mass of 4 kg. What is its moment of inertia?",
+  });
+  expect_answered({
+      {"What is the moment of inertia of a solid disc of mass 3 kg and radius 40 cm?",
+       "moment_of_inertia", 0.5 * 3.0 * 0.4 * 0.4},
+      {"Find the moment of inertia of a solid sphere of mass 5 kg and radius 10 cm about a "
+       "diameter.",
+       "moment_of_inertia", 0.4 * 5.0 * 0.1 * 0.1},
+  });
+}
+
+TEST(AskDiameter, ChargedSphereTakesItsRadius) {
+  expect_declined({
+      "A charged sphere has a diameter of 10 cm and carries 5 nC. What is the electric potential "
+      "at its surface?",
+      "A conducting sphere of diameter 40 cm holds 6 µC. What is the electric field just outside "
+      "its surface?",
+      "A conducting sphere of diameter 40 cm holds 6 µC. What is the potential of the sphere?",
+      "A metal sphere 20 cm across carries 4 nC. What is the electric field at its surface?",
+      "A charged ball 8 cm wide holds 2 nC. What is the potential at its surface?",
+      "Two small spheres, each 2 cm in diameter, carry 3 nC and 5 nC with their centres 10 cm "
+      "apart. What is the force between them?",
+  });
+  expect_answered({
+      {"A small sphere of radius 10 cm carries a charge of 4 nC. What is the potential at its "
+       "surface?",
+       "point_charge_potential", k * 4e-9 / 0.1},
+      {"What is the electric field strength 20 cm from a point charge of 4 nC?",
+       "point_charge_field", k * 4e-9 / (0.2 * 0.2)},
+  });
+}
+
+TEST(AskDiameter, WidthThatIsNoRadiusIsStillRead) {
+  expect_answered({
+      {"A box is pushed 8 m across a floor with a horizontal force of 40 N. How much work does "
+       "the pushing force do?",
+       "work_done", 320.0},
+      {"A car's steel bumper is 1.2 m wide and it's going 90 km/h through a place where the "
+       "vertical component of Earth's field is 4.5e-5 T. What emf is induced between the ends of "
+       "the bumper?",
+       "motional_emf", 4.5e-5 * 1.2 * 25.0},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
