@@ -2690,9 +2690,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
-  // stated value leaves the size unread (see read_formula).
+  // stated value leaves the size unread (see read_formula). A strength is a
+  // size too: "the field strength" of a negative charge.
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
-    return w == "magnitude" || w == "size";
+    return w == "magnitude" || w == "size" || w == "strength";
   });
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)

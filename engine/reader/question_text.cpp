@@ -1,6 +1,7 @@
 #include "engine/reader/question_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -750,14 +751,25 @@ void phrasal_requests(std::vector<Token>& tokens) {
   }
   // "How strong is the magnetic field ...?", "How large was the force?":
   // the size of the quantity named next, asked as "What is ...?" asks it.
+  // A strength is only a size: "How strong is the field ...?" asks as "What
+  // is the magnitude of the field ...?" does, so a signed field (that of a
+  // negative charge) is not shown as its answer.
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (word(i) != "how" || !(word(i + 1) == "strong" || word(i + 1) == "large" ||
                               word(i + 1) == "big"))
       continue;
     const std::string_view verb = word(i + 2);
     if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
+    const bool strength = word(i + 1) == "strong" && (word(i + 3) == "the" || word(i + 3) == "its");
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    if (!strength) continue;
+    // "what is" + "the magnitude of", before the quantity's own article.
+    const Token& like = tokens[i + 2];
+    const std::array<Token, 3> size_of = {word_token(like, "the"), word_token(like, "magnitude"),
+                                          word_token(like, "of")};
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2, size_of.begin(),
+                  size_of.end());
   }
   // "Find how much it expands.", "Calculate by how much the rod shortens.":
   // a question told inside a request reads as it is asked, "How much does
