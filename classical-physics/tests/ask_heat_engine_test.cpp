@@ -63,5 +63,34 @@ TEST(AskHeatEngine, RefrigeratorsAndEfficienciesStillAnswer) {
   });
 }
 
+// What a generator or a power station gives out is electrical power; what a
+// motor or a lamp takes in is. Read the motor's way, a power station's heat
+// input became its output (2500 MW at 38 % gave 6.6 GW).
+TEST(AskHeatEngine, ElectricalPowerOfAGeneratorIsItsOutput) {
+  expect_answered({
+      {"A power station is 38 percent efficient and its furnace supplies 2500 MW of heat. What "
+       "electrical power does it produce?",
+       "efficiency", 0.38 * 2500e6},
+      {"A power station is 38 percent efficient and receives 2500 MW of heat. What electrical "
+       "power does it produce?",
+       "efficiency", 0.38 * 2500e6},
+      {"A generator is 90% efficient and is driven with 2 kW of mechanical power. What electrical "
+       "power does it deliver?",
+       "efficiency", 1800.0},
+      {"A solar panel is 20% efficient and receives 1000 W of sunlight. What electrical power does "
+       "it give?",
+       "efficiency", 200.0},
+      {"A generator produces 1800 W of electrical power and is 90% efficient. What input power "
+       "drives it?",
+       "efficiency", 2000.0},
+      // A lamp and a motor take electrical power in.
+      {"A lamp is 10% efficient and gives out 6 W of light. What electrical power does it draw?",
+       "efficiency", 60.0},
+      {"A motor is 75% efficient and takes 2 kW of electrical power. What is its useful power "
+       "output?",
+       "efficiency", 1500.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1980,8 +1980,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
-      // pass it: the power a motor gives out is no electrical power.
-      if (t.role == "input" &&
+      // pass it: the power a motor gives out is no electrical power. A
+      // generator or a power station is the other way round: the electrical
+      // power is what it gives out.
+      const bool generates = st.tags.contains("generator");
+      if (((t.role == "input" && !generates) || (t.role == "output" && generates)) &&
           (w == index::normalize_word("electrical") || w == index::normalize_word("electric")))
         continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
