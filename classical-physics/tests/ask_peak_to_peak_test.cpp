@@ -59,5 +59,39 @@ TEST(AskPeakToPeak, ExtremeToExtremeIsTwiceTheAmplitude) {
   });
 }
 
+// A length given for an oscillation without naming it the amplitude (the
+// distance moved in a cycle, back and forth, a stroke) is not the amplitude
+// the formulas take; a length named as the amplitude, as the displacement
+// from equilibrium, or written after the symbol A, is.
+TEST(AskPeakToPeak, AmplitudeMustBeNamed) {
+  expect_declined({
+      "A mass on a spring moves back and forth over a distance of 8 cm at 3 Hz. What is its "
+      "maximum speed?",
+      "A piston moves in simple harmonic motion with a stroke of 10 cm at 5 Hz. What is its "
+      "maximum speed?",
+      "A mass vibrates at 4 Hz, travelling 6 cm from one extreme to the other. What is its "
+      "maximum speed?",
+      "A mass on a spring of stiffness 100 N/m oscillates, travelling 10 cm between its turning "
+      "points. What is the energy of the oscillation?",
+      "An object in SHM moves 12 cm back and forth at 0.5 Hz. What is its maximum speed?",
+      "A mass oscillates at 2 Hz, moving 10 cm in each cycle. What is its maximum speed?",
+      "A mass on a spring of constant 50 N/m oscillates 10 cm. What is the energy of the "
+      "oscillation?",
+  });
+  expect_answered({
+      {"Given A = 8 cm and f = 5 Hz for simple harmonic motion, find the maximum speed.",
+       "shm_maximum_speed", 2.0 * std::numbers::pi * 5.0 * 0.08},
+      {"A mass on a spring is pulled down 5 cm from equilibrium and released. It oscillates at 2 "
+       "Hz. What is its maximum speed?",
+       "shm_maximum_speed", 2.0 * std::numbers::pi * 2.0 * 0.05},
+      {"A mass oscillates 4 cm either side of its rest position at 1.5 Hz. What is its maximum "
+       "speed?",
+       "shm_maximum_speed", 2.0 * std::numbers::pi * 1.5 * 0.04},
+      {"A mass-spring system with k = 400 N/m oscillates with an amplitude of 0.1 m. What is its "
+       "total mechanical energy?",
+       "shm_energy", 0.5 * 400.0 * 0.1 * 0.1},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1029,8 +1029,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const std::optional<std::size_t> target = target_index;
 
   std::vector<std::string> doubts;
+  // A situation that only asks for a quantity to be named ("radius_named",
+  // "amplitude_named") also holds where a value is written after the symbol
+  // of that quantity: "A = 8 cm" names the amplitude.
+  const auto named_by_symbol = [&](const std::string& tag) {
+    constexpr std::string_view suffix = "_named";
+    if (!tag.ends_with(suffix)) return false;
+    const auto names_role = [&](const model::SymbolSpec& s) {
+      return s.role.size() + suffix.size() == tag.size() && tag.starts_with(s.role);
+    };
+    return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+      return !q.symbol.empty() &&
+             std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                         [&](const model::SymbolSpec& s) { return s.name == q.symbol && names_role(s); });
+    });
+  };
   for (const std::string& tag : formula.requires_)
-    if (!st.tags.contains(tag))
+    if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
   for (const std::string& tag : formula.excludes)
     if (st.tags.contains(tag)) return std::nullopt;
