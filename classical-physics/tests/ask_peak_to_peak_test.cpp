@@ -33,6 +33,23 @@ TEST(AskPeakToPeak, CurrentMeasuredPeakToPeakIsNoPeak) {
   });
 }
 
+// An alternating current stated with no word that makes it a peak is its rms
+// value by the usual convention, so it is no peak to take the rms of.
+TEST(AskPeakToPeak, PeakCurrentMustBeNamed) {
+  expect_declined({
+      "An alternating current of 2 A flows through a heater. What is the rms current?",
+  });
+  expect_answered({
+      {"A sinusoidal current reaches a maximum of 6 A. What is its rms value?", "rms_current",
+       6.0 / std::sqrt(2.0)},
+      {"I0 = 4 A for a sinusoidal current. Find Irms.", "rms_current", 4.0 / std::sqrt(2.0)},
+      {"An AC current of 10 A flows. What is its peak value?", "rms_current",
+       10.0 * std::sqrt(2.0)},
+      {"An alternating current has an rms value of 5 A. What is the peak current?", "rms_current",
+       5.0 * std::sqrt(2.0)},
+  });
+}
+
 TEST(AskPeakToPeak, ExtremeToExtremeIsTwiceTheAmplitude) {
   expect_declined({
       "A mass on a spring of constant 200 N/m oscillates with a peak-to-peak displacement of 10 "
