@@ -26,6 +26,11 @@ TEST(AskAlongField, RodMovingAlongTheFieldHasNoMotionalEmf) {
       "A 50 cm conductor travels at 8 m/s in the direction of a 0.1 T field. Find the induced emf.",
       "A rod 20 cm long moves at 5 m/s parallel to a uniform 40 mT magnetic field. What emf is "
       "induced between its ends?",
+      // Along its own length it sweeps out no area either.
+      "A conductor 1 m long moves at 5 m/s along its own length in a 0.2 T field. What emf is "
+      "induced?",
+      "A 30 cm rod is pushed lengthwise at 2 m/s through a 0.4 T magnetic field. What is the emf "
+      "between its ends?",
   });
   expect_answered({
       {"A metal rod 40 cm long slides at 5 m/s across a magnetic field of 0.25 T. What is the "
