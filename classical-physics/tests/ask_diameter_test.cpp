@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "classical-physics/tests/ask_cases.hpp"
 
 namespace torven::reader {
@@ -60,6 +63,29 @@ TEST(AskDiameter, ChargedSphereTakesItsRadius) {
        "point_charge_potential", k * 4e-9 / 0.1},
       {"What is the electric field strength 20 cm from a point charge of 4 nC?",
        "point_charge_field", k * 4e-9 / (0.2 * 0.2)},
+  });
+}
+
+// Nor is a width the distance from a wire or a source, or the length of a
+// pendulum, a pipe or a solenoid.
+TEST(AskDiameter, WidthIsNoOtherLength) {
+  expect_declined({
+      "A long wire of diameter 1 mm carries a current of 4 A. What is the magnetic field at its "
+      "surface?",
+      "A solenoid of diameter 3 cm has 400 turns and carries 1.5 A. What is the magnetic field "
+      "inside?",
+      "A pendulum bob of diameter 5 cm swings. What is its period?",
+      "An organ pipe 5 cm in diameter is open at both ends. What is its fundamental frequency?",
+      "A closed pipe is 3 cm wide. What is its fundamental frequency?",
+      "A lamp radiates 100 W. What is the intensity on a sphere 4 m in diameter around it?",
+  });
+  expect_answered({
+      {"A long straight wire carries 10 A. What is the magnetic field 5 cm from it?",
+       "field_of_straight_wire", 2e-7 * 10.0 / 0.05},
+      {"What is the period of a pendulum 1.5 m long?", "pendulum_period",
+       2.0 * std::numbers::pi * std::sqrt(1.5 / 9.80665)},
+      {"A pipe open at both ends is 0.85 m long. What is its fundamental frequency?",
+       "open_pipe_harmonics", 343.0 / (2.0 * 0.85)},
   });
 }
 
