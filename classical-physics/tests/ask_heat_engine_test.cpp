@@ -43,6 +43,29 @@ TEST(AskHeatEngine, HeatPumpIsNotRatedByTheHeatRemoved) {
   });
 }
 
+// A refrigerator gives out to the room the heat it removes plus its work: that
+// heat is not the heat removed its rating takes.
+TEST(AskHeatEngine, HeatGivenToTheRoomIsNotTheHeatRemoved) {
+  expect_declined({
+      "A fridge uses 100 J of work and releases 400 J of heat into the kitchen. What is its COP?",
+      "A refrigerator rejects 500 J of heat to the room for every 100 J of work. What is its "
+      "coefficient of performance?",
+      "A refrigerator exhausts 900 J of heat to the room while using 300 J of work. What is its "
+      "COP?",
+      "A freezer dumps 800 J of heat into the kitchen using 200 J of electrical work. What is its "
+      "coefficient of performance?",
+      "A refrigerator with a COP of 4 gives out 1000 J of heat to the room. How much work does it "
+      "use?",
+  });
+  expect_answered({
+      {"A refrigerator takes 600 J of heat from the food using 200 J of work. What is its COP?",
+       "refrigerator_cop", 3.0},
+      {"An air conditioner pumps 3000 J of heat out of a room using 1000 J of work. What is its "
+       "COP?",
+       "refrigerator_cop", 3.0},
+  });
+}
+
 TEST(AskHeatEngine, RefrigeratorsAndEfficienciesStillAnswer) {
   expect_answered({
       {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
