@@ -66,6 +66,26 @@ TEST(AskHeatEngine, HeatGivenToTheRoomIsNotTheHeatRemoved) {
   });
 }
 
+// An engine working in cycles: over a cycle its internal energy returns to
+// where it started, and the heat it rejects is not the heat it takes in.
+TEST(AskHeatEngine, EngineCycleIsNoSingleProcess) {
+  expect_declined({
+      "An engine takes in 2000 J of heat per cycle and does 500 J of work. How much heat does it "
+      "reject?",
+      "In each cycle an engine takes in 800 J of heat and does 200 J of work. What is the change "
+      "in its internal energy over the cycle?",
+      "An engine takes in 800 J of heat and does 200 J of work. What is the change in its "
+      "internal energy?",
+      "A gas is taken round a complete cycle, absorbing 500 J of heat and doing 150 J of work. "
+      "What is its change in internal energy?",
+  });
+  expect_answered({
+      {"A gas absorbs 800 J of heat and does 300 J of work on its surroundings. What is the change "
+       "in its internal energy?",
+       "first_law_thermodynamics", 500.0},
+  });
+}
+
 TEST(AskHeatEngine, RefrigeratorsAndEfficienciesStillAnswer) {
   expect_answered({
       {"A refrigerator removes 300 J of heat from its cold compartment using 100 J of work. What "
