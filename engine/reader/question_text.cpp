@@ -765,16 +765,17 @@ void phrasal_requests(std::vector<Token>& tokens) {
   }
   // "How strong is the magnetic field ...?", "How large was the force?":
   // the size of the quantity named next, asked as "What is ...?" asks it.
-  // A strength is only a size: "How strong is the field ...?" asks as "What
-  // is the magnitude of the field ...?" does, so a signed field (that of a
-  // negative charge) is not shown as its answer.
+  // A strength, or how large something is, is only a size: "How strong is
+  // the field ...?" asks as "What is the magnitude of the field ...?" does,
+  // so a signed result (the field of a negative charge, an attraction, a
+  // deceleration) is not shown as its answer.
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (word(i) != "how" || !(word(i + 1) == "strong" || word(i + 1) == "large" ||
                               word(i + 1) == "big"))
       continue;
     const std::string_view verb = word(i + 2);
     if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
-    const bool strength = word(i + 1) == "strong" && (word(i + 3) == "the" || word(i + 3) == "its");
+    const bool strength = word(i + 3) == "the" || word(i + 3) == "its";
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     if (!strength) continue;
