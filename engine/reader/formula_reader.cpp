@@ -749,8 +749,18 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
   };
   std::unordered_map<std::string, std::string> forward = in_order(false);
   const compute::Answer a = answer(forward);
-  const compute::Answer b = answer(in_order(true));
-  if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || !a.value || !b.value) return std::nullopt;
+  const std::unordered_map<std::string, std::string> backward = in_order(true);
+  const compute::Answer b = answer(backward);
+  const bool a_solved = a.outcome == "SOLVED" && a.value.has_value();
+  const bool b_solved = b.outcome == "SOLVED" && b.value.has_value();
+  // "indexes of 1.48 and 1.46" for a critical angle: when the two values are
+  // all the formula takes and its conditions allow them only one way round
+  // (the denser medium has the larger index), that way is the reading.
+  if (a_solved != b_solved && inputs.size() == 2 && groups.size() == 1 &&
+      groups[0].rows.size() == 2 && !groups[0].by_size && written.empty() && implied.empty() &&
+      values->empty())
+    return a_solved ? forward : backward;
+  if (!a_solved || !b_solved) return std::nullopt;
   const double x = *a.value, y = *b.value;
   if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
     return std::nullopt;
