@@ -1598,7 +1598,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const auto desc_words = index::text_words(same.empty() ? std::string() : same[0]->desc);
       const bool over_time =
           std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
-      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name) &&
+      // "25 m long at 10 degC. By how much does it lengthen on a 40 degC
+      // day?": the later state may instead be the one the request is about.
+      // Only a state: the value after "at" or "to", or the temperature of a
+      // day or a season ("a 40 degC day"), never a rise or a change.
+      static constexpr std::array<std::string_view, 11> occasions = {
+          "day", "days", "night", "nights", "morning", "afternoon", "evening",
+          "summer", "winter", "spring", "autumn"};
+      const bool b_state =
+          b.state || (b.after_article && std::find(occasions.begin(), occasions.end(),
+                                                   b.next_word) != occasions.end());
+      const bool b_asked = st.request_sentence && b.sentence == *st.request_sentence &&
+                           a.sentence < b.sentence && b_state;
+      if (a.after_at && (b.after_at || b_asked) && same.size() == 1 &&
+          !written.contains(same[0]->name) &&
           (!over_time || a.sentence != b.sentence)) {
         if (auto change = changed_value(st.pack, *same[0], a, b)) {
           written[same[0]->name] = *change;
@@ -2075,6 +2088,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
+      q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too

@@ -986,6 +986,9 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           if (!t.spaced || w == "second" ||
               !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
+          // "on a 40 degC day": a temperature is no factor of a product with
+          // a unit written out after it; that word is the sentence's.
+          if (named && depth == 0 && (text == "degC" || text == "degF" || text == "K")) break;
           // After "per" the product belongs to the divisor: "per kilogram
           // kelvin" is /kg/K, and so is "/kg K".
           text += (per_active && depth == 0) ? "/" : "*";
