@@ -1,5 +1,5 @@
 // Heat, gases, engines and sound as people tell of them in everyday words: a
-// listener who is "me", a pipe's fundamental named alone, the best efficiency
+// listener who is "me", a level asked in decibels, a pipe's fundamental named alone, the best efficiency
 // an engine can reach, the electrical work of a fridge, a black surface, and a
 // closed can or tyre that keeps its volume.
 
@@ -41,6 +41,23 @@ TEST(AskEverydayThermal, ListenerWhoTellsTheStory) {
       "frequency do I hear?",
       // no frequency of the source
       "A siren comes towards me at 22 m/s. What frequency do I hear?",
+  });
+}
+
+TEST(AskEverydayThermal, LevelAskedByItsUnit) {
+  const std::vector<Case> cases = {
+      {"My neighbour's leaf blower gives an intensity of 2e-4 W/m^2 at my window. How many dB is "
+       "that?",
+       "sound_intensity_level", 10 * std::log10(2e-4 / 1e-12)},
+      {"A sound has an intensity of 3e-6 W/m^2. How many decibels does it measure?",
+       "sound_intensity_level", 10 * std::log10(3e-6 / 1e-12)},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // no intensity
+      "How many dB is a whisper?",
+      // a difference of two levels
+      "How many decibels louder is a sound of intensity 1e-4 W/m^2 than one of 1e-6 W/m^2?",
   });
 }
 
