@@ -1,7 +1,8 @@
 // A body's length at one temperature, and the temperature it reaches told in
 // the request ("on a 40 °C day", "when heated to 120 °C"): the change of
 // temperature runs from the first to the second. A temperature followed by a
-// unit written out ("a 40 °C day") is a temperature, not a product.
+// unit written out ("a 40 °C day") is a temperature, not a product. Beside a
+// change ("at 80 °C cools by 30 K") the temperature a body is at is its start.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,31 @@ TEST(AskExpansionStates, LaterTemperatureInTheRequest) {
       // it cools: the size of a negative change is asked
       "A brass rod is 1.5 m long at 25 °C. By how much does it shrink on a -15 °C night? "
       "α = 1.9e-5 /K.",
+  });
+}
+
+// The temperature a body is at, beside the change it goes through ("at
+// 80 °C cools by 30 °C"): the change is what the formula takes.
+TEST(AskExpansionStates, StartingTemperatureBesideAChange) {
+  const std::vector<Case> cases = {
+      {"A 250 g brass weight at 90 °C cools by 40 K. Brass has c = 380 J/(kg K). How much heat "
+       "does it give out?",
+       "heat_temperature_change", 0.25 * 380 * 40},
+      {"A 2 kg copper block at 20 °C is heated by 15 K. c = 385 J/(kg K). How much heat does it "
+       "absorb?",
+       "heat_temperature_change", 2 * 385 * 15.0},
+      {"A 3 m steel rod at 15 °C is heated by 40 K. α = 1.2e-5 /K. By how much does it expand?",
+       "linear_thermal_expansion", 3 * 1.2e-5 * 40},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      // the temperature reached takes a second step
+      "A 2 kg block at 20 °C absorbs 10 kJ. c = 385 J/(kg K). What is its final temperature?",
+      // heat taken in by a body that cools is negative: not read as a size
+      "A 400 g aluminium block at 80 °C cools by 30 °C. Its specific heat capacity is "
+      "900 J/(kg K). How much heat is absorbed?",
+      // no length
+      "A rod at 15 °C is heated by 40 K. α = 1.2e-5 /K. By how much does it expand?",
   });
 }
 

@@ -1087,6 +1087,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return temperature != nullptr && d != nullptr && *d == *temperature;
       });
+  // "A block at 80 degC cools by 30 degC": for a formula that takes only a
+  // change of temperature, stated as such, the one temperature the body is
+  // at describes where the change starts.
+  bool only_change_stated = false;
+  if (temperature != nullptr && takes_temperature) {
+    const bool changes_only =
+        std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+          const model::Dimension* d = kind_dimension(st.pack, s.kind);
+          if (d == nullptr || *d != *temperature) return true;
+          const auto kind = st.pack.kinds.find(s.kind);
+          return kind != st.pack.kinds.end() && kind->second.difference;
+        });
+    std::size_t states = 0, changes = 0;
+    bool other_temperature = false;  // a temperature that is neither
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *temperature) continue;
+      if (q.after_at)
+        ++states;
+      else if (q.after_by)
+        ++changes;
+      else
+        other_temperature = true;
+    }
+    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+  }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
   const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
@@ -1172,6 +1197,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
         !st.tags.contains("phase_change") && one_temperature)
+      continue;
+    if (only_change_stated && q.after_at && q.dims == *temperature &&
+        !st.tags.contains("phase_change"))
       continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
@@ -2089,6 +2117,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
+      q.after_by = tokens[i - 1].folded == "by";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
