@@ -137,6 +137,11 @@ TEST(AskEverydayThermal, ClosedVesselKeepsItsVolume) {
   expect_declined({
       // no temperatures
       "A sealed can of gas has a pressure of 150 kPa. It is heated. What is the new pressure?",
+      // the volume held fixed is asked: the stand-in of a fixed volume is no value
+      "A car tyre is pumped up from 150 kPa to 250 kPa. What is the new volume?",
+      "A rigid container holds gas that goes from 150 kPa to 250 kPa. What is the new volume?",
+      // nothing changes: no new state is told
+      "A car tyre is at 200 kPa. What is its new pressure?",
       // the tyre's volume is said to change
       "A car tyre holds 12 L of air at 20 °C and 200 kPa. It warms to 40 °C and its volume grows "
       "to 12.5 L. What is the new pressure?",

@@ -1787,6 +1787,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
   implied_over_written.insert(implied_values.begin(), implied_values.end());
+  // "at constant volume", "a sealed can": the wording holds a quantity the
+  // same in both states, which it gives as one stand-in value for each.
+  // Where the other state of that quantity is asked, the stand-in would be
+  // read as a real value: the answer is that same quantity, not a number
+  // from it.
+  {
+    const model::SymbolSpec& asked = formula.symbols[*target];
+    const std::string_view other_state = asked.role == "initial" ? "final"
+                                         : asked.role == "final" ? "initial"
+                                                                 : std::string_view();
+    for (const model::SymbolSpec* s : inputs) {
+      const auto by = implied_by.find(s->name);
+      if (other_state.empty() || s->kind != asked.kind || s->role != other_state ||
+          by == implied_by.end() || written.contains(s->name))
+        continue;
+      const bool held = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+        return v->phrase == by->second->phrase && v->kind == asked.kind && v->role == asked.role;
+      });
+      if (held) doubts.push_back("the wording holds " + asked.name + " the same as " + s->name);
+    }
+  }
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
