@@ -1,9 +1,10 @@
 // Exercise-sheet requests: a change written with the Greek delta ("ΔU",
 // "ΔL") is the formula's symbol of that change, and "F = ?" at the end asks
-// for that symbol.
+// for that symbol. Greek letters name their symbols (γ, ε, η).
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "classical-physics/tests/ask_cases.hpp"
@@ -36,6 +37,25 @@ TEST(AskSymbolRequest, DeltaSymbolsAndEqualsQuestionMark) {
       "m = 2 kg. F = ?",
       // an entropy change needs a temperature
       "Q = 900 J, W = 400 J. ΔS = ?",
+  });
+}
+
+// Symbols written with their Greek letters: γ, ε, η.
+TEST(AskSymbolRequest, GreekLetterSymbols) {
+  const std::vector<Case> cases = {
+      {"What is the speed of sound in air at 303 K? Take γ = 1.4 and M = 0.029 kg/mol.",
+       "speed_of_sound_gas", std::sqrt(1.4 * 8.314462618 * 303 / 0.029)},
+      {"A surface of area 2 m² with ε = 0.8 is at 500 K. What power does it radiate?",
+       "stefan_boltzmann_radiation", 0.8 * 5.670374419e-8 * 2 * std::pow(500.0, 4)},
+      {"A heat engine works between 800 K and 300 K. Find η.", "carnot_efficiency",
+       0.625},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      // no temperature
+      "What is the speed of sound in a gas with γ = 1.4 and M = 0.029 kg/mol?",
+      // no area
+      "A surface with ε = 0.8 is at 500 K. What power does it radiate?",
   });
 }
 
