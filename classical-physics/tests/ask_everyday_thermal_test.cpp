@@ -1,7 +1,8 @@
 // Heat, gases, engines and sound as people tell of them in everyday words: a
-// listener who is "me", a level asked in decibels, a pipe's fundamental named alone, the best efficiency
-// an engine can reach, the electrical work of a fridge, a black surface, and a
-// closed can or tyre that keeps its volume.
+// listener who is "me", a level asked in decibels, a pipe's fundamental named
+// alone, the best efficiency an engine can reach, the electrical work of a
+// fridge, a black surface, water named as the fluid that presses, and a closed
+// can or tyre that keeps its volume.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,28 @@ TEST(AskEverydayThermal, BlackSurfaceRadiatesAsABlackBody) {
   expect_answered(cases);
   // no area
   expect_declined({"A black surface is at 400 K. What power does it radiate?"});
+}
+
+TEST(AskEverydayThermal, WaterNamedAsTheFluid) {
+  const std::vector<Case> cases = {
+      {"What pressure does water exert at a depth of 12 m?", "hydrostatic_pressure",
+       1000 * ask_cases::g0 * 12},
+      {"What is the pressure 7 m below the surface of water?", "hydrostatic_pressure",
+       1000 * ask_cases::g0 * 7},
+      {"A submarine is 80 m deep in water. What is the water pressure on its hull (ignore the "
+       "atmosphere)?",
+       "hydrostatic_pressure", 1000 * ask_cases::g0 * 80},
+      // a density stated for the water is the one taken
+      {"What pressure does water of density 1025 kg/m^3 exert at a depth of 12 m?",
+       "hydrostatic_pressure", 1025 * ask_cases::g0 * 12},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // no depth
+      "What pressure does water exert?",
+      // sea water is not fresh water
+      "What is the pressure at a depth of 12 m in sea water?",
+  });
 }
 
 TEST(AskEverydayThermal, ClosedVesselKeepsItsVolume) {
