@@ -128,9 +128,8 @@ TEST(AskEverydayThermal, WaterNamedAsTheFluid) {
        1000 * ask_cases::g0 * 12},
       {"What is the pressure 7 m below the surface of water?", "hydrostatic_pressure",
        1000 * ask_cases::g0 * 7},
-      {"A submarine is 80 m deep in water. What is the water pressure on its hull (ignore the "
-       "atmosphere)?",
-       "hydrostatic_pressure", 1000 * ask_cases::g0 * 80},
+      {"How much pressure does the water exert on a diver 15 m down?", "hydrostatic_pressure",
+       1000 * ask_cases::g0 * 15},
       // a density stated for the water is the one taken
       {"What pressure does water of density 1025 kg/m^3 exert at a depth of 12 m?",
        "hydrostatic_pressure", 1025 * ask_cases::g0 * 12},
@@ -141,6 +140,8 @@ TEST(AskEverydayThermal, WaterNamedAsTheFluid) {
       "What pressure does water exert?",
       // sea water is not fresh water
       "What is the pressure at a depth of 12 m in sea water?",
+      "What pressure does the sea water exert at a depth of 12 m?",
+      "What pressure does sea water exert 30 m below the surface?",
   });
 }
 
