@@ -102,9 +102,18 @@ TEST(AskEverydayThermal, ElectricalWorkOfARefrigerator) {
       {"The work input of a refrigerator is 300 J while it extracts 900 J from the cold "
        "compartment. What is its coefficient of performance?",
        "refrigerator_cop", 3.0},
+      {"A fridge with a COP of 3 removes 600 J of heat from its inside. How much electrical "
+       "energy does it use?",
+       "refrigerator_cop", 200.0},
+      // the same words for an appliance run for a time
+      {"A 2 kW kettle runs for 3 minutes. How much electrical energy does it use?",
+       "average_power", 360000.0},
   };
   expect_answered(cases);
-  expect_declined({"A fridge has a COP of 4. How much electrical work does it need?"});
+  expect_declined({
+      "A fridge has a COP of 4. How much electrical work does it need?",
+      "How much electrical energy does a fridge use?",
+  });
 }
 
 TEST(AskEverydayThermal, BlackSurfaceRadiatesAsABlackBody) {
