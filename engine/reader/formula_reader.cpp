@@ -2709,16 +2709,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
-  // "A car's suspension bounces at 1.2 Hz": with a frequency stated and no
-  // speed or momentum, the body bounces again and again, an oscillation; no
-  // speed before and after a rebound is told.
+  // "A car's suspension bounces at 1.2 Hz", "a jumper bounces on a cord of
+  // 350 N/m": with a frequency or a spring's stiffness stated and no speed
+  // or momentum, the body bounces again and again, an oscillation; no speed
+  // before and after a rebound is told.
   if (tags.contains("rebound")) {
     const auto stated_kind = [&](std::string_view kind) {
       const model::Dimension* d = kind_dimension(pack, kind);
       return d != nullptr && std::any_of(stated.begin(), stated.end(),
                                          [&](const StatedQuantity& q) { return q.dims == *d; });
     };
-    if (stated_kind("frequency") && !stated_kind("speed") && !stated_kind("momentum"))
+    if ((stated_kind("frequency") || stated_kind("spring_constant")) && !stated_kind("speed") &&
+        !stated_kind("momentum"))
       tags.erase("rebound");
   }
   // "A waiter carries a 2 kg tray 8 m to a table": a body carried, with no
