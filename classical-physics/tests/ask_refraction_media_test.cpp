@@ -1,7 +1,7 @@
 // Refraction as people describe the two media: two indexes for a critical
 // angle written without saying which side the light is on (the denser medium
 // has the larger index), and air named by the light that travels in it or by
-// what lies outside a rod.
+// what lies outside a rod; and an image asked with "where's".
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,21 @@ TEST(AskRefractionMedia, AirNamedByTheLight) {
       // no angle of incidence
       "Sunlight enters a diamond of refractive index 2.42. What is the angle of refraction?",
   });
+}
+
+// "Where's the image?" asks as "Where is the image?" does.
+TEST(AskRefractionMedia, ImageAskedWithWhereIs) {
+  const std::vector<Case> cases = {
+      {"A converging lens has a focal length of 10 cm. An object is 6 cm from it. Where's the "
+       "image?",
+       "thin_lens_equation", -0.15},
+      {"An object sits 30 cm in front of a concave mirror with a focal length of 10 cm. Where's "
+       "the image formed?",
+       "thin_lens_equation", 0.15},
+  };
+  expect_answered(cases);
+  // no focal length
+  expect_declined({"Where's the image of an object 30 cm from a lens?"});
 }
 
 }  // namespace

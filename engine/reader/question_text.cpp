@@ -694,11 +694,14 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.spaced = true;
     return t;
   };
-  // "whats the ..." as typed in a hurry asks as "what is the ..." does.
+  // "whats the ..." as typed in a hurry asks as "what is the ..." does, and
+  // "where's the image?" as "where is the image?".
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))
-      continue;
-    tokens[i] = word_token(tokens[i], "what");
+    if (tokens[i].kind != TokenKind::word) continue;
+    const std::string& w = tokens[i].folded;
+    const bool what = w == "whats" || w == "what's";
+    if (!what && w != "where's") continue;
+    tokens[i] = word_token(tokens[i], what ? "what" : "where");
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
   }
   // "ΔU", "ΔT", "δL": a change written with the Greek delta is the model's
