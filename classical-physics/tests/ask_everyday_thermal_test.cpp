@@ -87,6 +87,8 @@ TEST(AskEverydayThermal, BestEfficiencyOfAnEngine) {
       {"Find the highest efficiency a power station could reach with its steam at 550 °C and a "
        "river at 15 °C.",
        "carnot_efficiency", 1.0 - 288.15 / 823.15},
+      {"A steam engine's boiler is at 200 °C and the condenser at 40 °C. Max efficiency?",
+       "carnot_efficiency", 1.0 - 313.15 / 473.15},
   };
   expect_answered(cases);
   // the cold side is not stated
