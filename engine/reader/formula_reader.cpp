@@ -153,6 +153,41 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
                                                              "would", "could", "can"};
 
+// Whether the value at tokens[at] (its unit taking `used` tokens after it)
+// is one of two values listed after names listed the same way: "The heavier
+// and lighter masses are 5 kg and 3 kg".
+bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size_t used) {
+  const auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                  : std::string_view();
+  };
+  const auto is_copula = [&](std::size_t k) {
+    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+  };
+  // The subject before the verb at `verb` names two things joined by "and".
+  const auto listed_subject = [&](std::size_t verb) {
+    for (std::size_t k = verb; k-- > 0;) {
+      if (tokens[k].kind == TokenKind::mark &&
+          std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos)
+        return false;
+      if (tokens[k].kind == TokenKind::number) return false;
+      if (word(k) == "and") return true;
+    }
+    return false;
+  };
+  // The first of the two: after the verb, and "and" and a number after it.
+  if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
+      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number)
+    return listed_subject(at - 1);
+  // The second: after "and", with the first value and the verb before it.
+  if (at < 2 || word(at - 1) != "and") return false;
+  std::size_t k = at - 1;
+  while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+  if (k == 0 || tokens[k - 1].kind != TokenKind::number) return false;
+  const std::size_t first = k - 1;
+  return first > 0 && is_copula(first - 1) && listed_subject(first - 1);
+}
+
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
@@ -2335,6 +2370,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
+    // "Its power input and useful output are 500 W and 400 W": the names
+    // and the values are listed apart, so the words near a value are not its
+    // own. Left without words, the two are told apart as values the words do
+    // not tell apart are (by their sizes where the formula says which is
+    // larger), or not at all.
+    if (listed_after_names(tokens, i, used)) {
+      q.words.clear();
+      q.wide_words.clear();
+    }
     if (const std::size_t next = i + used + 1; next < tokens.size()) {
       static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
                                                                   "mains", "accumulator"};
