@@ -1,12 +1,14 @@
 #include "engine/reader/question_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 #include <unordered_map>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/words.hpp"
@@ -419,6 +421,21 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (tokens[i].kind == TokenKind::mark &&
         std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
       sentence = out.size() + 1;
+    // "2 thousand newtons", "1.5 million joules": one number, the scale
+    // applied (left alone the digits would be a bare number).
+    if (tokens[i].kind == TokenKind::number && i + 1 < n) {
+      if (const std::optional<double> scale = scale_word(word(i + 1));
+          scale && std::isfinite(tokens[i].number * *scale)) {
+        const double v = tokens[i].number * *scale;
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        if (ec == std::errc()) {
+          out.push_back(number_token(v, std::string(buffer, end), tokens[i].spaced));
+          ++i;
+          continue;
+        }
+      }
+    }
     const std::optional<double> count = number_word(tokens[i]);
     // The preceding token is a number ("2 one-hour ..."), or the part of a
     // spelled number that was not read ("hundred and forty volts"): not a
@@ -693,12 +710,45 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.spaced = true;
     return t;
   };
-  // "whats the ..." as typed in a hurry asks as "what is the ..." does.
+  // "whats the ..." as typed in a hurry asks as "what is the ..." does, and
+  // "where's the image?" as "where is the image?".
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))
-      continue;
-    tokens[i] = word_token(tokens[i], "what");
+    if (tokens[i].kind != TokenKind::word) continue;
+    const std::string& w = tokens[i].folded;
+    const bool what = w == "whats" || w == "what's";
+    if (!what && w != "where's") continue;
+    tokens[i] = word_token(tokens[i], what ? "what" : "where");
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+  }
+  // "ΔU", "ΔT", "δL": a change written with the Greek delta is the model's
+  // symbol of that change (dU, dT, dL).
+  for (Token& t : tokens) {
+    if (t.kind != TokenKind::word || t.text.size() < 3 || t.text.size() > 6) continue;
+    const std::string_view text = t.text;
+    if (!text.starts_with("\xCE\x94") && !text.starts_with("\xCE\xB4")) continue;
+    const std::string_view rest = text.substr(2);
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_';
+        }))
+      continue;
+    t.text = "d" + std::string(rest);
+    t.folded = base::to_lower(t.text);
+  }
+  // "ΔU = ?", "F = ?": a symbol set equal to a question mark at the end of a
+  // question with no request word asks for that symbol ("What is ΔU?").
+  if (tokens.size() >= 3 && is_mark(tokens.back(), "?") && is_mark(tokens[tokens.size() - 2], "=") &&
+      tokens[tokens.size() - 3].kind == TokenKind::word &&
+      (tokens.size() == 3 || sentence_end(tokens[tokens.size() - 4]) ||
+       is_mark(tokens[tokens.size() - 4], ",") || is_mark(tokens[tokens.size() - 4], ":")) &&
+      std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+      })) {
+    const std::size_t symbol = tokens.size() - 3;
+    tokens.erase(tokens.end() - 2);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(symbol),
+                  {word_token(tokens[symbol], "what"), word_token(tokens[symbol], "is")});
+    tokens[symbol + 2].spaced = true;
   }
   // "??" and "?!" end one sentence, not two.
   for (std::size_t i = 1; i < tokens.size();) {
@@ -762,8 +812,18 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens[i].text = tokens[i].folded = "find";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  // The words "magnitude of" that make a size asked, spaced as words.
+  const auto magnitude_of = [&](const Token& like) {
+    Token magnitude = like;
+    magnitude.text = magnitude.folded = "magnitude";
+    magnitude.spaced = true;
+    Token of = magnitude;
+    of.text = of.folded = "of";
+    return std::array<Token, 2>{magnitude, of};
+  };
   // "How strong is the magnetic field ...?", "How large was the force?":
-  // the size of the quantity named next, asked as "What is ...?" asks it.
+  // the size of the quantity named next, asked as "What is the magnitude
+  // of ...?" asks it (a signed result is then no answer to it).
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (word(i) != "how" || !(word(i + 1) == "strong" || word(i + 1) == "large" ||
                               word(i + 1) == "big"))
@@ -772,6 +832,8 @@ void phrasal_requests(std::vector<Token>& tokens) {
     if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    const auto size = magnitude_of(tokens[i + 1]);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2, size.begin(), size.end());
   }
   // "Find how much it expands.", "Calculate by how much the rod shortens.":
   // a question told inside a request reads as it is asked, "How much does
@@ -831,6 +893,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
   if (close < tokens.size() && close >= 3 && !asks_after) {
     // The asking words closing the sentence: "what", or "how" and a size word.
     std::size_t asking = close;  // where they start
+    bool size = false;            // "how big": the size is asked
     if (word(close - 1) == "what") {
       asking = close - 1;
     } else if (close >= 4 && word(close - 2) == "how" &&
@@ -838,6 +901,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
                 word(close - 1) == "great" || word(close - 1) == "strong" ||
                 word(close - 1) == "much")) {
       asking = close - 2;
+      size = word(close - 1) != "much";
     }
     const std::size_t verb = asking - 1;
     const std::string_view v = asking < close ? word(verb) : std::string_view();
@@ -867,6 +931,11 @@ void phrasal_requests(std::vector<Token>& tokens) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(cut),
                    tokens.begin() + static_cast<std::ptrdiff_t>(close));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin), {what, is});
+      if (size) {
+        const auto words = magnitude_of(is);
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin) + 2, words.begin(),
+                      words.end());
+      }
     }
   }
 }
@@ -1001,6 +1070,9 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           if (!t.spaced || w == "second" ||
               !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
+          // "on a 40 degC day": a temperature is no factor of a product with
+          // a unit written out after it; that word is the sentence's.
+          if (named && depth == 0 && (text == "degC" || text == "degF" || text == "K")) break;
           // After "per" the product belongs to the divisor: "per kilogram
           // kelvin" is /kg/K, and so is "/kg K".
           text += (per_active && depth == 0) ? "/" : "*";
