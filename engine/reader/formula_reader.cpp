@@ -53,6 +53,9 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
 // Verbs that say a value goes into or comes out of a machine: "a motor
 // takes 500 W and delivers 400 W". They count as words of an input whose
 // role is "input" or "output".
+// A body that slows stops, and a formula run past that time turns it back.
+constexpr std::string_view StopsDoubt = "the body stops before the stated time";
+
 constexpr std::array<std::string_view, 8> InputVerbs = {
     "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
 };
@@ -514,6 +517,23 @@ struct CallState {
   const WordSet& incidental_words;
 };
 
+// "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
+// wavelength only when the words near it speak of the waves ("waves 0.6 m
+// long", "crests 12 cm apart", "a wavelength of 2 m"); the length of the
+// string or rope that carries them is not one.
+bool names_a_wave(const StatedQuantity& q) {
+  static const std::array<std::string, 7> wave_words = {
+      index::normalize_word("wave"),   index::normalize_word("waves"),
+      index::normalize_word("wavelength"), index::normalize_word("crests"),
+      index::normalize_word("troughs"), index::normalize_word("ripples"),
+      index::normalize_word("apart")};
+  // Before the value, or the word straight after it: "a slinky 3 m long
+  // carries waves" names the slinky.
+  return std::ranges::any_of(q.words, [](const WeightedWord& w) {
+    return w.weight > 0.5f && std::ranges::find(wave_words, w.word) != wave_words.end();
+  });
+}
+
 // Places the given stated quantities (indexes into st.stated) on the given
 // inputs (indexes into `inputs`) by their dimension and the words around
 // them; none when one stays open. A quantity that only one input can take
@@ -531,6 +551,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   const auto can_take = [&](const model::ModelPack& pack, const StatedQuantity& q,
                             const model::SymbolSpec& input) {
     if (!reader::can_take(pack, q, input)) return false;
+    if (input.role == "wavelength" && !names_a_wave(q)) return false;
     if (q.counted.empty() || input.kind == "count") return true;
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (inputs[j] == &input) return input_words[j].contains(q.counted);
@@ -976,10 +997,18 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   // initial and a final speed: the asked one is the one the stated and
   // implied values leave open, when exactly one reading is complete.
   std::vector<std::pair<std::size_t, Reading>> complete;
+  // "A car at 8 m/s brakes at 2 m/s^2 for 6 s": read with the speed as the
+  // start it stops before the stated time; read with it as the end speed the
+  // same words would give a start speed the car never had. That doubt stands.
+  std::optional<Reading> stopped;
   for (std::size_t t : targets) {
     std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
-    if (r && r->complete()) complete.emplace_back(t, std::move(*r));
+    if (r && !stopped && std::ranges::find(r->doubts, std::string(StopsDoubt)) != r->doubts.end())
+      stopped = std::move(*r);
+    else if (r && r->complete())
+      complete.emplace_back(t, std::move(*r));
   }
+  if (stopped) return stopped;
   if (complete.size() == 1) return std::move(complete[0].second);
   if (complete.size() > 1 && st.asks_after) {
     std::optional<std::size_t> final_one;
@@ -1114,6 +1143,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (label.kind == s->kind && label.role == s->role)
         for (const std::string& w : label.index_words) index::insert_word(set, w);
     index::insert_word(set, symbol_key(s->name));
+    // "lifted with an acceleration of 2 m/s^2": a body's own acceleration
+    // shares only the word of its kind with g ("acceleration due to
+    // gravity"); g is named by the words that say gravity, never by that one.
+    if (s->default_ && s->role == "gravity") set.erase(index::normalize_word(s->kind));
     if (s->role == "input")
       for (std::string_view w : InputVerbs) index::insert_word(set, std::string(w));
     if (s->role == "output")
@@ -2074,7 +2107,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (in->kind == "time") t = si;
     }
     if (u && a && t && *a < 0.0 && *u >= 0.0 && *u + *a * *t < 0.0)
-      doubts.emplace_back("the body stops before the stated time");
+      doubts.emplace_back(StopsDoubt);
   }
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes)
