@@ -2266,11 +2266,19 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
       if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
     }
-    // "two balloons each carry 0.5 uC", "two masses of 50 kg each": the same.
-    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 3; ++seen) {
+    // "two balloons each carry 0.5 uC", "two masses of 50 kg each", "two
+    // spheres each given a charge of 2 nC": the same.
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 5; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
       if (tokens[k].folded == "each") q.both = true;
     }
+    // "two identical charges of 2 nC", "two equal masses of 3 kg".
+    if (i >= 4 && tokens[i - 1].kind == TokenKind::word && tokens[i - 1].folded == "of" &&
+        tokens[i - 2].kind == TokenKind::word && tokens[i - 3].kind == TokenKind::word &&
+        (tokens[i - 3].folded == "identical" || tokens[i - 3].folded == "equal") &&
+        tokens[i - 4].kind == TokenKind::word &&
+        (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
+      q.both = true;
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         (tokens[next].folded == "each" || tokens[next].folded == "apiece"))

@@ -670,6 +670,46 @@ void drop_asides(std::vector<Token>& tokens) {
   tokens = std::move(out);
 }
 
+// "p.d.", "e.m.f.", "r.m.s.", "a.c.": the dotted forms of the abbreviations
+// the model's labels write as "pd", "emf", "rms", "ac". Read letter by
+// letter, "p.d." would be the symbol p and a sentence end ("Calculate the
+// p.d. across it" asked for a power). The closing point ends the sentence
+// only at the end of the text or before a capital.
+void dotted_abbreviations(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 5> known = {"pd", "emf", "rms", "ac", "dc"};
+  const auto letter = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].text.size() == 1 &&
+           std::isalpha(static_cast<unsigned char>(tokens[k].text[0])) != 0;
+  };
+  const auto point = [&](std::size_t k) {
+    return k < tokens.size() && is_mark(tokens[k], ".") && !tokens[k].spaced;
+  };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!letter(i) || (i > 0 && !tokens[i].spaced && tokens[i - 1].kind != TokenKind::mark))
+      continue;
+    std::string joined = tokens[i].text;
+    std::size_t k = i + 1;
+    while (point(k) && letter(k + 1) && !tokens[k + 1].spaced) {
+      joined += tokens[k + 1].text;
+      k += 2;
+    }
+    if (k == i + 1 || !point(k)) continue;
+    std::string folded = joined;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!in_table(known, folded)) continue;
+    const bool ends_sentence =
+        k + 1 == tokens.size() ||
+        (tokens[k + 1].kind == TokenKind::word && !tokens[k + 1].text.empty() &&
+         std::isupper(static_cast<unsigned char>(tokens[k + 1].text[0])) != 0);
+    Token word = tokens[i];
+    word.text = std::move(joined);
+    word.folded = std::move(folded);
+    tokens[i] = std::move(word);
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                 tokens.begin() + static_cast<std::ptrdiff_t>(ends_sentence ? k : k + 1));
+  }
+}
+
 void phrasal_requests(std::vector<Token>& tokens) {
   auto word_token = [](const Token& like, std::string_view text) {
     Token t = like;
@@ -679,6 +719,22 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.spaced = true;
     return t;
   };
+  dotted_abbreviations(tokens);
+  // "How much energy's stored", "the capacitor's charged to 12 V": "'s"
+  // before a past participle is "is", not a possessive.
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    const Token& next = tokens[i + 1];
+    if (t.kind != TokenKind::word || !t.folded.ends_with("'s") || t.folded.size() < 4 ||
+        next.kind != TokenKind::word || next.folded.size() < 5 || !next.folded.ends_with("ed"))
+      continue;
+    Token stem = t;
+    stem.text.resize(stem.text.size() - 2);
+    stem.folded.resize(stem.folded.size() - 2);
+    tokens[i] = std::move(stem);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+    ++i;
+  }
   // "whats the ..." as typed in a hurry asks as "what is the ..." does.
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))

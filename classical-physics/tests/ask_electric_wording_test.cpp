@@ -1,0 +1,150 @@
+// Electrical questions as exam papers and students write them: dotted
+// abbreviations ("p.d.", "e.m.f.", "r.m.s."), asides that only state what
+// the model assumes anyway ("ignore relativity", "neglect gravity" for a
+// charge), one charge given for two bodies ("each", "two identical charges
+// of"), "'s" for "is", and a charge brought "from far away".
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+constexpr double e = 1.602176634e-19;
+constexpr double k = 8.9875517923e9;
+constexpr double me = 9.1093837015e-31;
+constexpr double mp = 1.67262192369e-27;
+constexpr double mu0 = 1.25663706212e-6;
+
+TEST(AskElectricWording, DottedAbbreviations) {
+  const std::vector<Case> cases = {
+      {"A 470 Ω resistor carries a current of 20 mA. Calculate the p.d. across it.", "ohms_law",
+       470 * 0.020},
+      {"The p.d. across a 12 Ω lamp is 6.0 V. What current flows through it?", "ohms_law", 0.5},
+      {"A cell of e.m.f. 1.5 V drives a current of 0.30 A. What is the power delivered?",
+       "electrical_power", 1.5 * 0.30},
+      {"An a.c. supply gives an r.m.s. current of 2.0 A through a 50 Ω heater. What is the "
+       "r.m.s. p.d. across it?",
+       "ohms_law", 100.0},
+      {"A coil's current has a peak value of 4.0 A. What is the r.m.s. current?", "rms_current",
+       4.0 / std::sqrt(2.0)},
+      {"A rod 0.50 m long moves at 4.0 m/s at right angles to a 0.20 T field. What e.m.f. is "
+       "induced?",
+       "motional_emf", 0.20 * 0.50 * 4.0},
+      {"A 10 µF capacitor has a P.D. of 20 V across it. How much charge does it store?",
+       "capacitance_definition", 10e-6 * 20},
+      {"A 100 µF capacitor charged to 9.0 V discharges through a 20 kΩ resistor. Calculate the "
+       "p.d. across the capacitor 1.5 s after the discharge begins.",
+       "capacitor_discharge", 9.0 * std::exp(-1.5 / (20e3 * 100e-6))},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // "p.d." was read as the symbol p and a sentence end: a power of 20 W
+      "A resistor carries 2 A. Calculate the p.d. across it.",
+      "A charge of 4 µC is at rest. Calculate the p.d.",
+  });
+}
+
+TEST(AskElectricWording, AsidesTheModelAssumes) {
+  const std::vector<Case> cases = {
+      {"A proton is accelerated from rest through a p.d. of 2000 V (ignore relativistic "
+       "effects). What is its final speed?",
+       "speed_after_potential_difference", std::sqrt(2 * e * 2000 / mp)},
+      {"An electron is accelerated from rest through 500 V. Ignore relativity. Find its speed.",
+       "speed_after_potential_difference", std::sqrt(2 * e * 500 / me)},
+      {"An electron is accelerated from rest through 500 V. Ignore gravity. Find its speed.",
+       "speed_after_potential_difference", std::sqrt(2 * e * 500 / me)},
+      {"A proton moves at 2e6 m/s at right angles to a 0.5 T field; neglect its weight. What is "
+       "the radius of its path?",
+       "charged_particle_radius", mp * 2e6 / (e * 0.5)},
+      {"Two parallel plates 5 mm apart are held at a p.d. of 100 V. Neglect edge effects. What "
+       "is the field between them?",
+       "uniform_field_between_plates", 100 / 5e-3},
+      {"A solenoid 20 cm long has 400 turns and carries 1.5 A. Ignore end effects. What is the "
+       "field inside it?",
+       "solenoid_field", mu0 * 400 * 1.5 / 0.20},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // without gravity a thrown or falling body does something else
+      "A ball is thrown up at 20 m/s. Ignore gravity. How high does it go?",
+      "A 2 kg ball falls for 3 s, ignoring the weight. How far does it fall?",
+      // a negation the model does not assume
+      "An electron is accelerated from rest through 500 V. Ignore the electron's charge. Find "
+      "its speed.",
+  });
+}
+
+TEST(AskElectricWording, OneChargeForTwoBodies) {
+  const std::vector<Case> cases = {
+      {"Two small spheres each carry a charge of 50 nC and are 3.0 cm apart. Find the force "
+       "between them.",
+       "coulomb_law", k * 50e-9 * 50e-9 / (0.03 * 0.03)},
+      {"Two dust grains are each given a charge of 2 pC. How strongly do they repel when 1 mm "
+       "apart?",
+       "coulomb_law", k * 2e-12 * 2e-12 / 1e-6},
+      {"Two identical charges of 4 µC are placed 30 cm apart. What is the force between them?",
+       "coulomb_law", k * 4e-6 * 4e-6 / 0.09},
+      {"Two equal charges of -3 nC sit 2 cm apart. Calculate the force between them.",
+       "coulomb_law", k * 3e-9 * 3e-9 / 4e-4},
+      {"Two identical spheres carry charges of 3 µC and 5 µC and are 10 cm apart. What is the "
+       "force between them?",
+       "coulomb_law", k * 3e-6 * 5e-6 / 0.01},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // one charge and two distances
+      "Two spheres are each 10 cm from a charge of 5 µC. What is the force between them?",
+      // no separation
+      "Two identical charges of 4 µC are placed near each other. What is the force between them?",
+      // one charge named, the other not given
+      "Two charges of 4 µC and q are 30 cm apart. What is the force between them?",
+  });
+}
+
+TEST(AskElectricWording, ApostropheSForIs) {
+  const std::vector<Case> cases = {
+      {"How much energy's stored in a 47 µF capacitor charged to 12 V?", "capacitor_energy",
+       0.5 * 47e-6 * 144},
+      {"The capacitor's charged to 9 V and its capacitance is 100 µF. How much energy does it "
+       "hold?",
+       "capacitor_energy", 0.5 * 100e-6 * 81},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the capacitance is missing
+      "What's the capacitor's energy when its voltage is 9 V?",
+  });
+}
+
+TEST(AskElectricWording, ChargeBroughtFromFarAway) {
+  const std::vector<Case> cases = {
+      {"Determine the work required to bring a +1.5 μC charge from very far away to a point "
+       "0.30 m from a fixed +6.0 μC charge.",
+       "electric_potential_energy", k * 1.5e-6 * 6e-6 / 0.30},
+      {"How much work is needed to bring a 2 nC charge from far away to a point 4 cm from a -3 "
+       "nC charge?",
+       "electric_potential_energy", k * 2e-9 * -3e-9 / 0.04},
+      {"A +5 µC charge is brought from a great distance to within 20 cm of another +5 µC "
+       "charge. How much work does this take?",
+       "electric_potential_energy", k * 5e-6 * 5e-6 / 0.20},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the work of the field is the negative
+      "How much work does the field do as a 2 nC charge is brought from far away to 4 cm from a "
+      "3 nC charge?",
+      // moved between two finite distances: a difference of two energies
+      "How much work is needed to move a 2 nC charge from 10 cm to 4 cm from a 3 nC charge?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
