@@ -146,5 +146,75 @@ TEST(AskElectricWording, ChargeBroughtFromFarAway) {
   });
 }
 
+TEST(AskElectricWording, ThousandsWrittenWithSpaces) {
+  const std::vector<Case> cases = {
+      {"A long coil has 12 000 turns over 2.0 m and carries 0.50 A. What is the field inside the "
+       "coil?",
+       "solenoid_field", mu0 * 12000 * 0.50 / 2.0},
+      {"A solenoid 1.5 m long is wound with 15 000 turns. What current gives a field of 1.5 T at "
+       "its centre?",
+       "solenoid_field", 1.5 * 1.5 / (mu0 * 15000)},
+      {"A 250 000 V line carries 400 A. What power does it carry?", "electrical_power",
+       250000.0 * 400},
+      {"A truck of mass 12 000 kg moves at 15 m/s. What is its momentum?", "momentum",
+       12000.0 * 15},
+      {"A 1 200 000 kg train moves at 20 m/s. What is its kinetic energy?", "kinetic_energy",
+       0.5 * 1.2e6 * 400},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a count before a value, or a list: never one number
+      "A 5 100 g mass moves at 2 m/s. What is its kinetic energy?",
+      "Values of 5 100 200 are listed. What is the force?",
+      "Three 100 g masses hang from a spring of 50 N/m. How far does it stretch?",
+  });
+}
+
+TEST(AskElectricWording, TurnsCountedInWords) {
+  const std::vector<Case> cases = {
+      {"A doorbell transformer has 1150 turns on the primary connected to 230 V mains and sixty "
+       "turns on the secondary. What's the secondary voltage?",
+       "transformer_turns_ratio", 230.0 * 60 / 1150},
+      {"The primary coil of a transformer has two thousand turns and the secondary has one "
+       "hundred turns. The primary is connected to 240 V. What is the secondary voltage?",
+       "transformer_turns_ratio", 240.0 * 100 / 2000},
+      {"A solenoid 30 cm long has three hundred and twenty turns and carries 2 A. What is the "
+       "field inside it?",
+       "solenoid_field", mu0 * 320 * 2 / 0.30},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the primary's turns are missing
+      "A transformer has sixty turns on the secondary. The primary is connected to 230 V. What's "
+      "the secondary voltage?",
+  });
+}
+
+TEST(AskElectricWording, CoilsInAir) {
+  const std::vector<Case> cases = {
+      {"I wound 360 turns along an 18 cm cardboard tube (no iron core) and put 0.75 A through "
+       "it. What's B inside the coil?",
+       "solenoid_field", mu0 * 360 * 0.75 / 0.18},
+      {"An air-cored solenoid 25 cm long has 500 turns and carries 3 A. What is the magnetic "
+       "field inside it?",
+       "solenoid_field", mu0 * 500 * 3 / 0.25},
+      {"A coil of length 40 cm has 800 turns and carries 1.2 A. Find the field inside the coil.",
+       "solenoid_field", mu0 * 800 * 1.2 / 0.40},
+      {"Wire: 600 turns along 30 cm, I = 2 A. What is B inside?", "solenoid_field",
+       mu0 * 600 * 2 / 0.30},
+      {"A 12 ohm lamp carries 0.5 A. Find V across the lamp.", "ohms_law", 6.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // an iron core multiplies the field
+      "A solenoid 25 cm long with an iron core has 500 turns and carries 3 A. What is the "
+      "magnetic field inside it?",
+      "A solenoid 25 cm long has 500 turns wound on a soft iron core and carries 3 A. What is "
+      "the magnetic field inside it?",
+      // a flat coil's field at its centre is another formula
+      "A circular coil of 100 turns and radius 8.0 cm carries 0.40 A. What is B at its centre?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

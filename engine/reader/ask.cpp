@@ -283,7 +283,9 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                // ideal plates, coils and leads
                                "edge effects", "fringing", "end effects",
                                "resistance of the wires", "resistance of the leads",
-                               "resistance of the connecting wires"})
+                               "resistance of the connecting wires",
+                               // a coil in air (the model's reader rules read the core)
+                               "iron core", "core", "magnetic core"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();

@@ -2464,6 +2464,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  // A rule's "no_<tag>" says the setting lacks what <tag> marks ("no iron
+  // core" beside "iron core").
+  for (auto it = tags.begin(); it != tags.end(); ++it)
+    if (it->starts_with("no_")) tags.erase(it->substr(3));
   // "orbits 1000 km from the surface", "5 cm from its surface": a length
   // measured from a surface is a height above it, not a distance from the
   // centre ("the escape speed from its surface" states no such length).
@@ -3055,6 +3059,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // Without a label the asked quantity may be written as a symbol, as
   // exercise sheets write it: "Find F.", "What is I?".
   std::string asked_symbol;
+  // "What is B inside the coil?", "Find V across the lamp.": a place after
+  // the symbol says where, not which quantity.
+  static constexpr std::array<std::string_view, 6> places = {"inside", "across", "within",
+                                                             "along",  "near",   "around"};
+  if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
+    asked.resize(1);
   if (!asked_label && asked.size() == 1) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {

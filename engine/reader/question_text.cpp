@@ -400,6 +400,12 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     return (w == "hertz" || w == "siemens" || w == "lux") &&
            (k + 1 >= n || tokens[k + 1].kind != TokenKind::word || word(k + 1) == "and");
   };
+  // "sixty turns on the secondary", "two hundred loops": the turns of a
+  // coil, counted by a bare number.
+  auto counted_turns = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return w == "turns" || w == "loops" || w == "windings";
+  };
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
@@ -434,8 +440,9 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (after_number) {
     } else if (scaled) {
       // "two hundred and forty volts", "a thousand metres"
-      if (unit_word(i + scaled->tokens) &&
-          (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens)))
+      if ((unit_word(i + scaled->tokens) &&
+           (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens))) ||
+          counted_turns(i + scaled->tokens))
         value = scaled->value, skip = scaled->tokens;
       else {
         // Not a value: its words stay, and none of them is read alone.
@@ -456,6 +463,8 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       value = *count / 4, skip = 4;
     } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
       value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if (count && *count >= 2 && *count == std::trunc(*count) && counted_turns(i + 1)) {
+      value = *count, skip = 1;
     } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
                                              (i > 0 && article(i - 1)))) {
       // "two hours", "a two hour journey"; not "three metre rods", which may
@@ -1187,6 +1196,27 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
              later_group(tokens[j + 2]) && digits.find('.') == std::string::npos) {
         digits += tokens[j + 2].text;
         j += 2;
+      }
+      // "15 000 turns", "42 000 km": groups of three digits after spaces,
+      // as SI style writes them. One digit before a group ("5 100 g
+      // masses"), or three numbers in a row ("5 100 200"), may be counts or
+      // a list: they are read as one number only when it ends in "000". So
+      // is a run that another number follows.
+      if (j == i && (out.empty() || out.back().kind != TokenKind::number)) {
+        std::size_t k = i;
+        std::string spaced = t.text;
+        while (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::number &&
+               tokens[k + 1].spaced && all_digits(tokens[k + 1].text, 3, 3)) {
+          spaced += tokens[k + 1].text;
+          ++k;
+        }
+        const std::size_t groups = k - i;
+        const bool counted = (t.text.size() == 1 || groups > 1) && tokens[k].text != "000";
+        const bool listed = k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::number;
+        if (groups > 0 && !counted && !listed && t.text[0] != '+' && t.text[0] != '-') {
+          digits = std::move(spaced);
+          j = k;
+        }
       }
       if (j > i) {
         t.text = t.folded = digits;
