@@ -216,5 +216,32 @@ TEST(AskElectricWording, CoilsInAir) {
   });
 }
 
+TEST(AskElectricWording, FieldAtRightAnglesToALoop) {
+  const std::vector<Case> cases = {
+      {"What is the magnetic flux through a loop of area 50 cm² in a field of 0.2 T "
+       "perpendicular to it?",
+       "magnetic_flux", 0.2 * 50e-4},
+      {"A 0.35 T field passes at right angles through a loop of area 0.012 m^2. What is the "
+       "flux?",
+       "magnetic_flux", 0.35 * 0.012},
+      {"A uniform field of 80 mT is at right angles to a coil of area 30 cm^2. Find the "
+       "magnetic flux through the coil.",
+       "magnetic_flux", 0.080 * 30e-4},
+      {"A 1.2 T field acts perpendicular to the plane of a 0.25 m^2 frame. What is the flux "
+       "through it?",
+       "magnetic_flux", 1.2 * 0.25},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // an angle to the plane, not to the normal
+      "A 0.2 T field is at 30 degrees to the plane of a 50 cm² loop. What is the flux through "
+      "it?",
+      // no angle at all
+      "A 0.2 T field passes through a loop of area 50 cm². What is the flux?",
+      // no area
+      "A 0.2 T field is at right angles to a loop. What is the flux through it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
