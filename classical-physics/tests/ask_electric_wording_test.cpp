@@ -243,5 +243,31 @@ TEST(AskElectricWording, FieldAtRightAnglesToALoop) {
   });
 }
 
+TEST(AskElectricWording, NoMagneticForceAlongTheField) {
+  const std::vector<std::string_view> along = {
+      "A 2 m wire carrying 5 A lies parallel to a 0.4 T magnetic field. What force acts on it?",
+      "An electron moves at 3e6 m/s parallel to a 0.5 T field. What is the magnetic force on it?",
+      "A proton moves along the field lines of a 2 T field at 1e5 m/s. What force acts on it?",
+      "A 30 cm conductor carries 8 A in the direction of the magnetic field of 0.15 T. Find the "
+      "force on the conductor.",
+  };
+  for (std::string_view q : along) {
+    const base::Json o = ask_model(q);
+    EXPECT_EQ(ask_cases::text(o, "outcome"), "SOLVED") << q;
+    EXPECT_EQ(ask_cases::value_of(o), 0.0) << q;
+  }
+  expect_answered({
+      {"A 2 m wire carrying 5 A lies at 30 degrees to a 0.4 T field. What force acts on it?",
+       "force_on_current_wire", 0.4 * 5 * 2 * 0.5},
+  });
+  expect_declined({
+      // no angle said
+      "A 2 m wire carrying 5 A lies in a 0.4 T magnetic field. What force acts on it?",
+      // a loop's plane along the field is no angle of a force
+      "A loop of area 0.05 m^2 is in a 0.4 T field with its plane parallel to the field. What is "
+      "the flux through it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
