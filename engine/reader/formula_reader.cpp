@@ -2312,6 +2312,56 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
 
 namespace {
 
+// The phrase of a count of events in each unit of time ("each minute" of
+// "Ten cars pass each minute", "per hour" of "12 buses leave per hour"):
+// a number with no unit, or a spelled count, a few words before "each",
+// "every", "per", "a" or "an" and a time word, in the same clause. A count of
+// one is the time of one event and is left alone.
+std::optional<std::string> count_per_time(std::span<const Token> tokens,
+                                          const std::vector<StatedQuantity>& stated) {
+  constexpr std::array<std::string_view, 5> links = {"each", "every", "per", "a", "an"};
+  constexpr std::array<std::string_view, 11> times = {
+      "second", "sec", "minute", "min", "hour", "hr", "day", "week", "month", "year", "night"};
+  constexpr std::array<std::string_view, 31> counts = {
+      "two",      "three",    "four",    "five",     "six",      "seven",   "eight",   "nine",
+      "ten",      "eleven",   "twelve",  "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+      "eighteen", "nineteen", "twenty",  "thirty",   "forty",    "fifty",   "sixty",   "seventy",
+      "eighty",   "ninety",   "hundred", "dozen",    "several",  "many",    "hundreds"};
+  const auto is_word = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word;
+  };
+  for (std::size_t k = 1; k + 1 < tokens.size(); ++k) {
+    if (!is_word(k) || !in_table(links, tokens[k].folded) || !is_word(k + 1) ||
+        !in_table(times, tokens[k + 1].folded))
+      continue;
+    bool count = false;
+    // A value with a unit on the way ("5 lorries cross the 400 m bridge
+    // each minute") is passed over: it is an amount, not the count.
+    for (std::size_t back = 1, words = 0; back <= k && words < 8; ++back) {
+      const Token& t = tokens[k - back];
+      if (t.kind == TokenKind::number) {
+        const bool has_unit = std::any_of(
+            stated.begin(), stated.end(),
+            [&](const StatedQuantity& q) { return q.at == k - back && !is_zero(q.dims); });
+        if (has_unit) continue;
+        count = t.number != 1.0;
+        break;
+      }
+      if (t.kind != TokenKind::word) break;  // a mark ends the clause
+      const std::string& w = t.folded;
+      if (w == "and" || w == "of") break;
+      if (in_table(counts, w) || (w.find('-') != std::string::npos &&
+                                  in_table(counts, std::string_view(w).substr(0, w.find('-'))))) {
+        count = true;
+        break;
+      }
+      ++words;
+    }
+    if (count) return tokens[k].folded + " " + tokens[k + 1].folded;
+  }
+  return std::nullopt;
+}
+
 // The pack's reader rules, read once per pack and index: reading them was a
 // third of reading a question.
 std::shared_ptr<const ReaderTerms> terms_of(const model::ModelPack& pack,
@@ -2443,8 +2493,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
           return q.dims == *acceleration_dims && !q.negated && q.number > 0.0;
         });
-    if (slows && unsigned_acceleration)
-      notes.emplace_back("the wording that slows the body is not read with its acceleration");
+    // "the stopping distance of a cyclist braking from 8 m/s at 2 m/s^2",
+    // "brakes from 20 m/s at 4 m/s^2 and comes to rest": a body that slows
+    // until it stops has its one acceleration against its motion, whatever
+    // the order of the words. The model's implied values say which wordings
+    // end at rest (a final speed of 0); a second stage ("then", "speeds
+    // up") or a start from rest leaves the sign unread.
+    bool stops_at_rest = false;
+    bool starts_at_rest = false;
+    for (const ImpliedValue& v : terms.implied) {
+      if (v.kind != "speed" || v.value != 0.0 || !phrase_matches(words, v.phrase)) continue;
+      if (v.role == "final") stops_at_rest = true;
+      if (v.role == "initial") starts_at_rest = true;
+    }
+    static constexpr std::string_view two_stages[] = {"then",         "accelerates", "accelerate",
+                                                      "accelerating", "speeds",      "afterwards"};
+    const bool one_stage = std::none_of(words.begin(), words.end(), [](const std::string& w) {
+      return std::find(std::begin(two_stages), std::end(two_stages), w) != std::end(two_stages);
+    });
+    std::vector<std::size_t> accelerations;
+    for (std::size_t r = 0; r < stated.size(); ++r)
+      if (stated[r].dims == *acceleration_dims) accelerations.push_back(r);
+    const char* const slowing_note =
+        "the wording that slows the body is not read with its acceleration";
+    if (slows && unsigned_acceleration && stops_at_rest && !starts_at_rest && one_stage &&
+        accelerations.size() == 1 && sign_read.empty()) {
+      StatedQuantity& q = stated[accelerations.front()];
+      q.negated = true;
+      q.number = -q.number;
+      q.text = "-" + q.text;
+      notes.emplace_back(slowing_note);
+      sign_read.emplace_back(slowing_note);
+    } else if (slows && unsigned_acceleration) {
+      notes.emplace_back(slowing_note);
+    }
     // "moving north at 9 m/s accelerates at 1 m/s^2 southward", "rolls up a
     // ramp ... an acceleration of 2 m/s^2 down the ramp": two directions
     // named, no sign read from them, so the acceleration may oppose the
@@ -2460,6 +2542,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       notes.emplace_back("the directions named are not read with the acceleration");
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  // "Ten cars pass each minute", "12 buses leave per hour": a count of
+  // events in each minute is a rate. Its minute is no time any stated amount
+  // takes, and its count is no coefficient; the reader reads neither. (One
+  // event "every second" names the time of that event, and "3 times each
+  // second" is a frequency, read as such before.)
+  if (std::optional<std::string> rate = count_per_time(tokens, stated))
+    notes.push_back("the wording '" + *rate + "' is not read by this reader");
 
   TagSet tags;
   for (const ContextRule& rule : terms.context)
@@ -2507,6 +2596,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
+  // "A car's suspension bounces at 1.2 Hz": with a frequency stated and no
+  // speed or momentum, the body bounces again and again, an oscillation; no
+  // speed before and after a rebound is told.
+  if (tags.contains("rebound")) {
+    const auto stated_kind = [&](std::string_view kind) {
+      const model::Dimension* d = kind_dimension(pack, kind);
+      return d != nullptr && std::any_of(stated.begin(), stated.end(),
+                                         [&](const StatedQuantity& q) { return q.dims == *d; });
+    };
+    if (stated_kind("frequency") && !stated_kind("speed") && !stated_kind("momentum"))
+      tags.erase("rebound");
+  }
+  // "A waiter carries a 2 kg tray 8 m to a table": a body carried, with no
+  // word that it goes up (the model's tags "ascent" and "vertical_named"),
+  // moves along the level; the distance is no height.
+  if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
+    tags.insert("horizontal_motion");
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
@@ -2815,6 +2921,87 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->role = label->second.role;
     }
   }
+  // "How much work is done lifting a 5 kg box through 2 m?", "How much work
+  // does a weightlifter do raising a 120 kg barbell?", "A crane lifts a 500
+  // kg beam 12 m. How much work does it do?", "A hiker climbs 300 m. How
+  // much work does she do?": the work of a lift is the work against the
+  // weight, m g h. Not the work gravity itself does on the load
+  // (the tag "work_by_gravity"), which is its negative, nor the net or total
+  // work, nor the work of a stated force (F d), nor a load that goes down
+  // ("a 600 kg lift descends 40 m": the motor's work is then negative).
+  const bool asks_plain_work =
+      asked_label && asked_label->role == "work" &&
+      (asked_label->words == WordList{"work"} || asked_label->words == WordList{"work", "done"});
+  if (asks_plain_work && has_request && !tags.contains("work_by_gravity") &&
+      !tags.contains("force_stated") && !tags.contains("descent")) {
+    constexpr std::array<std::string_view, 19> lifts = {
+        "lift",    "lifts",    "lifting",  "lifted",  "raise",   "raises", "raising",
+        "raised",  "hoist",    "hoisting", "hoisted", "hoists",  "climb",  "climbs",
+        "climbed", "climbing", "ascend",   "ascends", "ascended"};
+    constexpr std::array<std::string_view, 3> whole = {"net", "total", "resultant"};
+    bool after_work = false;
+    bool lifting = false;
+    bool net = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const bool in_request = i >= start && i < end;
+      if (in_request && tokens[i].folded == "work") after_work = true;
+      if (in_request && in_table(whole, tokens[i].folded)) net = true;
+      if (in_table(lifts, tokens[i].folded) && (i < start || after_work)) lifting = true;
+    }
+    const auto label = pack.labels.find("work done against gravity");
+    if (lifting && !net && label != pack.labels.end()) {
+      asked_label->kind = label->second.kind;
+      asked_label->role = label->second.role;
+    }
+  }
+  // "A car takes a bend of radius 50 m at 54 km/h. What sideways friction
+  // force keeps it on the curve?": on a level circle at a steady speed,
+  // friction is the only force towards the centre, so it is the centripetal
+  // force. Not on a banked or vertical circle, nor for a skidding body, and
+  // not where a coefficient of friction is stated (that friction is mu N).
+  // Only friction named plainly: "limiting" or "kinetic" friction is mu N.
+  const bool plain_friction =
+      asked_label &&
+      (asked_label->words == WordList{"friction"} ||
+       asked_label->words == WordList{"friction", "force"} ||
+       asked_label->words == WordList{"frictional", "force"} ||
+       asked_label->words == WordList{"grip"} || asked_label->words == WordList{"grip", "force"});
+  if (plain_friction && asked_label->kind == "force" && asked_label->role == "friction" &&
+      tags.contains("circular") && !tags.contains("banked") && !tags.contains("vertical_circle") &&
+      !tags.contains("slipping_contact") && !tags.contains("inclined") &&
+      !tags.contains("friction_along_path")) {
+    const model::Dimension* speed = kind_dimension(pack, "speed");
+    const bool moving =
+        speed != nullptr && std::any_of(stated.begin(), stated.end(),
+                                        [&](const StatedQuantity& q) { return q.dims == *speed; });
+    const bool coefficient = std::any_of(stated.begin(), stated.end(),
+                                         [](const StatedQuantity& q) { return is_zero(q.dims); });
+    const auto label = pack.labels.find("centripetal force");
+    if (moving && !coefficient && label != pack.labels.end()) {
+      asked_label->kind = label->second.kind;
+      asked_label->role = label->second.role;
+    }
+  }
+  // "The work done by gravity on a skier who descends 250 m": on a body that
+  // only goes down, gravity does the work m g h that a lift through the same
+  // height would store (the tags "work_by_gravity", "descent" and "ascent"
+  // of the model's rules). On a body that rises it is negative: not read.
+  if (asks_plain_work && tags.contains("work_by_gravity") && tags.contains("descent") &&
+      !tags.contains("ascent")) {
+    const auto label = pack.labels.find("work done against gravity");
+    if (label != pack.labels.end()) {
+      asked_label->kind = label->second.kind;
+      asked_label->role = label->second.role;
+    }
+  }
+  // "A ball falls 5 m. How much work is done against gravity?": on the way
+  // down the work against the weight is negative; m g h would be its size.
+  if (asked_label && asked_label->role == "potential" && tags.contains("descent") &&
+      !tags.contains("ascent") &&
+      (tags.contains("work_against_gravity_asked") ||
+       std::find(asked.begin(), asked.end(), "against") != asked.end()))
+    asked_label.reset();
   // "A lens has a focal length of 25 cm. What is its power?": of a lens the
   // bare word is its optical power (the model's rules say which wordings
   // speak of one, the tag "optical_power_asked"), never the power of a

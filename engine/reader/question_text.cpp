@@ -614,11 +614,20 @@ void drop_asides(std::vector<Token>& tokens) {
   auto opens_sentence = [&](std::size_t k) { return k == 0 || sentence_end(tokens[k - 1]); };
   // Whether the word before `k` prices what follows ("cost", "bought for").
   auto priced = [&](std::size_t k) {
+    // "bought for", "bought in 2019 for": a purchase told a few words before
+    // "for".
+    if (k > 0 && word(k - 1) == "for") {
+      for (std::size_t j = k - 1; j > 0 && j + 6 > k; --j) {
+        const std::string_view before = word(j - 1);
+        if (before == "bought" || before == "sold" || before == "paid" || before == "purchased")
+          return true;
+        if (sentence_end(tokens[j - 1]) || mark(j - 1, ",")) break;
+      }
+    }
     if (k > 0 && (word(k - 1) == "for" || word(k - 1) == "about" || word(k - 1) == "of")) --k;
     const std::string_view w = k > 0 ? word(k - 1) : std::string_view();
     return w == "cost" || w == "costs" || w == "costing" || w == "price" || w == "priced" ||
-           w == "paid" || (w == "for" && k > 1 &&
-                           (word(k - 2) == "bought" || word(k - 2) == "sold" || word(k - 2) == "paid"));
+           w == "paid" || w == "spent";
   };
   std::vector<Token> out;
   out.reserve(tokens.size());
@@ -667,10 +676,15 @@ void drop_asides(std::vector<Token>& tokens) {
     }
     // A year: "in 2019" closing a phrase. A count of seconds or turns names
     // its unit after the number, so it stays.
-    if (word(i) == "in" && number(i + 1) && tokens[i + 1].text.size() == 4 &&
+    // Or a year before a word that is no unit: "cost 25 pounds in 2019 and
+    // its element draws 4 A", "bought in 2019 for 25 pounds".
+    if ((word(i) == "in" || word(i) == "since") && number(i + 1) &&
+        tokens[i + 1].text.size() == 4 &&
         tokens[i + 1].text.find_first_not_of("0123456789") == std::string::npos &&
         tokens[i + 1].number >= 1600 && tokens[i + 1].number <= 2100 &&
-        (i + 2 == tokens.size() || mark(i + 2, ",") || sentence_end(tokens[i + 2]))) {
+        (i + 2 == tokens.size() || mark(i + 2, ",") || sentence_end(tokens[i + 2]) ||
+         (!word(i + 2).empty() &&
+          !index::read_unit_after_number(std::span<const Token>(tokens), i + 1)))) {
       ++i;
       continue;
     }
@@ -865,26 +879,58 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));  // the request word
   }
   // "Its momentum is what?": the request written last reads as "What is its
-  // momentum?". Only a closing sentence ending in "is what?" is turned.
-  if (tokens.size() >= 4 && is_mark(tokens.back(), "?") && word(tokens.size() - 2) == "what") {
-    const std::size_t verb = tokens.size() - 3;
-    const std::string_view v = word(verb);
+  // momentum?"; so does "The field strength 0.3 m from it is how big?",
+  // "The voltage is how much?" and "..., which is how large?". Only the
+  // sentence holding the last "?" is turned, and only when the sentences
+  // after it ("Treat the dome as a point charge.") ask nothing.
+  std::size_t close = tokens.size();
+  for (std::size_t k = tokens.size(); k-- > 0;)
+    if (is_mark(tokens[k], "?")) {
+      close = k;
+      break;
+    }
+  bool asks_after = false;
+  for (std::size_t k = close + 1; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::word && in_table(RequestWords, tokens[k].folded))
+      asks_after = true;
+  if (close < tokens.size() && close >= 3 && !asks_after) {
+    // The asking words closing the sentence: "what", or "how" and a size word.
+    std::size_t asking = close;  // where they start
+    if (word(close - 1) == "what") {
+      asking = close - 1;
+    } else if (close >= 4 && word(close - 2) == "how" &&
+               (word(close - 1) == "big" || word(close - 1) == "large" ||
+                word(close - 1) == "great" || word(close - 1) == "strong" ||
+                word(close - 1) == "much")) {
+      asking = close - 2;
+    }
+    const std::size_t verb = asking - 1;
+    const std::string_view v = asking < close ? word(verb) : std::string_view();
     std::size_t begin = verb;
     while (begin > 0 && !(tokens[begin - 1].kind == TokenKind::mark &&
                           std::string_view(".?!;:").find(tokens[begin - 1].text) !=
                               std::string_view::npos))
       --begin;
     const bool is_verb = v == "is" || v == "are" || v == "was" || v == "were";
-    const bool plain = begin < verb && !word(begin).empty() && word(begin) != "what" &&
+    // ", which is how big?": the "which" that points back goes too.
+    std::size_t cut = verb;
+    if (is_verb && verb >= 2 && word(verb - 1) == "which" && is_mark(tokens[verb - 2], ","))
+      cut = verb - 2;
+    const bool plain = begin < cut && !word(begin).empty() && word(begin) != "what" &&
                        word(begin) != "how" && word(begin) != "which";
-    if (is_verb && plain) {
-      Token what = tokens[tokens.size() - 2];
+    bool asks_inside = false;
+    for (std::size_t k = begin; k < cut; ++k)
+      if (tokens[k].kind == TokenKind::word && in_table(RequestWords, tokens[k].folded))
+        asks_inside = true;
+    if (is_verb && plain && !asks_inside) {
+      Token what = tokens[asking];
+      what.text = what.folded = "what";
       Token is = tokens[verb];
       what.spaced = true;
       is.spaced = true;
       tokens[begin].spaced = true;
-      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(verb),
-                   tokens.begin() + static_cast<std::ptrdiff_t>(verb) + 2);
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(cut),
+                   tokens.begin() + static_cast<std::ptrdiff_t>(close));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin), {what, is});
     }
   }
