@@ -246,7 +246,8 @@ TEST(AskElectricWording, FieldAtRightAnglesToALoop) {
 TEST(AskElectricWording, NoMagneticForceAlongTheField) {
   const std::vector<std::string_view> along = {
       "A 2 m wire carrying 5 A lies parallel to a 0.4 T magnetic field. What force acts on it?",
-      "An electron moves at 3e6 m/s parallel to a 0.5 T field. What is the magnetic force on it?",
+      "An electron moves at 3e6 m/s parallel to a 0.5 T magnetic field. What is the magnetic "
+      "force on it?",
       "A proton moves along the field lines of a 2 T field at 1e5 m/s. What force acts on it?",
       "A 30 cm conductor carries 8 A in the direction of the magnetic field of 0.15 T. Find the "
       "force on the conductor.",
@@ -263,6 +264,9 @@ TEST(AskElectricWording, NoMagneticForceAlongTheField) {
   expect_declined({
       // no angle said
       "A 2 m wire carrying 5 A lies in a 0.4 T magnetic field. What force acts on it?",
+      // a playing field is no magnetic field
+      "A ball is kicked at 20 m/s parallel to the field. How far does it travel before landing?",
+      "A ball is kicked at 20 m/s parallel to the field. What is its maximum height?",
       // a loop's plane along the field is no angle of a force
       "A loop of area 0.05 m^2 is in a 0.4 T field with its plane parallel to the field. What is "
       "the flux through it?",

@@ -743,13 +743,21 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
-  // "How much energy's stored", "the capacitor's charged to 12 V": "'s"
-  // before a past participle is "is", not a possessive.
+  // "How much energy's stored in it", "the capacitor's charged to 12 V":
+  // "'s" before a past participle and a preposition is "is". Before a noun
+  // it stays a possessive ("the coil's induced emf", "the lamp's rated
+  // power").
+  static constexpr std::array<std::string_view, 14> after_participle = {
+      "in", "to", "at", "by", "on", "from", "up", "down", "with", "through", "when", "for", "into",
+      "across"};
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const Token& t = tokens[i];
     const Token& next = tokens[i + 1];
     if (t.kind != TokenKind::word || !t.folded.ends_with("'s") || t.folded.size() < 4 ||
         next.kind != TokenKind::word || next.folded.size() < 5 || !next.folded.ends_with("ed"))
+      continue;
+    if (i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
+        !in_table(after_participle, tokens[i + 2].folded))
       continue;
     Token stem = t;
     stem.text.resize(stem.text.size() - 2);
