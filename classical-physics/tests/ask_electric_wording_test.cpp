@@ -273,5 +273,39 @@ TEST(AskElectricWording, NoMagneticForceAlongTheField) {
   });
 }
 
+// One value given for two bodies ("two 4 ohm resistors") and a formula of
+// one body: answered only where the request asks about one of them.
+TEST(AskElectricWording, ValueForTwoBodiesAnsweredForOne) {
+  const std::vector<Case> cases = {
+      {"Two 6 ohm lamps are in parallel across 12 V. What current flows through each?",
+       "ohms_law", 2.0},
+      {"Two 6 ohm lamps are in parallel across 12 V. What current flows through each lamp?",
+       "ohms_law", 2.0},
+      {"Two resistors of 10 ohm each carry a current of 2 A. What is the voltage across either "
+       "resistor?",
+       "ohms_law", 20.0},
+      {"Two 2 kg balls each move at 3 m/s. What is the kinetic energy of one ball?",
+       "kinetic_energy", 9.0},
+      // a pair formula takes the value twice
+      {"Two identical 5 kg masses are 1 m apart. Find the gravitational force between them.",
+       "newton_gravitation", 6.6743e-11 * 25},
+      // each plate's area is the capacitor's
+      {"Two parallel plates, each of area 0.02 m^2, are separated by 1.5 mm of air. Calculate "
+       "the capacitance.",
+       "parallel_plate_capacitance", 8.8541878128e-12 * 0.02 / 1.5e-3},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      // the two together: 1.5 A, 4 A, 18 J, 864 kJ, 1 A, 5 m/s^2 (forces alike)
+      "Two 4 ohm resistors are connected in series to a 12 V battery. What current flows?",
+      "Two 6 ohm lamps are in parallel across 12 V. What current flows from the battery?",
+      "Two 2 kg balls move at 3 m/s. What is their kinetic energy?",
+      "Two 60 W bulbs run for 2 hours. How much energy do they use?",
+      "Two 1.5 V cells drive a current through a 3 ohm lamp. What current flows?",
+      "Two 10 N forces act on a 2 kg mass. What is its acceleration?",
+      "Two 10 uF capacitors in series are charged to 12 V. What charge do they store?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -470,6 +470,9 @@ struct CallState {
   // which name no quantity of the values after it.
   const std::vector<bool>& incidental;
   const WordSet& incidental_words;
+  // "What current flows through each?", "the force on either": the request
+  // asks about one of several bodies.
+  bool asks_one_body;
 };
 
 // Places the given stated quantities (indexes into st.stated) on the given
@@ -1282,6 +1285,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     written[second->name] = q.text;
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
     --k;
+  }
+  // "Two 4 ohm resistors in series across 12 V", "two 2 kg balls", "two
+  // 60 W bulbs": one value for two bodies (or cells, forces), read by a formula
+  // of one body. The answer is that body's only where the request asks about
+  // one of them ("the current through each"). (The area of each of two
+  // plates, or the flux through each turn, is what the formulas take.)
+  if (!st.asks_one_body) {
+    const auto of_two_bodies = [&](std::size_t r) {
+      if (!st.stated[r].both) return false;
+      for (std::string_view kind :
+           {"resistance", "capacitance", "mass", "charge", "power", "voltage", "force", "current",
+            "energy"}) {
+        const model::Dimension* d = kind_dimension(st.pack, kind);
+        if (d != nullptr && *d == st.stated[r].dims) return true;
+      }
+      return false;
+    };
+    if (std::any_of(rows.begin(), rows.end(), of_two_bodies))
+      doubts.push_back("the value is stated for two bodies, and the question may ask about both");
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -3386,6 +3408,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       // "after" and "later" say which state is asked, stop words though they are.
       if (!is_stop_form(n) || in_table(LaterWords, n)) index::insert_word(request_words, std::move(n));
     }
+  bool asks_one_body = false;
+  if (has_request)
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word &&
+          (tokens[i].folded == "each" || tokens[i].folded == "either" ||
+           tokens[i].folded == "one" || tokens[i].folded == "apiece" ||
+           tokens[i].folded == "every" || tokens[i].folded == "single"))
+        asks_one_body = true;
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   // What the question asks about ("how deep is the well"), and whether a
@@ -3437,7 +3467,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words};
+                     incidental, incidental_words, asks_one_body};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
