@@ -173,6 +173,54 @@ TEST(ComputeData, EveryRelationRoundTripsForEverySymbol) {
   EXPECT_GT(checked, 0);
 }
 
+// A harmonic or a number of turns that the model states is a whole (or odd)
+// number is refused when given otherwise, with the rule named; the sign rule
+// still speaks first.
+TEST(ComputeData, WholeAndOddCountsAreChecked) {
+  const model::ModelPack& pack = model::bundled_pack();
+  struct Case {
+    const char* key;
+    InputList inputs;
+    const char* outcome;
+    const char* message_part;  // empty: not checked
+  };
+  const auto s = [](const char* t) { return InputValue::str(t); };
+  const Case cases[] = {
+      {"closed_pipe_harmonics", {{"L", s("30 cm")}, {"n", s("3")}}, "SOLVED", ""},
+      {"closed_pipe_harmonics", {{"L", s("30 cm")}, {"n", s("2")}}, "INVALID_INPUT",
+       "harmonic number (odd) (n) must be an odd whole number (1, 3, 5, ...), but it was given as 2. "},
+      {"closed_pipe_harmonics", {{"L", s("30 cm")}, {"n", InputValue::integer(4)}}, "INVALID_INPUT",
+       "must be an odd whole number"},
+      {"closed_pipe_harmonics", {{"L", s("30 cm")}, {"n", s("1.5")}}, "INVALID_INPUT",
+       "(n) must be a whole number, but it was given as 1.5. "},
+      {"closed_pipe_harmonics", {{"L", s("30 cm")}, {"n", s("0")}}, "INVALID_INPUT",
+       "(n) must be greater than zero, but it was given as 0. "},
+      {"closed_pipe_harmonics", {{"L", s("30 cm")}, {"n", s("-3")}}, "INVALID_INPUT",
+       "(n) must be greater than zero"},
+      {"open_pipe_harmonics", {{"L", s("68.6 cm")}, {"n", s("2")}}, "SOLVED", ""},
+      {"open_pipe_harmonics", {{"L", s("68.6 cm")}, {"n", s("2.5")}}, "INVALID_INPUT",
+       "harmonic number (n) must be a whole number"},
+      {"string_harmonics",
+       {{"L", s("50 cm")}, {"T", s("72 N")}, {"mu", s("1.8 g/m")}, {"n", InputValue::floating(2.5)}},
+       "INVALID_INPUT",
+       "Harmonic frequencies of a stretched string: harmonic number (n) must be a whole number"},
+      {"string_harmonics",
+       {{"L", s("50 cm")}, {"T", s("72 N")}, {"mu", s("1.8 g/m")}, {"n", InputValue::floating(2.0)}},
+       "SOLVED", ""},
+  };
+  for (const Case& c : cases) {
+    Answer a = compute(pack, c.key, c.inputs, std::string("f"));
+    EXPECT_EQ(a.outcome, c.outcome) << c.key << ": " << a.message;
+    EXPECT_NE(a.message.find(c.message_part), std::string::npos) << a.message;
+    if (a.outcome != "SOLVED") EXPECT_FALSE(a.value) << c.key;
+  }
+  // A computed harmonic number is an answer, not an input: it is not refused
+  // for being fractional (a measured frequency seldom gives a whole number).
+  Answer n = compute(pack, "open_pipe_harmonics", {{"L", s("1 m")}, {"f", s("200 Hz")}},
+                     std::string("n"));
+  EXPECT_EQ(n.outcome, "SOLVED") << n.message;
+}
+
 TEST(ComputeData, OddInputsNeverThrow) {
   const model::ModelPack& pack = model::bundled_pack();
   const char* const texts[] = {"",      "0",      "-1",  "1e308",     "-1e308", "1e-320",

@@ -19,6 +19,7 @@
 #include "desktop/src/math.hpp"
 #include "desktop/src/math_tree.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/tab_ring.hpp"
 #include "desktop/src/wrap.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/text.hpp"
@@ -144,6 +145,16 @@ void small_text(Rgba colour, std::string_view s) {
 }
 
 void show_tooltip(std::string_view s) {
+  // Beside the pointer but clear of the hovered item, below it (above it at
+  // the bottom of the window): at the pointer it covered the Compute
+  // button's own label.
+  const ImVec2 item_min = ImGui::GetItemRectMin(), item_max = ImGui::GetItemRectMax();
+  const float x = ImGui::GetIO().MousePos.x + 12.0f;
+  const float room_below = ImGui::GetIO().DisplaySize.y - item_max.y;
+  if (room_below > 3.0f * ImGui::GetFrameHeight())
+    ImGui::SetNextWindowPos(ImVec2(x, item_max.y + 4.0f));
+  else
+    ImGui::SetNextWindowPos(ImVec2(x, item_min.y - 4.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
   ImGui::BeginTooltip();
   ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
   wrapped_text(s);  // a long exact value breaks between digits, not after its point
@@ -397,6 +408,34 @@ void choice_menu(InputField& f) {
   }
 }
 
+// Up and Down on a focused drop-down: the next or previous entry of its
+// list, in the list's order, stopping at the ends.
+void step_choice(InputField& f, int step) {
+  static const std::vector<std::string> kBoolean = {"true", "false"};
+  std::vector<std::string> entries;
+  if (!f.required) entries.emplace_back();  // "— default —"
+  const std::vector<std::string>& choices = f.type == "boolean" ? kBoolean : f.choices;
+  entries.insert(entries.end(), choices.begin(), choices.end());
+  if (entries.empty()) return;
+  const auto at = std::find(entries.begin(), entries.end(), f.value);
+  if (at == entries.end()) {
+    f.value = step > 0 ? entries.front() : entries.back();
+    return;
+  }
+  const std::ptrdiff_t i = std::clamp<std::ptrdiff_t>(at - entries.begin() + step, 0,
+                                                      std::ptrdiff_t(entries.size()) - 1);
+  f.value = entries[std::size_t(i)];
+}
+
+void step_target(CapForm& form, int step) {
+  std::ptrdiff_t i = -1;
+  for (std::size_t k = 0; k < form.inputs.size(); ++k)
+    if (form.target && *form.target == form.inputs[k].symbol) i = std::ptrdiff_t(k);
+  const std::ptrdiff_t last = std::ptrdiff_t(form.inputs.size()) - 1;
+  const std::ptrdiff_t to = i < 0 ? (step > 0 ? 0 : last) : std::clamp<std::ptrdiff_t>(i + step, 0, last);
+  form.target = form.inputs[std::size_t(to)].symbol;
+}
+
 void input_label(const InputField& f, const Palette& p) {
   WrapRow row;
   row_text(row, Family::Monospace, kMonoSize, p.accent, f.symbol);
@@ -425,7 +464,10 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     if (ImGui::BeginCombo("##choice", preview)) {
       choice_menu(f);
       ImGui::EndCombo();
+    } else if (const int step = tab_ring_choice_step()) {
+      step_choice(f, step);
     }
+    tab_stop(StopKind::choice);
   } else {
     const char* hint = f.type == "vector"   ? "e.g. 1, 2, 3"
                        : f.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
@@ -435,6 +477,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     ImGui::SetNextItemWidth(value_width);
     if (focus && *focus == f.symbol) ImGui::SetKeyboardFocusHere();
     ImGui::InputTextWithHint("##value", hint, &f.value);
+    tab_stop(StopKind::text);
     probe_mark("value_" + f.symbol);
     if (probing() && ImGui::IsItemActive()) probe_line += " active=value_" + f.symbol;
     if (ImGui::IsItemDeactivated() && enter_pressed()) clicks.compute = true;
@@ -445,6 +488,7 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6.0f, 4.0f));
     ImGui::SetNextItemWidth(unit_width - 12.0f);
     ImGui::InputText("##unit", &f.unit);
+    tab_stop(StopKind::text);
     probe_mark("unit_" + f.symbol);
     if (probing() && ImGui::IsItemActive()) probe_line += " active=unit_" + f.symbol;
     if (ImGui::IsItemHovered())
@@ -470,7 +514,10 @@ void target_selector(CapForm& form) {
       ImGui::PopID();
     }
     ImGui::EndCombo();
+  } else if (const int step = tab_ring_choice_step(); step != 0 && !form.inputs.empty()) {
+    step_target(form, step);
   }
+  tab_stop(StopKind::choice);
   ImGui::PopID();
 }
 
@@ -490,6 +537,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(10.0f, std::max(0.0f, (30.0f - ImGui::GetFontSize()) / 2.0f)));
     if (ImGui::Button("Compute", ImVec2(w, 30.0f))) clicks.compute = true;
+    tab_stop(StopKind::button);
     ImGui::PopStyleVar();
     probe_mark("compute");
     ImGui::EndDisabled();
@@ -503,6 +551,7 @@ void compute_buttons(App& app, const CapPage& page, const Palette& p, InputClick
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(10.0f, std::max(0.0f, (30.0f - ImGui::GetFontSize()) / 2.0f)));
     if (ImGui::Button("Reset", ImVec2(w, 30.0f))) clicks.reset = true;
+    tab_stop(StopKind::button);
     ImGui::PopStyleVar();
     if (ImGui::IsItemHovered()) show_tooltip("Back to the worked example");
   }
@@ -583,6 +632,7 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
     const float w = ImGui::CalcTextSize("Copy").x + ImGui::GetStyle().FramePadding.x * 2.0f;
     ImGui::SetCursorScreenPos(ImVec2(top.x + avail - w, top.y));
     if (ImGui::Button("Copy")) ImGui::SetClipboardText(copy_text(line).c_str());
+    tab_stop(StopKind::button);
     if (ImGui::IsItemHovered()) show_tooltip("Copy every digit");
     const float bottom = std::max(after.y, ImGui::GetCursorScreenPos().y);
     ImGui::SetCursorScreenPos(ImVec2(top.x, bottom));
@@ -590,10 +640,16 @@ void answer_value_line(const ValueLine& line, const Palette& p) {
   if (!line.label.empty()) small_text(p.weak_text, line.label);
 }
 
-void show_answer(const AnswerView& answer, const Palette& p, float width) {
+void show_answer(const AnswerView& answer, const Palette& p, float width,
+                 std::string_view earlier_note) {
   FrameScope card(card_style(p), width);
   styled_text(Family::Bold, 17.0f, answer.solved ? p.good : p.bad, answer_title(answer.outcome));
   probe_mark("answer_title");
+  if (!earlier_note.empty()) {
+    FontScope font(Family::Proportional, kBodySize);
+    colored_text(p.accent, earlier_note);
+    probe_mark("earlier_note");
+  }
   if (!answer.solved) {
     FontScope font(Family::Proportional, kBodySize);
     wrapped_text(answer.message);
@@ -631,6 +687,19 @@ void show_figures(const CapPage& page, const Palette& p) {
   figure_grid(page.figures, p);
 }
 
+// The answer on the page was computed for another quantity than the one
+// "Find" now asks for: say so above it, until Compute replaces it.
+std::string earlier_note_of(const CapPage& page) {
+  if (page.busy || !page.answer || !page.request_text || !page.form.target) return {};
+  const auto request = base::parse_json(*page.request_text);
+  if (!request || !request->is_object()) return {};
+  const base::Json* target = request->find("target");
+  if (target == nullptr || !target->is_string() || target->as_string() == *page.form.target)
+    return {};
+  return "This answer is for the earlier request, which found " + target->as_string() +
+         ". Press Compute to find " + *page.form.target + ".";
+}
+
 bool reading_matches_page(const App& app, const CapPage& page, bool& primary) {
   if (!app.reading || !app.reading_applied_to || !page.model) return false;
   const std::string_view model_id = page.model->id;
@@ -658,7 +727,7 @@ void show_capability(App& app, CapPage& page, const Palette& p, float width) {
   const InputClicks clicks = show_inputs_block(app, page, focus, p, width);
   space(kCardGap);
   if (page.answer) {
-    show_answer(*page.answer, p, width);
+    show_answer(*page.answer, p, width, earlier_note_of(page));
     space(kCardGap);
     if (page.answer->solved && page.answer->explanation) {
       show_explanation(*page.answer->explanation, p, width);
@@ -743,6 +812,8 @@ void section_heading(Rgba colour, std::string_view s) { styled_text(Family::Bold
 
 // ---------------------------------------------------------------------------
 // Pieces
+
+std::string earlier_request_note(const CapPage& page) { return earlier_note_of(page); }
 
 std::string_view answer_title(std::string_view outcome) {
   if (outcome == "SOLVED") return "Answer";

@@ -28,6 +28,10 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
 // ---------------------------------------------------------------------------
 // Pieces of the page that do not need a frame, for the page and its tests.
 
+// The note over an answer that "Find" has since been switched away from:
+// which quantity the answer found and which one Compute will find; empty
+// while the answer is for the quantity asked for (or busy, or unknown).
+std::string earlier_request_note(const CapPage& page);
 // The answer card's title for an outcome code.
 std::string_view answer_title(std::string_view outcome);
 // The room of the unit editor beside a value editor (the editor is 12

@@ -12,6 +12,7 @@
 #include "desktop/src/cap_screen.hpp"
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/tab_ring.hpp"
 #include "desktop/src/wrap.hpp"
 
 namespace torven::desktop {
@@ -111,12 +112,18 @@ void update(App& app, const FrameKeys& keys) {
   drain_results(app);
   const Palette palette = palette_for(app.dark);
 
+  // Tab does nothing behind the About window.
+  tab_ring_begin_frame(app.about_open ? 0 : keys.tab_steps);
   if (keys.ctrl_k) app.focus_search = true;
   const bool focused = some_widget_has_focus();
+  // Enter or Space on a button reached with Tab presses that button.
+  const bool space = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Space), false);
+  const bool pressed_focused = !app.about_open && !keys.ctrl_enter && !focused &&
+                               (keys.enter_presses > 0 || space) && tab_ring_press_focused();
   if (keys.ctrl_enter)
     start_compute(app);
   else if (capability_page(app) != nullptr && !focused && !app.about_open &&
-           keys.enter_presses > 0)
+           keys.enter_presses > 0 && !pressed_focused)
     start_compute(app);
 
   const ImGuiViewport* viewport = ImGui::GetMainViewport();
@@ -344,13 +351,15 @@ std::string probe_state(const App& app) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
-                "closest=%zu reading=%d selected=%llu side=%d warm=%d question_bytes=%zu",
+                "closest=%zu reading=%d selected=%llu side=%d warm=%d question_bytes=%zu "
+                "tab_stops=%zu tab_focus=%td",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
                 int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
                 app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
                 int(app.reading.has_value()), (unsigned long long)app.selected_hit,
-                int(m.side_width), int(warmed_up()), app.question.size());
+                int(m.side_width), int(warmed_up()), app.question.size(), tab_ring_state().stops,
+                tab_ring_state().focused);
   return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
          " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
          " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +

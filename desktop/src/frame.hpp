@@ -20,6 +20,8 @@ struct FrameKeys {
   bool ctrl_k = false;
   bool ctrl_enter = false;
   int enter_presses = 0;
+  // Tab presses taken from the GUI layer: +1 each, -1 with Shift.
+  int tab_steps = 0;
 };
 
 // The per-frame update: everything the window shows, built afresh.

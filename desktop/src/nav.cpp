@@ -10,6 +10,7 @@
 
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/tab_ring.hpp"
 #include "desktop/src/wrap.hpp"
 #include "engine/base/unicode.hpp"
 
@@ -158,6 +159,7 @@ void search_panel(App& app, const Palette& palette) {
                       ImVec2(8.0f, std::max(5.0f, ImGui::GetStyle().FramePadding.y)));
   const bool changed =
       ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_query);
+  tab_stop(StopKind::text);
   ImGui::PopStyleVar();
   {
     const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();

@@ -9,6 +9,7 @@
 #include "desktop/src/figures_view.hpp"
 #include "desktop/src/frame.hpp"
 #include "desktop/src/panels.hpp"
+#include "desktop/src/tab_ring.hpp"
 #include "desktop/src/theme.hpp"
 #include "engine/base/unicode.hpp"
 
@@ -40,10 +41,12 @@ void top_right_buttons(App& app) {
     apply_theme(app.dark);
     start_redraw(app);
   }
+  tab_stop(StopKind::button);
   probe_marks().theme_button = centre_of_item();
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");
   ImGui::SameLine();
   if (ImGui::Button("About")) app.about_open = true;
+  tab_stop(StopKind::button);
   probe_marks().about_button = centre_of_item();
 }
 
@@ -61,6 +64,7 @@ void top_bar(Rgba accent, App& app) {
       app.page = HomePage{};
       app.reading.reset();
     }
+    tab_stop(StopKind::button);
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(4);
   }
@@ -74,12 +78,14 @@ void top_bar(Rgba accent, App& app) {
   ImGui::InputTextWithHint(
       "##question", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
       &app.question);
+  tab_stop(StopKind::text);
   ImGui::PopStyleVar();
   probe_marks().question_box = centre_of_item();
   const bool entered = ImGui::IsItemDeactivated() && enter_pressed();
   ImGui::SameLine();
   ImGui::BeginDisabled(base::trim(app.question).empty());
   const bool asked = ImGui::Button("Ask");
+  tab_stop(StopKind::button);
   ImGui::EndDisabled();
   if (asked || entered) ask_and_open(app);
 

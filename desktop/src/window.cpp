@@ -85,6 +85,12 @@ bool take_shortcut(const SDL_Event& event, FrameKeys& keys) {
     return true;
   }
   if (enter) ++keys.enter_presses;
+  // Tab moves the focus across the whole window (the GUI layer's own
+  // tabbing stays inside one panel); Ctrl and Alt combinations are left alone.
+  if (sym == SDLK_TAB && (event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0) {
+    keys.tab_steps += (event.key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : 1;
+    return true;
+  }
   return false;
 }
 
@@ -158,6 +164,20 @@ std::string sdl_error(std::string_view what) {
 
 }  // namespace
 
+WindowPlacement place_window(const WindowOptions& options, int usable_x, int usable_y,
+                             int usable_width, int usable_height) {
+  WindowPlacement p;
+  const int room_w = std::max(usable_width, 1);
+  const int room_h = std::max(usable_height - kTitleBarRoom, 1);
+  p.width = std::clamp(options.width, 1, room_w);
+  p.height = std::clamp(options.height, 1, room_h);
+  p.min_width = std::min(options.min_width, p.width);
+  p.min_height = std::min(options.min_height, p.height);
+  p.x = usable_x + (room_w - p.width) / 2;
+  p.y = usable_y + kTitleBarRoom + (room_h - p.height) / 2;
+  return p;
+}
+
 std::expected<void, std::string> run_window(const WindowOptions& options, StartOptions start) {
   const bool probe = std::getenv("TORVEN_WINDOW_PROBE") != nullptr;
   WindowResources res;
@@ -212,12 +232,18 @@ std::expected<void, std::string> run_window(const WindowOptions& options, StartO
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-  res.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                    SDL_WINDOW_ALLOW_HIGHDPI);
+  // A screen smaller than the window would leave the top bar and the side
+  // panel off screen: fit the window into the usable area of the display.
+  SDL_Rect usable{0, 0, options.width, options.height + kTitleBarRoom};
+  const bool known_screen = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+                            usable.h > 0;
+  WindowPlacement place = place_window(options, usable.x, usable.y, usable.w, usable.h);
+  res.window = SDL_CreateWindow(
+      options.title.c_str(), known_screen ? place.x : int(SDL_WINDOWPOS_CENTERED),
+      known_screen ? place.y : int(SDL_WINDOWPOS_CENTERED), place.width, place.height,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (res.window == nullptr) return std::unexpected(sdl_error("no window"));
-  SDL_SetWindowMinimumSize(res.window, options.min_width, options.min_height);
+  SDL_SetWindowMinimumSize(res.window, place.min_width, place.min_height);
   if (options.icon) {
     // SDL copies the pixels.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

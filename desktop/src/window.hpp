@@ -29,6 +29,24 @@ struct WindowOptions {
   std::optional<WindowIcon> icon;
 };
 
+// Where the window first appears and how large, on a screen whose usable
+// area (without panels and docks) is the rectangle given: the size of the
+// options where it fits, else as large as fits, centred in that area and
+// never beyond its edges. The minimum size shrinks with it on a screen
+// smaller than the minimum.
+struct WindowPlacement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int min_width = 0;
+  int min_height = 0;
+};
+// Room left above the window for the title bar a window manager adds.
+inline constexpr int kTitleBarRoom = 40;
+WindowPlacement place_window(const WindowOptions& options, int usable_x, int usable_y,
+                             int usable_width, int usable_height);
+
 // The PNG decoded to RGBA; none when it does not decode.
 std::optional<WindowIcon> decode_icon(std::string_view png);
 

@@ -49,10 +49,11 @@ press() {
 # (Keys, not the pointer: under the virtual display the GUI layer does not
 # see where a simulated pointer moved.)
 focus_field() {
-  for i in $(seq 12); do
+  for i in $(seq 30); do
     last | grep -q " active=$1\( \|$\)" && return 0
-    # Tab moves between the fields of the window that has the focus; a
-    # click on the page (the pointer rests in its middle) gives it that.
+    # Tab goes round every field and button of the window, from the one
+    # that has the focus, or from the page's first after a click on the page
+    # (the pointer rests in its middle).
     if [ "$i" = 4 ] && ! last | grep -q " active="; then
       xdotool click --window "$wid" 1
       sleep 0.2
@@ -86,6 +87,23 @@ if [ -n "${tx:-}" ]; then
   expect_share $((tx + 10)) $((ty + 40)) 60 30 "#$accent" 10 "value name" 25
 else
   fail "no answer title"
+fi
+
+# The Compute button's "Enter" hint leaves the button's label in sight.
+read -r cx cy <<<"$(field compute | tr ',' ' ')"
+if [ -n "${cx:-}" ]; then
+  # The pointer on the label's start; the label's middle must stay the
+  # button's.
+  xdotool mousemove --window "$wid" $((cx - 36)) $((cy - 8))
+  sleep 0.2
+  xdotool mousemove --window "$wid" $((cx - 35)) $((cy - 7))
+  sleep 1.2
+  shot compute_hint
+  expect_share "$cx" $((cy + 4)) 60 16 "#E0306F" 450 "Compute button under its hint" 10
+  xdotool mousemove --window "$wid" 5 5
+  sleep 0.2
+else
+  fail "no Compute button"
 fi
 
 # A new value and Enter: computed again.

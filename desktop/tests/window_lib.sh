@@ -15,7 +15,8 @@ if [ -z "${TORVEN_IN_XVFB:-}" ]; then
   for _ in 1 2 3 4 5; do
     n=$((100 + RANDOM % 800))
     [ -e "/tmp/.X$n-lock" ] && continue
-    timeout 170 xvfb-run -n "$n" -s "-screen 0 1400x900x24" "$0" "$@" 2> >(tee "$log" >&2)
+    timeout 170 xvfb-run -n "$n" -s "-screen 0 ${TORVEN_TEST_SCREEN:-1400x900x24}" "$0" "$@" \
+      2> >(tee "$log" >&2)
     status=$?
     grep -q "Xvfb failed to start" "$log" || { rm -f "$log"; exit $status; }
   done

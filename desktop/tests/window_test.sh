@@ -265,6 +265,83 @@ case "$scenario" in
     wait_state about=0
     stop
     ;;
+  keyboard)
+    # Tab leaves the search box and the question box for the page's fields
+    # and buttons, Shift+Tab comes back, and Space presses a button reached
+    # with Tab.
+    start
+    key ctrl+k
+    xdotool type --window "$wid" --delay 15 pendulum
+    wait_state first_hit=pendulum_period query_bytes=8
+    key Return
+    wait_state page=cap:pendulum_period search_focus=0
+    # "Find", then the first field, whose text the next key replaces.
+    key Tab
+    key Tab
+    wait_state text_focus=1 search_focus=0
+    xdotool type --window "$wid" --delay 15 7
+    sleep 0.3
+    wait_state query_bytes=8 question_bytes=0
+    grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' active=value_L' ||
+      fail "the page's first field is not being edited"
+    shot_if_kept keyboard_field
+    key shift+Tab
+    key shift+Tab
+    wait_state search_focus=1
+    # From the question box onwards: Ask, the theme switch, About.
+    click question_box
+    xdotool type --window "$wid" --delay 15 abc
+    wait_state text_focus=1 question_bytes=3
+    key Tab
+    xdotool type --window "$wid" --delay 15 Z
+    sleep 0.3
+    wait_state text_focus=0 question_bytes=3
+    key Tab
+    key Tab
+    key space
+    wait_state about=1
+    shot_if_kept keyboard_about
+    key Escape
+    wait_state about=0
+    stop
+    # "Find" switched with the keys: the answer still on the card says it
+    # was for the earlier quantity, until Compute replaces it.
+    start --open classical_physics/kinetic_energy
+    wait_state page=cap:kinetic_energy
+    for _ in $(seq 50); do
+      grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' outcome=SOLVED ' && break
+      sleep 0.1
+    done
+    key ctrl+k
+    key Tab
+    key Down
+    sleep 0.3
+    grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' earlier_note=' ||
+      fail "no note over the answer for the earlier Find"
+    shot_if_kept keyboard_find
+    key Return
+    sleep 0.5
+    grep '^cap: ' "$work/probe" | tail -n 1 | grep -q ' earlier_note=' &&
+      fail "the note stayed after Compute"
+    stop
+    ;;
+  small_screen)
+    # On a screen smaller than the window's size (TORVEN_TEST_SCREEN) the
+    # window fits inside it, so the top bar's buttons can be used.
+    start
+    read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    { [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sw" ] &&
+      [ $((Y + HEIGHT)) -le "$sh" ]; } ||
+      fail "window at $X,$Y size ${WIDTH}x$HEIGHT on a ${sw}x$sh screen"
+    shot_if_kept small_screen
+    wait_state page=home dark=1
+    click theme_button
+    wait_state dark=0
+    click about_button
+    wait_state about=1
+    stop
+    ;;
   panel)
     # The side panel narrows with a very small window and gets its width back
     # when the window grows again, also a width chosen by dragging its edge.

@@ -74,6 +74,13 @@ std::string_view failure_code(const SolveOutcome& outcome) {
 
 }  // namespace
 
+std::string given_text(double number, std::string_view unit_text) {
+  const std::string_view unit = base::trim(unit_text);
+  // "1" is the unit of a value without one: "0 1" would read as two numbers.
+  if (unit == "1") return model::format_significant(number, 6);
+  return std::string(base::trim(model::format_significant(number, 6) + " " + std::string(unit)));
+}
+
 std::string humanize(std::string_view text) {
   std::string out(text);
   for (char& c : out)
@@ -351,7 +358,7 @@ Answer compute(const model::ModelPack& pack, std::string_view key, const InputLi
 
     if (!known.contains(*sym)) names.push_back(*sym);
     insert_known_value(known, *sym, si);
-    echo[*sym] = std::string(base::trim(model::format_significant(number, 6) + " " + unit_text));
+    echo[*sym] = given_text(number, unit_text);
   }
 
   std::optional<std::string> target;

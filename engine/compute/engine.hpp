@@ -16,6 +16,11 @@
 
 namespace torven::compute {
 
+// How a given value reads in messages and in the answer's inputs: the number
+// (6 significant digits) and its unit text, or the number alone for the
+// unit "1" of a value without a unit.
+std::string given_text(double number, std::string_view unit_text);
+
 // Computes the capability `key` of the pack from the named inputs. Never
 // fails: every failure a caller can cause is an answer.
 Answer compute(const model::ModelPack& pack, std::string_view key, const InputList& inputs,

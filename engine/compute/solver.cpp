@@ -368,6 +368,19 @@ bool obeys_sign_rule(std::string_view sign, double value) {
   return true;
 }
 
+std::optional<InputRule> broken_input_rule(const model::SymbolSpec& symbol, double value) {
+  if (!obeys_sign_rule(symbol.sign, value)) return InputRule::sign;
+  // An infinite count is left to the range checks of the result.
+  if (!std::isfinite(value)) return std::nullopt;
+  // Whole up to the rounding of a unit conversion or of a count computed
+  // from other values (4.99e10 electrons); 2.5 and 3.0000001 are not.
+  const double whole = std::round(value);
+  if ((symbol.integer || symbol.odd) && std::fabs(value - whole) > 1e-9 * std::fabs(value))
+    return InputRule::whole;
+  if (symbol.odd && std::fabs(std::fmod(whole, 2.0)) != 1.0) return InputRule::odd;
+  return std::nullopt;
+}
+
 bool residual_passes(const Residual& residual) {
   return residual.r <= 1e-9 || residual.r <= 4 * residual.s;
 }
@@ -377,7 +390,8 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
   for (const model::SymbolSpec& sym : relation.symbols) {
     auto it = known.find(sym.name);
     if (it == known.end()) continue;
-    if (!obeys_sign_rule(sym.sign, it->second)) return InputViolation{sym.name, it->second};
+    if (auto broken = broken_input_rule(sym, it->second))
+      return InputViolation{sym.name, it->second, *broken};
   }
   const model::SymbolSpec* target_spec = find_symbol(relation.symbols, target);
   const std::string_view rule =
@@ -472,6 +486,30 @@ std::string sign_word(std::string_view sign) {
   return "valid";
 }
 
+std::string rule_words(InputRule rule, std::string_view sign) {
+  switch (rule) {
+    case InputRule::whole:
+      return "a whole number";
+    case InputRule::odd:
+      return "an odd whole number (1, 3, 5, ...)";
+    case InputRule::sign:
+      break;
+  }
+  return sign_word(sign);
+}
+
+std::string_view rule_name(InputRule rule, std::string_view sign) {
+  switch (rule) {
+    case InputRule::whole:
+      return "whole";
+    case InputRule::odd:
+      return "odd";
+    case InputRule::sign:
+      break;
+  }
+  return sign;
+}
+
 // What the messages say about the quantity a failure concerns.
 struct Quantity {
   const model::SymbolSpec* symbol = nullptr;
@@ -533,7 +571,7 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
       if (!q.symbol) return {};
       auto it = echo.find(f.symbol);
       const std::string given = it != echo.end() ? it->second : format_number_4(f.value, q.unit);
-      return q.phrase + " (" + f.symbol + ") must be " + sign_word(q.symbol->sign) +
+      return q.phrase + " (" + f.symbol + ") must be " + rule_words(f.rule, q.symbol->sign) +
              ", but it was given as " + given + ". Check this input.";
     }
 
@@ -609,7 +647,7 @@ std::string failure_short_text(const std::vector<model::SymbolSpec>& symbols,
     std::string operator()(const InputViolation& f) const {
       const model::SymbolSpec* s = find_symbol(symbols, f.symbol);
       return f.symbol + " = " + model::format_significant(f.value, 6) + " violates '" +
-             (s ? s->sign : "") + "'.";
+             std::string(rule_name(f.rule, s ? std::string_view(s->sign) : "")) + "'.";
     }
     std::string operator()(const Several& f) const {
       return std::to_string(f.values.size()) + " admissible values for " + f.target + " (" +

@@ -26,10 +26,15 @@ struct Solved {
   // large as the value: the 0 stands for a value with no certain digit.
   bool sign_uncertain = false;
 };
-// A known input breaks its own sign rule.
+// Which rule of a quantity a given value breaks: its sign rule, or the
+// model's statement that it is a whole number (or an odd whole number).
+enum class InputRule { sign, whole, odd };
+
+// A known input breaks one of its own rules.
 struct InputViolation {
   std::string symbol;
   double value = 0.0;
+  InputRule rule = InputRule::sign;
 };
 // Values were found, but each breaks the target's sign rule.
 struct NotAllowed {
@@ -67,6 +72,11 @@ using SolveOutcome = std::variant<Solved, InputViolation, NotAllowed, NoCandidat
 // Whether a value obeys a sign rule ("positive", "nonnegative", anything
 // else allows every value); NaN obeys every rule.
 bool obeys_sign_rule(std::string_view sign, double value);
+
+// The first rule of the symbol that `value` breaks: its sign rule, then
+// whole (to a relative 1e-9), then odd; nullopt when it keeps them all. A
+// NaN keeps every rule.
+std::optional<InputRule> broken_input_rule(const model::SymbolSpec& symbol, double value);
 
 // Solves the relation for `target` from the known values; the map is only
 // read (candidates are tried on copies).

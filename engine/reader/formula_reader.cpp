@@ -26,6 +26,13 @@
 namespace torven::reader {
 namespace {
 
+// A value the wording implies, as a stated text: the unit "1" of a value
+// without a unit is left out ("1.0", not "1.0 1").
+std::string number_with_unit(const std::string& number, std::string_view unit) {
+  if (unit.empty() || unit == "1") return number;
+  return number + " " + std::string(unit);
+}
+
 using TagSet = std::unordered_set<std::string>;
 
 // Words after the asked quantity that do not change what is asked: "the
@@ -340,7 +347,7 @@ std::optional<std::string> changed_value(const model::ModelPack& pack, const mod
   const bool signed_input = input.sign != "nonnegative" && input.sign != "positive";
   const double change = over_time && signed_input ? y - x : std::fabs(y - x);
   if (!std::isfinite(change)) return std::nullopt;
-  return model::repr_float(change) + " " + kind->second.unit;
+  return number_with_unit(model::repr_float(change), kind->second.unit);
 }
 
 // Symbols as exercise sheets write them: "X_L" for XL, "P1" for p1, "ω" for
@@ -782,7 +789,7 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
 }
 
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
-  return model::repr_float(implied_for(st, v, input)) + " " + v.unit;
+  return number_with_unit(model::repr_float(implied_for(st, v, input)), v.unit);
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -2190,7 +2197,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           const double si = t.number * unit->unit.factor + tokens[next].number * smaller->unit.factor;
           if (std::isfinite(si)) {
             q.number = si;
-            q.unit = "s";
+            q.unit = std::string(1, 's');  // not = "s": GCC 12 warns falsely of an overlap
             q.text = model::repr_float(si) + " s";
             used = next - i + smaller->token_count;
           }

@@ -44,6 +44,22 @@ TEST(ComputeTest, UniformMotionAnswerJson) {
   EXPECT_EQ(a.inputs[1].si, 4.0);
 }
 
+// A value without a unit reads as the number alone ("0", not "0 1", which
+// reads as two numbers); every other unit stays as typed.
+TEST(ComputeTest, GivenTextOfValuesWithoutUnit) {
+  struct Case {
+    double number;
+    const char* unit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.0, "1", "0"},           {0.4, "1", "0.4"},         {-1.0, " 1 ", "-1"},
+      {3.0, "m/s", "3 m/s"},     {40.0, "%", "40 %"},       {2.0, "", "2"},
+      {1234567.0, "1", "1.23457e+06"}, {5.0, " degC", "5 degC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(given_text(c.number, c.unit), c.expected) << c.unit;
+}
+
 TEST(ComputeTest, RequestTextRoundTrip) {
   Answer a = compute_request_text(
       fixture_pack(), R"({"key":"uniform_motion","inputs":{"v":"3 km/h","t":"2 h"},"target":"d"})");

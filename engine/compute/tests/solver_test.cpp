@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/compute/engine.hpp"
 #include "fixture_pack.hpp"
@@ -31,6 +32,38 @@ TEST(SolverTest, InputViolationComesFirst) {
   // NaN passes every sign rule.
   EXPECT_TRUE(std::holds_alternative<NoCandidate>(
       solve_formula(r, "W", {{"m", std::nan("")}, {"g", 9.8}})));
+}
+
+TEST(SolverTest, WholeAndOddInputRules) {
+  model::Relation r = relation("weight");
+  for (model::SymbolSpec& s : r.symbols)
+    if (s.name == "m") s.odd = true;
+  struct Case {
+    double m;
+    std::optional<InputRule> broken;
+  };
+  const Case cases[] = {
+      {3.0, std::nullopt},      {-3.0, InputRule::sign},  {0.0, InputRule::sign},
+      {2.0, InputRule::odd},    {2.5, InputRule::whole},  {3.0000001, InputRule::whole},
+      {1e17, InputRule::odd},   {std::nan(""), std::nullopt},
+      // Rounding of a conversion (300 %) is no fraction.
+      {3.0000000000000004, std::nullopt}, {49932130161.37, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SolveOutcome o = solve_formula(r, "W", {{"m", c.m}, {"g", 9.8}});
+    if (!c.broken) {
+      EXPECT_FALSE(std::holds_alternative<InputViolation>(o)) << c.m;
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<InputViolation>(o)) << c.m;
+    EXPECT_EQ(std::get<InputViolation>(o).rule, *c.broken) << c.m;
+  }
+  // A whole-number rule alone lets even numbers through.
+  for (model::SymbolSpec& s : r.symbols)
+    if (s.name == "m") s.odd = false, s.integer = true;
+  EXPECT_TRUE(std::holds_alternative<Solved>(solve_formula(r, "W", {{"m", 2.0}, {"g", 9.8}})));
+  EXPECT_TRUE(std::holds_alternative<InputViolation>(
+      solve_formula(r, "W", {{"m", 2.5}, {"g", 9.8}})));
 }
 
 TEST(SolverTest, RootsAndSignRules) {
@@ -203,6 +236,13 @@ TEST(FailureTextTest, Explanations) {
       {&squares, Several{"x", {}}, "",
        "0 admissible values for x (); the branch is not determined."},
       {&squares, InputViolation{"q", 1.5}, "", "q = 1.5 violates ''."},
+      {&weight, InputViolation{"m", 2.5, InputRule::whole},
+       "mass (m) must be a whole number, but it was given as 2.5 kg. Check this input.",
+       "m = 2.5 violates 'whole'."},
+      {&weight, InputViolation{"m", 2.0, InputRule::odd},
+       "mass (m) must be an odd whole number (1, 3, 5, ...), but it was given as 2 kg. Check this "
+       "input.",
+       "m = 2 violates 'odd'."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(explain_failure(*c.symbols, pack, c.failure, no_echo), c.explanation);

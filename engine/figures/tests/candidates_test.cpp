@@ -80,9 +80,14 @@ TEST(Candidates, StatedBoundsOfFormulaQuantities) {
   EXPECT_EQ(declared[2].type, "integer");
   EXPECT_EQ(declared[2].min, 1.0);  // above the sign's 0
   EXPECT_TRUE(declared[2].odd);
-  // A harmonic number typed as a fraction is no whole number: nothing to sweep.
+  // A harmonic number typed as a fraction is no whole number: compute refuses
+  // it, and the sweep would not take it either.
+  const model::ModelPack& pack = figure_test_pack();
+  const compute::InputList fraction = {{"e", InputValue::str("0.5")}, {"n", InputValue::str("2.5")}};
+  const compute::Answer refused = compute::compute(pack, "glow", fraction, std::nullopt);
+  EXPECT_EQ(refused.outcome, "INVALID_INPUT");
   auto v = collect_candidates(
-      context_for("glow", {{"e", InputValue::str("0.5")}, {"n", InputValue::str("2.5")}}));
+      make_context(pack, "glow", refused, answer_results(pack, "glow", refused), fraction));
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].input, "e");
 }
