@@ -307,5 +307,28 @@ TEST(AskElectricWording, ValueForTwoBodiesAnsweredForOne) {
   });
 }
 
+// "the field" near a wire or cable carrying a current is its magnetic field.
+TEST(AskElectricWording, FieldNearACurrentCarryingCable) {
+  const std::vector<Case> cases = {
+      {"How strong is the field 2 cm from a power cable carrying 100 A?", "field_of_straight_wire",
+       mu0 * 100 / (2 * M_PI * 0.02)},
+      {"What is the field 2 cm from a long wire carrying 100 A?", "field_of_straight_wire",
+       mu0 * 100 / (2 * M_PI * 0.02)},
+      {"What is the magnetic field 5 cm from a cable carrying 30 A?", "field_of_straight_wire",
+       mu0 * 30 / (2 * M_PI * 0.05)},
+      {"An overhead power line carries 400 A. What magnetic field does it produce at the "
+       "ground, 12 m below it?",
+       "field_of_straight_wire", mu0 * 400 / (2 * M_PI * 12)},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      // the electric field of a charge near the wire
+      "A long wire carrying 4 A sits 5 cm from a 2 nC point charge. What is the field of the "
+      "charge at the wire?",
+      // no distance
+      "What is the field of a power cable carrying 100 A?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
