@@ -327,6 +327,10 @@ TEST(AskElectricWording, FieldNearACurrentCarryingCable) {
       "charge at the wire?",
       // no distance
       "What is the field of a power cable carrying 100 A?",
+      // the wire's own length is no distance from it
+      "A wire 15 cm long carries 8 A. What is the magnetic field?",
+      "A 15 cm long wire carrying 8 A lies in a magnetic field. Find the field strength.",
+      "A cable of length 2 m carries 30 A. How strong is its magnetic field?",
   });
 }
 
