@@ -334,5 +334,28 @@ TEST(AskElectricWording, FieldNearACurrentCarryingCable) {
   });
 }
 
+// A body's own size is no distance from a charge, and a coil's radius is no
+// length of the coil.
+TEST(AskElectricWording, SizeOfABodyIsNoDistance) {
+  const std::vector<Case> cases = {
+      {"What is the electric field 10 cm from a 5 nC point charge?", "point_charge_field",
+       k * 5e-9 / 0.01},
+      {"Find the potential at a distance of 30 cm from a charge of -2 nC.",
+       "point_charge_potential", k * -2e-9 / 0.30},
+      {"Two charges of 2 nC and 3 nC are 10 cm apart. What is the force between them?",
+       "coulomb_law", k * 6e-18 / 0.01},
+      {"A solenoid 20 cm long has 500 turns and carries 3 A. What is the field inside?",
+       "solenoid_field", mu0 * 500 * 3 / 0.20},
+  };
+  expect_answered(cases);
+  expect_declined({
+      "A rod 10 cm long carries a charge of 5 nC. What is the electric field?",
+      "A 5 nC charge sits on a 10 cm long insulating rod. What is the potential?",
+      "Two charges of 2 nC and 3 nC are on a rod 10 cm long. What is the force between them?",
+      "A solenoid of radius 2 cm carries 3 A with 500 turns. What is the field inside?",
+      "A solenoid of diameter 4 cm has 500 turns and carries 3 A. What is the field inside it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
