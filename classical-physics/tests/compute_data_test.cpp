@@ -212,7 +212,9 @@ TEST(ComputeData, WholeAndOddCountsAreChecked) {
     Answer a = compute(pack, c.key, c.inputs, std::string("f"));
     EXPECT_EQ(a.outcome, c.outcome) << c.key << ": " << a.message;
     EXPECT_NE(a.message.find(c.message_part), std::string::npos) << a.message;
-    if (a.outcome != "SOLVED") EXPECT_FALSE(a.value) << c.key;
+    if (a.outcome != "SOLVED") {
+      EXPECT_FALSE(a.value) << c.key;
+    }
   }
   // A computed harmonic number is an answer, not an input: it is not refused
   // for being fractional (a measured frequency seldom gives a whole number).

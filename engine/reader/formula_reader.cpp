@@ -2600,7 +2600,51 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
           tags.insert("above_surface");
     }
+  // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
+  // measured from a surface, where a ray's or a field's angle is taken from
+  // the normal. (A number is no word, so the rules' phrases cannot see this.)
+  if (const model::Dimension* angle = kind_dimension(pack, "angle"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *angle) continue;
+      const auto ends_clause = [&](std::size_t k) {
+        return tokens[k].kind == TokenKind::number ||
+               (tokens[k].kind == TokenKind::mark &&
+                std::string_view(".,;:?!").find(tokens[k].text) != std::string_view::npos);
+      };
+      std::size_t k = q.at + 1;
+      while (k < tokens.size() && k <= q.at + 3 && !ends_clause(k) &&
+             !(tokens[k].kind == TokenKind::word &&
+               (tokens[k].folded == "to" || tokens[k].folded == "from" || tokens[k].folded == "with")))
+        ++k;
+      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
+      for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4 && !ends_clause(j); ++j) {
+        if (tokens[j].kind != TokenKind::word) continue;
+        ++seen;
+        const std::string& w = tokens[j].folded;
+        if (w == "normal" || w == "perpendicular") break;
+        if (w == "surface" || w == "plane" || w == "face" || w == "boundary" || w == "interface") {
+          tags.insert("angle_to_surface");
+          break;
+        }
+      }
+    }
+  // "reaches 15 m/s in 10 s": a speed reached is a speed gained, so the
+  // body was not moving at it all along. ("reaches the station" states no
+  // speed; a number is no word, so the rules' phrases cannot see this.)
+  if (const model::Dimension* speed = kind_dimension(pack, "speed"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *speed || q.at == 0 || tokens[q.at - 1].kind != TokenKind::word) continue;
+      constexpr std::array<std::string_view, 8> reaching = {
+          "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
+      if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
+    }
   if (directions_read) tags.erase("opposing");
+  // A net force named holds the weight and any resistance already: F = m a
+  // reads it whatever else acts on the body.
+  if (tags.contains("net_force")) {
+    tags.erase("weight_acts");
+    tags.erase("resistance_acts");
+  }
   // With one moving body stated ("hits a ball at rest head-on"), "head-on"
   // names the line of the collision: no speed can point the other way.
   if (const model::Dimension* speed_dims = kind_dimension(pack, "speed")) {

@@ -425,6 +425,21 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (tokens[i].kind == TokenKind::mark &&
         std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
       sentence = out.size() + 1;
+    // "2 thousand newtons", "1.5 million joules": one number, the scale
+    // applied (left alone the digits would be a bare number).
+    if (tokens[i].kind == TokenKind::number && i + 1 < n) {
+      if (const std::optional<double> scale = scale_word(word(i + 1));
+          scale && std::isfinite(tokens[i].number * *scale)) {
+        const double v = tokens[i].number * *scale;
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        if (ec == std::errc()) {
+          out.push_back(number_token(v, std::string(buffer, end), tokens[i].spaced));
+          ++i;
+          continue;
+        }
+      }
+    }
     const std::optional<double> count = number_word(tokens[i]);
     // The preceding token is a number ("2 one-hour ..."), or the part of a
     // spelled number that was not read ("hundred and forty volts"): not a
