@@ -357,5 +357,21 @@ TEST(AskElectricWording, SizeOfABodyIsNoDistance) {
   });
 }
 
+TEST(AskElectricWording, TransformerChangesOneVoltageToAnother) {
+  const std::vector<Case> cases = {
+      {"A transformer changes 11 kV to 230 V. The secondary has 100 turns. How many turns does "
+       "the primary have?",
+       "transformer_turns_ratio", 100 * 11000.0 / 230},
+      {"A substation transformer changed 33 kV to 11 kV. Its primary has 3000 turns. How many "
+       "turns are on its secondary?",
+       "transformer_turns_ratio", 3000 * 11.0 / 33},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the turns are missing
+      "A transformer changes 11 kV to 230 V. How many turns does the primary have?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

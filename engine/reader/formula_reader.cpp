@@ -69,10 +69,11 @@ constexpr std::array<std::string_view, 7> LaterWords = {
 
 // Verbs by which a transformer turns one voltage into another: "steps 230 V
 // down to 12 V", "converts 230 V to 12 V".
-constexpr std::array<std::string_view, 16> SteppingWords = {
+constexpr std::array<std::string_view, 20> SteppingWords = {
     "step",      "steps",     "stepped",   "stepping", "convert", "converts",
     "converted", "converting", "transforms", "transformed", "reduce", "reduces",
-    "reduced",   "raise",     "raises",    "raised",
+    "reduced",   "raise",     "raises",    "raised",  "change",  "changes",
+    "changed",   "changing",
 };
 
 // Whether the value at token `at`, written after "to", is the voltage (or
