@@ -850,8 +850,18 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens[i].text = tokens[i].folded = "find";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  // The words "magnitude of" that make a size asked, spaced as words.
+  const auto magnitude_of = [&](const Token& like) {
+    Token magnitude = like;
+    magnitude.text = magnitude.folded = "magnitude";
+    magnitude.spaced = true;
+    Token of = magnitude;
+    of.text = of.folded = "of";
+    return std::array<Token, 2>{magnitude, of};
+  };
   // "How strong is the magnetic field ...?", "How large was the force?":
-  // the size of the quantity named next, asked as "What is ...?" asks it.
+  // the size of the quantity named next, asked as "What is the magnitude
+  // of ...?" asks it (a signed result is then no answer to it).
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (word(i) != "how" || !(word(i + 1) == "strong" || word(i + 1) == "large" ||
                               word(i + 1) == "big"))
@@ -860,6 +870,8 @@ void phrasal_requests(std::vector<Token>& tokens) {
     if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    const auto size = magnitude_of(tokens[i + 1]);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2, size.begin(), size.end());
   }
   // "Find how much it expands.", "Calculate by how much the rod shortens.":
   // a question told inside a request reads as it is asked, "How much does
@@ -919,6 +931,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
   if (close < tokens.size() && close >= 3 && !asks_after) {
     // The asking words closing the sentence: "what", or "how" and a size word.
     std::size_t asking = close;  // where they start
+    bool size = false;            // "how big": the size is asked
     if (word(close - 1) == "what") {
       asking = close - 1;
     } else if (close >= 4 && word(close - 2) == "how" &&
@@ -926,6 +939,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
                 word(close - 1) == "great" || word(close - 1) == "strong" ||
                 word(close - 1) == "much")) {
       asking = close - 2;
+      size = word(close - 1) != "much";
     }
     const std::size_t verb = asking - 1;
     const std::string_view v = asking < close ? word(verb) : std::string_view();
@@ -955,6 +969,11 @@ void phrasal_requests(std::vector<Token>& tokens) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(cut),
                    tokens.begin() + static_cast<std::ptrdiff_t>(close));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin), {what, is});
+      if (size) {
+        const auto words = magnitude_of(is);
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin) + 2, words.begin(),
+                      words.end());
+      }
     }
   }
 }
