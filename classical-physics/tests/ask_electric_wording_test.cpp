@@ -289,6 +289,11 @@ TEST(AskElectricWording, ValueForTwoBodiesAnsweredForOne) {
       // a pair formula takes the value twice
       {"Two identical 5 kg masses are 1 m apart. Find the gravitational force between them.",
        "newton_gravitation", 6.6743e-11 * 25},
+      // "each minute" is a rate, not two bodies
+      {"In each minute a charge of 120 C flows through a lamp. What is the current?",
+       "charge_from_current", 2.0},
+      {"A charge of 120 C flows through a lamp each minute. What is the current?",
+       "charge_from_current", 2.0},
       // each plate's area is the capacitor's
       {"Two parallel plates, each of area 0.02 m^2, are separated by 1.5 mm of air. Calculate "
        "the capacitance.",

@@ -2298,9 +2298,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     // "two balloons each carry 0.5 uC", "two masses of 50 kg each", "two
     // spheres each given a charge of 2 nC": the same.
+    // Not "each second", "in each minute": a rate, not two bodies.
+    static constexpr std::array<std::string_view, 10> every_time = {
+        "second", "minute", "hour", "day", "week", "month", "year", "cycle", "revolution", "turn"};
+    const auto each_body = [&](std::size_t k) {
+      return tokens[k].folded == "each" &&
+             !(k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::word &&
+               in_table(every_time, tokens[k + 1].folded));
+    };
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 5; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
-      if (tokens[k].folded == "each") q.both = true;
+      if (each_body(k)) q.both = true;
     }
     // "two identical charges of 2 nC", "two equal masses of 3 kg".
     if (i >= 4 && tokens[i - 1].kind == TokenKind::word && tokens[i - 1].folded == "of" &&
@@ -2311,7 +2319,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.both = true;
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
-        (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
+        ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
       q.both = true;
     if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
         tokens[i + 1].kind == TokenKind::word) {
