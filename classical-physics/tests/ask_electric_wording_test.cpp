@@ -351,6 +351,14 @@ TEST(AskElectricWording, SizeOfABodyIsNoDistance) {
        "coulomb_law", k * 6e-18 / 0.01},
       {"A solenoid 20 cm long has 500 turns and carries 3 A. What is the field inside?",
        "solenoid_field", mu0 * 500 * 3 / 0.20},
+      {"For a long straight wire, I = 10 A and r = 5 cm. What is B?", "field_of_straight_wire",
+       mu0 * 10 / (2 * M_PI * 0.05)},
+      {"A long wire carries 3 A. What is the magnetic field at 4 cm?", "field_of_straight_wire",
+       mu0 * 3 / (2 * M_PI * 0.04)},
+      // a lever's length is its distance from the axis
+      {"A mechanic pushes down with 80 N on the end of a horizontal spanner 25 cm long. What "
+       "torque does she apply?",
+       "torque", 80 * 0.25},
   };
   expect_answered(cases);
   expect_declined({
@@ -358,6 +366,7 @@ TEST(AskElectricWording, SizeOfABodyIsNoDistance) {
       "A 5 nC charge sits on a 10 cm long insulating rod. What is the potential?",
       "Two charges of 2 nC and 3 nC are on a rod 10 cm long. What is the force between them?",
       "A solenoid of radius 2 cm carries 3 A with 500 turns. What is the field inside?",
+      "A 15 cm wire carries 8 A. What is the magnetic field?",
       "A solenoid of diameter 4 cm has 500 turns and carries 3 A. What is the field inside it?",
   });
 }

@@ -406,9 +406,26 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
 
 // Whether the stated value is of the input's dimension and may be its value:
 // a state ("water at 20 degC") is never a change of that quantity.
+// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm": the size of
+// a body, which is never its distance from something.
+bool size_of_body(const StatedQuantity& q) {
+  static constexpr std::array<std::string_view, 13> sized = {
+      "long", "wide", "tall", "thick", "wire", "cable", "rod", "conductor", "bar", "strip", "tube",
+      "coil", "solenoid"};
+  return in_table(sized, q.next_word) ||
+         (!q.named_before.empty() && q.named_before.back() == "length") ||
+         (!q.words.empty() && q.words[0].weight == 1.0f && q.words[0].word == "length");
+}
+
 bool can_take(const model::ModelPack& pack, const StatedQuantity& q, const model::SymbolSpec& input) {
   const auto kind = pack.kinds.find(input.kind);
-  return kind != pack.kinds.end() && kind->second.dim == q.dims && !(q.state && kind->second.difference);
+  if (kind == pack.kinds.end() || kind->second.dim != q.dims || (q.state && kind->second.difference))
+    return false;
+  // (A lever's length is the distance from its axis: only charges and wires.)
+  return !((input.desc.starts_with("distance from the charge") ||
+            input.desc.starts_with("distance between the charges") ||
+            input.desc.starts_with("distance from the wire")) &&
+           size_of_body(q));
 }
 
 bool has_dimension(const model::ModelPack& pack, const model::Relation& formula,
