@@ -777,8 +777,18 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
   };
   std::unordered_map<std::string, std::string> forward = in_order(false);
   const compute::Answer a = answer(forward);
-  const compute::Answer b = answer(in_order(true));
-  if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || !a.value || !b.value) return std::nullopt;
+  const std::unordered_map<std::string, std::string> backward = in_order(true);
+  const compute::Answer b = answer(backward);
+  const bool a_solved = a.outcome == "SOLVED" && a.value.has_value();
+  const bool b_solved = b.outcome == "SOLVED" && b.value.has_value();
+  // "indexes of 1.48 and 1.46" for a critical angle: when the two values are
+  // all the formula takes and its conditions allow them only one way round
+  // (the denser medium has the larger index), that way is the reading.
+  if (a_solved != b_solved && inputs.size() == 2 && groups.size() == 1 &&
+      groups[0].rows.size() == 2 && !groups[0].by_size && written.empty() && implied.empty() &&
+      values->empty())
+    return a_solved ? forward : backward;
+  if (!a_solved || !b_solved) return std::nullopt;
   const double x = *a.value, y = *b.value;
   if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
     return std::nullopt;
@@ -1057,8 +1067,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const std::optional<std::size_t> target = target_index;
 
   std::vector<std::string> doubts;
+  // A situation that only asks for a quantity to be named ("radius_named",
+  // "amplitude_named") also holds where a value is written after the symbol
+  // of that quantity: "A = 8 cm" names the amplitude.
+  const auto named_by_symbol = [&](const std::string& tag) {
+    constexpr std::string_view suffix = "_named";
+    if (!tag.ends_with(suffix)) return false;
+    const auto names_role = [&](const model::SymbolSpec& s) {
+      return s.role.size() + suffix.size() == tag.size() && tag.starts_with(s.role);
+    };
+    return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+      return !q.symbol.empty() &&
+             std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                         [&](const model::SymbolSpec& s) { return s.name == q.symbol && names_role(s); });
+    });
+  };
   for (const std::string& tag : formula.requires_)
-    if (!st.tags.contains(tag))
+    if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
   for (const std::string& tag : formula.excludes)
     if (st.tags.contains(tag)) return std::nullopt;
@@ -1105,6 +1130,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return temperature != nullptr && d != nullptr && *d == *temperature;
       });
+  // "A block at 80 degC cools by 30 degC": for a formula that takes only a
+  // change of temperature, stated as such, the one temperature the body is
+  // at describes where the change starts.
+  bool only_change_stated = false;
+  if (temperature != nullptr && takes_temperature) {
+    const bool changes_only =
+        std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+          const model::Dimension* d = kind_dimension(st.pack, s.kind);
+          if (d == nullptr || *d != *temperature) return true;
+          const auto kind = st.pack.kinds.find(s.kind);
+          return kind != st.pack.kinds.end() && kind->second.difference;
+        });
+    std::size_t states = 0, changes = 0;
+    bool other_temperature = false;  // a temperature that is neither
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *temperature) continue;
+      if (q.after_at)
+        ++states;
+      else if (q.after_by)
+        ++changes;
+      else
+        other_temperature = true;
+    }
+    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+  }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
   const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
@@ -1190,6 +1240,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
         !st.tags.contains("phase_change") && one_temperature)
+      continue;
+    if (only_change_stated && q.after_at && q.dims == *temperature &&
+        !st.tags.contains("phase_change"))
       continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
@@ -1635,7 +1688,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const auto desc_words = index::text_words(same.empty() ? std::string() : same[0]->desc);
       const bool over_time =
           std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
-      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name) &&
+      // "25 m long at 10 degC. By how much does it lengthen on a 40 degC
+      // day?": the later state may instead be the one the request is about.
+      // Only a state: the value after "at" or "to", or the temperature of a
+      // day or a season ("a 40 degC day"), never a rise or a change.
+      static constexpr std::array<std::string_view, 11> occasions = {
+          "day", "days", "night", "nights", "morning", "afternoon", "evening",
+          "summer", "winter", "spring", "autumn"};
+      const bool b_state =
+          b.state || (b.after_article && std::find(occasions.begin(), occasions.end(),
+                                                   b.next_word) != occasions.end());
+      const bool b_asked = st.request_sentence && b.sentence == *st.request_sentence &&
+                           a.sentence < b.sentence && b_state;
+      if (a.after_at && (b.after_at || b_asked) && same.size() == 1 &&
+          !written.contains(same[0]->name) &&
           (!over_time || a.sentence != b.sentence)) {
         if (auto change = changed_value(st.pack, *same[0], a, b)) {
           written[same[0]->name] = *change;
@@ -1783,6 +1849,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
   implied_over_written.insert(implied_values.begin(), implied_values.end());
+  // "at constant volume", "a sealed can": the wording holds a quantity the
+  // same in both states, which it gives as one stand-in value for each.
+  // Where the other state of that quantity is asked, the stand-in would be
+  // read as a real value: the answer is that same quantity, not a number
+  // from it.
+  {
+    const model::SymbolSpec& asked = formula.symbols[*target];
+    const std::string_view other_state = asked.role == "initial" ? "final"
+                                         : asked.role == "final" ? "initial"
+                                                                 : std::string_view();
+    for (const model::SymbolSpec* s : inputs) {
+      const auto by = implied_by.find(s->name);
+      if (other_state.empty() || s->kind != asked.kind || s->role != other_state ||
+          by == implied_by.end() || written.contains(s->name))
+        continue;
+      const bool held = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+        return v->phrase == by->second->phrase && v->kind == asked.kind && v->role == asked.role;
+      });
+      if (held) doubts.push_back("the wording holds " + asked.name + " the same as " + s->name);
+    }
+  }
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
@@ -2027,8 +2114,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
-      // pass it: the power a motor gives out is no electrical power.
-      if (t.role == "input" &&
+      // pass it: the power a motor gives out is no electrical power. A
+      // generator or a power station is the other way round: the electrical
+      // power is what it gives out.
+      const bool generates = st.tags.contains("generator");
+      if (((t.role == "input" && !generates) || (t.role == "output" && generates)) &&
           (w == index::normalize_word("electrical") || w == index::normalize_word("electric")))
         continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
@@ -2112,6 +2202,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
+      q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
+      q.after_by = tokens[i - 1].folded == "by";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -2626,6 +2718,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
           tags.insert("above_surface");
     }
+  // "a disc 80 cm across", "a pond 20 m wide", "diameter 20 cm", "a 30 cm
+  // diameter wheel": a length stated as the width of a round body, not its
+  // radius (the formulas that take a radius exclude "diameter").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      static constexpr std::array<std::string_view, 4> width_after = {"across", "wide", "diameter",
+                                                                      "diametre"};
+      const bool named_before = q.at >= 1 && tokens[q.at - 1].kind == TokenKind::word &&
+                                (tokens[q.at - 1].folded == "diameter" ||
+                                 tokens[q.at - 1].folded == "diametre");
+      if (named_before || in_table(width_after, q.next_word)) tags.insert("diameter");
+    }
   // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
   // measured from a surface, where a ray's or a field's angle is taken from
   // the normal. (A number is no word, so the rules' phrases cannot see this.)
@@ -2695,16 +2800,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
-  // "A car's suspension bounces at 1.2 Hz": with a frequency stated and no
-  // speed or momentum, the body bounces again and again, an oscillation; no
-  // speed before and after a rebound is told.
+  // "A car's suspension bounces at 1.2 Hz", "a jumper bounces on a cord of
+  // 350 N/m": with a frequency or a spring's stiffness stated and no speed
+  // or momentum, the body bounces again and again, an oscillation; no speed
+  // before and after a rebound is told.
   if (tags.contains("rebound")) {
     const auto stated_kind = [&](std::string_view kind) {
       const model::Dimension* d = kind_dimension(pack, kind);
       return d != nullptr && std::any_of(stated.begin(), stated.end(),
                                          [&](const StatedQuantity& q) { return q.dims == *d; });
     };
-    if (stated_kind("frequency") && !stated_kind("speed") && !stated_kind("momentum"))
+    if ((stated_kind("frequency") || stated_kind("spring_constant")) && !stated_kind("speed") &&
+        !stated_kind("momentum"))
       tags.erase("rebound");
   }
   // "A waiter carries a 2 kg tray 8 m to a table": a body carried, with no
@@ -2894,9 +3001,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
-  // stated value leaves the size unread (see read_formula).
+  // stated value leaves the size unread (see read_formula). A strength is a
+  // size too: "the field strength" of a negative charge.
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
-    return w == "magnitude" || w == "size";
+    return w == "magnitude" || w == "size" || w == "strength";
   });
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
