@@ -72,10 +72,11 @@ constexpr std::array<std::string_view, 7> LaterWords = {
 
 // Verbs by which a transformer turns one voltage into another: "steps 230 V
 // down to 12 V", "converts 230 V to 12 V".
-constexpr std::array<std::string_view, 16> SteppingWords = {
+constexpr std::array<std::string_view, 20> SteppingWords = {
     "step",      "steps",     "stepped",   "stepping", "convert", "converts",
     "converted", "converting", "transforms", "transformed", "reduce", "reduces",
-    "reduced",   "raise",     "raises",    "raised",
+    "reduced",   "raise",     "raises",    "raised",  "change",  "changes",
+    "changed",   "changing",
 };
 
 // Whether the value at token `at`, written after "to", is the voltage (or
@@ -443,9 +444,26 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
 
 // Whether the stated value is of the input's dimension and may be its value:
 // a state ("water at 20 degC") is never a change of that quantity.
+// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm": the size of
+// a body, which is never its distance from something.
+bool size_of_body(const StatedQuantity& q) {
+  static constexpr std::array<std::string_view, 13> sized = {
+      "long", "wide", "tall", "thick", "wire", "cable", "rod", "conductor", "bar", "strip", "tube",
+      "coil", "solenoid"};
+  return in_table(sized, q.next_word) ||
+         (!q.named_before.empty() && q.named_before.back() == "length") ||
+         (!q.words.empty() && q.words[0].weight == 1.0f && q.words[0].word == "length");
+}
+
 bool can_take(const model::ModelPack& pack, const StatedQuantity& q, const model::SymbolSpec& input) {
   const auto kind = pack.kinds.find(input.kind);
-  return kind != pack.kinds.end() && kind->second.dim == q.dims && !(q.state && kind->second.difference);
+  if (kind == pack.kinds.end() || kind->second.dim != q.dims || (q.state && kind->second.difference))
+    return false;
+  // (A lever's length is the distance from its axis: only charges and wires.)
+  return !((input.desc.starts_with("distance from the charge") ||
+            input.desc.starts_with("distance between the charges") ||
+            input.desc.starts_with("distance from the wire")) &&
+           size_of_body(q));
 }
 
 bool has_dimension(const model::ModelPack& pack, const model::Relation& formula,
@@ -515,6 +533,9 @@ struct CallState {
   // which name no quantity of the values after it.
   const std::vector<bool>& incidental;
   const WordSet& incidental_words;
+  // "What current flows through each?", "the force on either": the request
+  // asks about one of several bodies.
+  bool asks_one_body;
 };
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
@@ -1410,6 +1431,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     written[second->name] = q.text;
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
     --k;
+  }
+  // "Two 4 ohm resistors in series across 12 V", "two 2 kg balls", "two
+  // 60 W bulbs": one value for two bodies (or cells, forces), read by a formula
+  // of one body. The answer is that body's only where the request asks about
+  // one of them ("the current through each"). (The area of each of two
+  // plates, or the flux through each turn, is what the formulas take.)
+  if (!st.asks_one_body) {
+    const auto of_two_bodies = [&](std::size_t r) {
+      if (!st.stated[r].both) return false;
+      for (std::string_view kind :
+           {"resistance", "capacitance", "mass", "charge", "power", "voltage", "force", "current",
+            "energy"}) {
+        const model::Dimension* d = kind_dimension(st.pack, kind);
+        if (d != nullptr && *d == st.stated[r].dims) return true;
+      }
+      return false;
+    };
+    if (std::any_of(rows.begin(), rows.end(), of_two_bodies))
+      doubts.push_back("the value is stated for two bodies, and the question may ask about both");
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -2442,14 +2482,30 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
       if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
     }
-    // "two balloons each carry 0.5 uC", "two masses of 50 kg each": the same.
-    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 3; ++seen) {
+    // "two balloons each carry 0.5 uC", "two masses of 50 kg each", "two
+    // spheres each given a charge of 2 nC": the same.
+    // Not "each second", "in each minute": a rate, not two bodies.
+    static constexpr std::array<std::string_view, 10> every_time = {
+        "second", "minute", "hour", "day", "week", "month", "year", "cycle", "revolution", "turn"};
+    const auto each_body = [&](std::size_t k) {
+      return tokens[k].folded == "each" &&
+             !(k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::word &&
+               in_table(every_time, tokens[k + 1].folded));
+    };
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 5; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
-      if (tokens[k].folded == "each") q.both = true;
+      if (each_body(k)) q.both = true;
     }
+    // "two identical charges of 2 nC", "two equal masses of 3 kg".
+    if (i >= 4 && tokens[i - 1].kind == TokenKind::word && tokens[i - 1].folded == "of" &&
+        tokens[i - 2].kind == TokenKind::word && tokens[i - 3].kind == TokenKind::word &&
+        (tokens[i - 3].folded == "identical" || tokens[i - 3].folded == "equal") &&
+        tokens[i - 4].kind == TokenKind::word &&
+        (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
+      q.both = true;
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
-        (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
+        ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
       q.both = true;
     if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
         tokens[i + 1].kind == TokenKind::word) {
@@ -2721,6 +2777,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  // A rule's "no_<tag>" says the setting lacks what <tag> marks ("no iron
+  // core" beside "iron core").
+  for (auto it = tags.begin(); it != tags.end(); ++it)
+    if (it->starts_with("no_")) tags.erase(it->substr(3));
   // "orbits 1000 km from the surface", "5 cm from its surface": a length
   // measured from a surface is a height above it, not a distance from the
   // centre ("the escape speed from its surface" states no such length).
@@ -3470,6 +3530,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // Without a label the asked quantity may be written as a symbol, as
   // exercise sheets write it: "Find F.", "What is I?".
   std::string asked_symbol;
+  // "What is B inside the coil?", "Find V across the lamp.": a place after
+  // the symbol says where, not which quantity.
+  static constexpr std::array<std::string_view, 6> places = {"inside", "across", "within",
+                                                             "along",  "near",   "around"};
+  if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
+    asked.resize(1);
   if (!asked_label && asked.size() == 1) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
@@ -3604,6 +3670,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       // "after" and "later" say which state is asked, stop words though they are.
       if (!is_stop_form(n) || in_table(LaterWords, n)) index::insert_word(request_words, std::move(n));
     }
+  bool asks_one_body = false;
+  if (has_request)
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word &&
+          (tokens[i].folded == "each" || tokens[i].folded == "either" ||
+           tokens[i].folded == "one" || tokens[i].folded == "apiece" ||
+           tokens[i].folded == "every" || tokens[i].folded == "single"))
+        asks_one_body = true;
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   // What the question asks about ("how deep is the well"), and whether a
@@ -3655,7 +3729,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words};
+                     incidental, incidental_words, asks_one_body};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
