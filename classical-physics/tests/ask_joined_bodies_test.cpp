@@ -46,6 +46,13 @@ TEST(AskJoinedBodies, ABlockOnASlopeTiedToAHangingMassIsNotALoneBlock) {
       "hanging 3 kg mass. How long does it take the hanging mass to fall 1 m from rest?",
       "A 4 kg block on a 30 degree smooth slope is tied by a string over a smooth peg to a "
       "2 kg mass. What is the acceleration?",
+      // no pulley named: a second mass hanging from the string pulls the block
+      "A 5 kg block on a smooth 30 degree incline is connected by a string to a 3 kg mass "
+      "that hangs over the top edge. What is the acceleration?",
+      "A 5 kg block on a smooth 30 degree incline is connected by a light string to a 3 kg "
+      "mass hanging vertically. What is the acceleration of the block?",
+      "A 4 kg block on a frictionless slope of 25 degrees is joined by a cord to a 2 kg weight "
+      "that hangs freely. Find the acceleration.",
       // on a level table the hanging weight drives both bodies
       "A 3 kg block on a horizontal table is pulled by a string over a pulley attached to a "
       "2 kg hanging mass. What is the acceleration?",
@@ -71,6 +78,10 @@ TEST(AskJoinedBodies, TheMassesOfAnAtwoodMachineDoNotFallFreely) {
       "A 2 kg mass and a 5 kg mass hang from the ends of a cord over a pulley. Released from "
       "rest, what speed does the 5 kg mass reach after falling 1.2 m?",
       "Two masses of 4 kg and 6 kg hang over a pulley. What is the tension in the string?",
+      "Two buckets of 6 kg and 4 kg hang from a rope over a wheel. How far does the heavier "
+      "fall in 2 s starting from rest?",
+      "A 3 kg mass hangs from a string attached to a 5 kg block on a smooth table. How far "
+      "does the hanging mass fall in 1 s from rest?",
   });
 }
 

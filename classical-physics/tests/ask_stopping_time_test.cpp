@@ -30,6 +30,8 @@ TEST(AskStoppingTime, ATimeToStopIsNoConstantSpeed) {
       "A car going at 25 m/s gets slower and slower until it stops 10 s later. How far does it "
       "travel?",
       "A runner at 4 m/s gets faster for 5 s. How far does she run?",
+      "A car moving at 20 m/s pulls up in 4 s. How far does it travel?",
+      "A moving car at 20 m/s needs 4 s before it stands still. How far does it travel?",
   });
 }
 
