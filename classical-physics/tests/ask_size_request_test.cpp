@@ -159,5 +159,23 @@ TEST(AskSizeRequest, WorkAskedAgainstGravity) {
   });
 }
 
+// "How big is the force ...?" asks for a size, like "the magnitude of": a
+// signed result would contradict it, so a negative stated value leaves the
+// question unread, while a positive one is answered.
+TEST(AskSizeRequest, HowBigOrLargeAsksASize) {
+  expect_answered({
+      {"How big is the force between charges of 2 uC and 3 uC placed 10 cm apart?",
+       "coulomb_law", 8.9875517923e9 * 2e-6 * 3e-6 / 0.01},
+      {"The force between two charges of 4 nC each, 2 cm apart, is how large?", "coulomb_law",
+       8.9875517923e9 * 4e-9 * 4e-9 / 4e-4},
+      {"How strong is the magnetic field 5 cm from a long wire carrying 10 A?",
+       "field_of_straight_wire", 4e-5},
+  }, 1e-6);
+  expect_declined({
+      "How big is the force between charges of -2 uC and 3 uC placed 10 cm apart?",
+      "The force between a -4 nC and a 4 nC charge 2 cm apart is how large?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1036,8 +1036,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const std::optional<std::size_t> target = target_index;
 
   std::vector<std::string> doubts;
+  // A situation that only asks for a quantity to be named ("radius_named",
+  // "amplitude_named") also holds where a value is written after the symbol
+  // of that quantity: "A = 8 cm" names the amplitude.
+  const auto named_by_symbol = [&](const std::string& tag) {
+    constexpr std::string_view suffix = "_named";
+    if (!tag.ends_with(suffix)) return false;
+    const auto names_role = [&](const model::SymbolSpec& s) {
+      return s.role.size() + suffix.size() == tag.size() && tag.starts_with(s.role);
+    };
+    return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+      return !q.symbol.empty() &&
+             std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                         [&](const model::SymbolSpec& s) { return s.name == q.symbol && names_role(s); });
+    });
+  };
   for (const std::string& tag : formula.requires_)
-    if (!st.tags.contains(tag))
+    if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
   for (const std::string& tag : formula.excludes)
     if (st.tags.contains(tag)) return std::nullopt;
@@ -2000,8 +2015,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
-      // pass it: the power a motor gives out is no electrical power.
-      if (t.role == "input" &&
+      // pass it: the power a motor gives out is no electrical power. A
+      // generator or a power station is the other way round: the electrical
+      // power is what it gives out.
+      const bool generates = st.tags.contains("generator");
+      if (((t.role == "input" && !generates) || (t.role == "output" && generates)) &&
           (w == index::normalize_word("electrical") || w == index::normalize_word("electric")))
         continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
@@ -2579,6 +2597,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
           tags.insert("above_surface");
     }
+  // "a disc 80 cm across", "a pond 20 m wide", "diameter 20 cm", "a 30 cm
+  // diameter wheel": a length stated as the width of a round body, not its
+  // radius (the formulas that take a radius exclude "diameter").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      static constexpr std::array<std::string_view, 4> width_after = {"across", "wide", "diameter",
+                                                                      "diametre"};
+      const bool named_before = q.at >= 1 && tokens[q.at - 1].kind == TokenKind::word &&
+                                (tokens[q.at - 1].folded == "diameter" ||
+                                 tokens[q.at - 1].folded == "diametre");
+      if (named_before || in_table(width_after, q.next_word)) tags.insert("diameter");
+    }
   // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
   // measured from a surface, where a ray's or a field's angle is taken from
   // the normal. (A number is no word, so the rules' phrases cannot see this.)
@@ -2847,9 +2878,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
-  // stated value leaves the size unread (see read_formula).
+  // stated value leaves the size unread (see read_formula). A strength is a
+  // size too: "the field strength" of a negative charge.
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
-    return w == "magnitude" || w == "size";
+    return w == "magnitude" || w == "size" || w == "strength";
   });
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)

@@ -1,6 +1,7 @@
 #include "engine/reader/question_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -419,6 +420,21 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (tokens[i].kind == TokenKind::mark &&
         std::string_view(".?!;").find(tokens[i].text) != std::string_view::npos)
       sentence = out.size() + 1;
+    // "2 thousand newtons", "1.5 million joules": one number, the scale
+    // applied (left alone the digits would be a bare number).
+    if (tokens[i].kind == TokenKind::number && i + 1 < n) {
+      if (const std::optional<double> scale = scale_word(word(i + 1));
+          scale && std::isfinite(tokens[i].number * *scale)) {
+        const double v = tokens[i].number * *scale;
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        if (ec == std::errc()) {
+          out.push_back(number_token(v, std::string(buffer, end), tokens[i].spaced));
+          ++i;
+          continue;
+        }
+      }
+    }
     const std::optional<double> count = number_word(tokens[i]);
     // The preceding token is a number ("2 one-hour ..."), or the part of a
     // spelled number that was not read ("hundred and forty volts"): not a
@@ -762,8 +778,18 @@ void phrasal_requests(std::vector<Token>& tokens) {
     tokens[i].text = tokens[i].folded = "find";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
+  // The words "magnitude of" that make a size asked, spaced as words.
+  const auto magnitude_of = [&](const Token& like) {
+    Token magnitude = like;
+    magnitude.text = magnitude.folded = "magnitude";
+    magnitude.spaced = true;
+    Token of = magnitude;
+    of.text = of.folded = "of";
+    return std::array<Token, 2>{magnitude, of};
+  };
   // "How strong is the magnetic field ...?", "How large was the force?":
-  // the size of the quantity named next, asked as "What is ...?" asks it.
+  // the size of the quantity named next, asked as "What is the magnitude
+  // of ...?" asks it (a signed result is then no answer to it).
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     if (word(i) != "how" || !(word(i + 1) == "strong" || word(i + 1) == "large" ||
                               word(i + 1) == "big"))
@@ -772,6 +798,8 @@ void phrasal_requests(std::vector<Token>& tokens) {
     if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    const auto size = magnitude_of(tokens[i + 1]);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2, size.begin(), size.end());
   }
   // "Find how much it expands.", "Calculate by how much the rod shortens.":
   // a question told inside a request reads as it is asked, "How much does
@@ -831,6 +859,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
   if (close < tokens.size() && close >= 3 && !asks_after) {
     // The asking words closing the sentence: "what", or "how" and a size word.
     std::size_t asking = close;  // where they start
+    bool size = false;            // "how big": the size is asked
     if (word(close - 1) == "what") {
       asking = close - 1;
     } else if (close >= 4 && word(close - 2) == "how" &&
@@ -838,6 +867,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
                 word(close - 1) == "great" || word(close - 1) == "strong" ||
                 word(close - 1) == "much")) {
       asking = close - 2;
+      size = word(close - 1) != "much";
     }
     const std::size_t verb = asking - 1;
     const std::string_view v = asking < close ? word(verb) : std::string_view();
@@ -867,6 +897,11 @@ void phrasal_requests(std::vector<Token>& tokens) {
       tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(cut),
                    tokens.begin() + static_cast<std::ptrdiff_t>(close));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin), {what, is});
+      if (size) {
+        const auto words = magnitude_of(is);
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin) + 2, words.begin(),
+                      words.end());
+      }
     }
   }
 }

@@ -93,6 +93,9 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"two hundred hundred volts", {}},
       {"two hundred volt batteries", {}},
       {"a hundred and ten", {}},
+      {"pushed with 2 thousand newtons", {{"2000", "N"}}},
+      {"releases 1.5 million joules", {{"1500000", "J"}}},
+      {"2 hundred N", {{"200", "N"}}},
   };
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
