@@ -53,6 +53,11 @@ TEST(AskJoinedBodies, ABlockOnASlopeTiedToAHangingMassIsNotALoneBlock) {
       "mass hanging vertically. What is the acceleration of the block?",
       "A 4 kg block on a frictionless slope of 25 degrees is joined by a cord to a 2 kg weight "
       "that hangs freely. Find the acceleration.",
+      // two equal masses: the mass still does not cancel
+      "A 4 kg block on a smooth 30 degree slope is attached to a 4 kg hanging mass. What is "
+      "the acceleration?",
+      "A 5 kg block on a 30 degree frictionless slope is tied to a 5 kg counterweight. What is "
+      "the acceleration?",
       // on a level table the hanging weight drives both bodies
       "A 3 kg block on a horizontal table is pulled by a string over a pulley attached to a "
       "2 kg hanging mass. What is the acceleration?",

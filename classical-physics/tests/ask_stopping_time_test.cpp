@@ -31,6 +31,9 @@ TEST(AskStoppingTime, ATimeToStopIsNoConstantSpeed) {
       "travel?",
       "A runner at 4 m/s gets faster for 5 s. How far does she run?",
       "A car moving at 20 m/s pulls up in 4 s. How far does it travel?",
+      "A car travelling at 20 m/s is at rest 4 s later. How far did it travel?",
+      "A car travelling at 20 m/s is stationary 4 s later. How far did it travel?",
+      "A boat at 5 m/s cuts its engine and is not moving 20 s later. How far does it drift?",
       "A moving car at 20 m/s needs 4 s before it stands still. How far does it travel?",
   });
 }
