@@ -153,6 +153,41 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
                                                              "would", "could", "can"};
 
+// Whether the value at tokens[at] (its unit taking `used` tokens after it)
+// is one of two values listed after names listed the same way: "The heavier
+// and lighter masses are 5 kg and 3 kg".
+bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size_t used) {
+  const auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                  : std::string_view();
+  };
+  const auto is_copula = [&](std::size_t k) {
+    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+  };
+  // The subject before the verb at `verb` names two things joined by "and".
+  const auto listed_subject = [&](std::size_t verb) {
+    for (std::size_t k = verb; k-- > 0;) {
+      if (tokens[k].kind == TokenKind::mark &&
+          std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos)
+        return false;
+      if (tokens[k].kind == TokenKind::number) return false;
+      if (word(k) == "and") return true;
+    }
+    return false;
+  };
+  // The first of the two: after the verb, and "and" and a number after it.
+  if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
+      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number)
+    return listed_subject(at - 1);
+  // The second: after "and", with the first value and the verb before it.
+  if (at < 2 || word(at - 1) != "and") return false;
+  std::size_t k = at - 1;
+  while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+  if (k == 0 || tokens[k - 1].kind != TokenKind::number) return false;
+  const std::size_t first = k - 1;
+  return first > 0 && is_copula(first - 1) && listed_subject(first - 1);
+}
+
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
@@ -756,8 +791,18 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
   };
   std::unordered_map<std::string, std::string> forward = in_order(false);
   const compute::Answer a = answer(forward);
-  const compute::Answer b = answer(in_order(true));
-  if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || !a.value || !b.value) return std::nullopt;
+  const std::unordered_map<std::string, std::string> backward = in_order(true);
+  const compute::Answer b = answer(backward);
+  const bool a_solved = a.outcome == "SOLVED" && a.value.has_value();
+  const bool b_solved = b.outcome == "SOLVED" && b.value.has_value();
+  // "indexes of 1.48 and 1.46" for a critical angle: when the two values are
+  // all the formula takes and its conditions allow them only one way round
+  // (the denser medium has the larger index), that way is the reading.
+  if (a_solved != b_solved && inputs.size() == 2 && groups.size() == 1 &&
+      groups[0].rows.size() == 2 && !groups[0].by_size && written.empty() && implied.empty() &&
+      values->empty())
+    return a_solved ? forward : backward;
+  if (!a_solved || !b_solved) return std::nullopt;
   const double x = *a.value, y = *b.value;
   if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
     return std::nullopt;
@@ -1099,6 +1144,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return temperature != nullptr && d != nullptr && *d == *temperature;
       });
+  // "A block at 80 degC cools by 30 degC": for a formula that takes only a
+  // change of temperature, stated as such, the one temperature the body is
+  // at describes where the change starts.
+  bool only_change_stated = false;
+  if (temperature != nullptr && takes_temperature) {
+    const bool changes_only =
+        std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+          const model::Dimension* d = kind_dimension(st.pack, s.kind);
+          if (d == nullptr || *d != *temperature) return true;
+          const auto kind = st.pack.kinds.find(s.kind);
+          return kind != st.pack.kinds.end() && kind->second.difference;
+        });
+    std::size_t states = 0, changes = 0;
+    bool other_temperature = false;  // a temperature that is neither
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *temperature) continue;
+      if (q.after_at)
+        ++states;
+      else if (q.after_by)
+        ++changes;
+      else
+        other_temperature = true;
+    }
+    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+  }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
   const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
@@ -1197,6 +1267,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
         !st.tags.contains("phase_change") && one_temperature)
+      continue;
+    if (only_change_stated && q.after_at && q.dims == *temperature &&
+        !st.tags.contains("phase_change"))
       continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
@@ -1623,7 +1696,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const auto desc_words = index::text_words(same.empty() ? std::string() : same[0]->desc);
       const bool over_time =
           std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
-      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name) &&
+      // "25 m long at 10 degC. By how much does it lengthen on a 40 degC
+      // day?": the later state may instead be the one the request is about.
+      // Only a state: the value after "at" or "to", or the temperature of a
+      // day or a season ("a 40 degC day"), never a rise or a change.
+      static constexpr std::array<std::string_view, 11> occasions = {
+          "day", "days", "night", "nights", "morning", "afternoon", "evening",
+          "summer", "winter", "spring", "autumn"};
+      const bool b_state =
+          b.state || (b.after_article && std::find(occasions.begin(), occasions.end(),
+                                                   b.next_word) != occasions.end());
+      const bool b_asked = st.request_sentence && b.sentence == *st.request_sentence &&
+                           a.sentence < b.sentence && b_state;
+      if (a.after_at && (b.after_at || b_asked) && same.size() == 1 &&
+          !written.contains(same[0]->name) &&
           (!over_time || a.sentence != b.sentence)) {
         if (auto change = changed_value(st.pack, *same[0], a, b)) {
           written[same[0]->name] = *change;
@@ -1771,6 +1857,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
   implied_over_written.insert(implied_values.begin(), implied_values.end());
+  // "at constant volume", "a sealed can": the wording holds a quantity the
+  // same in both states, which it gives as one stand-in value for each.
+  // Where the other state of that quantity is asked, the stand-in would be
+  // read as a real value: the answer is that same quantity, not a number
+  // from it.
+  {
+    const model::SymbolSpec& asked = formula.symbols[*target];
+    const std::string_view other_state = asked.role == "initial" ? "final"
+                                         : asked.role == "final" ? "initial"
+                                                                 : std::string_view();
+    for (const model::SymbolSpec* s : inputs) {
+      const auto by = implied_by.find(s->name);
+      if (other_state.empty() || s->kind != asked.kind || s->role != other_state ||
+          by == implied_by.end() || written.contains(s->name))
+        continue;
+      const bool held = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+        return v->phrase == by->second->phrase && v->kind == asked.kind && v->role == asked.role;
+      });
+      if (held) doubts.push_back("the wording holds " + asked.name + " the same as " + s->name);
+    }
+  }
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
@@ -2103,6 +2210,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
+      q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
+      q.after_by = tokens[i - 1].folded == "by";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -2274,6 +2383,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
+    // "Its power input and useful output are 500 W and 400 W": the names
+    // and the values are listed apart, so the words near a value are not its
+    // own. Left without words, the two are told apart as values the words do
+    // not tell apart are (by their sizes where the formula says which is
+    // larger), or not at all.
+    if (listed_after_names(tokens, i, used)) {
+      q.words.clear();
+      q.wide_words.clear();
+    }
     if (const std::size_t next = i + used + 1; next < tokens.size()) {
       static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
                                                                   "mains", "accumulator"};
@@ -2679,16 +2797,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
-  // "A car's suspension bounces at 1.2 Hz": with a frequency stated and no
-  // speed or momentum, the body bounces again and again, an oscillation; no
-  // speed before and after a rebound is told.
+  // "A car's suspension bounces at 1.2 Hz", "a jumper bounces on a cord of
+  // 350 N/m": with a frequency or a spring's stiffness stated and no speed
+  // or momentum, the body bounces again and again, an oscillation; no speed
+  // before and after a rebound is told.
   if (tags.contains("rebound")) {
     const auto stated_kind = [&](std::string_view kind) {
       const model::Dimension* d = kind_dimension(pack, kind);
       return d != nullptr && std::any_of(stated.begin(), stated.end(),
                                          [&](const StatedQuantity& q) { return q.dims == *d; });
     };
-    if (stated_kind("frequency") && !stated_kind("speed") && !stated_kind("momentum"))
+    if ((stated_kind("frequency") || stated_kind("spring_constant")) && !stated_kind("speed") &&
+        !stated_kind("momentum"))
       tags.erase("rebound");
   }
   // "A waiter carries a 2 kg tray 8 m to a table": a body carried, with no

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/words.hpp"
@@ -709,12 +710,45 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.spaced = true;
     return t;
   };
-  // "whats the ..." as typed in a hurry asks as "what is the ..." does.
+  // "whats the ..." as typed in a hurry asks as "what is the ..." does, and
+  // "where's the image?" as "where is the image?".
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))
-      continue;
-    tokens[i] = word_token(tokens[i], "what");
+    if (tokens[i].kind != TokenKind::word) continue;
+    const std::string& w = tokens[i].folded;
+    const bool what = w == "whats" || w == "what's";
+    if (!what && w != "where's") continue;
+    tokens[i] = word_token(tokens[i], what ? "what" : "where");
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+  }
+  // "ΔU", "ΔT", "δL": a change written with the Greek delta is the model's
+  // symbol of that change (dU, dT, dL).
+  for (Token& t : tokens) {
+    if (t.kind != TokenKind::word || t.text.size() < 3 || t.text.size() > 6) continue;
+    const std::string_view text = t.text;
+    if (!text.starts_with("\xCE\x94") && !text.starts_with("\xCE\xB4")) continue;
+    const std::string_view rest = text.substr(2);
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_';
+        }))
+      continue;
+    t.text = "d" + std::string(rest);
+    t.folded = base::to_lower(t.text);
+  }
+  // "ΔU = ?", "F = ?": a symbol set equal to a question mark at the end of a
+  // question with no request word asks for that symbol ("What is ΔU?").
+  if (tokens.size() >= 3 && is_mark(tokens.back(), "?") && is_mark(tokens[tokens.size() - 2], "=") &&
+      tokens[tokens.size() - 3].kind == TokenKind::word &&
+      (tokens.size() == 3 || sentence_end(tokens[tokens.size() - 4]) ||
+       is_mark(tokens[tokens.size() - 4], ",") || is_mark(tokens[tokens.size() - 4], ":")) &&
+      std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+      })) {
+    const std::size_t symbol = tokens.size() - 3;
+    tokens.erase(tokens.end() - 2);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(symbol),
+                  {word_token(tokens[symbol], "what"), word_token(tokens[symbol], "is")});
+    tokens[symbol + 2].spaced = true;
   }
   // "??" and "?!" end one sentence, not two.
   for (std::size_t i = 1; i < tokens.size();) {
@@ -1036,6 +1070,9 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           if (!t.spaced || w == "second" ||
               !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
+          // "on a 40 degC day": a temperature is no factor of a product with
+          // a unit written out after it; that word is the sentence's.
+          if (named && depth == 0 && (text == "degC" || text == "degF" || text == "K")) break;
           // After "per" the product belongs to the divisor: "per kilogram
           // kelvin" is /kg/K, and so is "/kg K".
           text += (per_active && depth == 0) ? "/" : "*";
