@@ -1242,7 +1242,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return mass != nullptr && d != nullptr && *d == *mass;
       });
-  const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
+  // Two different masses are two bodies: one tied to the other (over a pulley,
+  // hanging from a string) pulls on it, so neither moves under gravity alone.
+  bool one_mass = true;
+  if (mass != nullptr) {
+    std::optional<double> first;
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *mass) continue;
+      const std::optional<double> si = stated_si(q);
+      if (!si) continue;
+      if (first && std::fabs(*si - *first) > 1e-9 * std::fabs(*first)) one_mass = false;
+      if (!first) first = si;
+    }
+  }
+  const bool drops_mass = takes_gravity && mass != nullptr && !has_mass && one_mass &&
                           formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
   // The mass of the body a force moves along its own direction ("pushes the
   // 7.26 kg shot with 300 N along 1.6 m in the direction of the force"), for
