@@ -493,5 +493,28 @@ TEST(AskSetting, ABodyOnASurfaceIsNoAtwoodMachine) {
   });
 }
 
+// "Its power input and useful output are 500 W and 400 W": names listed
+// apart from their values give the values no words of their own; they are
+// told apart only where the formula says which is larger, else declined.
+TEST(AskSetting, ValuesListedApartFromTheirNames) {
+  expect_answered({
+      {"The heavier and lighter masses are 5 kg and 3 kg. What is the acceleration of the Atwood "
+       "machine?",
+       "atwood_machine_acceleration", 2.0 * g0 / 8.0},
+      {"The lighter and heavier masses hanging over a pulley are 3 kg and 5 kg. Find their "
+       "acceleration.",
+       "atwood_machine_acceleration", 2.0 * g0 / 8.0},
+      {"The mass and speed of a ball are 2 kg and 3 m/s. What is its kinetic energy?",
+       "kinetic_energy", 9.0},
+      {"The power input is 500 W and the useful output is 400 W. What is the efficiency?",
+       "efficiency", 0.8},
+  }, 1e-6);
+  expect_declined({
+      "A motor's power input and useful output are 500 W and 400 W. What is its efficiency?",
+      "A motor's useful output and power input are 400 W and 500 W. What is its efficiency?",
+      "The input and output powers of a transformer were 200 W and 180 W. Find its efficiency.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

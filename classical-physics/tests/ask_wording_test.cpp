@@ -431,10 +431,11 @@ TEST(AskWording, ValuesLeftOverAndConditionsOfTheSetting) {
        "latent_heat", 167000.0},
       {"How many electrons make up a charge of 2 uC if the elementary charge is 1.6e-19 C?",
        "charge_quantization", 1.25e13},
+      // the temperature the block is at is where the stated rise starts
+      {"A 2 kg block of copper at 20 degC. How much heat raises it by 30 K if c = 385 J/(kg K)?",
+       "heat_temperature_change", 23100.0},
   });
   expect_not_answered({
-      // a temperature beside a formula that takes a temperature change
-      "A 2 kg block of copper at 20 degC. How much heat raises it by 30 K if c = 385 J/(kg K)?",
       // a focal length is still not an image distance
       "A lens of focal length 20 cm. What is the magnification for an object 30 cm away?",
   });

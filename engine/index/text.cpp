@@ -340,6 +340,8 @@ constexpr GreekName greek_names[] = {
     {"\u03C3", "sigma"}, {"\u03BC", "mu"},     {"\u00B5", "mu"},    {"\u03BB", "lambda"},
     {"\u03B1", "alpha"}, {"\u03B2", "beta"},   {"\u03C1", "rho"},   {"\u03B8", "theta"},
     {"\u03C9", "omega"}, {"\u03B4", "delta"},  {"\u0394", "delta"}, {"\u03C0", "pi"},
+    {"\u03B3", "gamma"}, {"\u03B5", "epsilon"}, {"\u03B7", "eta"},  {"\u03C4", "tau"},
+    {"\u03C6", "phi"},   {"\u03A6", "phi"},
 };
 
 }  // namespace

@@ -280,7 +280,15 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                "atmosphere", "atmospheric pressure", "air pressure",
                                // a launch from the ground: the range on level ground
                                "release height", "height of release", "launch height",
-                               "height of launch", "height of the release"})
+                               "height of launch", "height of the release",
+                               // the model's mechanics of charges is not relativistic
+                               "relativity", "relativistic effects",
+                               // ideal plates, coils and leads
+                               "edge effects", "fringing", "end effects",
+                               "resistance of the wires", "resistance of the leads",
+                               "resistance of the connecting wires",
+                               // a coil in air (the model's reader rules read the core)
+                               "iron core", "core", "magnetic core"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();
@@ -535,11 +543,48 @@ void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
 
 }  // namespace
 
-void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings) {
+namespace {
+
+// "ignore gravity", "neglect the weight of the electron": the negation at
+// words[i] leaves out gravity.
+bool leaves_out_gravity(const WordList& words, std::size_t i) {
+  static const std::vector<WordList> gravity = [] {
+    std::vector<WordList> phrases;
+    for (std::string_view p : {"gravity", "gravitational effects", "the effect of gravity",
+                               "the effects of gravity", "its weight", "the weight",
+                               "gravitational force", "the gravitational force"})
+      phrases.push_back(phrase_words(p));
+    return phrases;
+  }();
+  for (const WordList& phrase : gravity)
+    if (i + 1 + phrase.size() <= words.size() &&
+        std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1))
+      return true;
+  return false;
+}
+
+bool holds_gravity(const model::ModelPack& pack, std::string_view key) {
+  const model::Relation* formula = model::find_relation(pack.relations, key);
+  if (formula == nullptr) return true;  // a procedure: it may use g
+  return std::any_of(formula->symbols.begin(), formula->symbols.end(),
+                     [](const model::SymbolSpec& s) { return s.role == "gravity"; });
+}
+
+}  // namespace
+
+void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings,
+                   const model::ModelPack* pack) {
   const WordList words = question_words(tokens);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     if (!in_table(NegationWords, w) || states_an_assumption(words, i)) continue;
+    if (pack != nullptr && leaves_out_gravity(words, i)) {
+      for (Reading& r : readings)
+        if (holds_gravity(*pack, r.capability))
+          r.doubts.push_back("the word '" + w +
+                             "' changes the meaning in a way this reader does not read");
+      continue;
+    }
     for (Reading& r : readings)
       r.doubts.push_back("the word '" + w +
                          "' changes the meaning in a way this reader does not read");
@@ -660,7 +705,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     readings.push_back(std::move(r));
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   if (readings.size() >= 2) order_readings(readings);
-  mark_negation(read_tokens, readings);
+  mark_negation(read_tokens, readings, &pack);
   if (!pack.relations.empty() &&
       std::any_of(readings.begin(), readings.end(),
                   [&](const Reading& r) { return r.complete() && is_formula(pack, r.capability); }))

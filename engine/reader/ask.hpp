@@ -76,7 +76,11 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
                                      const std::vector<std::string>& notes);
 
 // The first negation word of the question, as a doubt of every reading.
-void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings);
+// With the pack, "ignore gravity" doubts only the readings whose formula
+// holds the acceleration of gravity (and the procedures): the others ignore
+// it anyway.
+void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings,
+                   const model::ModelPack* pack = nullptr);
 
 // The outcome for the ordered readings: answer the first complete one,
 // report competing ones, or show the best incomplete one. `notes` are the

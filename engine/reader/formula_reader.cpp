@@ -58,6 +58,9 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
 // Verbs that say a value goes into or comes out of a machine: "a motor
 // takes 500 W and delivers 400 W". They count as words of an input whose
 // role is "input" or "output".
+// A body that slows stops, and a formula run past that time turns it back.
+constexpr std::string_view StopsDoubt = "the body stops before the stated time";
+
 constexpr std::array<std::string_view, 8> InputVerbs = {
     "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
 };
@@ -74,10 +77,11 @@ constexpr std::array<std::string_view, 7> LaterWords = {
 
 // Verbs by which a transformer turns one voltage into another: "steps 230 V
 // down to 12 V", "converts 230 V to 12 V".
-constexpr std::array<std::string_view, 16> SteppingWords = {
+constexpr std::array<std::string_view, 20> SteppingWords = {
     "step",      "steps",     "stepped",   "stepping", "convert", "converts",
     "converted", "converting", "transforms", "transformed", "reduce", "reduces",
-    "reduced",   "raise",     "raises",    "raised",
+    "reduced",   "raise",     "raises",    "raised",  "change",  "changes",
+    "changed",   "changing",
 };
 
 // Whether the value at token `at`, written after "to", is the voltage (or
@@ -157,6 +161,41 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 // hear?"; what follows them is the rest of the request.
 constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
                                                              "would", "could", "can"};
+
+// Whether the value at tokens[at] (its unit taking `used` tokens after it)
+// is one of two values listed after names listed the same way: "The heavier
+// and lighter masses are 5 kg and 3 kg".
+bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size_t used) {
+  const auto word = [&](std::size_t k) -> std::string_view {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                  : std::string_view();
+  };
+  const auto is_copula = [&](std::size_t k) {
+    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+  };
+  // The subject before the verb at `verb` names two things joined by "and".
+  const auto listed_subject = [&](std::size_t verb) {
+    for (std::size_t k = verb; k-- > 0;) {
+      if (tokens[k].kind == TokenKind::mark &&
+          std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos)
+        return false;
+      if (tokens[k].kind == TokenKind::number) return false;
+      if (word(k) == "and") return true;
+    }
+    return false;
+  };
+  // The first of the two: after the verb, and "and" and a number after it.
+  if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
+      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number)
+    return listed_subject(at - 1);
+  // The second: after "and", with the first value and the verb before it.
+  if (at < 2 || word(at - 1) != "and") return false;
+  std::size_t k = at - 1;
+  while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+  if (k == 0 || tokens[k - 1].kind != TokenKind::number) return false;
+  const std::size_t first = k - 1;
+  return first > 0 && is_copula(first - 1) && listed_subject(first - 1);
+}
 
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
@@ -410,9 +449,26 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
 
 // Whether the stated value is of the input's dimension and may be its value:
 // a state ("water at 20 degC") is never a change of that quantity.
+// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm": the size of
+// a body, which is never its distance from something.
+bool size_of_body(const StatedQuantity& q) {
+  static constexpr std::array<std::string_view, 13> sized = {
+      "long", "wide", "tall", "thick", "wire", "cable", "rod", "conductor", "bar", "strip", "tube",
+      "coil", "solenoid"};
+  return in_table(sized, q.next_word) ||
+         (!q.named_before.empty() && q.named_before.back() == "length") ||
+         (!q.words.empty() && q.words[0].weight == 1.0f && q.words[0].word == "length");
+}
+
 bool can_take(const model::ModelPack& pack, const StatedQuantity& q, const model::SymbolSpec& input) {
   const auto kind = pack.kinds.find(input.kind);
-  return kind != pack.kinds.end() && kind->second.dim == q.dims && !(q.state && kind->second.difference);
+  if (kind == pack.kinds.end() || kind->second.dim != q.dims || (q.state && kind->second.difference))
+    return false;
+  // (A lever's length is the distance from its axis: only charges and wires.)
+  return !((input.desc.starts_with("distance from the charge") ||
+            input.desc.starts_with("distance between the charges") ||
+            input.desc.starts_with("distance from the wire")) &&
+           size_of_body(q));
 }
 
 bool has_dimension(const model::ModelPack& pack, const model::Relation& formula,
@@ -485,7 +541,27 @@ struct CallState {
   // which name no quantity of the values after it.
   const std::vector<bool>& incidental;
   const WordSet& incidental_words;
+  // "What current flows through each?", "the force on either": the request
+  // asks about one of several bodies.
+  bool asks_one_body;
 };
+
+// "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
+// wavelength only when the words near it speak of the waves ("waves 0.6 m
+// long", "crests 12 cm apart", "a wavelength of 2 m"); the length of the
+// string or rope that carries them is not one.
+bool names_a_wave(const StatedQuantity& q) {
+  static const std::array<std::string, 7> wave_words = {
+      index::normalize_word("wave"),   index::normalize_word("waves"),
+      index::normalize_word("wavelength"), index::normalize_word("crests"),
+      index::normalize_word("troughs"), index::normalize_word("ripples"),
+      index::normalize_word("apart")};
+  // Before the value, or the word straight after it: "a slinky 3 m long
+  // carries waves" names the slinky.
+  return std::ranges::any_of(q.words, [](const WeightedWord& w) {
+    return w.weight > 0.5f && std::ranges::find(wave_words, w.word) != wave_words.end();
+  });
+}
 
 // Places the given stated quantities (indexes into st.stated) on the given
 // inputs (indexes into `inputs`) by their dimension and the words around
@@ -509,6 +585,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     if (input.role == "gravity" && input.default_ && &q >= st.stated.data() &&
         &q < st.stated.data() + st.stated.size() && !st.gravity[static_cast<std::size_t>(&q - st.stated.data())])
       return false;
+    if (input.role == "wavelength" && !names_a_wave(q)) return false;
     if (q.counted.empty() || input.kind == "count") return true;
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (inputs[j] == &input) return input_words[j].contains(q.counted);
@@ -769,8 +846,18 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
   };
   std::unordered_map<std::string, std::string> forward = in_order(false);
   const compute::Answer a = answer(forward);
-  const compute::Answer b = answer(in_order(true));
-  if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || !a.value || !b.value) return std::nullopt;
+  const std::unordered_map<std::string, std::string> backward = in_order(true);
+  const compute::Answer b = answer(backward);
+  const bool a_solved = a.outcome == "SOLVED" && a.value.has_value();
+  const bool b_solved = b.outcome == "SOLVED" && b.value.has_value();
+  // "indexes of 1.48 and 1.46" for a critical angle: when the two values are
+  // all the formula takes and its conditions allow them only one way round
+  // (the denser medium has the larger index), that way is the reading.
+  if (a_solved != b_solved && inputs.size() == 2 && groups.size() == 1 &&
+      groups[0].rows.size() == 2 && !groups[0].by_size && written.empty() && implied.empty() &&
+      values->empty())
+    return a_solved ? forward : backward;
+  if (!a_solved || !b_solved) return std::nullopt;
   const double x = *a.value, y = *b.value;
   if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
     return std::nullopt;
@@ -951,10 +1038,18 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   // initial and a final speed: the asked one is the one the stated and
   // implied values leave open, when exactly one reading is complete.
   std::vector<std::pair<std::size_t, Reading>> complete;
+  // "A car at 8 m/s brakes at 2 m/s^2 for 6 s": read with the speed as the
+  // start it stops before the stated time; read with it as the end speed the
+  // same words would give a start speed the car never had. That doubt stands.
+  std::optional<Reading> stopped;
   for (std::size_t t : targets) {
     std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
-    if (r && r->complete()) complete.emplace_back(t, std::move(*r));
+    if (r && !stopped && std::ranges::find(r->doubts, std::string(StopsDoubt)) != r->doubts.end())
+      stopped = std::move(*r);
+    else if (r && r->complete())
+      complete.emplace_back(t, std::move(*r));
   }
+  if (stopped) return stopped;
   if (complete.size() == 1) return std::move(complete[0].second);
   if (complete.size() > 1 && st.asks_after) {
     std::optional<std::size_t> final_one;
@@ -1056,8 +1151,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const std::optional<std::size_t> target = target_index;
 
   std::vector<std::string> doubts;
+  // A situation that only asks for a quantity to be named ("radius_named",
+  // "amplitude_named") also holds where a value is written after the symbol
+  // of that quantity: "A = 8 cm" names the amplitude.
+  const auto named_by_symbol = [&](const std::string& tag) {
+    constexpr std::string_view suffix = "_named";
+    if (!tag.ends_with(suffix)) return false;
+    const auto names_role = [&](const model::SymbolSpec& s) {
+      return s.role.size() + suffix.size() == tag.size() && tag.starts_with(s.role);
+    };
+    return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+      return !q.symbol.empty() &&
+             std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                         [&](const model::SymbolSpec& s) { return s.name == q.symbol && names_role(s); });
+    });
+  };
   for (const std::string& tag : formula.requires_)
-    if (!st.tags.contains(tag))
+    if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
   for (const std::string& tag : formula.excludes)
     if (st.tags.contains(tag)) return std::nullopt;
@@ -1074,6 +1184,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (label.kind == s->kind && label.role == s->role)
         for (const std::string& w : label.index_words) index::insert_word(set, w);
     index::insert_word(set, symbol_key(s->name));
+    // "lifted with an acceleration of 2 m/s^2": a body's own acceleration
+    // shares only the word of its kind with g ("acceleration due to
+    // gravity"); g is named by the words that say gravity, never by that one.
+    if (s->default_ && s->role == "gravity") set.erase(index::normalize_word(s->kind));
     if (s->role == "input")
       for (std::string_view w : InputVerbs) index::insert_word(set, std::string(w));
     if (s->role == "output")
@@ -1104,6 +1218,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return temperature != nullptr && d != nullptr && *d == *temperature;
       });
+  // "A block at 80 degC cools by 30 degC": for a formula that takes only a
+  // change of temperature, stated as such, the one temperature the body is
+  // at describes where the change starts.
+  bool only_change_stated = false;
+  if (temperature != nullptr && takes_temperature) {
+    const bool changes_only =
+        std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
+          const model::Dimension* d = kind_dimension(st.pack, s.kind);
+          if (d == nullptr || *d != *temperature) return true;
+          const auto kind = st.pack.kinds.find(s.kind);
+          return kind != st.pack.kinds.end() && kind->second.difference;
+        });
+    std::size_t states = 0, changes = 0;
+    bool other_temperature = false;  // a temperature that is neither
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *temperature) continue;
+      if (q.after_at)
+        ++states;
+      else if (q.after_by)
+        ++changes;
+      else
+        other_temperature = true;
+    }
+    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+  }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
   const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
@@ -1123,7 +1262,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return mass != nullptr && d != nullptr && *d == *mass;
       });
-  const bool drops_mass = takes_gravity && mass != nullptr && !has_mass &&
+  // Two different masses are two bodies: one tied to the other (over a pulley,
+  // hanging from a string) pulls on it, so neither moves under gravity alone.
+  bool one_mass = true;
+  if (mass != nullptr) {
+    std::optional<double> first;
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *mass) continue;
+      const std::optional<double> si = stated_si(q);
+      if (!si) continue;
+      if (first && std::fabs(*si - *first) > 1e-9 * std::fabs(*first)) one_mass = false;
+      if (!first) first = si;
+    }
+  }
+  const bool drops_mass = takes_gravity && mass != nullptr && !has_mass && one_mass &&
                           formula.symbols[*target].role != "gravity" && !st.tags.contains("non_earth");
   // The mass of the body a force moves along its own direction ("pushes the
   // 7.26 kg shot with 300 N along 1.6 m in the direction of the force"), for
@@ -1189,6 +1341,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
         !st.tags.contains("phase_change") && one_temperature)
+      continue;
+    if (only_change_stated && q.after_at && q.dims == *temperature &&
+        !st.tags.contains("phase_change"))
       continue;
     // The mass of a body moving under gravity alone, for a formula without a
     // mass: it cancels ("a 2 kg block slides down a frictionless incline").
@@ -1309,6 +1464,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     written[second->name] = q.text;
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(k));
     --k;
+  }
+  // "Two 4 ohm resistors in series across 12 V", "two 2 kg balls", "two
+  // 60 W bulbs": one value for two bodies (or cells, forces), read by a formula
+  // of one body. The answer is that body's only where the request asks about
+  // one of them ("the current through each"). (The area of each of two
+  // plates, or the flux through each turn, is what the formulas take.)
+  if (!st.asks_one_body) {
+    const auto of_two_bodies = [&](std::size_t r) {
+      if (!st.stated[r].both) return false;
+      for (std::string_view kind :
+           {"resistance", "capacitance", "mass", "charge", "power", "voltage", "force", "current",
+            "energy"}) {
+        const model::Dimension* d = kind_dimension(st.pack, kind);
+        if (d != nullptr && *d == st.stated[r].dims) return true;
+      }
+      return false;
+    };
+    if (std::any_of(rows.begin(), rows.end(), of_two_bodies))
+      doubts.push_back("the value is stated for two bodies, and the question may ask about both");
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -1615,7 +1789,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const auto desc_words = index::text_words(same.empty() ? std::string() : same[0]->desc);
       const bool over_time =
           std::find(desc_words.begin(), desc_words.end(), "change") != desc_words.end();
-      if (a.after_at && b.after_at && same.size() == 1 && !written.contains(same[0]->name) &&
+      // "25 m long at 10 degC. By how much does it lengthen on a 40 degC
+      // day?": the later state may instead be the one the request is about.
+      // Only a state: the value after "at" or "to", or the temperature of a
+      // day or a season ("a 40 degC day"), never a rise or a change.
+      static constexpr std::array<std::string_view, 11> occasions = {
+          "day", "days", "night", "nights", "morning", "afternoon", "evening",
+          "summer", "winter", "spring", "autumn"};
+      const bool b_state =
+          b.state || (b.after_article && std::find(occasions.begin(), occasions.end(),
+                                                   b.next_word) != occasions.end());
+      const bool b_asked = st.request_sentence && b.sentence == *st.request_sentence &&
+                           a.sentence < b.sentence && b_state;
+      if (a.after_at && (b.after_at || b_asked) && same.size() == 1 &&
+          !written.contains(same[0]->name) &&
           (!over_time || a.sentence != b.sentence)) {
         if (auto change = changed_value(st.pack, *same[0], a, b)) {
           written[same[0]->name] = *change;
@@ -1763,6 +1950,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
   implied_over_written.insert(implied_values.begin(), implied_values.end());
+  // "at constant volume", "a sealed can": the wording holds a quantity the
+  // same in both states, which it gives as one stand-in value for each.
+  // Where the other state of that quantity is asked, the stand-in would be
+  // read as a real value: the answer is that same quantity, not a number
+  // from it.
+  {
+    const model::SymbolSpec& asked = formula.symbols[*target];
+    const std::string_view other_state = asked.role == "initial" ? "final"
+                                         : asked.role == "final" ? "initial"
+                                                                 : std::string_view();
+    for (const model::SymbolSpec* s : inputs) {
+      const auto by = implied_by.find(s->name);
+      if (other_state.empty() || s->kind != asked.kind || s->role != other_state ||
+          by == implied_by.end() || written.contains(s->name))
+        continue;
+      const bool held = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+        return v->phrase == by->second->phrase && v->kind == asked.kind && v->role == asked.role;
+      });
+      if (held) doubts.push_back("the wording holds " + asked.name + " the same as " + s->name);
+    }
+  }
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
@@ -1972,7 +2180,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (in->kind == "time") t = si;
     }
     if (u && a && t && *a < 0.0 && *u >= 0.0 && *u + *a * *t < 0.0)
-      doubts.emplace_back("the body stops before the stated time");
+      doubts.emplace_back(StopsDoubt);
   }
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes)
@@ -2007,8 +2215,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
-      // pass it: the power a motor gives out is no electrical power.
-      if (t.role == "input" &&
+      // pass it: the power a motor gives out is no electrical power. A
+      // generator or a power station is the other way round: the electrical
+      // power is what it gives out.
+      const bool generates = st.tags.contains("generator");
+      if (((t.role == "input" && !generates) || (t.role == "output" && generates)) &&
           (w == index::normalize_word("electrical") || w == index::normalize_word("electric")))
         continue;
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
@@ -2092,6 +2303,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
+      q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
+      q.after_by = tokens[i - 1].folded == "by";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -2263,6 +2476,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     q.words = clause_words(tokens, i, used);
     q.wide_words = wide_clause_words(tokens, i, used);
+    // "Its power input and useful output are 500 W and 400 W": the names
+    // and the values are listed apart, so the words near a value are not its
+    // own. Left without words, the two are told apart as values the words do
+    // not tell apart are (by their sizes where the formula says which is
+    // larger), or not at all.
+    if (listed_after_names(tokens, i, used)) {
+      q.words.clear();
+      q.wide_words.clear();
+    }
     if (const std::size_t next = i + used + 1; next < tokens.size()) {
       static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
                                                                   "mains", "accumulator"};
@@ -2293,14 +2515,30 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (tokens[k].folded == "two" || tokens[k].folded == "both") q.both = true;
       if (tokens[k].folded != "equal" && tokens[k].folded != "identical") break;
     }
-    // "two balloons each carry 0.5 uC", "two masses of 50 kg each": the same.
-    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 3; ++seen) {
+    // "two balloons each carry 0.5 uC", "two masses of 50 kg each", "two
+    // spheres each given a charge of 2 nC": the same.
+    // Not "each second", "in each minute": a rate, not two bodies.
+    static constexpr std::array<std::string_view, 10> every_time = {
+        "second", "minute", "hour", "day", "week", "month", "year", "cycle", "revolution", "turn"};
+    const auto each_body = [&](std::size_t k) {
+      return tokens[k].folded == "each" &&
+             !(k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::word &&
+               in_table(every_time, tokens[k + 1].folded));
+    };
+    for (std::size_t k = i, seen = 0; k-- > 0 && seen < 5; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;
-      if (tokens[k].folded == "each") q.both = true;
+      if (each_body(k)) q.both = true;
     }
+    // "two identical charges of 2 nC", "two equal masses of 3 kg".
+    if (i >= 4 && tokens[i - 1].kind == TokenKind::word && tokens[i - 1].folded == "of" &&
+        tokens[i - 2].kind == TokenKind::word && tokens[i - 3].kind == TokenKind::word &&
+        (tokens[i - 3].folded == "identical" || tokens[i - 3].folded == "equal") &&
+        tokens[i - 4].kind == TokenKind::word &&
+        (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
+      q.both = true;
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
-        (tokens[next].folded == "each" || tokens[next].folded == "apiece"))
+        ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
       q.both = true;
     if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
         tokens[i + 1].kind == TokenKind::word) {
@@ -2572,6 +2810,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   TagSet tags;
   for (const ContextRule& rule : terms.context)
     if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  // A rule's "no_<tag>" says the setting lacks what <tag> marks ("no iron
+  // core" beside "iron core").
+  for (auto it = tags.begin(); it != tags.end(); ++it)
+    if (it->starts_with("no_")) tags.erase(it->substr(3));
   // "orbits 1000 km from the surface", "5 cm from its surface": a length
   // measured from a surface is a height above it, not a distance from the
   // centre ("the escape speed from its surface" states no such length).
@@ -2585,6 +2827,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3; ++j)
         if (tokens[j].kind == TokenKind::word && tokens[j].folded == "surface")
           tags.insert("above_surface");
+    }
+  // "a disc 80 cm across", "a pond 20 m wide", "diameter 20 cm", "a 30 cm
+  // diameter wheel": a length stated as the width of a round body, not its
+  // radius (the formulas that take a radius exclude "diameter").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      static constexpr std::array<std::string_view, 4> width_after = {"across", "wide", "diameter",
+                                                                      "diametre"};
+      const bool named_before = q.at >= 1 && tokens[q.at - 1].kind == TokenKind::word &&
+                                (tokens[q.at - 1].folded == "diameter" ||
+                                 tokens[q.at - 1].folded == "diametre");
+      if (named_before || in_table(width_after, q.next_word)) tags.insert("diameter");
     }
   // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
   // measured from a surface, where a ray's or a field's angle is taken from
@@ -2682,16 +2937,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
-  // "A car's suspension bounces at 1.2 Hz": with a frequency stated and no
-  // speed or momentum, the body bounces again and again, an oscillation; no
-  // speed before and after a rebound is told.
+  // "A car's suspension bounces at 1.2 Hz", "a jumper bounces on a cord of
+  // 350 N/m": with a frequency or a spring's stiffness stated and no speed
+  // or momentum, the body bounces again and again, an oscillation; no speed
+  // before and after a rebound is told.
   if (tags.contains("rebound")) {
     const auto stated_kind = [&](std::string_view kind) {
       const model::Dimension* d = kind_dimension(pack, kind);
       return d != nullptr && std::any_of(stated.begin(), stated.end(),
                                          [&](const StatedQuantity& q) { return q.dims == *d; });
     };
-    if (stated_kind("frequency") && !stated_kind("speed") && !stated_kind("momentum"))
+    if ((stated_kind("frequency") || stated_kind("spring_constant")) && !stated_kind("speed") &&
+        !stated_kind("momentum"))
       tags.erase("rebound");
   }
   // "A waiter carries a 2 kg tray 8 m to a table": a body carried, with no
@@ -2906,9 +3163,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "the magnitude of the force", "the size of the current": the quantity
   // is named after "of". A formula gives a signed value, so a negative
-  // stated value leaves the size unread (see read_formula).
+  // stated value leaves the size unread (see read_formula). A strength is a
+  // size too: "the field strength" of a negative charge.
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
-    return w == "magnitude" || w == "size";
+    return w == "magnitude" || w == "size" || w == "strength";
   });
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
@@ -3395,6 +3653,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // Without a label the asked quantity may be written as a symbol, as
   // exercise sheets write it: "Find F.", "What is I?".
   std::string asked_symbol;
+  // "What is B inside the coil?", "Find V across the lamp.": a place after
+  // the symbol says where, not which quantity.
+  static constexpr std::array<std::string_view, 6> places = {"inside", "across", "within",
+                                                             "along",  "near",   "around"};
+  if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
+    asked.resize(1);
   if (!asked_label && asked.size() == 1) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
@@ -3531,6 +3795,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       // "after" and "later" say which state is asked, stop words though they are.
       if (!is_stop_form(n) || in_table(LaterWords, n)) index::insert_word(request_words, std::move(n));
     }
+  bool asks_one_body = false;
+  if (has_request)
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word &&
+          (tokens[i].folded == "each" || tokens[i].folded == "either" ||
+           tokens[i].folded == "one" || tokens[i].folded == "apiece" ||
+           tokens[i].folded == "every" || tokens[i].folded == "single"))
+        asks_one_body = true;
   WordSet question_set;
   for (const std::string& w : words) index::insert_word(question_set, index::normalize_word(w));
   // What the question asks about ("how deep is the well"), and whether a
@@ -3609,7 +3881,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words};
+                     incidental, incidental_words, asks_one_body};
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;

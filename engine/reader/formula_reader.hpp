@@ -55,6 +55,8 @@ struct StatedQuantity {
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;
   bool after_at = false;
+  bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
+  bool after_by = false;       // written after "by": "cools by 30 K"
   // Written after a wording that slows a body ("decelerates at 5 m/s^2"):
   // the text and number carry the minus sign of an acceleration against
   // the motion.

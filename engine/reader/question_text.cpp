@@ -1,12 +1,14 @@
 #include "engine/reader/question_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 #include <unordered_map>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/words.hpp"
@@ -400,6 +402,12 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     return (w == "hertz" || w == "siemens" || w == "lux") &&
            (k + 1 >= n || tokens[k + 1].kind != TokenKind::word || word(k + 1) == "and");
   };
+  // "sixty turns on the secondary", "two hundred loops": the turns of a
+  // coil, counted by a bare number.
+  auto counted_turns = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return w == "turns" || w == "loops" || w == "windings";
+  };
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
@@ -449,8 +457,9 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (after_number) {
     } else if (scaled) {
       // "two hundred and forty volts", "a thousand metres"
-      if (unit_word(i + scaled->tokens) &&
-          (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens)))
+      if ((unit_word(i + scaled->tokens) &&
+           (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens))) ||
+          counted_turns(i + scaled->tokens))
         value = scaled->value, skip = scaled->tokens;
       else {
         // Not a value: its words stay, and none of them is read alone.
@@ -471,6 +480,8 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       value = *count / 4, skip = 4;
     } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
       value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if (count && *count >= 2 && *count == std::trunc(*count) && counted_turns(i + 1)) {
+      value = *count, skip = 1;
     } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
                                              (i > 0 && article(i - 1)))) {
       // "two hours", "a two hour journey"; not "three metre rods", which may
@@ -718,6 +729,46 @@ void drop_asides(std::vector<Token>& tokens) {
   tokens = std::move(out);
 }
 
+// "p.d.", "e.m.f.", "r.m.s.", "a.c.": the dotted forms of the abbreviations
+// the model's labels write as "pd", "emf", "rms", "ac". Read letter by
+// letter, "p.d." would be the symbol p and a sentence end ("Calculate the
+// p.d. across it" asked for a power). The closing point ends the sentence
+// only at the end of the text or before a capital.
+void dotted_abbreviations(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 5> known = {"pd", "emf", "rms", "ac", "dc"};
+  const auto letter = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].text.size() == 1 &&
+           std::isalpha(static_cast<unsigned char>(tokens[k].text[0])) != 0;
+  };
+  const auto point = [&](std::size_t k) {
+    return k < tokens.size() && is_mark(tokens[k], ".") && !tokens[k].spaced;
+  };
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!letter(i) || (i > 0 && !tokens[i].spaced && tokens[i - 1].kind != TokenKind::mark))
+      continue;
+    std::string joined = tokens[i].text;
+    std::size_t k = i + 1;
+    while (point(k) && letter(k + 1) && !tokens[k + 1].spaced) {
+      joined += tokens[k + 1].text;
+      k += 2;
+    }
+    if (k == i + 1 || !point(k)) continue;
+    std::string folded = joined;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!in_table(known, folded)) continue;
+    const bool ends_sentence =
+        k + 1 == tokens.size() ||
+        (tokens[k + 1].kind == TokenKind::word && !tokens[k + 1].text.empty() &&
+         std::isupper(static_cast<unsigned char>(tokens[k + 1].text[0])) != 0);
+    Token word = tokens[i];
+    word.text = std::move(joined);
+    word.folded = std::move(folded);
+    tokens[i] = std::move(word);
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                 tokens.begin() + static_cast<std::ptrdiff_t>(ends_sentence ? k : k + 1));
+  }
+}
+
 void phrasal_requests(std::vector<Token>& tokens) {
   auto word_token = [](const Token& like, std::string_view text) {
     Token t = like;
@@ -727,12 +778,69 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.spaced = true;
     return t;
   };
-  // "whats the ..." as typed in a hurry asks as "what is the ..." does.
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "whats" && tokens[i].folded != "what's"))
+  dotted_abbreviations(tokens);
+  // "How much energy's stored in it", "the capacitor's charged to 12 V":
+  // "'s" before a past participle and a preposition is "is". Before a noun
+  // it stays a possessive ("the coil's induced emf", "the lamp's rated
+  // power").
+  static constexpr std::array<std::string_view, 14> after_participle = {
+      "in", "to", "at", "by", "on", "from", "up", "down", "with", "through", "when", "for", "into",
+      "across"};
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    const Token& next = tokens[i + 1];
+    if (t.kind != TokenKind::word || !t.folded.ends_with("'s") || t.folded.size() < 4 ||
+        next.kind != TokenKind::word || next.folded.size() < 5 || !next.folded.ends_with("ed"))
       continue;
-    tokens[i] = word_token(tokens[i], "what");
+    if (i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
+        !in_table(after_participle, tokens[i + 2].folded))
+      continue;
+    Token stem = t;
+    stem.text.resize(stem.text.size() - 2);
+    stem.folded.resize(stem.folded.size() - 2);
+    tokens[i] = std::move(stem);
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+    ++i;
+  }
+  // "whats the ..." as typed in a hurry asks as "what is the ..." does, and
+  // "where's the image?" as "where is the image?".
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word) continue;
+    const std::string& w = tokens[i].folded;
+    const bool what = w == "whats" || w == "what's";
+    if (!what && w != "where's") continue;
+    tokens[i] = word_token(tokens[i], what ? "what" : "where");
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, word_token(tokens[i], "is"));
+  }
+  // "ΔU", "ΔT", "δL": a change written with the Greek delta is the model's
+  // symbol of that change (dU, dT, dL).
+  for (Token& t : tokens) {
+    if (t.kind != TokenKind::word || t.text.size() < 3 || t.text.size() > 6) continue;
+    const std::string_view text = t.text;
+    if (!text.starts_with("\xCE\x94") && !text.starts_with("\xCE\xB4")) continue;
+    const std::string_view rest = text.substr(2);
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_';
+        }))
+      continue;
+    t.text = "d" + std::string(rest);
+    t.folded = base::to_lower(t.text);
+  }
+  // "ΔU = ?", "F = ?": a symbol set equal to a question mark at the end of a
+  // question with no request word asks for that symbol ("What is ΔU?").
+  if (tokens.size() >= 3 && is_mark(tokens.back(), "?") && is_mark(tokens[tokens.size() - 2], "=") &&
+      tokens[tokens.size() - 3].kind == TokenKind::word &&
+      (tokens.size() == 3 || sentence_end(tokens[tokens.size() - 4]) ||
+       is_mark(tokens[tokens.size() - 4], ",") || is_mark(tokens[tokens.size() - 4], ":")) &&
+      std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+      })) {
+    const std::size_t symbol = tokens.size() - 3;
+    tokens.erase(tokens.end() - 2);
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(symbol),
+                  {word_token(tokens[symbol], "what"), word_token(tokens[symbol], "is")});
+    tokens[symbol + 2].spaced = true;
   }
   // "how'd you get ..." asks as "how would you get ..." does.
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -1061,6 +1169,9 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           if (!t.spaced || w == "second" ||
               !(depth > 0 || named || powered || spaced_product_symbol(atom)))
             break;
+          // "on a 40 degC day": a temperature is no factor of a product with
+          // a unit written out after it; that word is the sentence's.
+          if (named && depth == 0 && (text == "degC" || text == "degF" || text == "K")) break;
           // After "per" the product belongs to the divisor: "per kilogram
           // kelvin" is /kg/K, and so is "/kg K".
           text += (per_active && depth == 0) ? "/" : "*";
@@ -1237,6 +1348,27 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
              later_group(tokens[j + 2]) && digits.find('.') == std::string::npos) {
         digits += tokens[j + 2].text;
         j += 2;
+      }
+      // "15 000 turns", "42 000 km": groups of three digits after spaces,
+      // as SI style writes them. One digit before a group ("5 100 g
+      // masses"), or three numbers in a row ("5 100 200"), may be counts or
+      // a list: they are read as one number only when it ends in "000". So
+      // is a run that another number follows.
+      if (j == i && (out.empty() || out.back().kind != TokenKind::number)) {
+        std::size_t k = i;
+        std::string spaced = t.text;
+        while (k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::number &&
+               tokens[k + 1].spaced && all_digits(tokens[k + 1].text, 3, 3)) {
+          spaced += tokens[k + 1].text;
+          ++k;
+        }
+        const std::size_t groups = k - i;
+        const bool counted = (t.text.size() == 1 || groups > 1) && tokens[k].text != "000";
+        const bool listed = k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::number;
+        if (groups > 0 && !counted && !listed && t.text[0] != '+' && t.text[0] != '-') {
+          digits = std::move(spaced);
+          j = k;
+        }
       }
       if (j > i) {
         t.text = t.folded = digits;

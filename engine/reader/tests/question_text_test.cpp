@@ -100,6 +100,49 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
 
+TEST(QuestionText, ThousandsWrittenWithSpacesReadAsOneNumber) {
+  const std::vector<std::pair<std::string_view, Values>> cases = {
+      {"wound with 15 000 turns", {{"15000", ""}}},
+      {"a radius of 42 000 km", {{"42000", "km"}}},
+      {"a 1 200 000 kg train", {{"1200000", "kg"}}},
+      {"a 2 000 kg car", {{"2000", "kg"}}},
+      // one digit before a single group: a count and a value
+      {"5 100 g masses", {{"5", ""}, {"100", "g"}}},
+      // a list, and a group that another number follows
+      {"values 5 100 200", {{"5", ""}, {"100", ""}, {"200", ""}}},
+      {"12 000 500 m", {{"12", ""}, {"000", ""}, {"500", "m"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
+// The words after the request rewrites, as written.
+std::vector<std::string> rewritten(std::string_view question) {
+  std::vector<Token> tokens = index::normalize_question(question);
+  phrasal_requests(tokens);
+  std::vector<std::string> out;
+  for (const Token& t : tokens) out.push_back(t.text);
+  return out;
+}
+
+TEST(QuestionText, DottedAbbreviationsAndIsWrittenAsApostropheS) {
+  using Texts = std::vector<std::string>;
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"Find the p.d. across it.", {"Find", "the", "pd", "across", "it", "."}},
+      {"Calculate the e.m.f.", {"Calculate", "the", "emf", "."}},
+      {"the r.m.s. current?", {"the", "rms", "current", "?"}},
+      {"an A.C. supply", {"an", "AC", "supply"}},
+      // the point ends the sentence before a capital
+      {"the p.d. Find it", {"the", "pd", ".", "Find", "it"}},
+      // letters that name no abbreviation of the model stay as written
+      {"i.e. the mass", {"i", ".", "e", ".", "the", "mass"}},
+      {"How much energy's stored in it", {"How", "much", "energy", "is", "stored", "in", "it"}},
+      // a possessive before a noun stays
+      {"the coil's induced emf", {"the", "coil's", "induced", "emf"}},
+  };
+  for (const auto& [question, expected] : cases)
+    EXPECT_EQ(rewritten(question), expected) << question;
+}
+
 // The words the readers see, numbers and unit texts included.
 std::vector<std::string> texts(std::string_view question) {
   std::vector<std::string> out;
