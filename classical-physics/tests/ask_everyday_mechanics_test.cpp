@@ -219,8 +219,12 @@ TEST(AskEverydayMechanics, QuantitiesAskedInEverydayWords) {
        "power_force_speed", 15.0},
   });
   expect_declined({
-      // a rocket lifting off: its weight acts too
+      // a rocket lifting off, or standing on a world: its weight acts too
       "A 2000 kg rocket has a thrust of 30 kN at lift-off. How fast does it accelerate?",
+      "A 2000 kg rocket on the Moon has a thrust of 30 kN. What is its acceleration?",
+      "A 2000 kg rocket on the launch pad fires its engines with a thrust of 30 kN. What is its "
+      "acceleration?",
+      "A 500 kg rocket takes off with a thrust of 8 kN. How fast does it accelerate?",
       // a value missing: the force, g on Mars, the radius, the resistance
       "A car moves at 20 m/s. How fast does it accelerate?",
       "What does a 70 kg man weigh on Mars?",
