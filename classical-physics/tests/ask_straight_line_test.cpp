@@ -105,5 +105,25 @@ TEST(AskStraightLine, SlowingReadWithItsSignStillAnswers) {
   expect_answered(cases);
 }
 
+// "decelerates from 20 m/s to rest in 4 s": with no acceleration stated the
+// slowing word signs no value, and the acceleration asked comes out with its
+// sign; the deceleration asked by name (a size) stays unread.
+TEST(AskStraightLine, SlowingWordWithoutAStatedAcceleration) {
+  expect_answered({
+      {"A car decelerates from 20 m/s to rest in 4 s. What is its acceleration?",
+       "constant_acceleration_velocity", -5.0},
+      {"Decelerating from 20 m/s to rest in 4 s, what is the car's acceleration?",
+       "constant_acceleration_velocity", -5.0},
+      {"A train decelerates uniformly from 30 m/s to 10 m/s over 400 m. Find its acceleration.",
+       "constant_acceleration_speed_distance", -1.0},
+  }, 1e-9);
+  expect_declined({
+      "A car decelerates from 20 m/s to rest in 4 s. What is its deceleration?",
+      "A cyclist decelerates from 12 m/s to 4 m/s in 4 s. What is the magnitude of her "
+      "acceleration?",
+      "A train decelerates from 30 m/s to 10 m/s over 400 m. Find the deceleration.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -197,6 +197,19 @@ bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size
   return first > 0 && is_copula(first - 1) && listed_subject(first - 1);
 }
 
+// Whether the words of a sign phrase stand at tokens[p]; a phrase of one
+// long word matches the words that begin with it ("decelerat").
+bool sign_phrase_at(std::span<const Token> tokens, std::size_t p, const WordList& pw) {
+  for (std::size_t k = 0; k < pw.size(); ++k) {
+    if (p + k >= tokens.size()) return false;
+    const Token& t = tokens[p + k];
+    if (t.kind != TokenKind::word ||
+        !(t.folded == pw[k] || (pw.size() == 1 && pw[0].size() >= 6 && t.folded.starts_with(pw[0]))))
+      return false;
+  }
+  return true;
+}
+
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
@@ -2698,14 +2711,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     std::vector<std::size_t> governed;
     bool all = true;
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
-      bool match = true;
-      for (std::size_t k = 0; k < pw.size() && match; ++k) {
-        const Token& t = tokens[p + k];
-        match = t.kind == TokenKind::word &&
-                (t.folded == pw[k] ||
-                 (pw.size() == 1 && pw[0].size() >= 6 && t.folded.starts_with(pw[0])));
-      }
-      if (!match) continue;
+      if (!sign_phrase_at(tokens, p, pw)) continue;
       std::size_t q = p + pw.size();
       for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
                                     tokens[q].kind == TokenKind::word &&
@@ -2730,9 +2736,38 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     sign_read.push_back("the wording '" + phrase + "' is not read by this reader");
   }
+  // "decelerates from 20 m/s to rest in 4 s. What is its acceleration?": a
+  // slowing wording signs no value when no acceleration is stated, and the
+  // acceleration the formula gives carries its sign. Only a request that
+  // names the slowing itself ("its deceleration", asked as a size) is then
+  // left unread.
+  const bool acceleration_stated =
+      acceleration_dims != nullptr &&
+      std::any_of(stated.begin(), stated.end(),
+                  [&](const StatedQuantity& q) { return q.dims == *acceleration_dims; });
+  // (A value written after it, "decelerates at 4 m/s", may be one whose
+  // unit was mistyped: the wording still stops such a question.)
+  const auto [request_start, request_end] = request_position(tokens);
+  const auto signs_nothing = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (request_start >= request_end || pw.empty()) return false;
+    for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
+      if (!sign_phrase_at(tokens, p, pw)) continue;
+      if (p >= request_start && p < request_end) return false;
+      std::size_t q = p + pw.size();
+      for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
+                                    tokens[q].kind == TokenKind::word &&
+                                    in_table(SignValueLinks, tokens[q].folded);
+           ++q, ++skipped) {
+      }
+      if (q < tokens.size() && tokens[q].kind == TokenKind::number) return false;
+    }
+    return true;
+  };
   for (const auto* list : {&terms.sign, &terms.refine})
     for (const std::string& phrase : *list)
-      if (phrase_matches_prefix(words, phrase))
+      if (phrase_matches_prefix(words, phrase) &&
+          !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
