@@ -1234,6 +1234,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "A block at 80 degC cools by 30 degC": for a formula that takes only a
   // change of temperature, stated as such, the one temperature the body is
   // at describes where the change starts.
+  // "heated by 30 K": a change of temperature is no temperature a body is at, so
+  // a formula that takes only temperatures (a gas law) cannot place it; the state
+  // it ends in is the start plus the change, a step this reading does not take.
+  if (temperature != nullptr && takes_temperature) {
+    bool takes_change = false;
+    for (const model::SymbolSpec& s : formula.symbols) {
+      const model::Dimension* d = kind_dimension(st.pack, s.kind);
+      if (d == nullptr || *d != *temperature) continue;
+      const auto kind = st.pack.kinds.find(s.kind);
+      if (kind != st.pack.kinds.end() && kind->second.difference) takes_change = true;
+    }
+    const bool change_stated = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+      return q.dims == *temperature && q.after_by;
+    });
+    if (change_stated && !takes_change)
+      doubts.push_back("a change of temperature is stated, not the temperature it ends at");
+  }
   bool only_change_stated = false;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =

@@ -1,5 +1,6 @@
 #include "engine/reader/reading.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/compute/engine.hpp"
@@ -128,6 +129,22 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
   // acceleration" of a train that slows down): showing it would be a wrong number.
   if (reading.asks_size && answer.outcome == compute::kSolved && answer.value && *answer.value < 0)
     return not_read_completely({"the question asks for a size, but the result is negative"});
+  // A result outside the range its quantity can take (an efficiency above 1, a
+  // refractive index below 1) means the stated values were misplaced or contradict
+  // each other: showing it would be a wrong number.
+  if (kind == "formula" && answer.outcome == compute::kSolved && answer.value && answer.solved_for)
+    if (const model::Relation* r = model::find_relation(pack.relations, reading.capability))
+      for (const model::SymbolSpec& s : r->symbols) {
+        if (s.name != *answer.solved_for) continue;
+        const double v = *answer.value;
+        const auto beyond = [v](double bound, double side) {
+          return side * (v - bound) > 1e-9 * std::max(1.0, std::fabs(bound));
+        };
+        if ((s.max && beyond(*s.max, 1.0)) || (s.min && beyond(*s.min, -1.0)))
+          return not_read_completely(
+              {"the result lies outside the range " + s.desc + " can take"});
+        break;
+      }
   o.set("outcome", json_string(answer.outcome));
   o.set("message", json_string(answer.outcome == compute::kSolved ? name + "." : answer.message));
   o.set("answer", write_answer_fields(answer));
