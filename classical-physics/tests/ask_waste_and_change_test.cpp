@@ -69,6 +69,14 @@ TEST(AskWasteAndChange, TemperatureChangeIsNotTheFinalTemperature) {
       "A balloon holds 3 L of gas at 290 K. At constant pressure the gas is warmed by 29 K. What "
       "is its new volume?",
       "A gas at 400 K and 200 kPa cools by 100 K at constant volume. What is its final pressure?",
+      "A gas at constant volume is at 300 K and 100 kPa. Its temperature rises 30 K. What is the "
+      "new pressure?",
+      "A gas at constant volume is at 300 K and 100 kPa. After a temperature rise of 30 K, what "
+      "is the new pressure?",
+      "A gas at constant volume is at 300 K and 100 kPa. It is given a 30 K temperature "
+      "increase. What is the new pressure?",
+      "A gas at 300 K occupies 2 L. Its temperature is raised by 60 K at constant pressure. What "
+      "is its new volume?",
   });
   // The temperature it ends at, and a change where the formula takes a change.
   expect_answered({

@@ -1246,7 +1246,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (kind != st.pack.kinds.end() && kind->second.difference) takes_change = true;
     }
     const bool change_stated = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
-      return q.dims == *temperature && q.after_by;
+      return q.dims == *temperature && q.change;
     });
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
@@ -2520,6 +2520,24 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                                                   "mains", "accumulator"};
       q.of_source = tokens[next].kind == TokenKind::word && in_table(sources, tokens[next].folded);
       if (tokens[next].kind == TokenKind::word) q.next_word = tokens[next].folded;
+    }
+    {
+      static constexpr std::array<std::string_view, 12> verbs = {
+          "by", "rises", "rose", "risen", "increases", "increased", "falls", "fell",
+          "fallen", "drops", "dropped", "decreased"};
+      static constexpr std::array<std::string_view, 10> nouns = {
+          "rise", "rises", "increase", "increases", "change", "changes",
+          "drop", "drops", "fall", "decrease"};
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                      : std::string_view();
+      };
+      const std::string_view before = i > 0 ? word_at(i - 1) : std::string_view();
+      const std::string_view before2 = i > 1 ? word_at(i - 2) : std::string_view();
+      const std::size_t next = i + used + 1;
+      q.change = in_table(verbs, before) || (before == "of" && in_table(nouns, before2)) ||
+                 in_table(nouns, word_at(next)) ||
+                 (word_at(next) == "temperature" && in_table(nouns, word_at(next + 1)));
     }
     if (i >= 2 && tokens[i - 1].kind == TokenKind::mark && tokens[i - 1].text == "=" &&
         tokens[i - 2].kind == TokenKind::word) {

@@ -57,6 +57,9 @@ struct StatedQuantity {
   bool after_at = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
   bool after_by = false;       // written after "by": "cools by 30 K"
+  // Written as an amount of change: "by 30 K", "rises 30 K", "a rise of 30 K",
+  // "a 30 K increase".
+  bool change = false;
   // Written after a wording that slows a body ("decelerates at 5 m/s^2"):
   // the text and number carry the minus sign of an acceleration against
   // the motion.
