@@ -24,6 +24,9 @@ TEST(AskWasteAndChange, WastedPowerIsNotReadAsInputOrOutput) {
       "A generator loses 50 W as heat and gives a useful output of 450 W. How efficient is it?",
       "An engine has a useful output of 30 kW; the rest of its 100 kW is lost as heat. What is "
       "its efficiency?",
+      "A motor takes in 500 W and 100 W is turned into heat. What is its efficiency?",
+      "A lamp takes 60 W and gives off 48 W of heat. What is its efficiency?",
+      "A heat engine takes in 800 W of heat and exhausts 600 W. What is its efficiency?",
   });
   // Input and output named as such are still read.
   expect_answered({
