@@ -446,10 +446,18 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     // The preceding token is a number ("2 one-hour ..."), or the part of a
     // spelled number that was not read ("hundred and forty volts"): not a
     // value of its own.
+    // So is the part after "point" ("two point five newtons") or after a
+    // fraction ("half a million newtons"), which this does not read.
+    static constexpr std::string_view partial[] = {"point", "half",   "quarter", "quarters",
+                                                   "third", "thirds", "fifth",   "fifths",
+                                                   "tenth", "tenths", "of"};
     const bool after_number =
         i > 0 && (tokens[i - 1].kind == TokenKind::number || number_word(tokens[i - 1]) ||
                   scale_word(word(i - 1)) ||
-                  (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))));
+                  (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))) ||
+                  word(i - 1) == "point" ||
+                  (article(i) && std::find(std::begin(partial), std::end(partial), word(i - 1)) !=
+                                     std::end(partial)));
     const std::optional<SpelledRun> scaled = scaled_number(tokens, i);
     double value = 0;
     std::size_t skip = 0;         // tokens read before the unit word
