@@ -1334,8 +1334,30 @@ void ask_after_comma(std::vector<Token>& tokens) {
 
 }  // namespace
 
+// "a 4.5-volt battery", "a 60-watt bulb": a unit named in full joined to
+// its number by a hyphen is written as if apart.
+std::vector<Token> hyphenated_units(std::span<const Token> written) {
+  std::vector<Token> out;
+  out.reserve(written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written[i].kind == TokenKind::mark && written[i].text == "-" && !written[i].spaced &&
+        i > 0 && written[i - 1].kind == TokenKind::number && i + 1 < written.size() &&
+        written[i + 1].kind == TokenKind::word && !written[i + 1].spaced &&
+        unit_names().contains(written[i + 1].folded)) {
+      Token unit = written[i + 1];
+      unit.spaced = true;
+      out.push_back(std::move(unit));
+      ++i;
+      continue;
+    }
+    out.push_back(written[i]);
+  }
+  return out;
+}
+
 std::vector<Token> question_tokens(std::span<const Token> written) {
-  const std::vector<Token> spelled = spelled_numbers(scientific_numbers(written));
+  const std::vector<Token> apart = hyphenated_units(written);
+  const std::vector<Token> spelled = spelled_numbers(scientific_numbers(apart));
   const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
   out.reserve(tokens.size());
