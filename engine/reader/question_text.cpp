@@ -1320,6 +1320,15 @@ void ask_after_comma(std::vector<Token>& tokens) {
     --comma;
   const std::size_t asked_words = tokens.size() - 1 - comma;
   if (comma == 0 || asked_words == 0 || asked_words > 5 || !is_mark(tokens[comma - 1], ",")) return;
+  // "..., about its central axis?": a place or a setting after the comma
+  // qualifies what the note opened with; it names no quantity.
+  static constexpr std::string_view settings[] = {"about", "at",    "in",      "on",   "from",
+                                                  "for",   "with",  "to",      "of",   "through",
+                                                  "under", "near",  "along",   "around", "inside",
+                                                  "when",  "while", "ignoring", "neglecting"};
+  if (std::find(std::begin(settings), std::end(settings), tokens[comma].folded) !=
+      std::end(settings))
+    return;
   --comma;
   bool value_before = false;
   for (std::size_t i = comma; i-- > 0;) {
