@@ -103,11 +103,19 @@ TEST(AskAskedLength, ALengthChangeAskedByItsVerb) {
       {"By how much does a 3 m aluminium rod with coefficient 2.3e-5 per K expand when heated by "
        "50 K?",
        "linear_thermal_expansion", "dL", 3.0 * 2.3e-5 * 50.0},
+      // a spring squeezed: its compression
+      {"A spring in a car suspension has stiffness 35 kN/m. By how much does it compress under "
+       "a load of 4.2 kN?",
+       "hookes_law", "x", 0.12},
+      {"A spring of stiffness 200 N/m is pushed with a 10 N force. How much does it compress?",
+       "hookes_law", "x", 0.05},
   });
   // Without the material's constant there is nothing to answer with.
   expect_declined({
       "By how much does a 2 m steel rod expand when heated by 30 K?",
       "By how much does a 2 m steel rod of cross-section 1 mm^2 stretch under 200 N?",
+      // a gas compressed is no spring
+      "A gas is compressed from 5 L to 2 L at 100 kPa. How much work is done on it?",
   });
 }
 

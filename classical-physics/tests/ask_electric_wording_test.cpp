@@ -230,6 +230,12 @@ TEST(AskElectricWording, FieldAtRightAnglesToALoop) {
       {"A 1.2 T field acts perpendicular to the plane of a 0.25 m^2 frame. What is the flux "
        "through it?",
        "magnetic_flux", 1.2 * 0.25},
+      {"A 0.35 T field threads a loop of area 0.04 m^2 at right angles to its plane. What is the "
+       "flux?",
+       "magnetic_flux", 0.35 * 0.04},
+      {"A coil of area 20 cm^2 lies in a 0.5 T field perpendicular to its plane. Find the "
+       "magnetic flux through it.",
+       "magnetic_flux", 0.5 * 20e-4},
   };
   expect_answered(cases);
   expect_declined({

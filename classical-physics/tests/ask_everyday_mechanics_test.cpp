@@ -43,6 +43,10 @@ TEST(AskEverydayMechanics, SlopesWithoutFrictionAndAtTheLimitOfSliding) {
        "incline_acceleration", g0 * std::sin(deg(35))},
       {"a skier on a 32 degree slope with no friction. what's the acceleration down the slope",
        "incline_acceleration", g0 * std::sin(deg(32))},
+      // no friction to stop it: a drop, not a skid
+      {"What speed does a roller coaster car reach after dropping 45 m from rest, ignoring "
+       "friction?",
+       "energy_conservation_speed", std::sqrt(2 * g0 * 45.0)},
       {"What minimum coefficient of static friction keeps a crate at rest on a ramp at 28°?",
        "incline_acceleration", std::tan(deg(28))},
       {"Find the least coefficient of friction needed for a block to stay on a 15° incline.",

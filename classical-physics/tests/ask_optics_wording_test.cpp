@@ -177,6 +177,12 @@ TEST(AskOpticsWording, AskedQuantityAfterTheLastComma) {
        "two_resistors_series_parallel", 2.0},
       {"spring constant 200 N/m, stretched 5 cm, force?", "hookes_law", 10.0},
       {"focal length 20 cm, power of the lens?", "lens_power", 5.0},
+      // a setting after the last comma: the note's opening names the quantity
+      {"Moment of inertia of a uniform solid disc, mass 2 kg, radius 0.3 m, about its central "
+       "axis?",
+       "moment_of_inertia", 0.5 * 2 * 0.09},
+      {"Kinetic energy of a 1200 kg car, moving at 20 m/s, on a level road?", "kinetic_energy",
+       240000.0},
   };
   expect_answered(cases);
   expect_declined({

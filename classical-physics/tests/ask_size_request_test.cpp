@@ -170,10 +170,18 @@ TEST(AskSizeRequest, HowBigOrLargeAsksASize) {
        8.9875517923e9 * 4e-9 * 4e-9 / 4e-4},
       {"How strong is the magnetic field 5 cm from a long wire carrying 10 A?",
        "field_of_straight_wire", 4e-5},
+      // two like charges: the force is its own size
+      {"How big is the force between charges of -2 uC and -3 uC placed 10 cm apart?",
+       "coulomb_law", 8.9875517923e9 * 6e-12 / 0.01},
+      {"Two balloons rubbed on hair carry -0.5 uC each and are 30 cm apart. Find the size of the "
+       "electrostatic force between them.",
+       "coulomb_law", 8.9875517923e9 * 0.25e-12 / 0.09},
   }, 1e-6);
   expect_declined({
       "How big is the force between charges of -2 uC and 3 uC placed 10 cm apart?",
       "The force between a -4 nC and a 4 nC charge 2 cm apart is how large?",
+      "Determine the magnitude of the electric field 25 cm from the centre of a small sphere "
+      "carrying a charge of -6.0 nC.",
   });
 }
 

@@ -99,6 +99,12 @@ TEST(AskWeightActing, TheTensionThatAcceleratesABodyUpOrDown) {
 
 TEST(AskWeightActing, ANetForceOrALevelPullStillReads) {
   expect_answered({
+      {"A 75 kg sprinter accelerates off the blocks at 4.2 m/s^2. Calculate the net horizontal "
+       "force on her.",
+       "newton_second_law", 315.0},
+      {"A 1200 kg car accelerates at 2 m/s^2 along a level road. What is the resultant forward "
+       "force?",
+       "newton_second_law", 2400.0},
       {"A net force of 12 N acts on a 4 kg box. What is its acceleration?", "newton_second_law",
        3.0},
       {"A net force of 20 N acts upwards on a 2 kg ball. What is its acceleration?",

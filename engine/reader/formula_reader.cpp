@@ -2117,8 +2117,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const model::SymbolSpec& s : formula.symbols)
     if (auto it = values.find(s.name); it != values.end())
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
-  if (st.asks_magnitude && negative_stated)
-    doubts.emplace_back("the question asks for a size, but a stated value is negative");
+  // A size asked with a negative stated value is answered only when the
+  // result is not negative (checked once it is computed): two like charges'
+  // force is its own size, an unlike pair's is not.
   // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
   // given out, a negative value of an input that counts heat taken in.
   if (st.tags.contains("heat_out_stated"))

@@ -446,10 +446,18 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     // The preceding token is a number ("2 one-hour ..."), or the part of a
     // spelled number that was not read ("hundred and forty volts"): not a
     // value of its own.
+    // So is the part after "point" ("two point five newtons") or after a
+    // fraction ("half a million newtons"), which this does not read.
+    static constexpr std::string_view partial[] = {"point", "half",   "quarter", "quarters",
+                                                   "third", "thirds", "fifth",   "fifths",
+                                                   "tenth", "tenths", "of"};
     const bool after_number =
         i > 0 && (tokens[i - 1].kind == TokenKind::number || number_word(tokens[i - 1]) ||
                   scale_word(word(i - 1)) ||
-                  (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))));
+                  (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))) ||
+                  word(i - 1) == "point" ||
+                  (article(i) && std::find(std::begin(partial), std::end(partial), word(i - 1)) !=
+                                     std::end(partial)));
     const std::optional<SpelledRun> scaled = scaled_number(tokens, i);
     double value = 0;
     std::size_t skip = 0;         // tokens read before the unit word
@@ -1312,6 +1320,15 @@ void ask_after_comma(std::vector<Token>& tokens) {
     --comma;
   const std::size_t asked_words = tokens.size() - 1 - comma;
   if (comma == 0 || asked_words == 0 || asked_words > 5 || !is_mark(tokens[comma - 1], ",")) return;
+  // "..., about its central axis?": a place or a setting after the comma
+  // qualifies what the note opened with; it names no quantity.
+  static constexpr std::string_view settings[] = {"about", "at",    "in",      "on",   "from",
+                                                  "for",   "with",  "to",      "of",   "through",
+                                                  "under", "near",  "along",   "around", "inside",
+                                                  "when",  "while", "ignoring", "neglecting"};
+  if (std::find(std::begin(settings), std::end(settings), tokens[comma].folded) !=
+      std::end(settings))
+    return;
   --comma;
   bool value_before = false;
   for (std::size_t i = comma; i-- > 0;) {
@@ -1326,8 +1343,30 @@ void ask_after_comma(std::vector<Token>& tokens) {
 
 }  // namespace
 
+// "a 4.5-volt battery", "a 60-watt bulb": a unit named in full joined to
+// its number by a hyphen is written as if apart.
+std::vector<Token> hyphenated_units(std::span<const Token> written) {
+  std::vector<Token> out;
+  out.reserve(written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written[i].kind == TokenKind::mark && written[i].text == "-" && !written[i].spaced &&
+        i > 0 && written[i - 1].kind == TokenKind::number && i + 1 < written.size() &&
+        written[i + 1].kind == TokenKind::word && !written[i + 1].spaced &&
+        unit_names().contains(written[i + 1].folded)) {
+      Token unit = written[i + 1];
+      unit.spaced = true;
+      out.push_back(std::move(unit));
+      ++i;
+      continue;
+    }
+    out.push_back(written[i]);
+  }
+  return out;
+}
+
 std::vector<Token> question_tokens(std::span<const Token> written) {
-  const std::vector<Token> spelled = spelled_numbers(scientific_numbers(written));
+  const std::vector<Token> apart = hyphenated_units(written);
+  const std::vector<Token> spelled = spelled_numbers(scientific_numbers(apart));
   const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
   out.reserve(tokens.size());

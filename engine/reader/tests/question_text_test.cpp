@@ -96,6 +96,17 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"pushed with 2 thousand newtons", {{"2000", "N"}}},
       {"releases 1.5 million joules", {{"1500000", "J"}}},
       {"2 hundred N", {{"200", "N"}}},
+      // a unit named in full joined by a hyphen
+      {"from a 4.5-volt battery", {{"4.5", "V"}}},
+      {"a 60-watt bulb", {{"60", "W"}}},
+      {"a 3-phase supply", {{"3", ""}}},
+      // parts of numbers this does not read are no values at all
+      {"a force of half a million newtons", {}},
+      {"a quarter of a million newtons", {}},
+      {"three quarters of a million newtons", {}},
+      {"two point five newtons", {}},
+      {"nought point five newtons", {}},
+      {"at two point four metres per second", {}},
   };
   for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
 }
