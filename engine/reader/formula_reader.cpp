@@ -937,14 +937,10 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     targets = target_candidates(formula, *st.asked_label, st.asked_set);
     // "How deep is the well?" of a stone dropped into the well: the distance
     // it fell (not where it fell from a bridge into water).
-    if (targets.empty() && st.falls_from_asked && st.asked_label->role == "height" &&
-        std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
-            formula.requires_.end())
-      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
-        if (formula.symbols[i].kind == st.asked_label->kind &&
-            formula.symbols[i].role == "distance")
-          targets.push_back(i);
-    if (targets.empty() && st.falls_into_asked && st.asked_label->role == "depth" &&
+    // So is the height of what it fell from ("How high is the cliff?").
+    const bool fall_asked = (st.falls_from_asked && st.asked_label->role == "height") ||
+                            (st.falls_into_asked && st.asked_label->role == "depth");
+    if (targets.empty() && fall_asked &&
         std::find(formula.requires_.begin(), formula.requires_.end(), "falling") !=
             formula.requires_.end())
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
