@@ -1623,17 +1623,24 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // come out at 12 m/s?" asks for the area where the speed is 12 m/s.
   const std::string& target_role = formula.symbols[*target].role;
   const bool places = target_role == "first" || target_role == "second";
+  // The two rows from rows[k] on that hold the only two values of its kind,
+  // when k is the first of them.
+  const auto pair_from = [&](std::size_t k) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    std::vector<std::size_t> pair;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+      if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
+    if (pair.size() != 2 || pair[0] != k) return std::nullopt;
+    return std::pair{pair[0], pair[1]};
+  };
   if (st.request_sentence && (target_role == "initial" || target_role == "final" || places)) {
     const bool asks_final = target_role == "final" || target_role == "second";
     const std::string_view initial_role = places ? "first" : "initial";
     const std::string_view final_role = places ? "second" : "final";
     for (std::size_t k = 0; k < rows.size(); ++k) {
-      std::vector<std::size_t> pair;
-      for (std::size_t j = 0; j < rows.size(); ++j)
-        if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
-      if (pair.size() != 2 || pair[0] != k) continue;
-      const StatedQuantity& a = st.stated[rows[pair[0]]];
-      const StatedQuantity& b = st.stated[rows[pair[1]]];
+      const auto pair = pair_from(k);
+      if (!pair) continue;
+      const StatedQuantity& a = st.stated[rows[pair->first]];
+      const StatedQuantity& b = st.stated[rows[pair->second]];
       if (a.to || b.to || a.from || b.from || a.later || b.later) continue;
       const bool a_asked = a.sentence == *st.request_sentence;
       const bool b_asked = b.sentence == *st.request_sentence;
@@ -1645,8 +1652,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const StatedQuantity& other_state = a_asked ? b : a;
       written[(asks_final ? final_ : initial)->name] = asked_state.text;
       written[(asks_final ? initial : final_)->name] = other_state.text;
-      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
-      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->second));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->first));
       k = static_cast<std::size_t>(-1);
     }
   }
@@ -1657,12 +1664,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // one state (the one volume given) belongs to that state, the other to the
   // other state.
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    std::vector<std::size_t> pair;
-    for (std::size_t j = 0; j < rows.size(); ++j)
-      if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
-    if (pair.size() != 2 || pair[0] != k) continue;
-    const StatedQuantity& a = st.stated[rows[pair[0]]];
-    const StatedQuantity& b = st.stated[rows[pair[1]]];
+    const auto pair = pair_from(k);
+    if (!pair) continue;
+    const StatedQuantity& a = st.stated[rows[pair->first]];
+    const StatedQuantity& b = st.stated[rows[pair->second]];
     if (a.to || b.to || a.from || b.from || a.later || b.later || a.sentence == b.sentence) continue;
     // The two inputs of the pair's kind, of one family of states.
     const model::SymbolSpec* one = nullptr;
@@ -1711,8 +1716,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const model::SymbolSpec* b_input = a_input == one ? other : one;
     written[a_input->name] = a.text;
     written[b_input->name] = b.text;
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
-    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->second));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->first));
     k = static_cast<std::size_t>(-1);
   }
 
