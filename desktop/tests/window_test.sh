@@ -48,7 +48,13 @@ mark() { last | sed -n "s/.* $1=\([0-9-]*\),\([0-9-]*\).*/\1 \2/p"; }
 
 click() {
   local xy
-  xy=$(mark "$1")
+  # A control hidden in the frame that changed the page (the About window
+  # closing, say) is marked again in the next one: wait for it, bounded.
+  for _ in $(seq 30); do
+    xy=$(mark "$1")
+    [ -n "$xy" ] && break
+    sleep 0.1
+  done
   [ -n "$xy" ] || { fail "no mark $1"; return 1; }
   # shellcheck disable=SC2086
   xdotool mousemove --window "$wid" $xy click 1
