@@ -47,5 +47,20 @@ TEST(AskChangingSpeed, ASteadySpeedStillReads) {
   }, 1e-9);
 }
 
+// A bus that leaves a stop starts from rest: its acceleration and the speed
+// it reaches are read, the distance (two steps) is not.
+TEST(AskChangingSpeed, LeavingAStopStartsFromRest) {
+  expect_answered({
+      {"A bus leaves a stop and reaches 15 m/s in 10 s. What is its acceleration?",
+       "constant_acceleration_velocity", 1.5},
+      {"A bus leaves the bus stop and accelerates at 1.5 m/s^2 for 8 s. What speed does it "
+       "reach?",
+       "constant_acceleration_velocity", 12.0},
+      {"A bus passes a stop at 10 m/s and speeds up at 1 m/s^2 for 5 s. What is its final "
+       "speed?",
+       "constant_acceleration_velocity", 15.0},
+  }, 1e-9);
+}
+
 }  // namespace
 }  // namespace torven::reader
