@@ -167,6 +167,10 @@ TEST(AskEverydayThermal, ClosedVesselKeepsItsVolume) {
       {"An aerosol can holds gas at 300 kPa and 300 K. It is left in the sun and warms to 330 K. "
        "What is the final pressure?",
        "combined_gas_law", 330e3},
+      {"A tyre has a pressure of 250 kPa at 10 °C. What is its pressure on a 40 °C day?",
+       "combined_gas_law", 250e3 * 313.15 / 283.15},
+      {"A tyre is inflated to 200 kPa at 280 K. What is its pressure at 300 K?",
+       "combined_gas_law", 200e3 * 300.0 / 280.0},
   };
   expect_answered(cases);
   expect_declined({
@@ -177,6 +181,9 @@ TEST(AskEverydayThermal, ClosedVesselKeepsItsVolume) {
       "A rigid container holds gas that goes from 150 kPa to 250 kPa. What is the new volume?",
       // nothing changes: no new state is told
       "A car tyre is at 200 kPa. What is its new pressure?",
+      // a tyre's air squeezed: its volume is what changes
+      "A tyre has a volume of 10 L at 200 kPa. The air is squeezed to 8 L at constant "
+      "temperature. New pressure?",
       // the tyre's volume is said to change
       "A car tyre holds 12 L of air at 20 °C and 200 kPa. It warms to 40 °C and its volume grows "
       "to 12.5 L. What is the new pressure?",
