@@ -263,6 +263,15 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
 
 namespace {
 
+// Whether one of the phrases stands in words from words[j] on.
+bool phrase_at(const WordList& words, std::size_t j, const std::vector<WordList>& phrases) {
+  for (const WordList& phrase : phrases)
+    if (j + phrase.size() <= words.size() &&
+        std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(j)))
+      return true;
+  return false;
+}
+
 // Whether the negation at words[i] only states what every formula of a
 // physics model assumes anyway: "ignore air resistance", "no friction",
 // "neglecting heat losses", "no internal resistance", "neglect the mass of the
@@ -324,12 +333,7 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
     return true;
   std::size_t j = i + 1;
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
-  for (const WordList& phrase : assumed) {
-    if (j + phrase.size() > words.size()) continue;
-    if (std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(j)))
-      return true;
-  }
-  return false;
+  return phrase_at(words, j, assumed);
 }
 
 bool is_word(const Token& t) { return t.kind == TokenKind::word; }
@@ -556,11 +560,7 @@ bool leaves_out_gravity(const WordList& words, std::size_t i) {
       phrases.push_back(phrase_words(p));
     return phrases;
   }();
-  for (const WordList& phrase : gravity)
-    if (i + 1 + phrase.size() <= words.size() &&
-        std::equal(phrase.begin(), phrase.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1))
-      return true;
-  return false;
+  return phrase_at(words, i + 1, gravity);
 }
 
 bool holds_gravity(const model::ModelPack& pack, std::string_view key) {
@@ -578,16 +578,12 @@ void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
     if (!in_table(NegationWords, w) || states_an_assumption(words, i)) continue;
-    if (pack != nullptr && leaves_out_gravity(words, i)) {
-      for (Reading& r : readings)
-        if (holds_gravity(*pack, r.capability))
-          r.doubts.push_back("the word '" + w +
-                             "' changes the meaning in a way this reader does not read");
-      continue;
-    }
+    // Gravity left out changes only the readings whose formula holds g.
+    const bool gravity_only = pack != nullptr && leaves_out_gravity(words, i);
+    const std::string doubt =
+        "the word '" + w + "' changes the meaning in a way this reader does not read";
     for (Reading& r : readings)
-      r.doubts.push_back("the word '" + w +
-                         "' changes the meaning in a way this reader does not read");
+      if (!gravity_only || holds_gravity(*pack, r.capability)) r.doubts.push_back(doubt);
     return;
   }
 }

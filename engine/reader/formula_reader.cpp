@@ -210,6 +210,17 @@ bool sign_phrase_at(std::span<const Token> tokens, std::size_t p, const WordList
   return true;
 }
 
+// Where the value a sign phrase governs would stand: past at most four
+// linking words ("decelerates at a rate of 5 m/s^2").
+std::size_t after_sign_links(std::span<const Token> tokens, std::size_t q) {
+  for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
+                                tokens[q].kind == TokenKind::word &&
+                                in_table(SignValueLinks, tokens[q].folded);
+       ++q, ++skipped) {
+  }
+  return q;
+}
+
 bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
@@ -2749,12 +2760,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     bool all = true;
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
       if (!sign_phrase_at(tokens, p, pw)) continue;
-      std::size_t q = p + pw.size();
-      for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
-                                    tokens[q].kind == TokenKind::word &&
-                                    in_table(SignValueLinks, tokens[q].folded);
-           ++q, ++skipped) {
-      }
+      const std::size_t q = after_sign_links(tokens, p + pw.size());
       std::optional<std::size_t> found;
       for (std::size_t r = 0; r < stated.size(); ++r)
         if (stated[r].at == q && stated[r].dims == *acceleration_dims && stated[r].number > 0.0)
@@ -2791,12 +2797,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
       if (!sign_phrase_at(tokens, p, pw)) continue;
       if (p >= request_start && p < request_end) return false;
-      std::size_t q = p + pw.size();
-      for (std::size_t skipped = 0; q < tokens.size() && skipped < 4 &&
-                                    tokens[q].kind == TokenKind::word &&
-                                    in_table(SignValueLinks, tokens[q].folded);
-           ++q, ++skipped) {
-      }
+      const std::size_t q = after_sign_links(tokens, p + pw.size());
       if (q < tokens.size() && tokens[q].kind == TokenKind::number) return false;
     }
     return true;

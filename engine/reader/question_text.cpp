@@ -172,6 +172,15 @@ Token number_token(double value, std::string text, bool spaced) {
   return t;
 }
 
+// A number token written as the shortest text that reads back as `value`;
+// none when it cannot be written.
+std::optional<Token> written_number(double value, bool spaced) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (ec != std::errc()) return std::nullopt;
+  return number_token(value, std::string(buffer, end), spaced);
+}
+
 // "from 0 to 100 km/h", "between 20 and 30 degC", "from 0.45 Wb to zero":
 // two values of one range written with one unit. The number without a unit
 // takes the unit of the other ("zero" becomes 0 there).
@@ -232,12 +241,11 @@ void join_times(std::vector<Token>& tokens) {
         y < 0.0 || !(y * small < big) || x != std::floor(x))
       continue;
     const double seconds = x * big + y * small;
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
-    if (ec != std::errc()) continue;
+    std::optional<Token> number = written_number(seconds, tokens[i].spaced);
+    if (!number) continue;
     Token unit = tokens[i + 1];
     unit.text = "s";
-    tokens[i] = number_token(seconds, std::string(buffer, end), tokens[i].spaced);
+    tokens[i] = std::move(*number);
     tokens[i + 1] = std::move(unit);
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i + 2),
                  tokens.begin() + static_cast<std::ptrdiff_t>(b + 2));
@@ -432,11 +440,9 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     if (tokens[i].kind == TokenKind::number && i + 1 < n) {
       if (const std::optional<double> scale = scale_word(word(i + 1));
           scale && std::isfinite(tokens[i].number * *scale)) {
-        const double v = tokens[i].number * *scale;
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-        if (ec == std::errc()) {
-          out.push_back(number_token(v, std::string(buffer, end), tokens[i].spaced));
+        if (std::optional<Token> number =
+                written_number(tokens[i].number * *scale, tokens[i].spaced)) {
+          out.push_back(std::move(*number));
           ++i;
           continue;
         }
@@ -448,16 +454,15 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     // value of its own.
     // So is the part after "point" ("two point five newtons") or after a
     // fraction ("half a million newtons"), which this does not read.
-    static constexpr std::string_view partial[] = {"point", "half",   "quarter", "quarters",
-                                                   "third", "thirds", "fifth",   "fifths",
-                                                   "tenth", "tenths", "of"};
+    static constexpr std::array<std::string_view, 11> partial = {
+        "point", "half", "quarter", "quarters", "third", "thirds",
+        "fifth", "fifths", "tenth", "tenths", "of"};
     const bool after_number =
         i > 0 && (tokens[i - 1].kind == TokenKind::number || number_word(tokens[i - 1]) ||
                   scale_word(word(i - 1)) ||
                   (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))) ||
                   word(i - 1) == "point" ||
-                  (article(i) && std::find(std::begin(partial), std::end(partial), word(i - 1)) !=
-                                     std::end(partial)));
+                  (article(i) && in_table(partial, word(i - 1))));
     const std::optional<SpelledRun> scaled = scaled_number(tokens, i);
     double value = 0;
     std::size_t skip = 0;         // tokens read before the unit word
@@ -507,10 +512,8 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       out.push_back(tokens[i]);
       continue;
     }
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.push_back(number_token(value, ec == std::errc() ? std::string(buffer, end) : "0",
-                               tokens[i].spaced));
+    out.push_back(written_number(value, tokens[i].spaced)
+                      .value_or(number_token(value, "0", tokens[i].spaced)));
     out.push_back(tokens[i + skip]);
     i += skip + tail;
   }
@@ -1322,13 +1325,10 @@ void ask_after_comma(std::vector<Token>& tokens) {
   if (comma == 0 || asked_words == 0 || asked_words > 5 || !is_mark(tokens[comma - 1], ",")) return;
   // "..., about its central axis?": a place or a setting after the comma
   // qualifies what the note opened with; it names no quantity.
-  static constexpr std::string_view settings[] = {"about", "at",    "in",      "on",   "from",
-                                                  "for",   "with",  "to",      "of",   "through",
-                                                  "under", "near",  "along",   "around", "inside",
-                                                  "when",  "while", "ignoring", "neglecting"};
-  if (std::find(std::begin(settings), std::end(settings), tokens[comma].folded) !=
-      std::end(settings))
-    return;
+  static constexpr std::array<std::string_view, 19> settings = {
+      "about", "at",   "in",    "on",     "from",   "for",  "with",  "to",       "of", "through",
+      "under", "near", "along", "around", "inside", "when", "while", "ignoring", "neglecting"};
+  if (in_table(settings, tokens[comma].folded)) return;
   --comma;
   bool value_before = false;
   for (std::size_t i = comma; i-- > 0;) {
