@@ -167,8 +167,7 @@ constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "di
 // and lighter masses are 5 kg and 3 kg".
 bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size_t used) {
   const auto word = [&](std::size_t k) -> std::string_view {
-    return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
-                                                                  : std::string_view();
+    return word_at(tokens, k);
   };
   const auto is_copula = [&](std::size_t k) {
     return word(k) == "are" || word(k) == "were" || word(k) == "be";

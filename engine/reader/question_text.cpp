@@ -300,9 +300,7 @@ struct SpelledRun {
 };
 std::optional<SpelledRun> scaled_number(std::span<const Token> tokens, std::size_t i) {
   auto word = [&](std::size_t k) -> std::string_view {
-    return k < tokens.size() && tokens[k].kind == TokenKind::word
-               ? std::string_view(tokens[k].folded)
-               : std::string_view();
+    return word_at(tokens, k);
   };
   double total = 0;
   double group = 0;  // the part below the last "thousand" or "million"
@@ -386,8 +384,7 @@ std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
 std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   const std::size_t n = tokens.size();
   auto word = [&](std::size_t k) -> std::string_view {
-    return k < n && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
-                                                      : std::string_view();
+    return word_at(tokens, k);
   };
   auto article = [&](std::size_t k) { return word(k) == "a" || word(k) == "an"; };
   // "one revolution every 40 s" counts turns, a period's worth: a spelled
@@ -631,9 +628,7 @@ bool currency_word(std::string_view w) {
 
 void drop_asides(std::vector<Token>& tokens) {
   auto word = [&](std::size_t k) -> std::string_view {
-    return k < tokens.size() && tokens[k].kind == TokenKind::word
-               ? std::string_view(tokens[k].folded)
-               : std::string_view();
+    return word_at(tokens, k);
   };
   auto mark = [&](std::size_t k, std::string_view m) {
     return k < tokens.size() && is_mark(tokens[k], m);
@@ -893,9 +888,7 @@ void phrasal_requests(std::vector<Token>& tokens) {
     }
   }
   auto word = [&](std::size_t k) -> std::string_view {
-    return k < tokens.size() && tokens[k].kind == TokenKind::word
-               ? std::string_view(tokens[k].folded)
-               : std::string_view();
+    return word_at(tokens, k);
   };
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
     // "Work it out." asks as "Find it." does.

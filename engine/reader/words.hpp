@@ -104,6 +104,12 @@ inline constexpr std::array<std::string_view, 26> ListNouns = {
 };
 
 // Exact, case-sensitive membership in one of the tables above.
+// The folded word at tokens[k]; empty for a number or a mark, or past the end.
+inline std::string_view word_at(std::span<const Token> tokens, std::size_t k) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                : std::string_view();
+}
+
 template <std::size_t N>
 bool in_table(const std::array<std::string_view, N>& table, std::string_view word) {
   for (std::string_view w : table)
