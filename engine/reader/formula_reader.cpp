@@ -162,38 +162,103 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
                                                              "would", "could", "can"};
 
-// Whether the value at tokens[at] (its unit taking `used` tokens after it)
-// is one of two values listed after names listed the same way: "The heavier
-// and lighter masses are 5 kg and 3 kg".
-bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size_t used) {
+// A value listed after names listed the same way: "The input and output
+// powers of a motor are 500 W and 400 W". The words near such a value are
+// not its own; its name is the one in the same place of the list.
+struct ListedValue {
+  bool second = false;  // the second of the two values
+  // Its name's words (the shared head noun included: "input powers"), then
+  // the words of what both belong to ("motor"); empty when the name could
+  // not be cut out of the list, so that nothing names the value.
+  std::vector<WeightedWord> words;
+};
+
+// The listed value at tokens[at] (its unit taking `used` tokens after it);
+// none when it is not one of two values listed after two names.
+std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std::size_t at,
+                                              std::size_t used) {
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
   const auto is_copula = [&](std::size_t k) {
     return word(k) == "are" || word(k) == "were" || word(k) == "be";
   };
-  // The subject before the verb at `verb` names two things joined by "and".
-  const auto listed_subject = [&](std::size_t verb) {
-    for (std::size_t k = verb; k-- > 0;) {
-      if (tokens[k].kind == TokenKind::mark &&
-          std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos)
-        return false;
-      if (tokens[k].kind == TokenKind::number) return false;
-      if (word(k) == "and") return true;
-    }
-    return false;
+  const auto ends_clause = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::mark &&
+           std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos;
   };
+  // The "and" of the subject before the verb at `verb`, which names two
+  // things.
+  const auto listed_subject = [&](std::size_t verb) -> std::optional<std::size_t> {
+    for (std::size_t k = verb; k-- > 0;) {
+      if (ends_clause(k) || tokens[k].kind == TokenKind::number) return std::nullopt;
+      if (word(k) == "and") return k;
+    }
+    return std::nullopt;
+  };
+  ListedValue listed;
+  std::size_t verb = 0;
   // The first of the two: after the verb, and "and" and a number after it.
   if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
-      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number)
-    return listed_subject(at - 1);
-  // The second: after "and", with the first value and the verb before it.
-  if (at < 2 || word(at - 1) != "and") return false;
-  std::size_t k = at - 1;
-  while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
-  if (k == 0 || tokens[k - 1].kind != TokenKind::number) return false;
-  const std::size_t first = k - 1;
-  return first > 0 && is_copula(first - 1) && listed_subject(first - 1);
+      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number) {
+    verb = at - 1;
+  } else {
+    // The second: after "and", with the first value and the verb before it.
+    if (at < 2 || word(at - 1) != "and") return std::nullopt;
+    std::size_t k = at - 1;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+    if (k == 0 || tokens[k - 1].kind != TokenKind::number) return std::nullopt;
+    const std::size_t first = k - 1;
+    if (first == 0 || !is_copula(first - 1)) return std::nullopt;
+    verb = first - 1;
+    listed.second = true;
+  }
+  const std::optional<std::size_t> joint = listed_subject(verb);
+  if (!joint) return std::nullopt;
+
+  static constexpr std::array<std::string_view, 12> determiners = {
+      "the", "a", "an", "its", "their", "his", "her", "this", "that", "these", "those", "each"};
+  static constexpr std::array<std::string_view, 10> links = {"of", "for", "in", "on", "from",
+                                                             "to", "at", "by", "with", "through"};
+  const auto possessive = [&](std::size_t k) {
+    const std::string& text = tokens[k].text;
+    return text.ends_with("'s") || text.ends_with("\u2019s") || text.ends_with("s'");
+  };
+  std::vector<std::size_t> left, right, context;
+  // The first name: back from "and" to a determiner or an owner ("A
+  // motor's"), at most three words.
+  for (std::size_t k = *joint; k-- > 0 && left.size() <= 3;) {
+    if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
+        in_table(determiners, tokens[k].folded))
+      break;
+    if (possessive(k)) {
+      context.push_back(k);
+      break;
+    }
+    left.insert(left.begin(), k);
+  }
+  // The second name: after "and" to the verb or to a linking word; what
+  // follows that word is what both belong to ("of a motor").
+  std::size_t k = *joint + 1;
+  while (k < verb && in_table(determiners, word(k))) ++k;
+  for (; k < verb && !in_table(links, word(k)); ++k) {
+    if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty()) return listed;
+    right.push_back(k);
+  }
+  for (; k < verb; ++k)
+    if (tokens[k].kind == TokenKind::word) context.push_back(k);
+  if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3) return listed;
+  std::vector<std::size_t> own = listed.second ? right : left;
+  // "The input and output powers": one word before "and" shares the head
+  // noun that ends the second name.
+  if (!listed.second && left.size() == 1 && right.size() >= 2) own.push_back(right.back());
+  const auto add = [&](std::size_t t, float weight) {
+    for (const std::string& piece : hyphen_parts(without_apostrophes(tokens[t].folded)))
+      if (!piece.empty() && !is_stop_form(piece)) listed.words.push_back({piece, weight});
+  };
+  for (std::size_t t : own) add(t, 1.0f);
+  for (std::size_t t : context) add(t, 0.8f);
+  return listed;
 }
 
 // Whether the words of a sign phrase stand at tokens[p]; a phrase of one
@@ -2520,12 +2585,13 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     q.wide_words = wide_clause_words(tokens, i, used);
     // "Its power input and useful output are 500 W and 400 W": the names
     // and the values are listed apart, so the words near a value are not its
-    // own. Left without words, the two are told apart as values the words do
-    // not tell apart are (by their sizes where the formula says which is
-    // larger), or not at all.
-    if (listed_after_names(tokens, i, used)) {
-      q.words.clear();
-      q.wide_words.clear();
+    // own; the name in its place of the list is. A name that cannot be cut
+    // out leaves the value without words: the two are then told apart as
+    // values the words do not tell apart are, or not at all.
+    if (std::optional<ListedValue> listed = listed_after_names(tokens, i, used)) {
+      q.words = listed->words;
+      q.wide_words = std::move(listed->words);
+      q.listed = true;
     }
     if (const std::size_t next = i + used + 1; next < tokens.size()) {
       static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
@@ -2706,11 +2772,26 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const ReaderTerms& terms = *pack_terms;
   const WordList words = question_words(tokens);
 
-  for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase))
-      notes.push_back("the wording '" + phrase + "' is not read by this reader");
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
+  // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
+  // listing reads the word that closes it.
+  const auto closes_listing = [&](std::size_t k) {
+    while (k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text == ",") --k;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+    return k > 0 && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+             return q.at == k - 1 && q.listed;
+           });
+  };
+  const auto listing_read = [&](const std::string& phrase) {
+    if (phrase != "respectively") return false;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
+    return true;
+  };
+  for (const std::string& phrase : terms.unsupported)
+    if (phrase_matches(words, phrase) && !listing_read(phrase))
+      notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
   // that acceleration against the motion (-5 m/s^2). Formulas that relate
