@@ -17,6 +17,7 @@ namespace {
 using ask_cases::Case;
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
+using ask_cases::g0;
 
 constexpr double k_coulomb = 8.9875517923e9;
 constexpr double G = 6.6743e-11;
@@ -123,6 +124,31 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
 }
 
 // A time written in two parts ("2 minutes 30 seconds") is one time.
+// "A 1 500 kg car": a space between groups of three digits, as SI style
+// writes thousands. A digit that counts bodies ("5 100 g masses") stays a
+// count.
+TEST(AskWrittenValues, ThousandsWrittenWithASpace) {
+  expect_answered({
+      {"A 1 500 kg car accelerates at 2 m/s^2. What is the net force?", "newton_second_law",
+       3000.0},
+      {"A car of mass 1 500 kg travels at 20 m/s. What is its kinetic energy?", "kinetic_energy",
+       300000.0},
+      {"A 2 500 W kettle runs for 2 minutes. How much energy does it use?", "average_power",
+       300000.0},
+      {"A helicopter of mass 3 000 kg hovers at 1 200 m above the ground. What is its "
+       "gravitational potential energy?",
+       "gravitational_potential_energy", 3000.0 * g0 * 1200.0},
+      {"A 12 500 kg lorry moves at 10 m/s. What is its momentum?", "momentum", 125000.0},
+  });
+  expect_declined({
+      // five masses of 100 g each: a total the reader does not take as 5100 g
+      "5 100 g masses hang from a spring of constant 50 N/m. What is the extension?",
+      "A battery is connected to 3 200 ohm resistors in series. What is the total resistance?",
+      // no acceleration
+      "A 1 500 kg car travels at 20 m/s. What is the net force?",
+  });
+}
+
 TEST(AskWrittenValues, ATimeInTwoPartsIsOneTime) {
   const std::vector<Case> cases = {
       {"A car travels 3 km in 2 minutes 30 seconds. What is its average speed?", "average_speed",

@@ -1395,7 +1395,27 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
           ++k;
         }
         const std::size_t groups = k - i;
-        const bool counted = (t.text.size() == 1 || groups > 1) && tokens[k].text != "000";
+        // "A 1 500 kg car", "of mass 1 500 kg", "weighs 2 500 N": after an
+        // article, a verb that states a value or a quantity's name, the
+        // digit is no count of bodies.
+        static constexpr std::array<std::string_view, 26> value_before = {
+            "a",        "an",     "is",       "was",      "weighs",   "weighing", "mass",
+            "weight",   "load",   "at",       "about",    "around",   "roughly",  "approximately",
+            "nearly",   "speed",  "distance", "height",   "altitude", "depth",    "length",
+            "power",    "energy", "force",    "pressure", "frequency"};
+        const auto value_position = [&] {
+          if (out.empty()) return false;
+          const Token& b = out.back();
+          if (b.kind == TokenKind::mark) return b.text == "=";
+          if (b.kind != TokenKind::word) return false;
+          if (b.folded == "of")
+            return out.size() >= 2 && out[out.size() - 2].kind == TokenKind::word &&
+                   in_table(value_before, out[out.size() - 2].folded) &&
+                   out[out.size() - 2].folded.size() > 2;
+          return in_table(value_before, b.folded);
+        };
+        const bool counted = ((t.text.size() == 1 && !value_position()) || groups > 1) &&
+                             tokens[k].text != "000";
         const bool listed = k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::number;
         if (groups > 0 && !counted && !listed && t.text[0] != '+' && t.text[0] != '-') {
           digits = std::move(spaced);

@@ -119,6 +119,16 @@ TEST(QuestionText, ThousandsWrittenWithSpacesReadAsOneNumber) {
       {"a 2 000 kg car", {{"2000", "kg"}}},
       // one digit before a single group: a count and a value
       {"5 100 g masses", {{"5", ""}, {"100", "g"}}},
+      {"a set of 5 100 g masses", {{"5", ""}, {"100", "g"}}},
+      {"connected to 3 200 ohm resistors", {{"3", ""}, {"200", "ohm"}}},
+      // unless it stands where a value does: after an article, a quantity's
+      // name or a verb that states one
+      {"a 1 500 kg car", {{"1500", "kg"}}},
+      {"a car of mass 1 500 kg", {{"1500", "kg"}}},
+      {"a mass of 2 500 kg", {{"2500", "kg"}}},
+      {"the crate weighs 2 500 N", {{"2500", "N"}}},
+      {"flies at 1 200 m", {{"1200", "m"}}},
+      {"a load = 4 500 N", {{"4500", "N"}}},
       // a list, and a group that another number follows
       {"values 5 100 200", {{"5", ""}, {"100", ""}, {"200", ""}}},
       {"12 000 500 m", {{"12", ""}, {"000", ""}, {"500", "m"}}},
