@@ -149,6 +149,29 @@ TEST(AskWrittenValues, ThousandsWrittenWithASpace) {
   });
 }
 
+// "a two hundred and forty volt supply": a spelled number used as an
+// adjective, after an article, names the size of one thing.
+TEST(AskWrittenValues, SpelledNumberBeforeASingularUnit) {
+  expect_answered({
+      {"A 60 W lamp is run from a two hundred and forty volt supply. What current flows?",
+       "electrical_power", 0.25},
+      {"A kettle draws 10 A from a two hundred and thirty volt mains supply. What is its power?",
+       "electrical_power", 2300.0},
+      {"A three hundred watt motor runs for two minutes. How much energy does it use?",
+       "average_power", 36000.0},
+      {"A one hundred and twenty ohm resistor carries 2 A. What is the voltage across it?",
+       "ohms_law", 240.0},
+      {"A crane lifts a two thousand kilogram load through 5 m. How much work is done?",
+       "gravitational_potential_energy", 2000.0 * g0 * 5.0},
+  });
+  expect_declined({
+      // two batteries of a hundred volts, or batteries of two hundred: not read
+      "Two hundred volt batteries are connected to a 4 ohm resistor. What current flows?",
+      // no current
+      "A two hundred and forty volt supply runs a lamp. What current flows?",
+  });
+}
+
 TEST(AskWrittenValues, ATimeInTwoPartsIsOneTime) {
   const std::vector<Case> cases = {
       {"A car travels 3 km in 2 minutes 30 seconds. What is its average speed?", "average_speed",

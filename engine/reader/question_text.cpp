@@ -466,9 +466,12 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     std::size_t tail = 0;         // "and a half" read after the unit word
     if (after_number) {
     } else if (scaled) {
-      // "two hundred and forty volts", "a thousand metres"
+      // "two hundred and forty volts", "a thousand metres"; after an
+      // article the unit's singular names one thing's size: "a two hundred
+      // and forty volt supply".
       if ((unit_word(i + scaled->tokens) &&
-           (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens))) ||
+           (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens) ||
+            (i > 0 && article(i - 1)))) ||
           counted_turns(i + scaled->tokens))
         value = scaled->value, skip = scaled->tokens;
       else {
