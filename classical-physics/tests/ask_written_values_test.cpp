@@ -172,6 +172,27 @@ TEST(AskWrittenValues, SpelledNumberBeforeASingularUnit) {
   });
 }
 
+// "in a minute", "for an hour", "1800 J of work per minute": the article,
+// or "per" after an amount, counts one of the time.
+TEST(AskWrittenValues, OneUnitOfTimeCountedByItsArticle) {
+  expect_answered({
+      {"A lamp uses 3 thousand joules in a minute. What is its power?", "average_power", 50.0},
+      {"A motor does 1800 J of work per minute. What is its power?", "average_power", 30.0},
+      {"A pump uses 7200 kJ in an hour. What is its power?", "average_power", 2000.0},
+      {"A 2 kW heater runs for an hour. How much energy does it use?", "average_power", 7.2e6},
+      {"A current of 2 A flows for a minute. How much charge passes?", "charge_from_current",
+       120.0},
+      {"A car travels 90 km in an hour. What is its average speed?", "average_speed", 25.0},
+  });
+  expect_declined({
+      // a count of events in a minute is a rate, not a time of one event
+      "Ten cars pass in a minute. What is the frequency?",
+      "Ten cars pass each minute. What is the frequency?",
+      // "a second" that orders
+      "A heater supplies 500 J for a second time. What is its power?",
+  });
+}
+
 TEST(AskWrittenValues, ATimeInTwoPartsIsOneTime) {
   const std::vector<Case> cases = {
       {"A car travels 3 km in 2 minutes 30 seconds. What is its average speed?", "average_speed",

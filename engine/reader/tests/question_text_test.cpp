@@ -76,7 +76,17 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"two resistors of 4 ohm", {{"4", "ohm"}}},
       {"the second ball moves at 3 m/s", {{"3", "m/s"}}},
       {"one of the two masses is 2 kg", {{"2", "kg"}}},
-      {"how far in an hour", {}},
+      {"an hour later", {}},
+      {"for a second time", {}},
+      {"a second ball", {}},
+      // an article after "in" or "for" counts one of the time
+      {"how far in an hour", {{"1", "h"}}},
+      {"uses 3000 J in a minute.", {{"3000", "J"}, {"1", "min"}}},
+      {"does 1800 J of work per minute", {{"1800", "J"}, {"1", "min"}}},
+      // not when the sentence counts events, nor a unit's "per"
+      {"ten cars pass in a minute", {}},
+      {"5 lorries cross the 400 m bridge each minute", {{"5", ""}, {"400", "m"}}},
+      {"gains 2 m/s every second", {{"2", "m/s"}}},
       {"2 one hour shifts", {{"2", ""}}},
       {"one revolution every 40 s", {{"40", "s"}}},
       {"a two hour journey", {{"2", "h"}}},
