@@ -102,7 +102,7 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 }
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
-// is "release"); "give off" and "give out" are read beside them.
+// is "release"); "give off", "given out" and the like are read beside them.
 constexpr std::array<std::string_view, 12> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
     "removed", "extracted",
@@ -2207,7 +2207,40 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // It is the size asked for where the question asks what is given out ("How
   // much heat is released ...", "By how much does it contract ..."); a change
   // worked out from two stated values ("from 5 L to 3 L") has its sign.
-  if ((st.tags.contains("cooled_by") || st.tags.contains("decrease_words")) && !st.asks_given_out)
+  // What is given out of a quantity the formula counts as taken in ("heat
+  // absorbed by the body", "change in length") is never a positive result
+  // of it: that body is heated. A fall written as a size ("cools by 30 K")
+  // gives, in a formula proportional to it, the amount given out as it is.
+  const model::SymbolSpec& asked = formula.symbols[*target];
+  const bool taken_in = [&] {
+    if (asked.sign != "any" || formula.lhs != asked.name) return false;
+    const std::vector<std::string> desc = index::text_words(asked.desc);
+    return std::ranges::any_of(desc, [](const std::string& w) {
+      return w == "absorbed" || w == "added" || w == "change";
+    });
+  }();
+  // Whether the formula's result is a product of its inputs in which the
+  // input named appears once, to the first power: it flips sign with it.
+  const auto proportional_to = [&](const std::string& name) {
+    const std::size_t eq = formula.equation.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string_view rhs = std::string_view(formula.equation).substr(eq + 1);
+    if (rhs.find_first_of("+-") != std::string_view::npos) return false;
+    std::size_t found = 0, at = std::string_view::npos;
+    for (std::size_t k = rhs.find(name); k != std::string_view::npos; k = rhs.find(name, k + 1)) {
+      const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      if ((k > 0 && part(rhs[k - 1])) || (k + name.size() < rhs.size() && part(rhs[k + name.size()])))
+        continue;
+      ++found;
+      at = k;
+    }
+    if (found != 1) return false;
+    std::size_t after = at + name.size();
+    while (after < rhs.size() && rhs[after] == ' ') ++after;
+    return after >= rhs.size() || rhs[after] != '^';
+  };
+  bool size_given_out = false;
+  if (st.tags.contains("cooled_by") || st.tags.contains("decrease_words"))
     for (const model::SymbolSpec* s : inputs) {
       if (s->sign != "any" || !values.contains(s->name)) continue;
       const std::vector<std::string> desc = index::text_words(s->desc);
@@ -2216,7 +2249,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const bool stated_size =
           !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
                                                 [&](const StatedQuantity& q) { return q.text == text; });
-      if (stated_size) doubts.push_back("the decrease is not read with its sign");
+      if (!stated_size) continue;
+      if (st.asks_given_out && (!taken_in || proportional_to(s->name)))
+        size_given_out = true;
+      else
+        doubts.push_back("the decrease is not read with its sign");
     }
   // A change of length is smaller than the length it changes: values that
   // say otherwise were placed the wrong way round ("a 5 m long rod contracts
@@ -2298,6 +2335,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   reading.target = t.name;
   reading.score = rank_score;
   reading.asks_size = st.asks_magnitude || st.asks_given_out;
+  reading.given_out = st.asks_given_out && taken_in && !size_given_out;
   // "By how much does its kinetic energy increase?": a negative change is no
   // increase.
   for (std::string_view w : {"increase", "gain"})
@@ -4003,10 +4041,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   bool asks_given_out = false;
+  // "assuming no heat is lost", "none is lost": an assumption, not the request.
+  const auto denied = [&](std::size_t i) {
+    for (std::size_t k = i, seen = 0; k-- > start && seen < 3; ++seen) {
+      const std::string_view w = word_at(tokens, k);
+      if (w == "no" || w == "not" || w == "none" || w == "without" || w == "never") return true;
+    }
+    return false;
+  };
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::word &&
+    if (tokens[i].kind == TokenKind::word && !denied(i) &&
         (in_table(GivenOutWords, tokens[i].folded) ||
-         ((tokens[i].folded == "give" || tokens[i].folded == "gives") && i + 1 < tokens.size() &&
+         ((tokens[i].folded == "give" || tokens[i].folded == "gives" ||
+           tokens[i].folded == "given" || tokens[i].folded == "gave" ||
+           tokens[i].folded == "giving") &&
+          i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
   constexpr std::array<std::string_view, 10> deformed = {
