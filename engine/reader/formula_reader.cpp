@@ -3869,8 +3869,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
-    // The passive says the same: "What frequency is heard by the listener?"
-    constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    // The passive says the same: "What frequency is heard by the listener?",
+    // and so does "has" before the subject: "How many turns has the secondary?"
+    constexpr std::array<std::string_view, 6> passive = {"is", "are", "was", "were", "has", "have"};
     // Without a verb, the place named straight after the quantity: "How
     // many turns on the secondary?", "What voltage across the resistor?"
     constexpr std::array<std::string_view, 4> place = {"on", "in", "across", "through"};
