@@ -2281,6 +2281,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
   // bounces back (a negative velocity) is not shown as a negative speed.
+  // "the magnitude of the force between them" of a formula that says what its
+  // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
+  // size asked is the size of the result, whichever way it points. Not of an
+  // increase or a quantity given out, whose sign says what happened.
+  if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
+    bool convention = false;
+    for (const std::string& a : formula.assumptions)
+      if (a.find(t.name + " < 0") != std::string::npos ||
+          a.find("negative " + t.name + " ") != std::string::npos)
+        convention = true;
+    bool increase = false;
+    for (std::string_view w : {"increase", "gain"})
+      if (st.asked_set.contains(index::normalize_word(w))) increase = true;
+    reading.size_of_signed = convention && !increase;
+  }
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||

@@ -31,6 +31,9 @@ struct Reading {
   float score = 0.0f;                 // rank score plus own score
   float own_score = 0.0f;             // how well the asked quantity matched
   bool asks_size = false;             // "the magnitude of ...": a negative result is no answer
+  // ... unless the formula states what its negative result means ("F < 0 an
+  // attraction"): the magnitude asked is then the result's size.
+  bool size_of_signed = false;
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
