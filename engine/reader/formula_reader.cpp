@@ -537,12 +537,13 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
 
 // Whether the stated value is of the input's dimension and may be its value:
 // a state ("water at 20 degC") is never a change of that quantity.
-// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm": the size of
-// a body, which is never its distance from something.
+// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm", "a 40 cm
+// length of wire": the size of a body, which is never its distance from
+// something.
 bool size_of_body(const StatedQuantity& q) {
-  static constexpr std::array<std::string_view, 13> sized = {
+  static constexpr std::array<std::string_view, 14> sized = {
       "long", "wide", "tall", "thick", "wire", "cable", "rod", "conductor", "bar", "strip", "tube",
-      "coil", "solenoid"};
+      "coil", "solenoid", "length"};
   return in_table(sized, q.next_word) ||
          (!q.named_before.empty() && q.named_before.back() == "length") ||
          (!q.words.empty() && q.words[0].weight == 1.0f && q.words[0].word == "length");
@@ -975,6 +976,45 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
 
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
   return number_with_unit(model::repr_float(implied_for(st, v, input)), v.unit);
+}
+
+// "A student measures 3.0 V, 0.25 A and a length of 50 cm for a wire. Find its
+// resistance.", "A 2 m long wire carries 5 A. What is the field 10 cm from
+// it?": the size of the body the question is about, which no input of the
+// formula can take (it has no length, or only distances from the body). It
+// describes the body. Kept where the question speaks of something per length
+// or of each piece, and, for a formula without a length, where the request
+// itself states a value (a piece of another length may be asked). A distance
+// from the body is read only when it is stated apart and is shorter than the
+// body (the formula holds close to a long body).
+bool unused_body_size(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  const model::Dimension* length = kind_dimension(st.pack, "length");
+  if (length == nullptr || q.dims != *length || !q.symbol.empty() || !size_of_body(q)) return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (can_take(st.pack, q, s)) return false;
+  for (std::string_view w : {"per", "each", "every", "unit"})
+    if (std::find(st.words.begin(), st.words.end(), w) != st.words.end()) return false;
+  if (!has_dimension(st.pack, formula, q.dims)) {
+    // Only a conductor's length beside a law of its current: a pendulum's or a
+    // string's length would be a second statement of what the formula finds.
+    const bool electric = std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
+      return s.kind == "current" || s.kind == "voltage" || s.kind == "resistance";
+    });
+    if (!electric || !st.request_sentence) return false;
+    return std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& other) {
+      return other.sentence == *st.request_sentence;
+    });
+  }
+  const std::optional<double> size = stated_si(q);
+  if (!size) return false;
+  bool distance = false;
+  for (const StatedQuantity& other : st.stated) {
+    if (&other == &q || other.dims != q.dims) continue;
+    const std::optional<double> d = stated_si(other);
+    if (size_of_body(other) || !d || !(*d < *size)) return false;
+    distance = true;
+  }
+  return distance;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1459,7 +1499,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q)) continue;
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+      continue;
     rows.push_back(r);
   }
 
@@ -2343,6 +2384,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
   // bounces back (a negative velocity) is not shown as a negative speed.
+  // "the magnitude of the force between them" of a formula that says what its
+  // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
+  // size asked is the size of the result, whichever way it points. Not of an
+  // increase or a quantity given out, whose sign says what happened.
+  if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
+    bool convention = false;
+    for (const std::string& a : formula.assumptions)
+      if (a.find(t.name + " < 0") != std::string::npos ||
+          a.find("negative " + t.name + " ") != std::string::npos)
+        convention = true;
+    bool increase = false;
+    for (std::string_view w : {"increase", "gain"})
+      if (st.asked_set.contains(index::normalize_word(w))) increase = true;
+    reading.size_of_signed = convention && !increase;
+  }
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -3947,8 +4003,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
-    // The passive says the same: "What frequency is heard by the listener?"
-    constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    // The passive says the same: "What frequency is heard by the listener?",
+    // and so does "has" before the subject: "How many turns has the secondary?"
+    constexpr std::array<std::string_view, 6> passive = {"is", "are", "was", "were", "has", "have"};
     // Without a verb, the place named straight after the quantity: "How
     // many turns on the secondary?", "What voltage across the resistor?"
     constexpr std::array<std::string_view, 4> place = {"on", "in", "across", "through"};

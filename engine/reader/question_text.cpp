@@ -62,6 +62,10 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
+        // unit is written so. ("MS" stays unread: a megasecond, a millisecond
+        // or a metre per second.)
+        {"kg", "kg"},          {"km", "km"},
         // The prefixed ohm as it is spoken, its vowels run together.
         {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
         // The ohm written with a capital ("Ohm", "kOhm"): the folded word.
