@@ -2291,9 +2291,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
                                                 [&](const StatedQuantity& q) { return q.text == text; });
       if (!stated_size) continue;
-      if (st.asks_given_out && (!taken_in || proportional_to(s->name)))
+      if (st.asks_given_out && (!taken_in || proportional_to(s->name))) {
+        // The fall is placed with its sign, so that the form shows a
+        // cooling (dT = -30 K) and the result its own sign; the size of
+        // that negative result is what the question asks.
         size_given_out = true;
-      else
+        for (auto& [name, value] : reading.values)
+          if (name == s->name) value = StatedValue::text("-" + text);
+      } else
         doubts.push_back("the decrease is not read with its sign");
     }
   // A change of length is smaller than the length it changes: values that
@@ -2399,6 +2404,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
   }
+  if (size_given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -2866,6 +2872,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const ReaderTerms& terms = *pack_terms;
   const WordList words = question_words(tokens);
 
+  // "the total time of flight", "its total time in the air": "total" of a
+  // time that already spans the whole flight adds no stage to it.
+  const auto whole_flight = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.size() != 2 || pw[0] != "total" || pw[1] != "time") return false;
+    const auto next_are = [&](std::size_t at, std::initializer_list<std::string_view> next) {
+      std::size_t k = at;
+      for (std::string_view w : next)
+        if (k >= words.size() || words[k++] != w) return false;
+      return true;
+    };
+    bool any = false;
+    for (std::size_t i = 0; i + 2 <= words.size(); ++i) {
+      if (words[i] != "total" || words[i + 1] != "time") continue;
+      if (!next_are(i + 2, {"of", "flight"}) && !next_are(i + 2, {"in", "the", "air"}) &&
+          !next_are(i + 2, {"in", "air"}))
+        return false;
+      any = true;
+    }
+    return any;
+  };
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
@@ -2884,7 +2911,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     return true;
   };
   for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && !listing_read(phrase))
+    if (phrase_matches(words, phrase) && !listing_read(phrase) && !whole_flight(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -3227,6 +3254,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
+  // far does it travel horizontally?": launched level, a body keeps its
+  // sideways speed while it falls, so the distance asked sideways over a
+  // stated time is at that constant speed; its fall is no part of it. Read
+  // so only for a launch told horizontal before the request, with no angle
+  // stated.
+  if (has_request && tags.contains("horizontal_launch") && !tags.contains("accelerated")) {
+    const auto stated_kind = [&](std::string_view kind) {
+      const model::Dimension* d = kind_dimension(pack, kind);
+      return d != nullptr && std::any_of(stated.begin(), stated.end(),
+                                         [&](const StatedQuantity& q) { return q.dims == *d; });
+    };
+    const auto word_in = [&](std::size_t from, std::size_t to,
+                             std::initializer_list<std::string_view> any) {
+      for (std::size_t i = from; i < to && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    // A distance asked of a level launch ("How far from the base of the
+    // cliff does it land?") is the sideways one unless the request names the
+    // fall.
+    if (word_in(start, end, {"far", "distance"}) &&
+        !word_in(start, end, {"fall", "falls", "fallen", "fell", "drop", "drops", "dropped",
+                              "down", "vertically", "vertical", "high", "height", "deep"})) {
+      tags.erase("falling");
+      tags.erase("dropped");
+      if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
+          !stated_kind("angle"))
+        tags.erase("horizontal_launch");
+    }
+  }
   // "how far do I travel before I even touch the brake?", "the distance
   // covered before braking": the motion asked ends where the braking
   // begins, so it is at the steady speed (the thinking distance). Only with
@@ -4086,8 +4146,26 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // A body let go from the thing the request ends on ("dropped from a
   // cliff ... How high is the cliff?"), not thrown or launched from it.
   bool falls_from_asked = false;
-  if (has_request && end > start + 1 && end <= tokens.size() &&
-      tokens[end - 1].kind == TokenKind::word && tags.contains("falling") &&
+  // "... hit the water 2 s later. How high is the bridge above the water?":
+  // a place named after the asked noun, which the question told before, is
+  // where the fall ends (not "above the riverbed", told nowhere else).
+  std::size_t noun_end = end;
+  if (has_request && end >= start + 4 && end <= tokens.size() &&
+      tokens[end - 1].kind == TokenKind::word) {
+    const auto word_is = [&](std::size_t k, std::string_view w) {
+      return tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+    };
+    std::size_t above = end;
+    if (word_is(end - 2, "above"))
+      above = end - 2;
+    else if (end >= start + 5 && word_is(end - 3, "above") && word_is(end - 2, "the"))
+      above = end - 3;
+    bool told = false;
+    for (std::size_t k = 0; k < start && !told; ++k) told = word_is(k, tokens[end - 1].folded);
+    if (above < end && told) noun_end = above;
+  }
+  if (has_request && noun_end > start + 1 && noun_end <= tokens.size() &&
+      tokens[noun_end - 1].kind == TokenKind::word && tags.contains("falling") &&
       !tags.contains("thrown_up") && !tags.contains("climbing") &&
       !tags.contains("horizontal_launch")) {
     constexpr std::array<std::string_view, 12> launched = {
@@ -4098,11 +4176,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     constexpr std::array<std::string_view, 12> moving = {
         "moving", "moves", "sinking", "sinks", "downward", "downwards",
         "upward", "upwards", "rising", "rises", "ascending", "descending"};
-    const bool thrown = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
-      return in_table(launched, w) || in_table(moving, w) || w.starts_with("descend") ||
-             w.starts_with("ascend");
-    });
-    const std::string& noun = tokens[end - 1].folded;
+    // "it hit the water 2 s later", "and struck the ground" tell where the
+    // fall ends; a ball "is hit" off a cliff, or one a golfer hit, is
+    // launched.
+    constexpr std::array<std::string_view, 7> arriving = {"it",    "and",   "then", "they",
+                                                          "which", "until", "before"};
+    bool thrown = false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const std::string& w = words[k];
+      const bool arrives = (w == "hit" || w == "struck") && k > 0 && in_table(arriving, words[k - 1]);
+      if ((in_table(launched, w) && !arrives) || in_table(moving, w) || w.starts_with("descend") ||
+          w.starts_with("ascend"))
+        thrown = true;
+    }
+    const std::string& noun = tokens[noun_end - 1].folded;
     for (std::size_t i = 0; i + 2 < start && !falls_from_asked && !thrown; ++i) {
       if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "from" && tokens[i].folded != "off"))
         continue;
