@@ -3166,6 +3166,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "man", "woman", "boy", "girl", "climber", "pilot"};
       if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
     }
+  // "A speedboat travelling at 15 m/s", "a lorry that is going at 20 m/s": the
+  // speed of a vessel, a vehicle, a person or an animal, never that of the
+  // waves it crosses or sends out (the model's "moving_body" situation).
+  if (const model::Dimension* speed = kind_dimension(pack, "speed"))
+    for (const StatedQuantity& q : stated) {
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded) : "";
+      };
+      constexpr std::array<std::string_view, 16> moving = {
+          "moving", "moves", "travelling", "traveling", "travels", "going", "goes", "heading",
+          "heads", "driving", "drives", "approaching", "approaches", "speeding", "cruising", "cruises"};
+      if (q.dims != *speed || q.at < 3 || word_at(q.at - 1) != "at" || !in_table(moving, word_at(q.at - 2)))
+        continue;
+      std::size_t k = q.at - 3;
+      constexpr std::array<std::string_view, 5> linking = {"is", "was", "that", "which", "now"};
+      while (k > 0 && (tokens[k].text == "," || in_table(linking, word_at(k)))) --k;
+      constexpr std::array<std::string_view, 58> movers = {
+          "boat", "boats", "ship", "speedboat", "motorboat", "yacht", "canoe", "kayak", "ferry",
+          "dinghy", "raft", "submarine", "car", "cars", "train", "tram", "bus", "coach", "truck",
+          "lorry", "van", "taxi", "ambulance", "motorbike", "motorcycle", "scooter", "bike",
+          "bicycle", "cyclist", "plane", "aeroplane", "airplane", "aircraft", "jet", "helicopter",
+          "rocket", "swimmer", "runner", "skier", "skater", "surfer", "fish", "dolphin", "whale",
+          "duck", "bird", "bat", "horse", "dog", "observer", "listener", "source", "driver",
+          "person", "man", "woman", "boy", "girl"};
+      if (in_table(movers, word_at(k))) tags.insert("moving_body");
+    }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
   if (const model::Dimension* length = kind_dimension(pack, "length"))
