@@ -3153,18 +3153,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
-  // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
-  // a body that orbits, escapes or stands in a field is that body's own, never
-  // the central mass whose gravity holds it (the model's "orbiter_mass"
-  // situation; a number is no word, so the rules' phrases cannot see this).
+  // "A 500 kg satellite", "the satellite's mass is 900 kg", "a mass of 1e20 kg
+  // and orbits": the mass of a body that orbits, escapes or stands in a field
+  // is that body's own, never the central mass whose gravity holds it (the
+  // model's "orbiter_mass" situation; a number is no word, so the rules'
+  // phrases cannot see this).
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
-      constexpr std::array<std::string_view, 24> held = {
+      if (q.dims != *mass) continue;
+      constexpr std::array<std::string_view, 25> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
-          "rover", "comet", "meteor", "meteorite", "test", "person",
+          "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
           "man", "woman", "boy", "girl", "climber", "pilot"};
-      if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+      constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
+                                                            "circling", "revolves", "revolving"};
+      bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
+      for (const std::string& w : q.named_before)
+        if (in_table(held, w) || (w.ends_with('s') && in_table(held, std::string_view(w).substr(0, w.size() - 1))))
+          own = true;
+      if (q.next_word == "and")
+        for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 4; ++k)
+          if (tokens[k].kind == TokenKind::word && tokens[k].folded == "and") {
+            own = own || (k + 1 < tokens.size() && in_table(orbiting, tokens[k + 1].folded));
+            break;
+          }
+      if (own) tags.insert("orbiter_mass");
     }
   // "A speedboat travelling at 15 m/s", "a lorry that is going at 20 m/s": the
   // speed of a vessel, a vehicle, a person or an animal, never that of the
