@@ -2621,6 +2621,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           !index::is_stop_word(w) && !is_stop_form(w))
         q.counted = index::normalize_word(without_apostrophes(w));
     }
+    q.end = i + used + 1;
     out.push_back(std::move(q));
     i += used + 1;
   }

@@ -75,6 +75,7 @@ struct StatedQuantity {
   // two bare numbers; 0 otherwise.
   int ratio_term = 0;
   std::size_t at = 0;        // its token
+  std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
 };
 
