@@ -103,6 +103,9 @@ TEST(AskOtherBody, AnotherBodysMassOrSpeedIsNotTheAskedOnes) {
       "A 1.5 kg hammer strikes a chisel at 6 m/s. What is the momentum of the chisel?",
       "A 80 kg father pushes a pushchair with a net force of 40 N. What is the acceleration of the "
       "pushchair?",
+      "A 65 kg man rides a horse at 6 m/s. What is the kinetic energy of the horse?",
+      "A 500 kg horse pulls a rider at 4 m/s. What is the kinetic energy of the rider?",
+      "A 2 kg puppy and its owner walk at 1.5 m/s. What is the kinetic energy of the owner?",
   });
 }
 
@@ -143,6 +146,20 @@ TEST(AskOtherBody, TheAskedBodysOwnValuesAreRead) {
       {"A 2 kg block of wood has a volume of 0.0025 m^3. What is the density of the wood?", "density",
        800.0},
       {"A truck moves at 15 m/s. How far does the truck travel in 10 s?", "uniform_motion", 150.0},
+      // a speed shared with what the body rides, or given it by another
+      {"A 50 kg girl rides a bike at 5 m/s. What is the kinetic energy of the girl?", "kinetic_energy",
+       625.0},
+      {"A 3 kg toy car is pulled by a child at 2 m/s. What is the kinetic energy of the toy car?",
+       "kinetic_energy", 6.0},
+      {"A 1000 kg car is pushed by a tow truck at 5 m/s. What is the momentum of the car?", "momentum",
+       5000.0},
+      {"A 0.6 kg basketball is thrown to a player at 8 m/s. What is the momentum of the basketball?",
+       "momentum", 4.8},
+      // a speed after the object of a verb is the subject's
+      {"A runner of mass 65 kg overtakes a walker at 6 m/s. What is the kinetic energy of the runner?",
+       "kinetic_energy", 1170.0},
+      {"A 15 kg dog runs after a stick at 6 m/s. What is the kinetic energy of the dog?",
+       "kinetic_energy", 270.0},
       {"A 70 kg man stands in a lift that accelerates upward at 2 m/s^2. What is the normal force on "
        "the man?",
        "apparent_weight_lift", 70.0 * (g0 + 2.0)},

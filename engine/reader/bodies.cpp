@@ -56,10 +56,11 @@ constexpr std::array<std::string_view, 42> TakingVerbs = {
     "dragging",  "lifts",     "lifting",   "operates",  "uses",     "rides",     "riding"};
 
 // Verbs by which one body takes another along at its own speed.
-constexpr std::array<std::string_view, 20> SharingVerbs = {
-    "carries", "carrying", "carried", "tows",  "towing", "towed",   "pulls",
-    "pulling", "pulled",   "pushes",  "pushing", "pushed", "walks",  "walking",
-    "drags",   "dragging", "holds",   "holding", "leads", "leading"};
+constexpr std::array<std::string_view, 29> SharingVerbs = {
+    "carries", "carrying", "carried", "tows",   "towing", "towed",   "pulls",  "pulling",
+    "pulled",  "pushes",   "pushing", "pushed", "walks",  "walking", "drags",  "dragging",
+    "holds",   "holding",  "leads",   "leading", "rides", "riding",  "rode",   "drives",
+    "driving", "drove",    "sails",   "rows",   "steers"};
 
 // Words between a body and a value written after it: "a woman of mass 60 kg",
 // "the Moon (mass 7.35e22 kg)", "a car that travels at 20 m/s".
@@ -76,6 +77,22 @@ constexpr std::array<std::string_view, 79> LinkingWords = {
     "sailed",   "slid",      "weighing",  "weighs",   "weigh",    "weighed",   "which",
     "that",     "whose",     "below",     "above",    "ahead",    "behind",    "overhead",
     "nearly",   "about"};
+
+// Words of a value's link that are no verb of motion.
+constexpr std::array<std::string_view, 33> PlainLinks = {
+    "of",    "is",      "was",      "are",    "were",   "mass",    "masses", "speed",  "velocity",
+    "volume", "a",      "an",       "with",   "has",    "have",    "having", "total",  "constant",
+    "steady", "uniform", "average", "top",    "at",     "which",   "that",   "whose",  "below",
+    "above", "ahead",   "behind",   "overhead", "nearly", "about"};
+
+// Words that open a clause whose subject follows: "while a car below drives
+// at 25 m/s".
+constexpr std::array<std::string_view, 9> Conjunctions = {"while", "when",    "as",   "and", "but",
+                                                          "whereas", "then", "because", "so"};
+
+// Passive verbs of a body moved by another: "driven by a chauffeur at 20 m/s".
+constexpr std::array<std::string_view, 7> Moved = {"driven", "ridden", "steered", "rowed",
+                                                   "paddled", "flown", "moved"};
 
 // Places a body moves through or past: "round a bend at 20 m/s" says the
 // car's speed, not the bend's.
@@ -283,6 +300,7 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   // "a woman of mass 60 kg", "the Moon (mass 7.35e22 kg)", "A car at 20 m/s",
   // "a cyclist moving at 8 m/s": the noun before the linking words.
   std::size_t k = at;
+  bool motion_verb = false;  // "a cyclist moving at 8 m/s"
   for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::mark) {
@@ -290,7 +308,10 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
       return {};
     }
     if (t.kind != TokenKind::word) return {};
-    if (in_table(LinkingWords, t.folded)) continue;
+    if (in_table(LinkingWords, t.folded)) {
+      if (!in_table(PlainLinks, t.folded)) motion_verb = true;
+      continue;
+    }
     break;
   }
   if (k >= at || !is_word(tokens, k)) return {};
@@ -308,7 +329,8 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   if (is_stop_form(head) || base::count_chars(without_apostrophes(head)) < 3 ||
       (k >= 1 && tokens[k - 1].kind == TokenKind::number))
     return {};
-  std::size_t before = k;
+  // The first word of the noun's phrase, past a word before the noun.
+  std::size_t before = opens_phrase(k) ? k : k - 1;
   while (before > 0 && is_word(tokens, before - 1) && in_table(Determiners, tokens[before - 1].folded))
     --before;
   if (before > 0 && is_word(tokens, before - 1)) {
@@ -318,10 +340,16 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
     // "pulling a plough at 2 m/s", "walks her dog at 2 m/s": the body that
     // takes another along moves at the same speed.
     if (in_table(SharingVerbs, link)) return {};
-    // "kicked by a player at 20 m/s": the ball's speed.
-    if (link == "by" && before >= 2 && is_word(tokens, before - 2) &&
-        in_table(Launched, tokens[before - 2].folded))
+    // "kicked by a player at 20 m/s", "is pulled by a child at 2 m/s": the
+    // speed of the body acted on.
+    if (link == "by") {
+      const std::string_view verb = before >= 2 ? word_at(tokens, before - 2) : std::string_view();
+      if (in_table(Launched, verb) || in_table(SharingVerbs, verb) || in_table(Moved, verb)) return {};
+    } else if (!in_table(Conjunctions, link) && !motion_verb) {
+      // "overtakes a walker at 6 m/s": the speed may be the one who
+      // overtakes; "overtakes a cyclist moving at 8 m/s" is the cyclist's.
       return {};
+    }
   }
   WordSet owner;
   add_body_word(owner, head);
