@@ -301,7 +301,7 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   // "a cyclist moving at 8 m/s": the noun before the linking words.
   std::size_t k = at;
   bool motion_verb = false;  // "a cyclist moving at 8 m/s"
-  for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
+  for (std::size_t seen = 0; seen < 8 && k-- > 0; ++seen) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::mark) {
       if (t.text == "(" || t.text == "," || t.text == "=" || t.text == ":") continue;
@@ -314,7 +314,7 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
     }
     break;
   }
-  if (k >= at || !is_word(tokens, k)) return {};
+  if (k >= at || !is_word(tokens, k) || in_table(LinkingWords, tokens[k].folded)) return {};
   const std::string& head = tokens[k].folded;
   // A noun: "a car", "the police car", "Water of mass 2 kg" at the start;
   // not "is thrown horizontally at 12 m/s" nor "1.25 m high at 3 m/s".
