@@ -537,12 +537,13 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
 
 // Whether the stated value is of the input's dimension and may be its value:
 // a state ("water at 20 degC") is never a change of that quantity.
-// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm": the size of
-// a body, which is never its distance from something.
+// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm", "a 40 cm
+// length of wire": the size of a body, which is never its distance from
+// something.
 bool size_of_body(const StatedQuantity& q) {
-  static constexpr std::array<std::string_view, 13> sized = {
+  static constexpr std::array<std::string_view, 14> sized = {
       "long", "wide", "tall", "thick", "wire", "cable", "rod", "conductor", "bar", "strip", "tube",
-      "coil", "solenoid"};
+      "coil", "solenoid", "length"};
   return in_table(sized, q.next_word) ||
          (!q.named_before.empty() && q.named_before.back() == "length") ||
          (!q.words.empty() && q.words[0].weight == 1.0f && q.words[0].word == "length");
@@ -975,6 +976,45 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
 
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
   return number_with_unit(model::repr_float(implied_for(st, v, input)), v.unit);
+}
+
+// "A student measures 3.0 V, 0.25 A and a length of 50 cm for a wire. Find its
+// resistance.", "A 2 m long wire carries 5 A. What is the field 10 cm from
+// it?": the size of the body the question is about, which no input of the
+// formula can take (it has no length, or only distances from the body). It
+// describes the body. Kept where the question speaks of something per length
+// or of each piece, and, for a formula without a length, where the request
+// itself states a value (a piece of another length may be asked). A distance
+// from the body is read only when it is stated apart and is shorter than the
+// body (the formula holds close to a long body).
+bool unused_body_size(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  const model::Dimension* length = kind_dimension(st.pack, "length");
+  if (length == nullptr || q.dims != *length || !q.symbol.empty() || !size_of_body(q)) return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (can_take(st.pack, q, s)) return false;
+  for (std::string_view w : {"per", "each", "every", "unit"})
+    if (std::find(st.words.begin(), st.words.end(), w) != st.words.end()) return false;
+  if (!has_dimension(st.pack, formula, q.dims)) {
+    // Only a conductor's length beside a law of its current: a pendulum's or a
+    // string's length would be a second statement of what the formula finds.
+    const bool electric = std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
+      return s.kind == "current" || s.kind == "voltage" || s.kind == "resistance";
+    });
+    if (!electric || !st.request_sentence) return false;
+    return std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& other) {
+      return other.sentence == *st.request_sentence;
+    });
+  }
+  const std::optional<double> size = stated_si(q);
+  if (!size) return false;
+  bool distance = false;
+  for (const StatedQuantity& other : st.stated) {
+    if (&other == &q || other.dims != q.dims) continue;
+    const std::optional<double> d = stated_si(other);
+    if (size_of_body(other) || !d || !(*d < *size)) return false;
+    distance = true;
+  }
+  return distance;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1459,7 +1499,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q)) continue;
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+      continue;
     rows.push_back(r);
   }
 
@@ -2343,6 +2384,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
   // bounces back (a negative velocity) is not shown as a negative speed.
+  // "the magnitude of the force between them" of a formula that says what its
+  // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
+  // size asked is the size of the result, whichever way it points. Not of an
+  // increase or a quantity given out, whose sign says what happened.
+  if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
+    bool convention = false;
+    for (const std::string& a : formula.assumptions)
+      if (a.find(t.name + " < 0") != std::string::npos ||
+          a.find("negative " + t.name + " ") != std::string::npos)
+        convention = true;
+    bool increase = false;
+    for (std::string_view w : {"increase", "gain"})
+      if (st.asked_set.contains(index::normalize_word(w))) increase = true;
+    reading.size_of_signed = convention && !increase;
+  }
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -2810,6 +2866,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const ReaderTerms& terms = *pack_terms;
   const WordList words = question_words(tokens);
 
+  // "the total time of flight", "its total time in the air": "total" of a
+  // time that already spans the whole flight adds no stage to it.
+  const auto whole_flight = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.size() != 2 || pw[0] != "total" || pw[1] != "time") return false;
+    const auto next_are = [&](std::size_t at, std::initializer_list<std::string_view> next) {
+      std::size_t k = at;
+      for (std::string_view w : next)
+        if (k >= words.size() || words[k++] != w) return false;
+      return true;
+    };
+    bool any = false;
+    for (std::size_t i = 0; i + 2 <= words.size(); ++i) {
+      if (words[i] != "total" || words[i + 1] != "time") continue;
+      if (!next_are(i + 2, {"of", "flight"}) && !next_are(i + 2, {"in", "the", "air"}) &&
+          !next_are(i + 2, {"in", "air"}))
+        return false;
+      any = true;
+    }
+    return any;
+  };
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
@@ -2828,7 +2905,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     return true;
   };
   for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && !listing_read(phrase))
+    if (phrase_matches(words, phrase) && !listing_read(phrase) && !whole_flight(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -3158,6 +3235,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
+  // far does it travel horizontally?": launched level, a body keeps its
+  // sideways speed while it falls, so the distance asked sideways over a
+  // stated time is at that constant speed; its fall is no part of it. Read
+  // so only for a launch told horizontal before the request, with no angle
+  // stated.
+  if (has_request && tags.contains("horizontal_launch") && !tags.contains("accelerated")) {
+    const auto stated_kind = [&](std::string_view kind) {
+      const model::Dimension* d = kind_dimension(pack, kind);
+      return d != nullptr && std::any_of(stated.begin(), stated.end(),
+                                         [&](const StatedQuantity& q) { return q.dims == *d; });
+    };
+    const auto word_in = [&](std::size_t from, std::size_t to,
+                             std::initializer_list<std::string_view> any) {
+      for (std::size_t i = from; i < to && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    // A distance asked of a level launch ("How far from the base of the
+    // cliff does it land?") is the sideways one unless the request names the
+    // fall.
+    if (word_in(start, end, {"far", "distance"}) &&
+        !word_in(start, end, {"fall", "falls", "fallen", "fell", "drop", "drops", "dropped",
+                              "down", "vertically", "vertical", "high", "height", "deep"})) {
+      tags.erase("falling");
+      tags.erase("dropped");
+      if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
+          !stated_kind("angle"))
+        tags.erase("horizontal_launch");
+    }
+  }
   // "how far do I travel before I even touch the brake?", "the distance
   // covered before braking": the motion asked ends where the braking
   // begins, so it is at the steady speed (the thinking distance). Only with
@@ -3947,8 +4057,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
-    // The passive says the same: "What frequency is heard by the listener?"
-    constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    // The passive says the same: "What frequency is heard by the listener?",
+    // and so does "has" before the subject: "How many turns has the secondary?"
+    constexpr std::array<std::string_view, 6> passive = {"is", "are", "was", "were", "has", "have"};
     // Without a verb, the place named straight after the quantity: "How
     // many turns on the secondary?", "What voltage across the resistor?"
     constexpr std::array<std::string_view, 4> place = {"on", "in", "across", "through"};
@@ -4016,8 +4127,26 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // A body let go from the thing the request ends on ("dropped from a
   // cliff ... How high is the cliff?"), not thrown or launched from it.
   bool falls_from_asked = false;
-  if (has_request && end > start + 1 && end <= tokens.size() &&
-      tokens[end - 1].kind == TokenKind::word && tags.contains("falling") &&
+  // "... hit the water 2 s later. How high is the bridge above the water?":
+  // a place named after the asked noun, which the question told before, is
+  // where the fall ends (not "above the riverbed", told nowhere else).
+  std::size_t noun_end = end;
+  if (has_request && end >= start + 4 && end <= tokens.size() &&
+      tokens[end - 1].kind == TokenKind::word) {
+    const auto word_is = [&](std::size_t k, std::string_view w) {
+      return tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+    };
+    std::size_t above = end;
+    if (word_is(end - 2, "above"))
+      above = end - 2;
+    else if (end >= start + 5 && word_is(end - 3, "above") && word_is(end - 2, "the"))
+      above = end - 3;
+    bool told = false;
+    for (std::size_t k = 0; k < start && !told; ++k) told = word_is(k, tokens[end - 1].folded);
+    if (above < end && told) noun_end = above;
+  }
+  if (has_request && noun_end > start + 1 && noun_end <= tokens.size() &&
+      tokens[noun_end - 1].kind == TokenKind::word && tags.contains("falling") &&
       !tags.contains("thrown_up") && !tags.contains("climbing") &&
       !tags.contains("horizontal_launch")) {
     constexpr std::array<std::string_view, 12> launched = {
@@ -4028,11 +4157,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     constexpr std::array<std::string_view, 12> moving = {
         "moving", "moves", "sinking", "sinks", "downward", "downwards",
         "upward", "upwards", "rising", "rises", "ascending", "descending"};
-    const bool thrown = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
-      return in_table(launched, w) || in_table(moving, w) || w.starts_with("descend") ||
-             w.starts_with("ascend");
-    });
-    const std::string& noun = tokens[end - 1].folded;
+    // "it hit the water 2 s later", "and struck the ground" tell where the
+    // fall ends; a ball "is hit" off a cliff, or one a golfer hit, is
+    // launched.
+    constexpr std::array<std::string_view, 7> arriving = {"it",    "and",   "then", "they",
+                                                          "which", "until", "before"};
+    bool thrown = false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const std::string& w = words[k];
+      const bool arrives = (w == "hit" || w == "struck") && k > 0 && in_table(arriving, words[k - 1]);
+      if ((in_table(launched, w) && !arrives) || in_table(moving, w) || w.starts_with("descend") ||
+          w.starts_with("ascend"))
+        thrown = true;
+    }
+    const std::string& noun = tokens[noun_end - 1].folded;
     for (std::size_t i = 0; i + 2 < start && !falls_from_asked && !thrown; ++i) {
       if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "from" && tokens[i].folded != "off"))
         continue;

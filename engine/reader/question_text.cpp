@@ -62,6 +62,10 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
+        // unit is written so. ("MS" stays unread: a megasecond, a millisecond
+        // or a metre per second.)
+        {"kg", "kg"},          {"km", "km"},
         // The prefixed ohm as it is spoken, its vowels run together.
         {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
         // The ohm written with a capital ("Ohm", "kOhm"): the folded word.
@@ -96,6 +100,24 @@ bool spaced_product_symbol(std::string_view s) {
   static constexpr std::string_view symbols[] = {"m", "s", "kg", "K", "A", "mol", "N",
                                                  "J", "V", "C", "ohm", "\xCE\xA9", "rad", "W"};
   return std::find(std::begin(symbols), std::end(symbols), s) != std::end(symbols);
+}
+
+// "m²", "s⁻¹": a product symbol with its power written into the same word
+// ("1.2 kg m²"), read as the symbol and its power.
+bool powered_product_symbol(std::string_view s) {
+  static constexpr std::string_view superscripts[] = {
+      "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074", "\u2075",
+      "\u2076", "\u2077", "\u2078", "\u2079", "\u207B", "\u207A"};
+  bool stripped = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (std::string_view sup : superscripts)
+      if (s.size() > sup.size() && s.ends_with(sup)) {
+        s.remove_suffix(sup.size());
+        stripped = more = true;
+      }
+  }
+  return stripped && spaced_product_symbol(s);
 }
 
 bool ends_incomplete(std::string_view text) {
@@ -1252,7 +1274,8 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           // unit too.
           const bool powered = glued_power(j + 1);
           if (!t.spaced || w == "second" ||
-              !(depth > 0 || named || powered || spaced_product_symbol(atom)))
+              !(depth > 0 || named || powered || spaced_product_symbol(atom) ||
+                powered_product_symbol(t.text)))
             break;
           // "on a 40 degC day": a temperature is no factor of a product with
           // a unit written out after it; that word is the sentence's.

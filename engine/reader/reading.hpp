@@ -35,6 +35,9 @@ struct Reading {
   // a positive result (the body is heated) is no answer, and a negative one
   // is a size asked.
   bool given_out = false;
+  // ... unless the formula states what its negative result means ("F < 0 an
+  // attraction"): the magnitude asked is then the result's size.
+  bool size_of_signed = false;
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
