@@ -180,8 +180,10 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
+  // "are", or "of" after the names: "input and output powers of 500 W and
+  // 400 W".
   const auto is_copula = [&](std::size_t k) {
-    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+    return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
   const auto ends_clause = [&](std::size_t k) {
     return tokens[k].kind == TokenKind::mark &&
@@ -216,8 +218,11 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const std::optional<std::size_t> joint = listed_subject(verb);
   if (!joint) return std::nullopt;
 
-  static constexpr std::array<std::string_view, 12> determiners = {
-      "the", "a", "an", "its", "their", "his", "her", "this", "that", "these", "those", "each"};
+  // Words before the first name that are none of it: determiners, and the
+  // verbs and links that lead to a list ("has input and output powers of").
+  static constexpr std::array<std::string_view, 22> determiners = {
+      "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
+      "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
   static constexpr std::array<std::string_view, 10> links = {"of", "for", "in", "on", "from",
                                                              "to", "at", "by", "with", "through"};
   const auto possessive = [&](std::size_t k) {
