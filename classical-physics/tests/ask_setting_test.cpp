@@ -557,6 +557,11 @@ TEST(AskSetting, ValuesListedApartFromTheirNames) {
       "The input and output powers of a motor are 500 W and 400 W. What is its power?",
       // No speed among the names.
       "The mass and height of a ball are 2 kg and 5 m respectively. What is its kinetic energy?",
+      // named against their sizes: the heavier is the smaller
+      "The heavier and lighter masses are 3 kg and 5 kg. What is the acceleration of the "
+      "Atwood machine?",
+      "The hot and cold reservoir temperatures of an engine are 300 K and 500 K. What is its "
+      "maximum efficiency?",
       // values of one kind with no names to tell them apart
       "The powers of a motor are 500 W and 400 W. What is its efficiency?",
       "A motor has powers of 500 W and 400 W. What is its efficiency?",

@@ -2225,6 +2225,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         stops = true;
   }
   const std::unordered_map<std::string, std::string>& values = *placed;
+  // "The heavier and lighter masses are 3 kg and 5 kg": values named the
+  // other way round from their sizes contradict their names.
+  {
+    const auto stated_of = [&](std::string_view role) -> std::optional<double> {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->role != role || !values.contains(s->name)) continue;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == values.at(s->name)) return stated_si(q);
+      }
+      return std::nullopt;
+    };
+    for (const auto& [larger, smaller] : {std::pair{"hot", "cold"}, std::pair{"heavier", "lighter"}}) {
+      const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
+      if (a && b && *a < *b)
+        doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
