@@ -113,6 +113,11 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"from a 4.5-volt battery", {{"4.5", "V"}}},
       {"a 60-watt bulb", {{"60", "W"}}},
       {"a 3-phase supply", {{"3", ""}}},
+      {"a twelve-volt battery", {{"12", "V"}}},
+      {"a forty-five-watt lamp", {{"45", "W"}}},
+      {"a two-hundred-and-forty-volt supply", {{"240", "V"}}},
+      {"two twelve-volt batteries", {}},
+      {"a well-known battery", {}},
       // parts of numbers this does not read are no values at all
       {"a force of half a million newtons", {}},
       {"a quarter of a million newtons", {}},
