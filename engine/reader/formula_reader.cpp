@@ -103,9 +103,9 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
-constexpr std::array<std::string_view, 12> GivenOutWords = {
+constexpr std::array<std::string_view, 15> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
-    "removed", "extracted",
+    "removed", "extracted", "emit", "emits", "emitted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -2436,6 +2436,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What quantity of heat is lost?": the verb that asks what is given out.
+      if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
+            return index::normalize_word(g) == w;
+          }))
+        continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
       // pass it: the power a motor gives out is no electrical power. A

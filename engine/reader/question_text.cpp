@@ -1544,11 +1544,12 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
         // "A 1 500 kg car", "of mass 1 500 kg", "weighs 2 500 N": after an
         // article, a verb that states a value or a quantity's name, the
         // digit is no count of bodies.
-        static constexpr std::array<std::string_view, 26> value_before = {
-            "a",        "an",     "is",       "was",      "weighs",   "weighing", "mass",
-            "weight",   "load",   "at",       "about",    "around",   "roughly",  "approximately",
-            "nearly",   "speed",  "distance", "height",   "altitude", "depth",    "length",
-            "power",    "energy", "force",    "pressure", "frequency"};
+        static constexpr std::array<std::string_view, 32> value_before = {
+            "a",        "an",       "is",       "was",        "weighs",   "weighing", "mass",
+            "weight",   "load",     "at",       "about",      "around",   "roughly",  "approximately",
+            "nearly",   "speed",    "distance", "height",     "altitude", "depth",    "length",
+            "power",    "energy",   "force",    "pressure",   "frequency", "area",    "volume",
+            "density",  "radius",   "resistance", "voltage"};
         const auto value_position = [&] {
           if (out.empty()) return false;
           const Token& b = out.back();

@@ -147,6 +147,8 @@ TEST(QuestionText, ThousandsWrittenWithSpacesReadAsOneNumber) {
       {"the crate weighs 2 500 N", {{"2500", "N"}}},
       {"flies at 1 200 m", {{"1200", "m"}}},
       {"a load = 4 500 N", {{"4500", "N"}}},
+      {"a resistance of 2 200 ohm", {{"2200", "ohm"}}},
+      {"a combination of 3 200 ohm resistors", {{"3", ""}, {"200", "ohm"}}},
       // a list, and a group that another number follows
       {"values 5 100 200", {{"5", ""}, {"100", ""}, {"200", ""}}},
       {"12 000 500 m", {{"12", ""}, {"000", ""}, {"500", "m"}}},
