@@ -103,9 +103,9 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
-constexpr std::array<std::string_view, 12> GivenOutWords = {
+constexpr std::array<std::string_view, 15> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
-    "removed", "extracted",
+    "removed", "extracted", "emit", "emits", "emitted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -180,8 +180,10 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
+  // "are", or "of" after the names: "input and output powers of 500 W and
+  // 400 W".
   const auto is_copula = [&](std::size_t k) {
-    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+    return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
   const auto ends_clause = [&](std::size_t k) {
     return tokens[k].kind == TokenKind::mark &&
@@ -216,8 +218,11 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const std::optional<std::size_t> joint = listed_subject(verb);
   if (!joint) return std::nullopt;
 
-  static constexpr std::array<std::string_view, 12> determiners = {
-      "the", "a", "an", "its", "their", "his", "her", "this", "that", "these", "those", "each"};
+  // Words before the first name that are none of it: determiners, and the
+  // verbs and links that lead to a list ("has input and output powers of").
+  static constexpr std::array<std::string_view, 22> determiners = {
+      "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
+      "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
   static constexpr std::array<std::string_view, 10> links = {"of", "for", "in", "on", "from",
                                                              "to", "at", "by", "with", "through"};
   const auto possessive = [&](std::size_t k) {
@@ -2220,6 +2225,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         stops = true;
   }
   const std::unordered_map<std::string, std::string>& values = *placed;
+  // "The heavier and lighter masses are 3 kg and 5 kg": values named the
+  // other way round from their sizes contradict their names.
+  {
+    const auto stated_of = [&](std::string_view role) -> std::optional<double> {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->role != role || !values.contains(s->name)) continue;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == values.at(s->name)) return stated_si(q);
+      }
+      return std::nullopt;
+    };
+    for (const auto& [larger, smaller] : {std::pair{"hot", "cold"}, std::pair{"heavier", "lighter"}}) {
+      const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
+      if (a && b && *a < *b)
+        doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2420,6 +2442,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What quantity of heat is lost?": the verb that asks what is given out.
+      if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
+            return index::normalize_word(g) == w;
+          }))
+        continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
       // pass it: the power a motor gives out is no electrical power. A
