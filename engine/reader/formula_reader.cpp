@@ -3084,6 +3084,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moves along the level; the distance is no height.
   if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
     tags.insert("horizontal_motion");
+  // "a 50 N force acts 0.3 m from the pivot": where every length stated is a
+  // distance from the pivot, no length of the body (a rod pivoted at its
+  // centre) is left to be read as one.
+  if (tags.contains("pivot")) {
+    const model::Dimension* length = kind_dimension(pack, "length");
+    bool all_from_pivot = length != nullptr;
+    bool any = false;
+    for (const StatedQuantity& q : stated) {
+      if (length == nullptr || q.dims != *length) continue;
+      any = true;
+      std::size_t k = q.at + 1;
+      // the unit's own tokens are no words of the sentence
+      while (k < tokens.size() && k <= q.at + 4 && tokens[k].kind == TokenKind::word &&
+             tokens[k].folded.empty())
+        ++k;
+      const auto word_at_k = [&](std::size_t j) -> std::string_view {
+        return j < tokens.size() && tokens[j].kind == TokenKind::word ? std::string_view(tokens[j].folded)
+                                                                    : std::string_view();
+      };
+      if (word_at_k(k) != "from") {
+        all_from_pivot = false;
+        continue;
+      }
+      std::size_t n = k + 1;
+      if (word_at_k(n) == "the" || word_at_k(n) == "its" || word_at_k(n) == "a") ++n;
+      const std::string_view place = word_at_k(n);
+      if (place != "pivot" && place != "hinge" && place != "hinges" && place != "fulcrum")
+        all_from_pivot = false;
+    }
+    if (any && all_from_pivot) tags.erase("pivot");
+  }
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
