@@ -4028,12 +4028,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const StatedQuantity& q = stated[r];
-    if (q.next_word.empty() || !q.symbol.empty()) continue;
+    if (!q.symbol.empty()) continue;
+    // "the fuse in the plug is 13 A", "a fuse rated at 13 A": the value said of
+    // the word, named a few words before it in its clause.
+    // Not past the name of the quantity itself ("a fuse protects a heater whose
+    // current is 4 A").
+    const auto said_of = [&](std::string_view word, std::string_view kind) {
+      const auto word_is = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+      };
+      if (q.at < 2) return false;
+      std::size_t k = q.at - 1;
+      if (word_is(k, "at") && word_is(k - 1, "rated")) --k;
+      else if (!word_is(k, "is") && !word_is(k, "of")) return false;
+      for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::mark && std::string_view(".,;:?!").find(t.text) != std::string_view::npos)
+          return false;
+        if (word_is(k, "and") || word_is(k, kind)) return false;
+        // (A word written straight after a value, "a 5 cm tall object", is
+        // that value's.)
+        if (t.kind == TokenKind::word && t.folded == word)
+          return k == 0 || tokens[k - 1].kind == TokenKind::mark ||
+                 (tokens[k - 1].kind == TokenKind::word && !tokens[k - 1].folded.empty());
+      }
+      return false;
+    };
     for (const IncidentalValue& v : terms.incidental) {
       const model::Dimension* d = kind_dimension(pack, v.kind);
-      if (v.word == q.next_word && d != nullptr && *d == q.dims && tags.contains(v.tag)) {
+      if (d == nullptr || *d != q.dims || !tags.contains(v.tag)) continue;
+      if (v.word == q.next_word) {
         incidental[r] = true;
         index::insert_word(incidental_words, index::normalize_word(v.word));
+      } else if (said_of(v.word, v.kind)) {
+        incidental[r] = true;
       }
     }
   }
