@@ -3184,6 +3184,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
+  // "frictionless ramp at 20 deg, accel of a cart sliding down it?": typed as
+  // into a search box, without a request word, the setting first and the
+  // asked quantity after the last comma. Only where the words before name no
+  // quantity and the last part holds no value.
+  if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
+      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+    const std::size_t last = last_sentence_start(tokens);
+    std::optional<std::size_t> comma;
+    for (std::size_t i = last; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text == ",") comma = i;
+    const bool value_after =
+        comma && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*comma), tokens.end(),
+                             [](const Token& t) { return t.kind == TokenKind::number; });
+    if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
+      const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
+      if (find_asked_label(labels_of(pack), head)) asked_head = head;
+    }
+  }
   // "The heat released when 250 g of steam condenses is required. Take the
   // latent heat as 2.26 MJ/kg.": without a request word, a sentence that
   // says its quantity is wanted ("is required", "is to be found") asks for
