@@ -3258,6 +3258,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moves along the level; the distance is no height.
   if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
     tags.insert("horizontal_motion");
+  // "a 50 N force acts 0.3 m from the pivot": where every length stated is a
+  // distance from the pivot, no length of the body (a rod pivoted at its
+  // centre) is left to be read as one.
+  if (tags.contains("pivot")) {
+    const model::Dimension* length = kind_dimension(pack, "length");
+    bool all_from_pivot = length != nullptr;
+    bool any = false;
+    for (const StatedQuantity& q : stated) {
+      if (length == nullptr || q.dims != *length) continue;
+      any = true;
+      std::size_t k = q.at + 1;
+      // the unit's own tokens are no words of the sentence
+      while (k < tokens.size() && k <= q.at + 4 && tokens[k].kind == TokenKind::word &&
+             tokens[k].folded.empty())
+        ++k;
+      const auto word_at_k = [&](std::size_t j) -> std::string_view {
+        return j < tokens.size() && tokens[j].kind == TokenKind::word ? std::string_view(tokens[j].folded)
+                                                                    : std::string_view();
+      };
+      if (word_at_k(k) != "from") {
+        all_from_pivot = false;
+        continue;
+      }
+      std::size_t n = k + 1;
+      if (word_at_k(n) == "the" || word_at_k(n) == "its" || word_at_k(n) == "a") ++n;
+      const std::string_view place = word_at_k(n);
+      if (place != "pivot" && place != "hinge" && place != "hinges" && place != "fulcrum")
+        all_from_pivot = false;
+    }
+    if (any && all_from_pivot) tags.erase("pivot");
+  }
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
@@ -3358,6 +3389,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (label && label->words.size() > 1 && label->words.back() == "position")
           asked_head = std::move(candidate);
       }
+    }
+  }
+  // "frictionless ramp at 20 deg, accel of a cart sliding down it?": typed as
+  // into a search box, without a request word, the setting first and the
+  // asked quantity after the last comma. Only where the words before name no
+  // quantity and the last part holds no value.
+  if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
+      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+    const std::size_t last = last_sentence_start(tokens);
+    std::optional<std::size_t> comma;
+    for (std::size_t i = last; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text == ",") comma = i;
+    const bool value_after =
+        comma && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*comma), tokens.end(),
+                             [](const Token& t) { return t.kind == TokenKind::number; });
+    if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
+      const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
+      if (find_asked_label(labels_of(pack), head)) asked_head = head;
     }
   }
   // "The heat released when 250 g of steam condenses is required. Take the
@@ -4242,12 +4291,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const StatedQuantity& q = stated[r];
-    if (q.next_word.empty() || !q.symbol.empty()) continue;
+    if (!q.symbol.empty()) continue;
+    // "the fuse in the plug is 13 A", "a fuse rated at 13 A": the value said of
+    // the word, named a few words before it in its clause.
+    // Not past the name of the quantity itself ("a fuse protects a heater whose
+    // current is 4 A").
+    const auto said_of = [&](std::string_view word, std::string_view kind) {
+      const auto word_is = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+      };
+      if (q.at < 2) return false;
+      std::size_t k = q.at - 1;
+      if (word_is(k, "at") && word_is(k - 1, "rated")) --k;
+      else if (!word_is(k, "is") && !word_is(k, "of")) return false;
+      for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::mark && std::string_view(".,;:?!").find(t.text) != std::string_view::npos)
+          return false;
+        if (word_is(k, "and") || word_is(k, kind)) return false;
+        // (A word written straight after a value, "a 5 cm tall object", is
+        // that value's.)
+        if (t.kind == TokenKind::word && t.folded == word)
+          return k == 0 || tokens[k - 1].kind == TokenKind::mark ||
+                 (tokens[k - 1].kind == TokenKind::word && !tokens[k - 1].folded.empty());
+      }
+      return false;
+    };
     for (const IncidentalValue& v : terms.incidental) {
       const model::Dimension* d = kind_dimension(pack, v.kind);
-      if (v.word == q.next_word && d != nullptr && *d == q.dims && tags.contains(v.tag)) {
+      if (d == nullptr || *d != q.dims || !tags.contains(v.tag)) continue;
+      if (v.word == q.next_word) {
         incidental[r] = true;
         index::insert_word(incidental_words, index::normalize_word(v.word));
+      } else if (said_of(v.word, v.kind)) {
+        incidental[r] = true;
       }
     }
   }
