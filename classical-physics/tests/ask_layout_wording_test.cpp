@@ -3,7 +3,7 @@
 // frequency should the generator find?"), an aside in brackets inside the
 // asked name ("its maximum (Carnot) efficiency"), a height asked "above the
 // water" the body fell into, the "total" time of one flight, and the
-// sideways motion of a level launch.
+// sideways motion of a level launch, and data as a bulleted list.
 
 #include <gtest/gtest.h>
 
@@ -196,6 +196,38 @@ TEST(AskLayoutWording, LevelLaunchFallsAndKeepsItsSidewaysSpeed) {
       // launched at an angle, the sideways speed is a part of the launch speed
       "A ball is kicked at 20 m/s at 30° and is in the air for 2 s. How far does it travel "
       "horizontally?",
+  });
+}
+
+// The data as a bulleted list, one value a line, and the request on the line
+// after: the line break ends the item, so a request after "... across it"
+// is a request, not a verb of "it".
+TEST(AskLayoutWording, BulletedListThenTheRequest) {
+  const std::vector<Case> cases = {
+      {"A brick wall conducts heat with:\n- area 10 m^2\n- thickness 0.2 m\n- thermal "
+       "conductivity 0.6 W/(m K)\n- a temperature difference of 15 K across it\nWhat is the rate "
+       "of heat flow?",
+       "thermal_conduction", 450.0},
+      {"A kettle element:\n- 230 V across it\n- 10 A through it\nWhat power does it use?",
+       "electrical_power", 2300.0},
+      {"Trolley data:\n* mass 0.8 kg\n* acceleration 2.5 m/s^2 when a net force acts on it\nFind "
+       "the net force.",
+       "newton_second_law", 2.0},
+      {"Data for a copper wire:\n\u2022 length 2 m\n\u2022 cross-sectional area 3 mm^2\n\u2022 "
+       "resistivity 1.7e-8 ohm m\nWhat is its resistance?",
+       "resistance_from_resistivity", 1.7e-8 * 2 / 3e-6},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a value missing from the list
+      "A brick wall conducts heat with:\n- area 10 m^2\n- thermal conductivity 0.6 W/(m K)\n- a "
+      "temperature difference of 15 K across it\nWhat is the rate of heat flow?",
+      "A kettle element:\n- 230 V across it\nWhat power does it use?",
+      // a value the formula has no place for
+      "A kettle element:\n- 230 V across it\n- 10 A through it\n- used for 2 minutes\nWhat "
+      "power does it use?",
+      // two masses listed for one weight
+      "Two blocks:\n- mass 2 kg\n- mass 3 kg\nWhat is the weight?",
   });
 }
 
