@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", c.error().c_str());
         return 1;
       }
-      // One question a line: a question written over several lines cannot
-      // be listed so.
+      // A question written over several lines cannot stand on one line of
+      // the list: it is left out.
       for (const corpus::AnswerableItem& item : c->answerable)
-        if (item.question.find('\n') == std::string::npos &&
+        if (item.question.find_first_of("\r\n") == std::string::npos &&
             corpus::judge_answerable(item).verdict == corpus::Verdict::right)
           std::printf("%s\n", item.question.c_str());
       return 0;
