@@ -3,7 +3,8 @@
 // frequency should the generator find?"), an aside in brackets inside the
 // asked name ("its maximum (Carnot) efficiency"), a height asked "above the
 // water" the body fell into, the "total" time of one flight, and the
-// sideways motion of a level launch, and data as a bulleted list.
+// sideways motion of a level launch, and data as a bulleted list; and throws
+// up or down from a height, which the fall formulas must not read.
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,35 @@ TEST(AskLayoutWording, BulletedListThenTheRequest) {
       "power does it use?",
       // two masses listed for one weight
       "Two blocks:\n- mass 2 kg\n- mass 3 kg\nWhat is the weight?",
+  });
+}
+
+// A body thrown up or down from a height does not fall from rest: the fall
+// formulas read only a drop, or a throw up as far as its top, and a height of
+// the launch point is not the height of the rise.
+TEST(AskLayoutWording, ThrownUpOrDownFromAHeightIsNoFallFromRest) {
+  const double g = ask_cases::g0;
+  const std::vector<Case> cases = {
+      {"A ball is thrown straight up at 12 m/s. How long does it take to reach its highest "
+       "point?",
+       "free_fall_speed", 12 / g},
+      {"A stone is dropped off a 45 m cliff. How long does it take to reach the sea?",
+       "free_fall_distance", std::sqrt(90 / g)},
+      {"A ball is thrown straight up at 15 m/s. How high does it go?", "vertical_throw_height",
+       15.0 * 15.0 / (2 * g)},
+  };
+  expect_answered(cases);
+  expect_declined({
+      "A ball is thrown up off a cliff 20 m high. How long does it take to reach the sea?",
+      "A ball is tossed up off a roof 12 m high. How long does it take to land?",
+      "A ball is thrown straight up and falls back down after 4 s. How high did it go?",
+      "A ball is thrown down off a cliff 20 m high. How long does it take to reach the sea?",
+      "A stone is thrown vertically downwards from a bridge and hits the water 2 s later. How "
+      "high is the bridge?",
+      "A stone is fired downwards off a 20 m tower. How fast is it going after 1 s?",
+      // the building's height is not how high the ball rises
+      "A ball is thrown upwards from the top of a 30 m building. How fast is it moving when it "
+      "hits the ground?",
   });
 }
 
