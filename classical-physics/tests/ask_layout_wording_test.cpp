@@ -232,9 +232,10 @@ TEST(AskLayoutWording, BulletedListThenTheRequest) {
   });
 }
 
-// A body thrown up or down from a height does not fall from rest: the fall
-// formulas read only a drop, or a throw up as far as its top, and a height of
-// the launch point is not the height of the rise.
+// A body thrown up, down or sideways from a height does not fall from rest:
+// the fall formulas read only a drop, or a throw up as far as its top (and of
+// a sideways launch only the fall, not the landing speed); a height of the
+// launch point is not the height of the rise.
 TEST(AskLayoutWording, ThrownUpOrDownFromAHeightIsNoFallFromRest) {
   const double g = ask_cases::g0;
   const std::vector<Case> cases = {
@@ -245,9 +246,19 @@ TEST(AskLayoutWording, ThrownUpOrDownFromAHeightIsNoFallFromRest) {
        "free_fall_distance", std::sqrt(90 / g)},
       {"A ball is thrown straight up at 15 m/s. How high does it go?", "vertical_throw_height",
        15.0 * 15.0 / (2 * g)},
+      // dropped or falling off an edge: let go, not launched
+      {"A pebble dropped off a cliff hits the sea 2.5 s later. How high is the cliff above the "
+       "sea?",
+       "free_fall_distance", 0.5 * g * 2.5 * 2.5},
+      {"A rock falls off a cliff. How fast is it moving after 2 s?", "free_fall_speed", 2 * g},
+      {"A coin drops off a table and lands 0.5 s later. How fast is it moving as it lands?",
+       "free_fall_speed", 0.5 * g},
   };
   expect_answered(cases);
   expect_declined({
+      // a sideways launch lands faster than its fall alone gives
+      "A ball rolls off a cliff and lands 2 s later. How fast is it going when it lands?",
+      "A truck drives off a cliff and lands 3 s later. How fast is it moving when it lands?",
       "A ball is thrown up off a cliff 20 m high. How long does it take to reach the sea?",
       "A ball is tossed up off a roof 12 m high. How long does it take to land?",
       "A ball is thrown straight up and falls back down after 4 s. How high did it go?",
