@@ -2291,9 +2291,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
                                                 [&](const StatedQuantity& q) { return q.text == text; });
       if (!stated_size) continue;
-      if (st.asks_given_out && (!taken_in || proportional_to(s->name)))
+      if (st.asks_given_out && (!taken_in || proportional_to(s->name))) {
+        // The fall is placed with its sign, so that the form shows a
+        // cooling (dT = -30 K) and the result its own sign; the size of
+        // that negative result is what the question asks.
         size_given_out = true;
-      else
+        for (auto& [name, value] : reading.values)
+          if (name == s->name) value = StatedValue::text("-" + text);
+      } else
         doubts.push_back("the decrease is not read with its sign");
     }
   // A change of length is smaller than the length it changes: values that
@@ -2399,6 +2404,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
   }
+  if (size_given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
