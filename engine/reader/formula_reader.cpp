@@ -3300,6 +3300,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A ball is thrown up off a 20 m cliff. How long until it reaches the
+  // sea?": a body thrown up falls from rest only from the top of its rise,
+  // so a free fall from where it was thrown is read only for the rise to
+  // that top (run backwards), which the question then names.
+  if (tags.contains("thrown_up") && tags.contains("falling")) {
+    constexpr std::array<std::string_view, 7> top = {"highest", "top", "peak", "apex",
+                                                     "maximum", "max", "stops"};
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return in_table(top, w); }))
+      tags.erase("falling");
+  }
   // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
   // far does it travel horizontally?": launched level, a body keeps its
   // sideways speed while it falls, so the distance asked sideways over a

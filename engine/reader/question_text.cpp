@@ -730,6 +730,41 @@ bool currency_word(std::string_view w) {
 
 }  // namespace
 
+std::string close_list_items(std::string_view question) {
+  if (question.find('\n') == std::string_view::npos) return std::string(question);
+  std::vector<std::string_view> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t nl = question.find('\n', from);
+    lines.push_back(question.substr(from, nl == std::string_view::npos ? nl : nl - from));
+    if (nl == std::string_view::npos) break;
+    from = nl + 1;
+  }
+  const auto trimmed = [](std::string_view line) {
+    constexpr std::string_view space = " \t\r";
+    const std::size_t a = line.find_first_not_of(space);
+    if (a == std::string_view::npos) return std::string_view();
+    return line.substr(a, line.find_last_not_of(space) - a + 1);
+  };
+  const auto is_item = [&](std::string_view line) {
+    const std::string_view t = trimmed(line);
+    for (std::string_view bullet : {"-", "*", "\u2022", "\u2013", "\u00B7"})
+      if (t.size() > bullet.size() + 1 && t.starts_with(bullet) &&
+          (t[bullet.size()] == ' ' || t[bullet.size()] == '\t'))
+        return true;
+    return false;
+  };
+  std::string out;
+  out.reserve(question.size() + lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view t = trimmed(lines[i]);
+    out += lines[i];
+    if (is_item(lines[i]) && std::string_view(".,;:?!").find(t.back()) == std::string_view::npos)
+      out += ';';
+    if (i + 1 < lines.size()) out += '\n';
+  }
+  return out;
+}
+
 void drop_asides(std::vector<Token>& tokens) {
   auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
