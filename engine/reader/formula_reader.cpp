@@ -3181,6 +3181,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
+  // a body that orbits, escapes or stands in a field is that body's own, never
+  // the central mass whose gravity holds it (the model's "orbiter_mass"
+  // situation; a number is no word, so the rules' phrases cannot see this).
+  if (const model::Dimension* mass = kind_dimension(pack, "mass"))
+    for (const StatedQuantity& q : stated) {
+      constexpr std::array<std::string_view, 24> held = {
+          "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
+          "spaceship", "space", "probe", "shuttle", "capsule", "lander",
+          "rover", "comet", "meteor", "meteorite", "test", "person",
+          "man", "woman", "boy", "girl", "climber", "pilot"};
+      if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+    }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
   if (const model::Dimension* length = kind_dimension(pack, "length"))
