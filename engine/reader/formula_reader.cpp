@@ -2951,6 +2951,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "+3 uC and -5 uC attract each other": charges written with their signs
+  // tell the attraction themselves; only sizes leave the model's "unlike_pair"
+  // situation, whose signs the values lack.
+  if (const model::Dimension* charge = kind_dimension(pack, "charge"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
+        tags.erase("unlike_pair");
   // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
   // a length travelled along a road, a track or a hillside is no height (the
   // model's "along_path" situation). A body that drops, falls or climbs a
