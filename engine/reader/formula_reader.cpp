@@ -3181,6 +3181,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+<<<<<<< HEAD
   // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
   // a body that orbits, escapes or stands in a field is that body's own, never
   // the central mass whose gravity holds it (the model's "orbiter_mass"
@@ -3193,6 +3194,73 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "rover", "comet", "meteor", "meteorite", "test", "person",
           "man", "woman", "boy", "girl", "climber", "pilot"};
       if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+=======
+  // "+3 uC and -5 uC attract each other": charges written with their signs
+  // tell the attraction themselves; only sizes leave the model's "unlike_pair"
+  // situation, whose signs the values lack.
+  if (const model::Dimension* charge = kind_dimension(pack, "charge"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
+        tags.erase("unlike_pair");
+  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
+  // a length travelled along a road, a track or a hillside is no height (the
+  // model's "along_path" situation). A body that drops, falls or climbs a
+  // length along it names the height ("drops 40 m along the track"); so does
+  // one that goes up a hill by any verb but a travelling one ("hikes 450 m up a
+  // hill").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      constexpr std::array<std::string_view, 16> routes = {
+          "path", "paths", "road", "roads", "track", "tracks", "trail", "street",
+          "lane", "driveway", "footpath", "pathway", "route", "rails", "railway", "runway"};
+      constexpr std::array<std::string_view, 6> hills = {"hill", "hills", "hillside",
+                                                         "mountain", "mountainside", "dune"};
+      constexpr std::array<std::string_view, 22> heights = {
+          "drop",    "drops",    "dropped", "dropping", "fall",      "falls",
+          "fell",    "falling",  "climb",   "climbs",   "climbed",   "climbing",
+          "rise",    "rises",    "rose",    "rising",   "descend",   "descends",
+          "descended", "ascend", "ascends", "ascended"};
+      constexpr std::array<std::string_view, 40> travels = {
+          "walk",    "walks",   "walked",   "walking",  "drive",    "drives",  "driven",
+          "drove",   "driving", "ride",     "rides",    "rode",     "ridden",  "riding",
+          "cycle",   "cycles",  "cycled",   "run",      "runs",     "ran",     "slide",
+          "slides",  "slid",    "roll",     "rolls",    "rolled",   "travel",  "travels",
+          "travelled", "traveled", "moves", "moved",    "goes",     "went",    "skis",
+          "skied",   "jogs",    "coasts",   "pushed",   "pulled"};
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                       : std::string_view();
+      };
+      // The verb of the length: the nearest of the three words before it.
+      bool height_verb = false, travel_verb = false;
+      for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
+        const std::string_view w = word_at(q.at - back);
+        if (in_table(heights, w)) height_verb = true;
+        if (in_table(travels, w)) travel_verb = true;
+      }
+      if (height_verb) continue;
+      bool along = false;
+      if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != q.next_word) ++k;
+        for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4; ++j) {
+          const std::string_view w = word_at(j);
+          if (w.empty()) break;
+          ++seen;
+          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+        }
+      } else if (q.next_word == "long") {
+        // "up a hill 2 km long", "a 2 km long road"
+        const std::string_view before = word_at(q.at - (q.at > 0 ? 1 : 0));
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
+        const std::string_view after = word_at(k + 1);
+        along = in_table(routes, before) || in_table(hills, before) || in_table(routes, after) ||
+                in_table(hills, after);
+      }
+      if (along) tags.insert("along_path");
+>>>>>>> fixF
     }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
