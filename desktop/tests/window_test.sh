@@ -402,8 +402,8 @@ case "$scenario" in
     # A question nothing reads, asked while the page is scrolled down to its
     # figures: the view goes back to the top, where the "Not read" card is,
     # rather than leaving the earlier answer alone under the new question.
-    start --ask "A 1200 kg car goes round a bend of radius 40 m at 15 m/s. What is the centripetal force?"
-    wait_state page=cap:centripetal_force reading=1 miss=0
+    start --open classical_physics/centripetal_force
+    wait_state page=cap:centripetal_force miss=0
     for _ in $(seq 100); do
       grep -q "cap: key=centripetal_force .*outcome=SOLVED" "$work/probe" && break
       sleep 0.1
@@ -413,18 +413,14 @@ case "$scenario" in
     for _ in $(seq 40); do
       xdotool click --window "$wid" 5
       sleep 0.03
-      [ "$(last | sed -n 's/.* scroll=\([0-9]*\).*/\1/p')" -gt 300 ] 2>/dev/null && break
+      scrolled=$(grep '^probe: ' "$work/probe" | tail -n 1 | sed -n 's/.* scroll=\([0-9]*\).*/\1/p')
+      [ "${scrolled:-0}" -gt 300 ] && break
     done
-    scrolled=$(last | sed -n 's/.* scroll=\([0-9]*\).*/\1/p')
+    sleep 0.3
+    scrolled=$(grep '^probe: ' "$work/probe" | tail -n 1 | sed -n 's/.* scroll=\([0-9]*\).*/\1/p')
     [ "${scrolled:-0}" -gt 100 ] || fail "the page did not scroll down (scroll=${scrolled:-none})"
     shot_if_kept miss_scrolled
     click question_box
-    key End
-    for _ in $(seq 12); do
-      last | grep -q " question_bytes=0 " && break
-      xdotool key --window "$wid" --delay 40 --repeat 10 BackSpace
-    done
-    wait_state question_bytes=0
     xdotool type --window "$wid" --delay 10 "How tall is a giraffe?"
     key Return
     wait_state miss=1 scroll=0 page=cap:centripetal_force
