@@ -3181,7 +3181,6 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
-<<<<<<< HEAD
   // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
   // a body that orbits, escapes or stands in a field is that body's own, never
   // the central mass whose gravity holds it (the model's "orbiter_mass"
@@ -3194,7 +3193,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "rover", "comet", "meteor", "meteorite", "test", "person",
           "man", "woman", "boy", "girl", "climber", "pilot"};
       if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
-=======
+    }
   // "+3 uC and -5 uC attract each other": charges written with their signs
   // tell the attraction themselves; only sizes leave the model's "unlike_pair"
   // situation, whose signs the values lack.
@@ -3260,7 +3259,6 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                 in_table(hills, after);
       }
       if (along) tags.insert("along_path");
->>>>>>> fixF
     }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
