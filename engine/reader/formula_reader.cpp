@@ -3197,9 +3197,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
                                                             "circling", "revolves", "revolving"};
       bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
-      for (const std::string& w : q.named_before)
-        if (in_table(held, w) || (w.ends_with('s') && in_table(held, std::string_view(w).substr(0, w.size() - 1))))
+      // "the satellite's mass": the name keeps the body, its "'s" folded to "s".
+      for (const std::string& w : q.named_before) {
+        const std::string_view name(w);
+        if (in_table(held, name) || (name.ends_with('s') && in_table(held, name.substr(0, name.size() - 1))))
           own = true;
+      }
       if (q.next_word == "and")
         for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 4; ++k)
           if (tokens[k].kind == TokenKind::word && tokens[k].folded == "and") {
@@ -3219,7 +3222,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       constexpr std::array<std::string_view, 16> moving = {
           "moving", "moves", "travelling", "traveling", "travels", "going", "goes", "heading",
           "heads", "driving", "drives", "approaching", "approaches", "speeding", "cruising", "cruises"};
-      if (q.dims != *speed || q.at < 3 || word_at(q.at - 1) != "at" || !in_table(moving, word_at(q.at - 2)))
+      if (q.dims != *speed || q.at < 3 || word_at(q.at - 1) != "at" ||
+          !in_table(moving, word_at(q.at - 2)))
         continue;
       std::size_t k = q.at - 3;
       constexpr std::array<std::string_view, 5> linking = {"is", "was", "that", "which", "now"};
