@@ -195,6 +195,9 @@ TEST(AskLayoutWording, LevelLaunchFallsAndKeepsItsSidewaysSpeed) {
       "land?",
       "A ball is thrown horizontally off a cliff and lands 2 s later. How far from the base of "
       "the cliff does it land?",
+      // the request does not say sideways: its path through the air may be meant
+      "A ball is thrown horizontally at 8 m/s from a roof and lands 2 s later. How far does it "
+      "travel?",
       // the landing speed holds the launch speed too
       "A stone is thrown horizontally off a cliff and lands 2 s later. How fast is it going when "
       "it lands?",
