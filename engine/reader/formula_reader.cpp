@@ -3171,6 +3171,52 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         }
       }
     }
+  // "a field at 60° to a 0.1 m² coil", "a coil lies at 30° to the field": an
+  // angle between a field and a coil or loop is one to its plane, where the
+  // flux takes the angle to its normal ("at 30° to the normal of the coil").
+  if (const model::Dimension* angle = kind_dimension(pack, "angle"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *angle) continue;
+      constexpr std::array<std::string_view, 8> flat = {"coil", "coils", "loop", "loops",
+                                                        "ring", "frame", "square", "rectangle"};
+      constexpr std::array<std::string_view, 4> normal = {"normal", "normals", "perpendicular",
+                                                          "axis"};
+      const auto ends_clause = [&](std::size_t k) {
+        return tokens[k].kind == TokenKind::mark &&
+               std::string_view(".,;:?!").find(tokens[k].text) != std::string_view::npos;
+      };
+      const auto word_is_in = [&](std::size_t k, const auto& table) {
+        return tokens[k].kind == TokenKind::word && in_table(table, tokens[k].folded);
+      };
+      std::size_t k = q.at + 1;
+      while (k < tokens.size() && k <= q.at + 3 && !ends_clause(k) &&
+             !(tokens[k].kind == TokenKind::word &&
+               (tokens[k].folded == "to" || tokens[k].folded == "with")))
+        ++k;
+      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
+      // What the angle is taken to: the first coil, normal or field named after it.
+      bool to_flat = false, to_field = false;
+      for (std::size_t j = k + 1; j < tokens.size() && j <= k + 8 && !ends_clause(j); ++j) {
+        if (word_is_in(j, normal)) break;
+        if (word_is_in(j, flat)) {
+          to_flat = true;
+          break;
+        }
+        if (tokens[j].kind == TokenKind::word && tokens[j].folded == "field") {
+          to_field = true;
+          break;
+        }
+      }
+      // "A 0.1 m² coil lies at 30° to a 0.5 T field": the coil is what makes it.
+      // (Not "the normal to the coil makes 30° with the field".)
+      bool flat_before = false, normal_before = false;
+      if (to_field)
+        for (std::size_t back = 1; back <= 8 && back <= q.at && !ends_clause(q.at - back); ++back) {
+          flat_before = flat_before || word_is_in(q.at - back, flat);
+          normal_before = normal_before || word_is_in(q.at - back, normal);
+        }
+      if (to_flat || (flat_before && !normal_before)) tags.insert("angle_to_surface");
+    }
   // "reaches 15 m/s in 10 s": a speed reached is a speed gained, so the
   // body was not moving at it all along. ("reaches the station" states no
   // speed; a number is no word, so the rules' phrases cannot see this.)
@@ -3245,7 +3291,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (const StatedQuantity& q : stated)
       if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
         tags.erase("unlike_pair");
-  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
+  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long",
+  // "a 10 m long staircase":
   // a length travelled along a road, a track or a hillside is no height (the
   // model's "along_path" situation). A body that drops, falls or climbs a
   // length along it names the height ("drops 40 m along the track"); so does
@@ -3282,6 +3329,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (in_table(heights, w)) height_verb = true;
         if (in_table(travels, w)) travel_verb = true;
       }
+      // "a 10 m long staircase", "a 6 m long ladder", "a 4 m long slide":
+      // a length along a sloping way up or down, whose rise is not said,
+      // whatever the body does on it ("climbs a 6 m long ladder").
+      constexpr std::array<std::string_view, 14> slopes = {
+          "stairs", "staircase", "staircases", "stairway", "steps", "ladder", "ladders",
+          "slide", "slides", "chute", "chutes", "escalator", "ramp", "ramps"};
+      if (q.next_word == "long") {
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
+        if (in_table(slopes, word_at(k + 1))) {
+          tags.insert("along_path");
+          continue;
+        }
+      }
       if (height_verb) continue;
       bool along = false;
       if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
@@ -3291,7 +3352,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           const std::string_view w = word_at(j);
           if (w.empty()) break;
           ++seen;
-          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+          if (in_table(routes, w) || in_table(slopes, w) || (travel_verb && in_table(hills, w)))
+            along = true;
         }
       } else if (q.next_word == "long") {
         // "up a hill 2 km long", "a 2 km long road"
@@ -3300,7 +3362,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
         const std::string_view after = word_at(k + 1);
         along = in_table(routes, before) || in_table(hills, before) || in_table(routes, after) ||
-                in_table(hills, after);
+                in_table(hills, after) || in_table(slopes, before) || in_table(slopes, after);
       }
       if (along) tags.insert("along_path");
     }
@@ -4456,10 +4518,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (const IncidentalValue& v : terms.incidental) {
       const model::Dimension* d = kind_dimension(pack, v.kind);
       if (d == nullptr || *d != q.dims || !tags.contains(v.tag)) continue;
-      if (v.word == q.next_word) {
+      if (v.word == q.next_word && v.next_only) {
+        incidental[r] = true;
+      } else if (v.word == q.next_word) {
         incidental[r] = true;
         index::insert_word(incidental_words, index::normalize_word(v.word));
-      } else if (said_of(v.word, v.kind)) {
+      } else if (!v.next_only && said_of(v.word, v.kind)) {
         incidental[r] = true;
       }
     }

@@ -63,9 +63,12 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
     }
   }
   if (const base::Json* list = terms.find("incidental"); list && list->is_array()) {
-    for (const base::Json& item : list->as_array())
+    for (const base::Json& item : list->as_array()) {
+      const base::Json* next_only = item.find("next_only");
       t.incidental.push_back({text_or_empty(item.find("kind")), text_or_empty(item.find("tag")),
-                              text_or_empty(item.find("word"))});
+                              text_or_empty(item.find("word")),
+                              next_only != nullptr && next_only->is_bool() && next_only->as_bool()});
+    }
   }
   return t;
 }

@@ -44,6 +44,9 @@ struct IncidentalValue {
   std::string kind;
   std::string tag;
   std::string word;
+  // Only a value written straight before the word ("a 2 cm object"), not one
+  // said of it further on ("the object is 20 cm from the lens").
+  bool next_only = false;
 };
 
 struct ReaderTerms {

@@ -352,13 +352,18 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         terms["negative"].append(rule)
     for i, entry in enumerate(table.get("incidental", [])):
         here = f"{where}: [terms] incidental #{i + 1}"
-        check_keys(entry, here, ("word", "kind", "tag"))
+        check_keys(entry, here, ("word", "kind", "tag"), ("next_only",))
         kind, word, tag = text(entry, "kind", here), text(entry, "word", here), text(entry, "tag", here)
+        next_only = entry.get("next_only", False)
+        if not isinstance(next_only, bool):
+            fail(here, "next_only is true or false")
         if kind not in model.kinds:
             fail(here, f"unknown kind '{kind}'")
         if word != word.lower() or " " in word or not KEY_RE.match(tag):
             fail(here, "one lower-case word, and a tag with underscores")
         rule = {"kind": kind, "tag": tag, "word": word}
+        if next_only:
+            rule["next_only"] = True
         if rule in terms["incidental"]:
             fail(here, "the rule is listed twice")
         terms["incidental"].append(rule)
