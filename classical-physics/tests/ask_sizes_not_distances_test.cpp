@@ -101,6 +101,8 @@ TEST(AskSizesNotDistances, ALengthAlongStairsALadderOrASlideIsNoHeight) {
       "A 70 kg man walks up a 12 m long stairway. How much potential energy does he gain?",
       "A 30 kg child slides down a 5 m long chute starting at rest. What is her speed at the bottom?",
       "A 80 kg firefighter climbs a 15 m long ladder in 20 s. What is his power output?",
+      "A 50 kg girl climbs 6 m up a ladder. What is her gain in potential energy?",
+      "A 20 kg child slides 3 m down a slide from rest. What is her speed at the bottom?",
   });
   expect_answered({
       {"A 60 kg boy runs up a staircase 10 m high. What is his gain in potential energy?",
@@ -111,6 +113,8 @@ TEST(AskSizesNotDistances, ALengthAlongStairsALadderOrASlideIsNoHeight) {
        "energy_conservation_speed", std::sqrt(2 * g0 * 3)},
       {"A 50 kg girl climbs a ladder to a height of 6 m. What is her gain in potential energy?",
        "gravitational_potential_energy", 50 * g0 * 6},
+      {"A 60 kg person climbs 3 m of stairs in 4 s. What is their power?", "lifting_power",
+       60 * g0 * 3 / 4},
   }, 1e-9);
 }
 

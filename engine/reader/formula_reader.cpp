@@ -3331,14 +3331,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
       // "a 10 m long staircase", "a 6 m long ladder", "a 4 m long slide":
       // a length along a sloping way up or down, whose rise is not said,
-      // whatever the body does on it ("climbs a 6 m long ladder").
+      // whatever the body does on it ("climbs a 6 m long ladder", "climbs
+      // 10 m up a ladder").
       constexpr std::array<std::string_view, 14> slopes = {
           "stairs", "staircase", "staircases", "stairway", "steps", "ladder", "ladders",
           "slide", "slides", "chute", "chutes", "escalator", "ramp", "ramps"};
-      if (q.next_word == "long") {
+      if (q.next_word == "long" || q.next_word == "up" || q.next_word == "down" ||
+          q.next_word == "along") {
         std::size_t k = q.at + 1;
-        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
-        if (in_table(slopes, word_at(k + 1))) {
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != q.next_word) ++k;
+        // "long staircase"; "up a ladder", "down the long slide"
+        bool on_slope = q.next_word == "long" && in_table(slopes, word_at(k + 1));
+        for (std::size_t j = k + 1; q.next_word != "long" && j < tokens.size() && j <= k + 3; ++j)
+          on_slope = on_slope || in_table(slopes, word_at(j));
+        if (on_slope) {
           tags.insert("along_path");
           continue;
         }
