@@ -3117,7 +3117,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
   // measured from a surface, where a ray's or a field's angle is taken from
-  // the normal. (A number is no word, so the rules' phrases cannot see this.)
+  // the normal; "at 30° to the door's normal": one measured from a normal.
+  // (A number is no word, so the rules' phrases cannot see this.)
   if (const model::Dimension* angle = kind_dimension(pack, "angle"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *angle) continue;
@@ -3129,14 +3130,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       std::size_t k = q.at + 1;
       while (k < tokens.size() && k <= q.at + 3 && !ends_clause(k) &&
              !(tokens[k].kind == TokenKind::word &&
-               (tokens[k].folded == "to" || tokens[k].folded == "from" || tokens[k].folded == "with")))
+               (tokens[k].folded == "to" || tokens[k].folded == "from" || tokens[k].folded == "with" ||
+                tokens[k].folded == "off")))
         ++k;
       if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
       for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4 && !ends_clause(j); ++j) {
         if (tokens[j].kind != TokenKind::word) continue;
         ++seen;
         const std::string& w = tokens[j].folded;
-        if (w == "normal" || w == "perpendicular") break;
+        if (w == "perpendicular") break;
+        // "at 30° to the door's normal": the complement of the angle to the
+        // door (the model's "angle_from_normal").
+        if (w == "normal") {
+          tags.insert("angle_from_normal");
+          break;
+        }
         if (w == "surface" || w == "plane" || w == "face" || w == "boundary" || w == "interface") {
           tags.insert("angle_to_surface");
           break;
@@ -3160,12 +3168,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (const StatedQuantity& q : stated)
       if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
         tags.erase("unlike_pair");
-  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
-  // a length travelled along a road, a track or a hillside is no height (the
-  // model's "along_path" situation). A body that drops, falls or climbs a
-  // length along it names the height ("drops 40 m along the track"); so does
-  // one that goes up a hill by any verb but a travelling one ("hikes 450 m up a
-  // hill").
+  // "rides 2 km up a hill", "runs 40 m down the track", "drives 800 m uphill",
+  // "a hill 2 km long": a length travelled along a road, a track or a hill is
+  // no height (the model's "along_path" situation). A length a body drops,
+  // falls or rises names the height ("drops 40 m along the track"); so does a
+  // climb or a hike up a hill ("hikes 450 m up a hill": the height gained), but
+  // not one along a road or a path.
   if (const model::Dimension* length = kind_dimension(pack, "length"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *length) continue;
@@ -3174,30 +3182,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "lane", "driveway", "footpath", "pathway", "route", "rails", "railway", "runway"};
       constexpr std::array<std::string_view, 6> hills = {"hill", "hills", "hillside",
                                                          "mountain", "mountainside", "dune"};
-      constexpr std::array<std::string_view, 22> heights = {
-          "drop",    "drops",    "dropped", "dropping", "fall",      "falls",
-          "fell",    "falling",  "climb",   "climbs",   "climbed",   "climbing",
-          "rise",    "rises",    "rose",    "rising",   "descend",   "descends",
-          "descended", "ascend", "ascends", "ascended"};
-      constexpr std::array<std::string_view, 40> travels = {
-          "walk",    "walks",   "walked",   "walking",  "drive",    "drives",  "driven",
-          "drove",   "driving", "ride",     "rides",    "rode",     "ridden",  "riding",
-          "cycle",   "cycles",  "cycled",   "run",      "runs",     "ran",     "slide",
-          "slides",  "slid",    "roll",     "rolls",    "rolled",   "travel",  "travels",
-          "travelled", "traveled", "moves", "moved",    "goes",     "went",    "skis",
-          "skied",   "jogs",    "coasts",   "pushed",   "pulled"};
+      constexpr std::array<std::string_view, 18> vertical = {
+          "drop",  "drops",  "dropped", "dropping", "fall",    "falls",
+          "fell",  "falling", "rise",   "rises",    "rose",    "rising",
+          "descend", "descends", "descended", "ascend", "ascends", "ascended"};
+      constexpr std::array<std::string_view, 8> climbs = {"climb", "climbs", "climbed", "climbing",
+                                                          "hike",  "hikes",  "hiked",   "hiking"};
       const auto word_at = [&](std::size_t k) -> std::string_view {
         return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
                                                                        : std::string_view();
       };
-      // The verb of the length: the nearest of the three words before it.
-      bool height_verb = false, travel_verb = false;
+      // The verb of the length: among the three words before it.
+      bool vertical_verb = false, climb_verb = false;
       for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
         const std::string_view w = word_at(q.at - back);
-        if (in_table(heights, w)) height_verb = true;
-        if (in_table(travels, w)) travel_verb = true;
+        if (in_table(vertical, w)) vertical_verb = true;
+        if (in_table(climbs, w)) climb_verb = true;
       }
-      if (height_verb) continue;
       bool along = false;
       if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
         std::size_t k = q.at + 1;
@@ -3206,10 +3207,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           const std::string_view w = word_at(j);
           if (w.empty()) break;
           ++seen;
-          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+          if (in_table(routes, w) || (!climb_verb && in_table(hills, w))) along = !vertical_verb;
         }
+      } else if (q.next_word == "uphill" || q.next_word == "downhill") {
+        along = !vertical_verb && !climb_verb;
       } else if (q.next_word == "long") {
-        // "up a hill 2 km long", "a 2 km long road"
+        // "up a hill 2 km long", "a 2 km long road": a length, whatever the verb
         const std::string_view before = word_at(q.at - (q.at > 0 ? 1 : 0));
         std::size_t k = q.at + 1;
         while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
