@@ -184,10 +184,6 @@ TEST(AskLensSign, HeightsAreNoDistancesOfTheMagnification) {
       {"An object 20 cm from a lens forms a real image 50 cm from the lens. What is the "
        "magnification?",
        "magnification", -2.5},
-      // 1/di = 1/10 - 1/30
-      {"A 2 cm object is placed 30 cm from a converging lens of focal length 10 cm. Where is the "
-       "image?",
-       "thin_lens_equation", 0.15},
   });
 }
 

@@ -103,9 +103,9 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
-constexpr std::array<std::string_view, 12> GivenOutWords = {
+constexpr std::array<std::string_view, 15> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
-    "removed", "extracted",
+    "removed", "extracted", "emit", "emits", "emitted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -180,8 +180,10 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
+  // "are", or "of" after the names: "input and output powers of 500 W and
+  // 400 W".
   const auto is_copula = [&](std::size_t k) {
-    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+    return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
   const auto ends_clause = [&](std::size_t k) {
     return tokens[k].kind == TokenKind::mark &&
@@ -216,8 +218,11 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const std::optional<std::size_t> joint = listed_subject(verb);
   if (!joint) return std::nullopt;
 
-  static constexpr std::array<std::string_view, 12> determiners = {
-      "the", "a", "an", "its", "their", "his", "her", "this", "that", "these", "those", "each"};
+  // Words before the first name that are none of it: determiners, and the
+  // verbs and links that lead to a list ("has input and output powers of").
+  static constexpr std::array<std::string_view, 22> determiners = {
+      "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
+      "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
   static constexpr std::array<std::string_view, 10> links = {"of", "for", "in", "on", "from",
                                                              "to", "at", "by", "with", "through"};
   const auto possessive = [&](std::size_t k) {
@@ -2220,6 +2225,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         stops = true;
   }
   const std::unordered_map<std::string, std::string>& values = *placed;
+  // "The heavier and lighter masses are 3 kg and 5 kg": values named the
+  // other way round from their sizes contradict their names.
+  {
+    const auto stated_of = [&](std::string_view role) -> std::optional<double> {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->role != role || !values.contains(s->name)) continue;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == values.at(s->name)) return stated_si(q);
+      }
+      return std::nullopt;
+    };
+    for (const auto& [larger, smaller] : {std::pair{"hot", "cold"}, std::pair{"heavier", "lighter"}}) {
+      const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
+      if (a && b && *a < *b)
+        doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2420,6 +2442,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What quantity of heat is lost?": the verb that asks what is given out.
+      if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
+            return index::normalize_word(g) == w;
+          }))
+        continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
       // pass it: the power a motor gives out is no electrical power. A
@@ -2787,6 +2814,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           !index::is_stop_word(w) && !is_stop_form(w))
         q.counted = index::normalize_word(without_apostrophes(w));
     }
+    q.end = i + used + 1;
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -3161,6 +3189,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
+  // a body that orbits, escapes or stands in a field is that body's own, never
+  // the central mass whose gravity holds it (the model's "orbiter_mass"
+  // situation; a number is no word, so the rules' phrases cannot see this).
+  if (const model::Dimension* mass = kind_dimension(pack, "mass"))
+    for (const StatedQuantity& q : stated) {
+      constexpr std::array<std::string_view, 24> held = {
+          "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
+          "spaceship", "space", "probe", "shuttle", "capsule", "lander",
+          "rover", "comet", "meteor", "meteorite", "test", "person",
+          "man", "woman", "boy", "girl", "climber", "pilot"};
+      if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+    }
   // "+3 uC and -5 uC attract each other": charges written with their signs
   // tell the attraction themselves; only sizes leave the model's "unlike_pair"
   // situation, whose signs the values lack.
@@ -3227,6 +3268,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* length = kind_dimension(pack, "length"))
     for (const StatedQuantity& q : stated)
       if (q.dims == *length && q.next_word == "across") tags.insert("diameter");
+  // "a 4 cm object gives a 12 cm image": a length written before the body it
+  // sizes is its height, no distance (the model's "size_named" situation).
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *length && (q.next_word == "object" || q.next_word == "image"))
+        tags.insert("size_named");
   // "A 2 kg toy car rolls at 3 m/s": a vehicle rolls on wheels whose turning
   // a school question leaves out, so its kinetic energy is that of its
   // motion. A rolling ball, cylinder or wheel keeps its share of rotation.
@@ -3299,6 +3346,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moves along the level; the distance is no height.
   if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
     tags.insert("horizontal_motion");
+  // "a 50 N force acts 0.3 m from the pivot": where every length stated is a
+  // distance from the pivot, no length of the body (a rod pivoted at its
+  // centre) is left to be read as one.
+  if (tags.contains("pivot")) {
+    const model::Dimension* length = kind_dimension(pack, "length");
+    bool all_from_pivot = length != nullptr;
+    bool any = false;
+    for (const StatedQuantity& q : stated) {
+      if (length == nullptr || q.dims != *length) continue;
+      any = true;
+      std::size_t k = q.at + 1;
+      // the unit's own tokens are no words of the sentence
+      while (k < tokens.size() && k <= q.at + 4 && tokens[k].kind == TokenKind::word &&
+             tokens[k].folded.empty())
+        ++k;
+      const auto word_at_k = [&](std::size_t j) -> std::string_view {
+        return j < tokens.size() && tokens[j].kind == TokenKind::word ? std::string_view(tokens[j].folded)
+                                                                    : std::string_view();
+      };
+      if (word_at_k(k) != "from") {
+        all_from_pivot = false;
+        continue;
+      }
+      std::size_t n = k + 1;
+      if (word_at_k(n) == "the" || word_at_k(n) == "its" || word_at_k(n) == "a") ++n;
+      const std::string_view place = word_at_k(n);
+      if (place != "pivot" && place != "hinge" && place != "hinges" && place != "fulcrum")
+        all_from_pivot = false;
+    }
+    if (any && all_from_pivot) tags.erase("pivot");
+  }
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
@@ -3310,6 +3388,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A ball is thrown up off a 20 m cliff. How long until it reaches the
+  // sea?": a body thrown up falls from rest only from the top of its rise,
+  // so a free fall from where it was thrown is read only for the rise to
+  // that top (run backwards), which the question then names.
+  if (tags.contains("thrown_up") && tags.contains("falling")) {
+    constexpr std::array<std::string_view, 7> top = {"highest", "top", "peak", "apex",
+                                                     "maximum", "max", "stops"};
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return in_table(top, w); }))
+      tags.erase("falling");
+  }
   // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
   // far does it travel horizontally?": launched level, a body keeps its
   // sideways speed while it falls, so the distance asked sideways over a
@@ -3399,6 +3487,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (label && label->words.size() > 1 && label->words.back() == "position")
           asked_head = std::move(candidate);
       }
+    }
+  }
+  // "frictionless ramp at 20 deg, accel of a cart sliding down it?": typed as
+  // into a search box, without a request word, the setting first and the
+  // asked quantity after the last comma. Only where the words before name no
+  // quantity and the last part holds no value.
+  if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
+      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+    const std::size_t last = last_sentence_start(tokens);
+    std::optional<std::size_t> comma;
+    for (std::size_t i = last; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text == ",") comma = i;
+    const bool value_after =
+        comma && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*comma), tokens.end(),
+                             [](const Token& t) { return t.kind == TokenKind::number; });
+    if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
+      const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
+      if (find_asked_label(labels_of(pack), head)) asked_head = head;
     }
   }
   // "The heat released when 250 g of steam condenses is required. Take the
@@ -4283,12 +4389,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const StatedQuantity& q = stated[r];
-    if (q.next_word.empty() || !q.symbol.empty()) continue;
+    if (!q.symbol.empty()) continue;
+    // "the fuse in the plug is 13 A", "a fuse rated at 13 A": the value said of
+    // the word, named a few words before it in its clause.
+    // Not past the name of the quantity itself ("a fuse protects a heater whose
+    // current is 4 A").
+    const auto said_of = [&](std::string_view word, std::string_view kind) {
+      const auto word_is = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+      };
+      if (q.at < 2) return false;
+      std::size_t k = q.at - 1;
+      if (word_is(k, "at") && word_is(k - 1, "rated")) --k;
+      else if (!word_is(k, "is") && !word_is(k, "of")) return false;
+      for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::mark && std::string_view(".,;:?!").find(t.text) != std::string_view::npos)
+          return false;
+        if (word_is(k, "and") || word_is(k, kind)) return false;
+        // (A word written straight after a value, "a 5 cm tall object", is
+        // that value's.)
+        if (t.kind == TokenKind::word && t.folded == word)
+          return k == 0 || tokens[k - 1].kind == TokenKind::mark ||
+                 (tokens[k - 1].kind == TokenKind::word && !tokens[k - 1].folded.empty());
+      }
+      return false;
+    };
     for (const IncidentalValue& v : terms.incidental) {
       const model::Dimension* d = kind_dimension(pack, v.kind);
-      if (v.word == q.next_word && d != nullptr && *d == q.dims && tags.contains(v.tag)) {
+      if (d == nullptr || *d != q.dims || !tags.contains(v.tag)) continue;
+      if (v.word == q.next_word) {
         incidental[r] = true;
         index::insert_word(incidental_words, index::normalize_word(v.word));
+      } else if (said_of(v.word, v.kind)) {
+        incidental[r] = true;
       }
     }
   }
