@@ -3426,8 +3426,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               "down", "vertically", "vertical", "high", "height", "deep"})) {
       tags.erase("falling");
       tags.erase("dropped");
+      // Read at the launch speed only when the request says sideways: "How
+      // far does it travel?" may mean its path through the air.
       if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
-          !stated_kind("angle"))
+          !stated_kind("angle") &&
+          word_in(start, end, {"horizontally", "horizontal", "from", "land", "lands", "landing"}))
         tags.erase("horizontal_launch");
     }
   }
