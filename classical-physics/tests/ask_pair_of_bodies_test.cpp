@@ -37,6 +37,8 @@ TEST(AskPairOfBodies, AGapBetweenSurfacesIsNoCentreDistance) {
       "between them?",
       "The distance between the edges of two 100 kg spheres is 1 m. What is the gravitational "
       "force between them?",
+      "Two 4 kg spheres are separated by a gap of 10 cm. What is the gravitational force between "
+      "them?",
   });
   expect_answered({
       {"Two 1000 kg spheres are 2 m apart, centre to centre. What is the gravitational force "
