@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", c.error().c_str());
         return 1;
       }
-      // The list holds one question a line: a question written over several
-      // lines cannot be listed, so it is left out.
+      // A question written over several lines cannot stand on one line of
+      // the list: it is left out.
       for (const corpus::AnswerableItem& item : c->answerable)
         if (item.question.find_first_of("\r\n") == std::string::npos &&
             corpus::judge_answerable(item).verdict == corpus::Verdict::right)

@@ -76,7 +76,17 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"two resistors of 4 ohm", {{"4", "ohm"}}},
       {"the second ball moves at 3 m/s", {{"3", "m/s"}}},
       {"one of the two masses is 2 kg", {{"2", "kg"}}},
-      {"how far in an hour", {}},
+      {"an hour later", {}},
+      {"for a second time", {}},
+      {"a second ball", {}},
+      // an article after "in" or "for" counts one of the time
+      {"how far in an hour", {{"1", "h"}}},
+      {"uses 3000 J in a minute.", {{"3000", "J"}, {"1", "min"}}},
+      {"does 1800 J of work per minute", {{"1800", "J"}, {"1", "min"}}},
+      // not when the sentence counts events, nor a unit's "per"
+      {"ten cars pass in a minute", {}},
+      {"5 lorries cross the 400 m bridge each minute", {{"5", ""}, {"400", "m"}}},
+      {"gains 2 m/s every second", {{"2", "m/s"}}},
       {"2 one hour shifts", {{"2", ""}}},
       {"one revolution every 40 s", {{"40", "s"}}},
       {"a two hour journey", {{"2", "h"}}},
@@ -92,6 +102,9 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"twenty five hundred volts", {}},
       {"two hundred hundred volts", {}},
       {"two hundred volt batteries", {}},
+      {"from a two hundred and forty volt supply", {{"240", "V"}}},
+      {"an eight hundred watt heater", {{"800", "W"}}},
+      {"lifts a two thousand kilogram load", {{"2000", "kg"}}},
       {"a hundred and ten", {}},
       {"pushed with 2 thousand newtons", {{"2000", "N"}}},
       {"releases 1.5 million joules", {{"1500000", "J"}}},
@@ -119,6 +132,16 @@ TEST(QuestionText, ThousandsWrittenWithSpacesReadAsOneNumber) {
       {"a 2 000 kg car", {{"2000", "kg"}}},
       // one digit before a single group: a count and a value
       {"5 100 g masses", {{"5", ""}, {"100", "g"}}},
+      {"a set of 5 100 g masses", {{"5", ""}, {"100", "g"}}},
+      {"connected to 3 200 ohm resistors", {{"3", ""}, {"200", "ohm"}}},
+      // unless it stands where a value does: after an article, a quantity's
+      // name or a verb that states one
+      {"a 1 500 kg car", {{"1500", "kg"}}},
+      {"a car of mass 1 500 kg", {{"1500", "kg"}}},
+      {"a mass of 2 500 kg", {{"2500", "kg"}}},
+      {"the crate weighs 2 500 N", {{"2500", "N"}}},
+      {"flies at 1 200 m", {{"1200", "m"}}},
+      {"a load = 4 500 N", {{"4500", "N"}}},
       // a list, and a group that another number follows
       {"values 5 100 200", {{"5", ""}, {"100", ""}, {"200", ""}}},
       {"12 000 500 m", {{"12", ""}, {"000", ""}, {"500", "m"}}},
