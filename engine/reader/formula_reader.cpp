@@ -1062,6 +1062,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
           targets.push_back(i);
+    // "A 75 kg skydiver has reached terminal velocity. How big is the air
+    // resistance on her?": falling at its terminal speed, a body's drag
+    // balances its weight (the tag "terminal_speed" of the model's rules).
+    if (targets.empty() && st.asked_label->kind == "force" && st.asked_label->role == "resistive" &&
+        st.tags.contains("terminal_speed"))
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == "force" && formula.symbols[i].role == "weight")
+          targets.push_back(i);
     if (targets.empty() && st.asks_deformation && st.asked_label->role == "distance")
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
         if (formula.symbols[i].kind == st.asked_label->kind &&
