@@ -1012,6 +1012,12 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
     if (&other == &q || other.dims != q.dims) continue;
     const std::optional<double> d = stated_si(other);
     if (size_of_body(other) || !d || !(*d < *size)) return false;
+    // "10 cm from its end", "2 cm beyond the end": no distance from a long
+    // wire's side, where its field is the long wire's.
+    for (const WeightedWord& w : other.words)
+      if (w.word == "end" || w.word == "ends" || w.word == "beyond" || w.word == "past" ||
+          w.word == "along" || w.word == "tip" || w.word == "axis")
+        return false;
     distance = true;
   }
   return distance;
