@@ -537,6 +537,18 @@ TEST(AskSetting, ValuesListedApartFromTheirNames) {
       {"The voltage and current of a lamp are 12 V and 2 A, respectively. What is its "
        "resistance?",
        "ohms_law", 6.0},
+      // names, then "of" and the values
+      {"A motor has input and output powers of 500 W and 400 W respectively. What is its "
+       "efficiency?",
+       "efficiency", 0.8},
+      {"A motor has output and input powers of 400 W and 500 W. What is its efficiency?",
+       "efficiency", 0.8},
+      {"A wave with a wavelength and frequency of 2 m and 5 Hz travels along a rope. What is its "
+       "speed?",
+       "wave_speed", 10.0},
+      {"An engine works between hot and cold reservoirs of 500 K and 300 K. What is its maximum "
+       "efficiency?",
+       "carnot_efficiency", 0.4},
   }, 1e-6);
   expect_declined({
       // Named the other way round, the output exceeds the input.
@@ -545,6 +557,14 @@ TEST(AskSetting, ValuesListedApartFromTheirNames) {
       "The input and output powers of a motor are 500 W and 400 W. What is its power?",
       // No speed among the names.
       "The mass and height of a ball are 2 kg and 5 m respectively. What is its kinetic energy?",
+      // named against their sizes: the heavier is the smaller
+      "The heavier and lighter masses are 3 kg and 5 kg. What is the acceleration of the "
+      "Atwood machine?",
+      "The hot and cold reservoir temperatures of an engine are 300 K and 500 K. What is its "
+      "maximum efficiency?",
+      // values of one kind with no names to tell them apart
+      "The powers of a motor are 500 W and 400 W. What is its efficiency?",
+      "A motor has powers of 500 W and 400 W. What is its efficiency?",
       // "respectively" that closes no listing after names.
       "The masses are 3 kg and 5 kg and the speeds are 2 m/s and 4 m/s respectively. What is "
       "the momentum?",

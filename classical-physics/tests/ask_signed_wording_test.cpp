@@ -360,6 +360,10 @@ TEST(AskSignedWording, WhatACoolingBodyGivesOut) {
        "heat_temperature_change", 60000.0},
       {"A steel rod 2 m long (alpha = 1.2e-5 per K) cools by 50 K. By how much does it contract?",
        "linear_thermal_expansion", 1.2e-3},
+      {"0.5 kg of water cools by 30 K. What quantity of heat is lost? c = 4200 J/kg K.",
+       "heat_temperature_change", 63000.0},
+      {"0.5 kg of water cools by 30 K. How much heat is emitted? c = 4200 J/kg K.",
+       "heat_temperature_change", 63000.0},
   }, 1e-6);
   expect_declined({
       // heated: it takes heat in, gives none out
@@ -369,6 +373,7 @@ TEST(AskSignedWording, WhatACoolingBodyGivesOut) {
       "heat does it lose?",
       "A steel rod 2 m long (alpha = 1.2e-5 per K) is heated by 50 K. By how much does it "
       "contract?",
+      "0.5 kg of water is heated by 30 K. What quantity of heat is lost? c = 4200 J/kg K.",
       // the heat taken in by a cooling body is negative
       "A 2 kg block of aluminium (c = 900 J/kg K) cools by 20 K. How much heat does it absorb?",
       // no specific heat capacity

@@ -163,12 +163,18 @@ TEST(AskWrittenValues, SpelledNumberBeforeASingularUnit) {
        "ohms_law", 240.0},
       {"A crane lifts a two thousand kilogram load through 5 m. How much work is done?",
        "gravitational_potential_energy", 2000.0 * g0 * 5.0},
+      {"A twelve-volt battery drives 2 A through a lamp. What is the lamp's resistance?",
+       "ohms_law", 6.0},
+      {"A lamp runs off a two-hundred-and-forty-volt supply and draws 0.5 A. What is its power?",
+       "electrical_power", 120.0},
   });
   expect_declined({
       // two batteries of a hundred volts, or batteries of two hundred: not read
       "Two hundred volt batteries are connected to a 4 ohm resistor. What current flows?",
       // no current
       "A two hundred and forty volt supply runs a lamp. What current flows?",
+      // two batteries
+      "Two twelve-volt batteries are joined in series with a 6 ohm resistor. What current flows?",
   });
 }
 

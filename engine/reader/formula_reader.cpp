@@ -103,9 +103,9 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
-constexpr std::array<std::string_view, 12> GivenOutWords = {
+constexpr std::array<std::string_view, 15> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
-    "removed", "extracted",
+    "removed", "extracted", "emit", "emits", "emitted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -180,8 +180,10 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
+  // "are", or "of" after the names: "input and output powers of 500 W and
+  // 400 W".
   const auto is_copula = [&](std::size_t k) {
-    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+    return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
   const auto ends_clause = [&](std::size_t k) {
     return tokens[k].kind == TokenKind::mark &&
@@ -216,8 +218,11 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const std::optional<std::size_t> joint = listed_subject(verb);
   if (!joint) return std::nullopt;
 
-  static constexpr std::array<std::string_view, 12> determiners = {
-      "the", "a", "an", "its", "their", "his", "her", "this", "that", "these", "those", "each"};
+  // Words before the first name that are none of it: determiners, and the
+  // verbs and links that lead to a list ("has input and output powers of").
+  static constexpr std::array<std::string_view, 22> determiners = {
+      "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
+      "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
   static constexpr std::array<std::string_view, 10> links = {"of", "for", "in", "on", "from",
                                                              "to", "at", "by", "with", "through"};
   const auto possessive = [&](std::size_t k) {
@@ -2286,6 +2291,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         stops = true;
   }
   const std::unordered_map<std::string, std::string>& values = *placed;
+  // "The heavier and lighter masses are 3 kg and 5 kg": values named the
+  // other way round from their sizes contradict their names.
+  {
+    const auto stated_of = [&](std::string_view role) -> std::optional<double> {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->role != role || !values.contains(s->name)) continue;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == values.at(s->name)) return stated_si(q);
+      }
+      return std::nullopt;
+    };
+    for (const auto& [larger, smaller] : {std::pair{"hot", "cold"}, std::pair{"heavier", "lighter"}}) {
+      const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
+      if (a && b && *a < *b)
+        doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2486,6 +2508,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What quantity of heat is lost?": the verb that asks what is given out.
+      if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
+            return index::normalize_word(g) == w;
+          }))
+        continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
       // pass it: the power a motor gives out is no electrical power. A
@@ -2853,6 +2880,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           !index::is_stop_word(w) && !is_stop_form(w))
         q.counted = index::normalize_word(without_apostrophes(w));
     }
+    q.end = i + used + 1;
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -3219,6 +3247,85 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
+  // a body that orbits, escapes or stands in a field is that body's own, never
+  // the central mass whose gravity holds it (the model's "orbiter_mass"
+  // situation; a number is no word, so the rules' phrases cannot see this).
+  if (const model::Dimension* mass = kind_dimension(pack, "mass"))
+    for (const StatedQuantity& q : stated) {
+      constexpr std::array<std::string_view, 24> held = {
+          "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
+          "spaceship", "space", "probe", "shuttle", "capsule", "lander",
+          "rover", "comet", "meteor", "meteorite", "test", "person",
+          "man", "woman", "boy", "girl", "climber", "pilot"};
+      if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+    }
+  // "+3 uC and -5 uC attract each other": charges written with their signs
+  // tell the attraction themselves; only sizes leave the model's "unlike_pair"
+  // situation, whose signs the values lack.
+  if (const model::Dimension* charge = kind_dimension(pack, "charge"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
+        tags.erase("unlike_pair");
+  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
+  // a length travelled along a road, a track or a hillside is no height (the
+  // model's "along_path" situation). A body that drops, falls or climbs a
+  // length along it names the height ("drops 40 m along the track"); so does
+  // one that goes up a hill by any verb but a travelling one ("hikes 450 m up a
+  // hill").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      constexpr std::array<std::string_view, 16> routes = {
+          "path", "paths", "road", "roads", "track", "tracks", "trail", "street",
+          "lane", "driveway", "footpath", "pathway", "route", "rails", "railway", "runway"};
+      constexpr std::array<std::string_view, 6> hills = {"hill", "hills", "hillside",
+                                                         "mountain", "mountainside", "dune"};
+      constexpr std::array<std::string_view, 22> heights = {
+          "drop",    "drops",    "dropped", "dropping", "fall",      "falls",
+          "fell",    "falling",  "climb",   "climbs",   "climbed",   "climbing",
+          "rise",    "rises",    "rose",    "rising",   "descend",   "descends",
+          "descended", "ascend", "ascends", "ascended"};
+      constexpr std::array<std::string_view, 40> travels = {
+          "walk",    "walks",   "walked",   "walking",  "drive",    "drives",  "driven",
+          "drove",   "driving", "ride",     "rides",    "rode",     "ridden",  "riding",
+          "cycle",   "cycles",  "cycled",   "run",      "runs",     "ran",     "slide",
+          "slides",  "slid",    "roll",     "rolls",    "rolled",   "travel",  "travels",
+          "travelled", "traveled", "moves", "moved",    "goes",     "went",    "skis",
+          "skied",   "jogs",    "coasts",   "pushed",   "pulled"};
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                       : std::string_view();
+      };
+      // The verb of the length: the nearest of the three words before it.
+      bool height_verb = false, travel_verb = false;
+      for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
+        const std::string_view w = word_at(q.at - back);
+        if (in_table(heights, w)) height_verb = true;
+        if (in_table(travels, w)) travel_verb = true;
+      }
+      if (height_verb) continue;
+      bool along = false;
+      if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != q.next_word) ++k;
+        for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4; ++j) {
+          const std::string_view w = word_at(j);
+          if (w.empty()) break;
+          ++seen;
+          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+        }
+      } else if (q.next_word == "long") {
+        // "up a hill 2 km long", "a 2 km long road"
+        const std::string_view before = word_at(q.at - (q.at > 0 ? 1 : 0));
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
+        const std::string_view after = word_at(k + 1);
+        along = in_table(routes, before) || in_table(hills, before) || in_table(routes, after) ||
+                in_table(hills, after);
+      }
+      if (along) tags.insert("along_path");
+    }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
   if (const model::Dimension* length = kind_dimension(pack, "length"))
@@ -3338,6 +3445,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A ball is thrown up off a 20 m cliff. How long until it reaches the
+  // sea?": a body thrown up falls from rest only from the top of its rise,
+  // so a free fall from where it was thrown is read only for the rise to
+  // that top (run backwards), which the question then names.
+  if (tags.contains("thrown_up") && tags.contains("falling")) {
+    constexpr std::array<std::string_view, 7> top = {"highest", "top", "peak", "apex",
+                                                     "maximum", "max", "stops"};
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return in_table(top, w); }))
+      tags.erase("falling");
+  }
   // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
   // far does it travel horizontally?": launched level, a body keeps its
   // sideways speed while it falls, so the distance asked sideways over a
@@ -3366,8 +3483,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               "down", "vertically", "vertical", "high", "height", "deep"})) {
       tags.erase("falling");
       tags.erase("dropped");
+      // Read at the launch speed only when the request says sideways: "How
+      // far does it travel?" may mean its path through the air.
       if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
-          !stated_kind("angle"))
+          !stated_kind("angle") &&
+          word_in(start, end, {"horizontally", "horizontal", "from", "land", "lands", "landing"}))
         tags.erase("horizontal_launch");
     }
   }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
@@ -728,6 +729,41 @@ bool currency_word(std::string_view w) {
 }
 
 }  // namespace
+
+std::string close_list_items(std::string_view question) {
+  if (question.find('\n') == std::string_view::npos) return std::string(question);
+  std::vector<std::string_view> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t nl = question.find('\n', from);
+    lines.push_back(question.substr(from, nl == std::string_view::npos ? nl : nl - from));
+    if (nl == std::string_view::npos) break;
+    from = nl + 1;
+  }
+  const auto trimmed = [](std::string_view line) {
+    constexpr std::string_view space = " \t\r";
+    const std::size_t a = line.find_first_not_of(space);
+    if (a == std::string_view::npos) return std::string_view();
+    return line.substr(a, line.find_last_not_of(space) - a + 1);
+  };
+  const auto is_item = [&](std::string_view line) {
+    const std::string_view t = trimmed(line);
+    for (std::string_view bullet : {"-", "*", "\u2022", "\u2013", "\u00B7"})
+      if (t.size() > bullet.size() + 1 && t.starts_with(bullet) &&
+          (t[bullet.size()] == ' ' || t[bullet.size()] == '\t'))
+        return true;
+    return false;
+  };
+  std::string out;
+  out.reserve(question.size() + lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view t = trimmed(lines[i]);
+    out += lines[i];
+    if (is_item(lines[i]) && std::string_view(".,;:?!").find(t.back()) == std::string_view::npos)
+      out += ';';
+    if (i + 1 < lines.size()) out += '\n';
+  }
+  return out;
+}
 
 void drop_asides(std::vector<Token>& tokens) {
   auto word = [&](std::size_t k) -> std::string_view {
@@ -1511,11 +1547,52 @@ void ask_after_comma(std::vector<Token>& tokens) {
 }  // namespace
 
 // "a 4.5-volt battery", "a 60-watt bulb": a unit named in full joined to
-// its number by a hyphen is written as if apart.
+// its number by a hyphen is written as if apart. So is one joined to a
+// spelled number ("a twelve-volt battery", "a two-hundred-and-forty-volt
+// supply"), whose words are then apart as well ("forty-five" stays one).
 std::vector<Token> hyphenated_units(std::span<const Token> written) {
   std::vector<Token> out;
   out.reserve(written.size());
+  const auto spelled_part = [](std::string_view piece) {
+    Token t;
+    t.kind = TokenKind::word;
+    t.folded = std::string(piece);
+    return number_word(t) || scale_word(piece) || piece == "and" || piece == "a";
+  };
   for (std::size_t i = 0; i < written.size(); ++i) {
+    if (const Token& w = written[i]; w.kind == TokenKind::word && w.folded.find('-') != std::string::npos) {
+      const std::size_t dash = w.folded.rfind('-');
+      const std::string unit = w.folded.substr(dash + 1);
+      const std::vector<std::string_view> pieces = base::split(std::string_view(w.folded).substr(0, dash), '-');
+      if (unit_names().contains(unit) && !pieces.empty() &&
+          std::all_of(pieces.begin(), pieces.end(), spelled_part)) {
+        const auto word_token = [&](std::string text, bool spaced) {
+          Token t;
+          t.kind = TokenKind::word;
+          t.text = t.folded = std::move(text);
+          t.number = std::nan("");
+          t.spaced = spaced;
+          return t;
+        };
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+          std::string piece(pieces[k]);
+          // "forty-five": a tens word and a digit's word are one number word.
+          if (k + 1 < pieces.size()) {
+            const std::string joined = piece + "-" + std::string(pieces[k + 1]);
+            Token t;
+            t.kind = TokenKind::word;
+            t.folded = joined;
+            if (number_word(t)) {
+              piece = joined;
+              ++k;
+            }
+          }
+          out.push_back(word_token(std::move(piece), k == 0 ? w.spaced : true));
+        }
+        out.push_back(word_token(unit, true));
+        continue;
+      }
+    }
     if (written[i].kind == TokenKind::mark && written[i].text == "-" && !written[i].spaced &&
         i > 0 && written[i - 1].kind == TokenKind::number && i + 1 < written.size() &&
         written[i + 1].kind == TokenKind::word && !written[i + 1].spaced &&
@@ -1572,11 +1649,12 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
         // "A 1 500 kg car", "of mass 1 500 kg", "weighs 2 500 N": after an
         // article, a verb that states a value or a quantity's name, the
         // digit is no count of bodies.
-        static constexpr std::array<std::string_view, 26> value_before = {
-            "a",        "an",     "is",       "was",      "weighs",   "weighing", "mass",
-            "weight",   "load",   "at",       "about",    "around",   "roughly",  "approximately",
-            "nearly",   "speed",  "distance", "height",   "altitude", "depth",    "length",
-            "power",    "energy", "force",    "pressure", "frequency"};
+        static constexpr std::array<std::string_view, 32> value_before = {
+            "a",        "an",       "is",       "was",        "weighs",   "weighing", "mass",
+            "weight",   "load",     "at",       "about",      "around",   "roughly",  "approximately",
+            "nearly",   "speed",    "distance", "height",     "altitude", "depth",    "length",
+            "power",    "energy",   "force",    "pressure",   "frequency", "area",    "volume",
+            "density",  "radius",   "resistance", "voltage"};
         const auto value_position = [&] {
           if (out.empty()) return false;
           const Token& b = out.back();

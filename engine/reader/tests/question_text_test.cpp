@@ -113,6 +113,11 @@ TEST(QuestionText, SmallCountsSpelledOutBeforeAUnitNameReadAsValues) {
       {"from a 4.5-volt battery", {{"4.5", "V"}}},
       {"a 60-watt bulb", {{"60", "W"}}},
       {"a 3-phase supply", {{"3", ""}}},
+      {"a twelve-volt battery", {{"12", "V"}}},
+      {"a forty-five-watt lamp", {{"45", "W"}}},
+      {"a two-hundred-and-forty-volt supply", {{"240", "V"}}},
+      {"two twelve-volt batteries", {}},
+      {"a well-known battery", {}},
       // parts of numbers this does not read are no values at all
       {"a force of half a million newtons", {}},
       {"a quarter of a million newtons", {}},
@@ -142,6 +147,8 @@ TEST(QuestionText, ThousandsWrittenWithSpacesReadAsOneNumber) {
       {"the crate weighs 2 500 N", {{"2500", "N"}}},
       {"flies at 1 200 m", {{"1200", "m"}}},
       {"a load = 4 500 N", {{"4500", "N"}}},
+      {"a resistance of 2 200 ohm", {{"2200", "ohm"}}},
+      {"a combination of 3 200 ohm resistors", {{"3", ""}, {"200", "ohm"}}},
       // a list, and a group that another number follows
       {"values 5 100 200", {{"5", ""}, {"100", ""}, {"200", ""}}},
       {"12 000 500 m", {{"12", ""}, {"000", ""}, {"500", "m"}}},
