@@ -1017,9 +1017,66 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
     if (&other == &q || other.dims != q.dims) continue;
     const std::optional<double> d = stated_si(other);
     if (size_of_body(other) || !d || !(*d < *size)) return false;
+    // "10 cm from its end", "2 cm beyond the end": no distance from a long
+    // wire's side, where its field is the long wire's.
+    for (const WeightedWord& w : other.words)
+      if (w.word == "end" || w.word == "ends" || w.word == "beyond" || w.word == "past" ||
+          w.word == "along" || w.word == "tip" || w.word == "axis")
+        return false;
     distance = true;
   }
   return distance;
+}
+
+// "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
+// supply. What current flows in the primary coil?": the power is the same on
+// both sides of an ideal transformer, so the current in one coil is the power
+// over that coil's voltage; the other coil's voltage describes the setting.
+// Read only for a current asked of one named coil, with no current stated,
+// two voltages stated and told apart (the primary's as "primary", "mains" or
+// "input", or the one a stepping verb starts from; the secondary's as
+// "secondary" or "output", or the one it steps to), and no loss named.
+bool other_coil_voltage(const CallState& st, const model::Relation& formula, std::size_t target,
+                        const StatedQuantity& q) {
+  const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
+  const model::Dimension* current = kind_dimension(st.pack, "current");
+  if (voltage == nullptr || current == nullptr || q.dims != *voltage) return false;
+  if (formula.symbols[target].kind != "current") return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.role == "primary" || s.role == "secondary") return false;
+  const auto said = [&](std::string_view w) {
+    return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+  };
+  if (!said("transformer")) return false;
+  for (std::string_view w : {"efficiency", "efficient", "loss", "losses", "loses", "lost", "wasted", "waste"})
+    if (said(w)) return false;
+  const bool primary_asked = st.request_words.contains("primary");
+  const bool secondary_asked = st.request_words.contains("secondary");
+  if (primary_asked == secondary_asked) return false;
+  std::vector<const StatedQuantity*> voltages;
+  for (const StatedQuantity& other : st.stated) {
+    if (other.dims == *current) return false;
+    if (other.dims == *voltage) voltages.push_back(&other);
+  }
+  if (voltages.size() != 2) return false;
+  // +1 the primary's, -1 the secondary's, 0 not told.
+  const auto coil = [&](const StatedQuantity& v) {
+    if (v.stepped_to) return -1;
+    int side = 0;
+    for (const WeightedWord& w : v.words) {
+      if (w.weight < 0.8f) continue;
+      if (w.word == "primary" || w.word == "main" || w.word == "mains" || w.word == "input") side = side < 0 ? 2 : 1;
+      if (w.word == "secondary" || w.word == "output") side = side > 0 ? 2 : -1;
+    }
+    return side == 2 ? 0 : side;
+  };
+  int a = coil(*voltages[0]);
+  int b = coil(*voltages[1]);
+  if (a == 0 && b != 0) a = -b;
+  if (b == 0 && a != 0) b = -a;
+  if (a == 0 || a == b) return false;
+  const int own = &q == voltages[0] ? a : b;
+  return primary_asked ? own < 0 : own > 0;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1066,6 +1123,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
+          targets.push_back(i);
+    // "A 75 kg skydiver has reached terminal velocity. How big is the air
+    // resistance on her?": falling at its terminal speed, a body's drag
+    // balances its weight (the tag "terminal_speed" of the model's rules).
+    if (targets.empty() && st.asked_label->kind == "force" && st.asked_label->role == "resistive" &&
+        st.tags.contains("terminal_speed"))
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == "force" && formula.symbols[i].role == "weight")
           targets.push_back(i);
     if (targets.empty() && st.asks_deformation && st.asked_label->role == "distance")
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
@@ -1504,7 +1569,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
+        other_coil_voltage(st, formula, *target, q))
       continue;
     rows.push_back(r);
   }
