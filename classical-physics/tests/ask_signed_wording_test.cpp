@@ -381,6 +381,23 @@ TEST(AskSignedWording, WhatACoolingBodyGivesOut) {
       // no specific heat capacity
       "0.5 kg of water at 80 \u00b0C cools by 30 \u00b0C. How much energy is given out?",
   });
+  // The form opened from the question shows the fall with its sign: a body
+  // shown absorbing the heat it gave out would be a wrong statement.
+  for (const auto& [question, symbol] : std::vector<std::pair<std::string_view, std::string_view>>{
+           {"0.5 kg of water at 80 \u00b0C cools by 30 \u00b0C. How much energy is given out? "
+            "Specific heat capacity 4200 J/kg K.",
+            "dT"},
+           {"A steel rod 2 m long (alpha = 1.2e-5 per K) cools by 50 K. By how much does it "
+            "contract?",
+            "dT"},
+       }) {
+    const base::Json o = ask_model(question);
+    const base::Json* inputs = o.find("inputs");
+    ASSERT_NE(inputs, nullptr) << question;
+    const base::Json* placed = inputs->find(symbol);
+    ASSERT_NE(placed, nullptr) << question;
+    EXPECT_TRUE(placed->is_string() && placed->as_string().starts_with("-")) << question;
+  }
 }
 
 TEST(AskSignedWording, AForceAgainstTheMotionAndAFallingMomentumAreNoPositiveSizes) {

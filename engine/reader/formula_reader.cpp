@@ -2351,9 +2351,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
                                                 [&](const StatedQuantity& q) { return q.text == text; });
       if (!stated_size) continue;
-      if (st.asks_given_out && (!taken_in || proportional_to(s->name)))
+      if (st.asks_given_out && (!taken_in || proportional_to(s->name))) {
+        // The fall is placed with its sign, so that the form shows a
+        // cooling (dT = -30 K) and the result its own sign; the size of
+        // that negative result is what the question asks.
         size_given_out = true;
-      else
+        for (auto& [name, value] : reading.values)
+          if (name == s->name) value = StatedValue::text("-" + text);
+      } else
         doubts.push_back("the decrease is not read with its sign");
     }
   // A change of length is smaller than the length it changes: values that
@@ -2459,6 +2464,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
   }
+  if (size_given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -2846,6 +2852,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           !index::is_stop_word(w) && !is_stop_form(w))
         q.counted = index::normalize_word(without_apostrophes(w));
     }
+    q.end = i + used + 1;
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -3212,6 +3219,85 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
+  // a body that orbits, escapes or stands in a field is that body's own, never
+  // the central mass whose gravity holds it (the model's "orbiter_mass"
+  // situation; a number is no word, so the rules' phrases cannot see this).
+  if (const model::Dimension* mass = kind_dimension(pack, "mass"))
+    for (const StatedQuantity& q : stated) {
+      constexpr std::array<std::string_view, 24> held = {
+          "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
+          "spaceship", "space", "probe", "shuttle", "capsule", "lander",
+          "rover", "comet", "meteor", "meteorite", "test", "person",
+          "man", "woman", "boy", "girl", "climber", "pilot"};
+      if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+    }
+  // "+3 uC and -5 uC attract each other": charges written with their signs
+  // tell the attraction themselves; only sizes leave the model's "unlike_pair"
+  // situation, whose signs the values lack.
+  if (const model::Dimension* charge = kind_dimension(pack, "charge"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
+        tags.erase("unlike_pair");
+  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
+  // a length travelled along a road, a track or a hillside is no height (the
+  // model's "along_path" situation). A body that drops, falls or climbs a
+  // length along it names the height ("drops 40 m along the track"); so does
+  // one that goes up a hill by any verb but a travelling one ("hikes 450 m up a
+  // hill").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      constexpr std::array<std::string_view, 16> routes = {
+          "path", "paths", "road", "roads", "track", "tracks", "trail", "street",
+          "lane", "driveway", "footpath", "pathway", "route", "rails", "railway", "runway"};
+      constexpr std::array<std::string_view, 6> hills = {"hill", "hills", "hillside",
+                                                         "mountain", "mountainside", "dune"};
+      constexpr std::array<std::string_view, 22> heights = {
+          "drop",    "drops",    "dropped", "dropping", "fall",      "falls",
+          "fell",    "falling",  "climb",   "climbs",   "climbed",   "climbing",
+          "rise",    "rises",    "rose",    "rising",   "descend",   "descends",
+          "descended", "ascend", "ascends", "ascended"};
+      constexpr std::array<std::string_view, 40> travels = {
+          "walk",    "walks",   "walked",   "walking",  "drive",    "drives",  "driven",
+          "drove",   "driving", "ride",     "rides",    "rode",     "ridden",  "riding",
+          "cycle",   "cycles",  "cycled",   "run",      "runs",     "ran",     "slide",
+          "slides",  "slid",    "roll",     "rolls",    "rolled",   "travel",  "travels",
+          "travelled", "traveled", "moves", "moved",    "goes",     "went",    "skis",
+          "skied",   "jogs",    "coasts",   "pushed",   "pulled"};
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                       : std::string_view();
+      };
+      // The verb of the length: the nearest of the three words before it.
+      bool height_verb = false, travel_verb = false;
+      for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
+        const std::string_view w = word_at(q.at - back);
+        if (in_table(heights, w)) height_verb = true;
+        if (in_table(travels, w)) travel_verb = true;
+      }
+      if (height_verb) continue;
+      bool along = false;
+      if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != q.next_word) ++k;
+        for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4; ++j) {
+          const std::string_view w = word_at(j);
+          if (w.empty()) break;
+          ++seen;
+          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+        }
+      } else if (q.next_word == "long") {
+        // "up a hill 2 km long", "a 2 km long road"
+        const std::string_view before = word_at(q.at - (q.at > 0 ? 1 : 0));
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
+        const std::string_view after = word_at(k + 1);
+        along = in_table(routes, before) || in_table(hills, before) || in_table(routes, after) ||
+                in_table(hills, after);
+      }
+      if (along) tags.insert("along_path");
+    }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
   if (const model::Dimension* length = kind_dimension(pack, "length"))
@@ -3289,6 +3375,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moves along the level; the distance is no height.
   if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
     tags.insert("horizontal_motion");
+  // "a 50 N force acts 0.3 m from the pivot": where every length stated is a
+  // distance from the pivot, no length of the body (a rod pivoted at its
+  // centre) is left to be read as one.
+  if (tags.contains("pivot")) {
+    const model::Dimension* length = kind_dimension(pack, "length");
+    bool all_from_pivot = length != nullptr;
+    bool any = false;
+    for (const StatedQuantity& q : stated) {
+      if (length == nullptr || q.dims != *length) continue;
+      any = true;
+      std::size_t k = q.at + 1;
+      // the unit's own tokens are no words of the sentence
+      while (k < tokens.size() && k <= q.at + 4 && tokens[k].kind == TokenKind::word &&
+             tokens[k].folded.empty())
+        ++k;
+      const auto word_at_k = [&](std::size_t j) -> std::string_view {
+        return j < tokens.size() && tokens[j].kind == TokenKind::word ? std::string_view(tokens[j].folded)
+                                                                    : std::string_view();
+      };
+      if (word_at_k(k) != "from") {
+        all_from_pivot = false;
+        continue;
+      }
+      std::size_t n = k + 1;
+      if (word_at_k(n) == "the" || word_at_k(n) == "its" || word_at_k(n) == "a") ++n;
+      const std::string_view place = word_at_k(n);
+      if (place != "pivot" && place != "hinge" && place != "hinges" && place != "fulcrum")
+        all_from_pivot = false;
+    }
+    if (any && all_from_pivot) tags.erase("pivot");
+  }
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
@@ -3300,6 +3417,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A ball is thrown up off a 20 m cliff. How long until it reaches the
+  // sea?": a body thrown up falls from rest only from the top of its rise,
+  // so a free fall from where it was thrown is read only for the rise to
+  // that top (run backwards), which the question then names.
+  if (tags.contains("thrown_up") && tags.contains("falling")) {
+    constexpr std::array<std::string_view, 7> top = {"highest", "top", "peak", "apex",
+                                                     "maximum", "max", "stops"};
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return in_table(top, w); }))
+      tags.erase("falling");
+  }
   // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
   // far does it travel horizontally?": launched level, a body keeps its
   // sideways speed while it falls, so the distance asked sideways over a
@@ -3389,6 +3516,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (label && label->words.size() > 1 && label->words.back() == "position")
           asked_head = std::move(candidate);
       }
+    }
+  }
+  // "frictionless ramp at 20 deg, accel of a cart sliding down it?": typed as
+  // into a search box, without a request word, the setting first and the
+  // asked quantity after the last comma. Only where the words before name no
+  // quantity and the last part holds no value.
+  if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
+      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+    const std::size_t last = last_sentence_start(tokens);
+    std::optional<std::size_t> comma;
+    for (std::size_t i = last; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text == ",") comma = i;
+    const bool value_after =
+        comma && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*comma), tokens.end(),
+                             [](const Token& t) { return t.kind == TokenKind::number; });
+    if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
+      const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
+      if (find_asked_label(labels_of(pack), head)) asked_head = head;
     }
   }
   // "The heat released when 250 g of steam condenses is required. Take the
@@ -4273,12 +4418,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const StatedQuantity& q = stated[r];
-    if (q.next_word.empty() || !q.symbol.empty()) continue;
+    if (!q.symbol.empty()) continue;
+    // "the fuse in the plug is 13 A", "a fuse rated at 13 A": the value said of
+    // the word, named a few words before it in its clause.
+    // Not past the name of the quantity itself ("a fuse protects a heater whose
+    // current is 4 A").
+    const auto said_of = [&](std::string_view word, std::string_view kind) {
+      const auto word_is = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+      };
+      if (q.at < 2) return false;
+      std::size_t k = q.at - 1;
+      if (word_is(k, "at") && word_is(k - 1, "rated")) --k;
+      else if (!word_is(k, "is") && !word_is(k, "of")) return false;
+      for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::mark && std::string_view(".,;:?!").find(t.text) != std::string_view::npos)
+          return false;
+        if (word_is(k, "and") || word_is(k, kind)) return false;
+        // (A word written straight after a value, "a 5 cm tall object", is
+        // that value's.)
+        if (t.kind == TokenKind::word && t.folded == word)
+          return k == 0 || tokens[k - 1].kind == TokenKind::mark ||
+                 (tokens[k - 1].kind == TokenKind::word && !tokens[k - 1].folded.empty());
+      }
+      return false;
+    };
     for (const IncidentalValue& v : terms.incidental) {
       const model::Dimension* d = kind_dimension(pack, v.kind);
-      if (v.word == q.next_word && d != nullptr && *d == q.dims && tags.contains(v.tag)) {
+      if (d == nullptr || *d != q.dims || !tags.contains(v.tag)) continue;
+      if (v.word == q.next_word) {
         incidental[r] = true;
         index::insert_word(incidental_words, index::normalize_word(v.word));
+      } else if (said_of(v.word, v.kind)) {
+        incidental[r] = true;
       }
     }
   }

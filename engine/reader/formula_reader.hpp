@@ -78,6 +78,7 @@ struct StatedQuantity {
   // trolley are 4 kg and 5 m/s".
   bool listed = false;
   std::size_t at = 0;        // its token
+  std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
 };
 
