@@ -55,6 +55,13 @@ TEST(AskCentralMass, TheOrbitingBodysMassIsNotTheCentralMass) {
       "A 90 kg astronaut stands on an asteroid of radius 20 km. What is the escape speed?",
       "A 5 kg test mass sits 2 m from the centre of a lead sphere. What is the gravitational "
       "field strength there?",
+      "A 50 kg meteoroid is 5e6 m from the centre of a planet. What is the escape speed at that "
+      "distance?",
+      "A small moon with a mass of 1e20 kg circles a planet at 5e8 m. What is its orbital speed?",
+      "A satellite of the Earth has a mass of 1500 kg and orbits at 7000 km. What is its orbital "
+      "speed?",
+      "The satellite's mass is 900 kg and its orbit radius is 8000 km. What is its orbital "
+      "period?",
       // a jump leaves the wall with a speed the wording does not give
       "A 70 kg man jumps off a 3 m wall. How long does he take to reach the ground?",
       "A 50 kg girl jumps from a 2 m wall. How long does she take to land?",
@@ -75,6 +82,12 @@ TEST(AskCentralMass, TheCentralMassAndFallsFromRestStillRead) {
        "escape_speed", std::sqrt(2.0 * G * 6.4e23 / 3.4e6)},
       {"What is the gravitational field strength 2 m from the centre of a 1000 kg lead sphere?",
        "gravitational_field_strength", G * 1000.0 / 4.0},
+      {"A planet has a mass of 6e24 kg. A satellite orbits it at 7000 km. What is its orbital "
+       "speed?",
+       "orbital_speed", std::sqrt(G * 6e24 / 7e6)},
+      {"A satellite circles a planet with a mass of 6e24 kg at a radius of 7000 km. What is the "
+       "orbital speed?",
+       "orbital_speed", std::sqrt(G * 6e24 / 7e6)},
       // the satellite's own mass still gives its own quantities
       {"A 500 kg satellite orbits the Earth at 7.5 km/s. What is its kinetic energy?",
        "kinetic_energy", 0.5 * 500.0 * 7500.0 * 7500.0},

@@ -50,12 +50,21 @@ TEST(AskFieldSource, AChargeOrCurrentInTheFieldIsNotItsSource) {
       "A 4 µC charge is brought to a point 50 cm from an isolated charged sphere. What is the "
       "electric potential there?",
       "A 6 nC test charge is 15 cm from a charged rod. What field does it experience?",
+      "A 3 nC charge is brought 20 cm from a fixed charge. What is the potential where it now "
+      "sits?",
+      "A point charge of 4 µC is held 30 cm from an isolated conducting sphere. What is the "
+      "electric field at its position?",
+      "A dust particle carrying 5 pC is 2 cm from a charged rod. What is the electric field at "
+      "the particle?",
+      "A proton sits 1 mm from a nucleus. What is the electric potential at the proton?",
       "A second wire, carrying 2500 mA, runs parallel to a power cable at a distance of 20 cm. "
       "What is the magnetic field at the second wire?",
       "A nearby wire carries 6 A. A solenoid has 800 turns per metre. What is the magnetic field "
       "inside the solenoid?",
       "A small coil with a current of 0.5 A is placed inside a solenoid of 300 turns and length "
       "20 cm. What is the field inside the solenoid?",
+      "A loop carrying 1 A is inside a solenoid of 400 turns per metre. What is the field in the "
+      "solenoid?",
   });
 }
 
@@ -71,6 +80,9 @@ TEST(AskFieldSource, TheSourcesOwnChargeOrCurrentStillReads) {
        k * -2e-6 / 0.5},
       {"A long straight wire carries 3 A. What is the magnetic field 5 cm from the wire?",
        "field_of_straight_wire", mu0 * 3.0 / (2.0 * pi * 0.05)},
+      // a compass or a post near a wire is no conductor: the field there is the wire's
+      {"A compass is 10 cm from a wire carrying 5 A. What is the magnetic field at the compass?",
+       "field_of_straight_wire", mu0 * 5.0 / (2.0 * pi * 0.1)},
       {"What is the field at the centre of a solenoid with 500 turns per metre carrying 2 A?",
        "solenoid_field", mu0 * 500.0 * 2.0},
       {"A solenoid 25 cm long has 1000 turns and carries 0.5 A. What is the field inside?",

@@ -44,6 +44,9 @@ TEST(AskFluidDensity, TheBodysDensityIsNoFluidDensity) {
       "due to the liquid?",
       "A concrete block of density 2400 kg/m^3 sits 5 m deep in a reservoir. What is the pressure "
       "on it due to the water?",
+      "A brick with density 1800 kg/m^3 and volume 2 L is lowered into a liquid. Find the buoyant "
+      "force.",
+      "A submarine of density 1025 kg/m^3 dives to 200 m. What is the pressure due to the sea?",
   });
 }
 
@@ -56,6 +59,9 @@ TEST(AskFluidDensity, TheFluidsDensityStillReads) {
        "What is the upthrust?",
        "buoyant_force", 13600.0 * 200e-6 * g0},
       {"A stone of volume 2.5 L is fully submerged in water. What is the buoyant force on it?",
+       "buoyant_force", 1000.0 * 2.5e-3 * g0},
+      {"A stone of volume 2.5 L is fully submerged in water of density 1000 kg/m^3. What is the "
+       "buoyant force on it?",
        "buoyant_force", 1000.0 * 2.5e-3 * g0},
       {"A diver is 25 m below the surface of sea water of density 1030 kg/m^3. What is the "
        "pressure due to the water?",

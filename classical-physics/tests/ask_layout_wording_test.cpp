@@ -98,6 +98,10 @@ TEST(AskLayoutWording, BracketedAsideInsideTheAskedName) {
       "A steam turbine takes steam at 600 K. What is its maximum (Carnot) efficiency?",
       // a bracket that names a unit, not a quantity, leaves the name as it was
       "A steam turbine runs between 600 K and 300 K. What is its maximum (in %) power?",
+      // a bracket that says which value is meant is no aside
+      "A gas at 300 K and 100 kPa is heated at constant volume to 450 K. What was its (initial) "
+      "pressure?",
+      "A car speeds up at 2 m/s^2 for 5 s from 10 m/s. What is its (initial) speed?",
   });
 }
 
@@ -191,6 +195,9 @@ TEST(AskLayoutWording, LevelLaunchFallsAndKeepsItsSidewaysSpeed) {
       "land?",
       "A ball is thrown horizontally off a cliff and lands 2 s later. How far from the base of "
       "the cliff does it land?",
+      // the request does not say sideways: its path through the air may be meant
+      "A ball is thrown horizontally at 8 m/s from a roof and lands 2 s later. How far does it "
+      "travel?",
       // the landing speed holds the launch speed too
       "A stone is thrown horizontally off a cliff and lands 2 s later. How fast is it going when "
       "it lands?",

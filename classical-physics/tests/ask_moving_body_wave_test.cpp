@@ -47,6 +47,12 @@ TEST(AskMovingBodyWave, TheSpeedOfAMovingBodyIsNoWaveSpeed) {
       "the frequency of the ripples?",
       "A seagull flying at 12 m/s passes over waves of frequency 0.5 Hz. What is the wavelength "
       "of the waves?",
+      "A speedboat travelling at 15 m/s meets waves of frequency 0.5 Hz. What is the wavelength "
+      "of the waves?",
+      "A lorry going at 20 m/s emits a 300 Hz hum. What is the wavelength of the hum?",
+      "A kayak moves at 3 m/s through waves of wavelength 2 m. What is the frequency of the waves?",
+      "A train, which is moving at 30 m/s, sounds a 600 Hz horn. What is the wavelength of the "
+      "sound?",
   });
 }
 
@@ -62,6 +68,10 @@ TEST(AskMovingBodyWave, TheWavesOwnSpeedStillReads) {
        "wave_speed", 2.0},
       {"Ripples on a pond travel at 0.3 m/s with a frequency of 6 Hz. What is their wavelength?",
        "wave_speed", 0.05},
+      {"A wave moving at 3 m/s has a wavelength of 1.5 m. What is its frequency?", "wave_speed",
+       2.0},
+      {"A seismic P-wave travels at 6 km/s with a frequency of 2 Hz. What is its wavelength?",
+       "wave_speed", 3000.0},
       // a moving source is the Doppler formula's, which still reads it
       {"A police car siren sounds at 950 Hz and the car drives straight towards a stationary "
        "pedestrian at 25 m/s. The speed of sound is 343 m/s. What frequency does the pedestrian "

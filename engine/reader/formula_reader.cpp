@@ -3219,18 +3219,62 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
-  // "A 500 kg satellite", "a 70 kg astronaut": a mass written straight before
-  // a body that orbits, escapes or stands in a field is that body's own, never
-  // the central mass whose gravity holds it (the model's "orbiter_mass"
-  // situation; a number is no word, so the rules' phrases cannot see this).
+  // "A 500 kg satellite", "the satellite's mass is 900 kg", "a mass of 1e20 kg
+  // and orbits": the mass of a body that orbits, escapes or stands in a field
+  // is that body's own, never the central mass whose gravity holds it (the
+  // model's "orbiter_mass" situation; a number is no word, so the rules'
+  // phrases cannot see this).
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
-      constexpr std::array<std::string_view, 24> held = {
+      if (q.dims != *mass) continue;
+      constexpr std::array<std::string_view, 25> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
-          "rover", "comet", "meteor", "meteorite", "test", "person",
+          "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
           "man", "woman", "boy", "girl", "climber", "pilot"};
-      if (q.dims == *mass && in_table(held, q.next_word)) tags.insert("orbiter_mass");
+      constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
+                                                            "circling", "revolves", "revolving"};
+      bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
+      // "the satellite's mass": the name keeps the body, its "'s" folded to "s".
+      for (const std::string& w : q.named_before) {
+        const std::string_view name(w);
+        if (in_table(held, name) || (name.ends_with('s') && in_table(held, name.substr(0, name.size() - 1))))
+          own = true;
+      }
+      if (q.next_word == "and")
+        for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 4; ++k)
+          if (tokens[k].kind == TokenKind::word && tokens[k].folded == "and") {
+            own = own || (k + 1 < tokens.size() && in_table(orbiting, tokens[k + 1].folded));
+            break;
+          }
+      if (own) tags.insert("orbiter_mass");
+    }
+  // "A speedboat travelling at 15 m/s", "a lorry that is going at 20 m/s": the
+  // speed of a vessel, a vehicle, a person or an animal, never that of the
+  // waves it crosses or sends out (the model's "moving_body" situation).
+  if (const model::Dimension* speed = kind_dimension(pack, "speed"))
+    for (const StatedQuantity& q : stated) {
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded) : "";
+      };
+      constexpr std::array<std::string_view, 16> moving = {
+          "moving", "moves", "travelling", "traveling", "travels", "going", "goes", "heading",
+          "heads", "driving", "drives", "approaching", "approaches", "speeding", "cruising", "cruises"};
+      if (q.dims != *speed || q.at < 3 || word_at(q.at - 1) != "at" ||
+          !in_table(moving, word_at(q.at - 2)))
+        continue;
+      std::size_t k = q.at - 3;
+      constexpr std::array<std::string_view, 5> linking = {"is", "was", "that", "which", "now"};
+      while (k > 0 && (tokens[k].text == "," || in_table(linking, word_at(k)))) --k;
+      constexpr std::array<std::string_view, 58> movers = {
+          "boat", "boats", "ship", "speedboat", "motorboat", "yacht", "canoe", "kayak", "ferry",
+          "dinghy", "raft", "submarine", "car", "cars", "train", "tram", "bus", "coach", "truck",
+          "lorry", "van", "taxi", "ambulance", "motorbike", "motorcycle", "scooter", "bike",
+          "bicycle", "cyclist", "plane", "aeroplane", "airplane", "aircraft", "jet", "helicopter",
+          "rocket", "swimmer", "runner", "skier", "skater", "surfer", "fish", "dolphin", "whale",
+          "duck", "bird", "bat", "horse", "dog", "observer", "listener", "source", "driver",
+          "person", "man", "woman", "boy", "girl"};
+      if (in_table(movers, word_at(k))) tags.insert("moving_body");
     }
   // "+3 uC and -5 uC attract each other": charges written with their signs
   // tell the attraction themselves; only sizes leave the model's "unlike_pair"
@@ -3455,8 +3499,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               "down", "vertically", "vertical", "high", "height", "deep"})) {
       tags.erase("falling");
       tags.erase("dropped");
+      // Read at the launch speed only when the request says sideways: "How
+      // far does it travel?" may mean its path through the air.
       if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
-          !stated_kind("angle"))
+          !stated_kind("angle") &&
+          word_in(start, end, {"horizontally", "horizontal", "from", "land", "lands", "landing"}))
         tags.erase("horizontal_launch");
     }
   }
