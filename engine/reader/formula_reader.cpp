@@ -163,20 +163,19 @@ constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "di
                                                              "would", "could", "can"};
 
 // A value listed after names listed the same way: "The input and output
-// powers of a motor are 500 W and 400 W". The words near such a value are
-// not its own; its name is the one in the same place of the list.
+// powers of a motor are 500 W and 400 W", "The mass, speed and height of a
+// ball are 2 kg, 3 m/s and 5 m". The words near such a value are not its
+// own; its name is the one in the same place of the list.
 struct ListedValue {
-  bool second = false;  // the second of the two values
   // Its name's words (the shared head noun included: "input powers"), then
-  // the words of what both belong to ("motor"); empty when the name could
+  // the words of what all belong to ("motor"); empty when the name could
   // not be cut out of the list, so that nothing names the value.
   std::vector<WeightedWord> words;
 };
 
-// The listed value at tokens[at] (its unit taking `used` tokens after it);
-// none when it is not one of two values listed after two names.
-std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std::size_t at,
-                                              std::size_t used) {
+// The listed value at tokens[at]; none when it is not one of the values
+// listed after as many names.
+std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std::size_t at) {
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
@@ -185,41 +184,63 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const auto is_copula = [&](std::size_t k) {
     return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
-  const auto ends_clause = [&](std::size_t k) {
-    return tokens[k].kind == TokenKind::mark &&
-           std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos;
+  const auto is_comma = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::mark && tokens[k].text == ",";
   };
-  // The "and" of the subject before the verb at `verb`, which names two
-  // things.
-  const auto listed_subject = [&](std::size_t verb) -> std::optional<std::size_t> {
-    for (std::size_t k = verb; k-- > 0;) {
-      if (ends_clause(k) || tokens[k].kind == TokenKind::number) return std::nullopt;
-      if (word(k) == "and") return k;
+  const auto is_unit = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded.empty();
+  };
+  const auto is_number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  // The verb: back over the values, their units, commas and "and".
+  std::size_t verb = at;
+  while (verb > 0 && (is_number(verb - 1) || is_unit(verb - 1) || is_comma(verb - 1) ||
+                      word(verb - 1) == "and"))
+    --verb;
+  if (verb == 0 || !is_copula(verb - 1) || !is_number(verb)) return std::nullopt;
+  --verb;
+  // The values after it: "V1, V2 and V3", each with its unit; the last
+  // joined by "and" (", and"), the others by commas.
+  std::vector<std::size_t> values;
+  bool closed = false;
+  for (std::size_t k = verb + 1; is_number(k);) {
+    values.push_back(k);
+    ++k;
+    while (is_unit(k)) ++k;
+    if (closed) break;
+    std::size_t next = k;
+    if (is_comma(next)) ++next;
+    if (word(next) == "and") {
+      closed = true;
+      ++next;
+    } else if (!is_comma(k)) {
+      break;
     }
-    return std::nullopt;
-  };
-  ListedValue listed;
-  std::size_t verb = 0;
-  // The first of the two: after the verb, and "and" and a number after it.
-  if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
-      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number) {
-    verb = at - 1;
-  } else {
-    // The second: after "and", with the first value and the verb before it.
-    if (at < 2 || word(at - 1) != "and") return std::nullopt;
-    std::size_t k = at - 1;
-    while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
-    if (k == 0 || tokens[k - 1].kind != TokenKind::number) return std::nullopt;
-    const std::size_t first = k - 1;
-    if (first == 0 || !is_copula(first - 1)) return std::nullopt;
-    verb = first - 1;
-    listed.second = true;
+    if (!is_number(next)) break;
+    k = next;
   }
-  const std::optional<std::size_t> joint = listed_subject(verb);
-  if (!joint) return std::nullopt;
+  const auto place = std::find(values.begin(), values.end(), at);
+  if (!closed || values.size() < 2 || place == values.end()) return std::nullopt;
+  const std::size_t index = static_cast<std::size_t>(place - values.begin());
 
-  // Words before the first name that are none of it: determiners, and the
-  // verbs and links that lead to a list ("has input and output powers of").
+  // The names before the verb: "A, B and C" in one clause, no number among
+  // them.
+  std::optional<std::size_t> joint;
+  for (std::size_t k = verb; k-- > 0;) {
+    if ((tokens[k].kind == TokenKind::mark &&
+         std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos) ||
+        is_number(k))
+      return std::nullopt;
+    if (word(k) == "and") {
+      joint = k;
+      break;
+    }
+  }
+  if (!joint) return std::nullopt;
+  ListedValue listed;
+  // Words before a name that are none of it: determiners, and the verbs and
+  // links that lead to a list ("has input and output powers of").
   static constexpr std::array<std::string_view, 22> determiners = {
       "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
       "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
@@ -229,34 +250,51 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
     const std::string& text = tokens[k].text;
     return text.ends_with("'s") || text.ends_with("\u2019s") || text.ends_with("s'");
   };
-  std::vector<std::size_t> left, right, context;
-  // The first name: back from "and" to a determiner or an owner ("A
-  // motor's"), at most three words.
-  for (std::size_t k = *joint; k-- > 0 && left.size() <= 3;) {
-    if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
-        in_table(determiners, tokens[k].folded))
-      break;
-    if (possessive(k)) {
-      context.push_back(k);
-      break;
+  // The names before "and", last first: back to a determiner or an owner
+  // ("A motor's"), each cut at a comma, at most three words each.
+  std::vector<std::vector<std::size_t>> names;
+  std::vector<std::size_t> context;
+  {
+    std::vector<std::size_t> part;
+    bool too_long = false;
+    for (std::size_t k = *joint; k-- > 0;) {
+      if (is_comma(k)) {
+        if (!part.empty()) names.insert(names.begin(), part);
+        part.clear();
+        continue;
+      }
+      if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
+          in_table(determiners, tokens[k].folded))
+        break;
+      if (possessive(k)) {
+        context.push_back(k);
+        break;
+      }
+      part.insert(part.begin(), k);
+      if (part.size() > 3) too_long = true;
     }
-    left.insert(left.begin(), k);
+    if (!part.empty()) names.insert(names.begin(), part);
+    if (too_long) return listed;
   }
-  // The second name: after "and" to the verb or to a linking word; what
-  // follows that word is what both belong to ("of a motor").
+  // The last name: after "and" to the verb or to a linking word; what
+  // follows that word is what all belong to ("of a motor").
+  std::vector<std::size_t> last;
   std::size_t k = *joint + 1;
   while (k < verb && in_table(determiners, word(k))) ++k;
   for (; k < verb && !in_table(links, word(k)); ++k) {
     if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty()) return listed;
-    right.push_back(k);
+    last.push_back(k);
   }
   for (; k < verb; ++k)
     if (tokens[k].kind == TokenKind::word) context.push_back(k);
-  if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3) return listed;
-  std::vector<std::size_t> own = listed.second ? right : left;
-  // "The input and output powers": one word before "and" shares the head
-  // noun that ends the second name.
-  if (!listed.second && left.size() == 1 && right.size() >= 2) own.push_back(right.back());
+  if (last.empty() || last.size() > 3) return listed;
+  names.push_back(last);
+  // Other names than values: the list is not read as one.
+  if (names.size() != values.size()) return values.size() == 2 ? std::optional(listed) : std::nullopt;
+  std::vector<std::size_t> own = names[index];
+  // "The input and output powers": one word before the last name shares the
+  // head noun that ends it.
+  if (index + 1 < names.size() && own.size() == 1 && last.size() >= 2) own.push_back(last.back());
   const auto add = [&](std::size_t t, float weight) {
     for (const std::string& piece : hyphen_parts(without_apostrophes(tokens[t].folded)))
       if (!piece.empty() && !is_stop_form(piece)) listed.words.push_back({piece, weight});
@@ -1017,9 +1055,66 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
     if (&other == &q || other.dims != q.dims) continue;
     const std::optional<double> d = stated_si(other);
     if (size_of_body(other) || !d || !(*d < *size)) return false;
+    // "10 cm from its end", "2 cm beyond the end": no distance from a long
+    // wire's side, where its field is the long wire's.
+    for (const WeightedWord& w : other.words)
+      if (w.word == "end" || w.word == "ends" || w.word == "beyond" || w.word == "past" ||
+          w.word == "along" || w.word == "tip" || w.word == "axis")
+        return false;
     distance = true;
   }
   return distance;
+}
+
+// "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
+// supply. What current flows in the primary coil?": the power is the same on
+// both sides of an ideal transformer, so the current in one coil is the power
+// over that coil's voltage; the other coil's voltage describes the setting.
+// Read only for a current asked of one named coil, with no current stated,
+// two voltages stated and told apart (the primary's as "primary", "mains" or
+// "input", or the one a stepping verb starts from; the secondary's as
+// "secondary" or "output", or the one it steps to), and no loss named.
+bool other_coil_voltage(const CallState& st, const model::Relation& formula, std::size_t target,
+                        const StatedQuantity& q) {
+  const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
+  const model::Dimension* current = kind_dimension(st.pack, "current");
+  if (voltage == nullptr || current == nullptr || q.dims != *voltage) return false;
+  if (formula.symbols[target].kind != "current") return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.role == "primary" || s.role == "secondary") return false;
+  const auto said = [&](std::string_view w) {
+    return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+  };
+  if (!said("transformer")) return false;
+  for (std::string_view w : {"efficiency", "efficient", "loss", "losses", "loses", "lost", "wasted", "waste"})
+    if (said(w)) return false;
+  const bool primary_asked = st.request_words.contains("primary");
+  const bool secondary_asked = st.request_words.contains("secondary");
+  if (primary_asked == secondary_asked) return false;
+  std::vector<const StatedQuantity*> voltages;
+  for (const StatedQuantity& other : st.stated) {
+    if (other.dims == *current) return false;
+    if (other.dims == *voltage) voltages.push_back(&other);
+  }
+  if (voltages.size() != 2) return false;
+  // +1 the primary's, -1 the secondary's, 0 not told.
+  const auto coil = [&](const StatedQuantity& v) {
+    if (v.stepped_to) return -1;
+    int side = 0;
+    for (const WeightedWord& w : v.words) {
+      if (w.weight < 0.8f) continue;
+      if (w.word == "primary" || w.word == "main" || w.word == "mains" || w.word == "input") side = side < 0 ? 2 : 1;
+      if (w.word == "secondary" || w.word == "output") side = side > 0 ? 2 : -1;
+    }
+    return side == 2 ? 0 : side;
+  };
+  int a = coil(*voltages[0]);
+  int b = coil(*voltages[1]);
+  if (a == 0 && b != 0) a = -b;
+  if (b == 0 && a != 0) b = -a;
+  if (a == 0 || a == b) return false;
+  const int own = &q == voltages[0] ? a : b;
+  return primary_asked ? own < 0 : own > 0;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1066,6 +1161,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
+          targets.push_back(i);
+    // "A 75 kg skydiver has reached terminal velocity. How big is the air
+    // resistance on her?": falling at its terminal speed, a body's drag
+    // balances its weight (the tag "terminal_speed" of the model's rules).
+    if (targets.empty() && st.asked_label->kind == "force" && st.asked_label->role == "resistive" &&
+        st.tags.contains("terminal_speed"))
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == "force" && formula.symbols[i].role == "weight")
           targets.push_back(i);
     if (targets.empty() && st.asks_deformation && st.asked_label->role == "distance")
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
@@ -1504,7 +1607,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
+        other_coil_voltage(st, formula, *target, q))
       continue;
     rows.push_back(r);
   }
@@ -2715,7 +2819,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     // own; the name in its place of the list is. A name that cannot be cut
     // out leaves the value without words: the two are then told apart as
     // values the words do not tell apart are, or not at all.
-    if (std::optional<ListedValue> listed = listed_after_names(tokens, i, used)) {
+    if (std::optional<ListedValue> listed = listed_after_names(tokens, i)) {
       q.words = listed->words;
       q.wide_words = std::move(listed->words);
       q.listed = true;
