@@ -1990,6 +1990,31 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // rest" and a starting speed of 20 m/s): the question contradicts itself
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
+  const auto si_of = [](const std::string& value) -> std::optional<double> {
+    const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
+    if (!split) return std::nullopt;
+    const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+    if (!unit) return std::nullopt;
+    return split->first * unit->factor + unit->offset;
+  };
+  // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
+  // s": a speed reached is a later one, never the starting or the average
+  // speed. The wording's value keeps the input ("from rest"), or none does.
+  for (const model::SymbolSpec* s : inputs) {
+    if (s->kind != "speed" || (s->role != "initial" && s->role != "average") ||
+        written.contains(s->name))
+      continue;
+    const auto it = placed->find(s->name);
+    if (it == placed->end() ||
+        std::none_of(st.stated.begin(), st.stated.end(),
+                     [&](const StatedQuantity& q) { return q.reached && q.text == it->second; }))
+      continue;
+    doubts.push_back("a speed reached is not the " + s->desc);
+    if (const auto by = implied_values.find(s->name); by != implied_values.end())
+      it->second = by->second;
+    else
+      placed->erase(it);
+  }
   implied_over_written.insert(implied_values.begin(), implied_values.end());
   // "at constant volume", "a sealed can": the wording holds a quantity the
   // same in both states, which it gives as one stand-in value for each.
@@ -2015,14 +2040,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
-    const auto si = [](const std::string& value) -> std::optional<double> {
-      const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
-      if (!split) return std::nullopt;
-      const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
-      if (!unit) return std::nullopt;
-      return split->first * unit->factor + unit->offset;
-    };
-    const auto a = si(it->second), b = si(text);
+    const auto a = si_of(it->second), b = si_of(text);
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
@@ -2178,8 +2196,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.emplace_back("the change in length is not smaller than the length");
     }
   }
+  // The stated start speed, acceleration and time, in SI, where placed.
+  std::optional<double> start_speed, acceleration, elapsed;
+  for (const auto& [name, text] : values) {
+    const model::SymbolSpec* in = nullptr;
+    for (const model::SymbolSpec* sp : inputs)
+      if (sp->name == name) in = sp;
+    if (in == nullptr) continue;
+    std::optional<double> si;
+    for (const StatedQuantity& q : st.stated)
+      if (q.text == text) si = stated_si(q);
+    if (!si) continue;
+    if (in->kind == "speed" && in->role == "initial") start_speed = si;
+    if (in->kind == "acceleration" && in->role == "plain") acceleration = si;
+    if (in->kind == "time") elapsed = si;
+  }
+  // "moving at 8 m/s decelerates at 2 m/s^2 for 3 s": still moving forward
+  // at the end (8 - 2*3 > 0), so the distance is the displacement.
+  const bool keeps_going = !negative_written && start_speed && acceleration && elapsed &&
+                           *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed >= 0.0;
   // "How far" read as a displacement: the two differ once the motion turns back.
-  if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
+  if ((negative_written || (negative_stated && !stops && !keeps_going)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
     doubts.emplace_back("the question asks for a distance, but a stated value is negative");
   // A deceleration read with its sign: only where the acceleration is one
@@ -2206,24 +2243,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
-  if (reads_sign) {
-    std::optional<double> u, a, t;
-    for (const auto& [name, text] : values) {
-      const model::SymbolSpec* in = nullptr;
-      for (const model::SymbolSpec* sp : inputs)
-        if (sp->name == name) in = sp;
-      if (in == nullptr) continue;
-      std::optional<double> si;
-      for (const StatedQuantity& q : st.stated)
-        if (q.text == text) si = stated_si(q);
-      if (!si) continue;
-      if (in->kind == "speed" && in->role == "initial") u = si;
-      if (in->kind == "acceleration" && in->role == "plain") a = si;
-      if (in->kind == "time") t = si;
-    }
-    if (u && a && t && *a < 0.0 && *u >= 0.0 && *u + *a * *t < 0.0)
-      doubts.emplace_back(StopsDoubt);
-  }
+  if (reads_sign && start_speed && acceleration && elapsed && *acceleration < 0.0 &&
+      *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed < 0.0)
+    doubts.emplace_back(StopsDoubt);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes)
     if (!reads_sign ||
@@ -2711,6 +2733,31 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
+  // "reaches 27 m/s", "reaches a top speed of 27 m/s", "accelerates to 27
+  // m/s", "is moving at 12 m/s after 4 s": the state the body comes to. Only words that name the speed may
+  // stand between the verb and the value ("reaches the bend at 20 m/s"
+  // names where it is, not what it reaches).
+  for (StatedQuantity& q : stated) {
+    q.reached = q.to || q.later || q.next_word == "after" || q.next_word == "later";
+    constexpr std::array<std::string_view, 8> reaching = {
+        "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
+    constexpr std::array<std::string_view, 15> naming = {
+        "a", "an", "its", "the", "her", "his", "their", "of", "speed", "velocity", "top",
+        "maximum", "final", "take-off", "takeoff"};
+    for (std::size_t k = q.at; k > 0 && !q.reached;) {
+      const Token& t = tokens[--k];
+      if (t.kind != TokenKind::word) break;
+      if (in_table(reaching, t.folded)) q.reached = true;
+      else if (!in_table(naming, t.folded)) break;
+    }
+    // "is travelling at 60 m/s 20 s later"
+    for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 5 && !q.reached; ++k) {
+      const Token& t = tokens[k];
+      if (t.kind == TokenKind::mark && t.text != "/" && t.text != "^") break;
+      if (t.kind == TokenKind::word && (t.folded == "and" || t.folded == "then")) break;
+      if (t.kind == TokenKind::word && t.folded == "later") q.reached = true;
+    }
+  }
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
   // that acceleration against the motion (-5 m/s^2). Formulas that relate
@@ -2871,6 +2918,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       notes.emplace_back("the directions named are not read with the acceleration");
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  for (const ImpliedValue& v : terms.implied)
+    if (phrase_matches(words, v.phrase)) result.hints.implied.push_back(v);
+  for (const StatedQuantity& q : stated) {
+    if (q.negated) result.hints.negated_at.push_back(q.at);
+    if (q.reached) result.hints.reached_at.push_back(q.at);
+  }
   // "Ten cars pass each minute", "12 buses leave per hour": a count of
   // events in each minute is a rate. Its minute is no time any stated amount
   // takes, and its count is no coefficient; the reader reads neither. (One
