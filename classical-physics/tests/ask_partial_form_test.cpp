@@ -46,8 +46,31 @@ TEST(AskPartialForm, ASpeedReachedIsNoStartingSpeed) {
   });
 }
 
+TEST(AskPartialForm, ALengthStretchedToIsNoExtension) {
+  expect_needs({
+      {"A spring stretched to 30 cm. Its natural length is 25 cm. What force does it exert?",
+       "youngs_modulus", "L=25 cm"},
+      {"A steel wire 2 m long is stretched to 2.001 m. The force is 100 N and its area 1 mm^2. "
+       "What is the Young modulus?",
+       "youngs_modulus", "F=100 N; L=2 m; A=1 mm^2"},
+      {"A spring is compressed to 8 cm. Its spring constant is 200 N/m. How much energy does it "
+       "store?",
+       "elastic_potential_energy", "k=200 N/m"},
+      {"A rod 2 m long expands to 2.002 m when heated by 50 K. What is its expansion "
+       "coefficient?",
+       "linear_thermal_expansion", "L0=2 m; dT=50 K"},
+  });
+  // A change stated as one ("by 6 cm") still reads.
+  expect_answered({{"A spring is stretched by 6 cm with a 3 N force. What is its spring constant?",
+                    "hookes_law", 50.0}});
+}
+
 TEST(AskPartialForm, AStatedDecelerationIsFilledNegative) {
   expect_needs({
+      // The sign of the slowing is not read with a value written apart from it:
+      // the acceleration is left out rather than filled as a speeding up.
+      {"A car decelerates from 30 m/s at 3 m/s^2. What is its speed after 4 s?",
+       "uniform_acceleration_state", "u=30 m/s; t=4 s"},
       {"A cyclist moving at 8 m/s decelerates at 2 m/s^2 for 3 s. How far does she go?",
        "uniform_acceleration_state", "u=8 m/s; a=-2 m/s^2; t=3 s"},
       // Stops after 4 s: the distance is no displacement of the formula.

@@ -2000,16 +2000,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
   // s": a speed reached is a later one, never the starting or the average
   // speed. The wording's value keeps the input ("from rest"), or none does.
+  // So is a length a body is stretched or compressed to: it is no extension.
   for (const model::SymbolSpec* s : inputs) {
-    if (s->kind != "speed" || (s->role != "initial" && s->role != "average") ||
-        written.contains(s->name))
-      continue;
+    const bool speed = s->kind == "speed" && (s->role == "initial" || s->role == "average");
+    const bool extension = s->kind == "length" && s->role == "extension";
+    if ((!speed && !extension) || written.contains(s->name)) continue;
     const auto it = placed->find(s->name);
     if (it == placed->end() ||
-        std::none_of(st.stated.begin(), st.stated.end(),
-                     [&](const StatedQuantity& q) { return q.reached && q.text == it->second; }))
+        std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return (speed ? q.reached : q.to) && q.text == it->second;
+        }))
       continue;
-    doubts.push_back("a speed reached is not the " + s->desc);
+    doubts.push_back("a state reached is not the " + s->desc);
     if (const auto by = implied_values.find(s->name); by != implied_values.end())
       it->second = by->second;
     else
@@ -2741,9 +2743,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     q.reached = q.to || q.later || q.next_word == "after" || q.next_word == "later";
     constexpr std::array<std::string_view, 8> reaching = {
         "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
-    constexpr std::array<std::string_view, 15> naming = {
+    constexpr std::array<std::string_view, 16> naming = {
         "a", "an", "its", "the", "her", "his", "their", "of", "speed", "velocity", "top",
-        "maximum", "final", "take-off", "takeoff"};
+        "maximum", "final", "take-off", "takeoff", "terminal"};
     for (std::size_t k = q.at; k > 0 && !q.reached;) {
       const Token& t = tokens[--k];
       if (t.kind != TokenKind::word) break;
@@ -2916,6 +2918,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     if (two_directions && unsigned_acceleration && !directions_read)
       notes.emplace_back("the directions named are not read with the acceleration");
+    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const std::string& p) {
+      return phrase_matches_prefix(words, p);
+    });
+    result.hints.slowing_unsigned =
+        (slows || sign_worded) && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *acceleration_dims && !q.negated && q.number > 0.0;
+        });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
   for (const ImpliedValue& v : terms.implied)

@@ -307,8 +307,9 @@ void read_numbers(State& st) {
     }
   }
   // As the formulas read them: a speed reached ("reaches 27 m/s") is no
-  // initial one, and a value the wording gives an input ("from rest") keeps
-  // a stated value that disagrees with it off that input.
+  // initial one, a value the wording gives an input ("from rest") keeps a
+  // stated value that disagrees with it off that input, and an acceleration
+  // whose sign a slowing wording leaves unread is no acceleration to fill.
   for (std::size_t c = 0; c < open.size(); ++c) {
     const model::ProcedureInput& input = *open[c];
     const auto meaning = index::text_words(input.meaning);
@@ -322,6 +323,10 @@ void read_numbers(State& st) {
           std::find(reached.begin(), reached.end(), n.index) != reached.end())
         matrix[r][c] = 0.0f;
       if (!n.unit) continue;
+      const auto& negated = st.hints.negated_at;
+      if (input.kind == "acceleration" && st.hints.slowing_unsigned &&
+          std::find(negated.begin(), negated.end(), n.index) == negated.end())
+        matrix[r][c] = 0.0f;
       const double si = tokens[n.index].number * n.unit->unit.factor + n.unit->unit.offset;
       for (const ImpliedValue& v : st.hints.implied) {
         if (v.kind != input.kind || v.role == "plain" || !names(v.role)) continue;

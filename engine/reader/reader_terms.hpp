@@ -33,6 +33,9 @@ struct ValueHints {
   std::vector<ImpliedValue> implied;    // those whose phrase the question holds
   std::vector<std::size_t> negated_at;  // numbers a slowing wording gave their sign
   std::vector<std::size_t> reached_at;  // numbers of a state reached ("reaches 27 m/s")
+  // A slowing wording with a stated acceleration it did not sign
+  // ("decelerates from 30 m/s at 3 m/s^2"): no such value is placed.
+  bool slowing_unsigned = false;
 };
 
 // A wording that gives a quantity its negative sign by convention ("a
