@@ -70,6 +70,54 @@ TEST(AskAngleReference, AnAngleToTheSurfaceIsNotAnAngleFromTheNormal) {
   });
 }
 
+// The complement of an angle to a normal is the angle to the lever, the field or the
+// motion: sin and cos swap, and the formulas take no such angle.
+TEST(AskAngleReference, AnAngleFromTheNormalIsNotTheAngleToTheLeverFieldOrMotion) {
+  expect_declined({
+      "A force of 40 N pushes on a door 0.8 m from its hinges, at 30° to the normal of the door. "
+      "What torque does it produce?",
+      "A 60 N force acts at the end of a 0.3 m wrench at 25° from the normal. What is the torque?",
+      "A spanner 25 cm long is turned by a 50 N force that makes 40° with the normal to the "
+      "spanner. What is the torque?",
+      "A gate is pushed 1.2 m from its hinge with a force of 30 N directed 35 degrees off the "
+      "normal. What torque acts on the gate?",
+      "A 0.4 m wire carrying 5 A is at 60° to the normal to a 0.2 T field. What force acts on it?",
+      "A 0.4 m wire carrying 5 A lies at an angle of 60° to a line normal to a 0.2 T field. What "
+      "is the force?",
+      "A straight conductor 20 cm long carrying 6 A is inclined at 45° to the normal of a 0.5 T "
+      "field. What force does it feel?",
+      "An electron moves at 2e6 m/s at 30° to the normal to a 0.1 T magnetic field. What force "
+      "acts on it?",
+      "A proton travels at 4e5 m/s at an angle of 20° to the normal to a 0.3 T magnetic field. "
+      "What force acts on the proton?",
+      "A rope pulls a box 8 m across the floor with 40 N at 20° to the normal of the floor. How "
+      "much work is done?",
+      "A force of 25 N at 50° from the normal to the ground drags a sledge 12 m. How much work "
+      "does it do?",
+      "A lawnmower is pushed 20 m with a force of 60 N along its handle, which makes 40° with the "
+      "normal to the lawn. How much work is done?",
+  });
+  // Refraction and flux measure their angles from the normal.
+  expect_answered({
+      {"A ray of light goes from water (n = 1.33) into air at 30° to the normal. What is the "
+       "angle of refraction?",
+       "snell_law", std::asin(1.33 * 0.5)},
+      {"Light meets a glass-air surface at 45° from the normal. Glass has refractive index 1.4. "
+       "What is the angle of refraction in air?",
+       "snell_law", std::asin(1.4 * std::sin(deg(45.0)))},
+      {"A flat coil of area 0.1 m^2 makes 30° with the normal to a 0.4 T field. What flux passes "
+       "through it?",
+       "magnetic_flux", 0.04 * std::cos(deg(30.0))},
+      {"A spanner 25 cm long is turned by a 50 N force that makes 40° with the spanner. What is "
+       "the torque?",
+       "torque", 12.5 * std::sin(deg(40.0))},
+      {"A force of 25 N at 50° to the horizontal drags a sledge 12 m. How much work does it do?",
+       "work_done_at_angle", 300.0 * std::cos(deg(50.0))},
+      {"A proton moves at 3e5 m/s perpendicular to a 0.2 T field. What is the force on it?",
+       "magnetic_force_on_charge", 1.602176634e-19 * 3e5 * 0.2},
+  }, 1e-6);
+}
+
 TEST(AskAngleReference, AnglesFromTheLineTheFormulaTakesStillRead) {
   expect_answered({
       {"A ball is thrown at 20 m/s at 35° above the horizontal. What is its range?",

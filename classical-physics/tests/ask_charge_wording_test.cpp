@@ -75,11 +75,12 @@ TEST(AskChargeWording, SizeAskedInASentenceOfItsOwn) {
        "electric_force_in_field", e * 2.0e4},
       {"Find the force on a proton in a 500 N/C field. Give its magnitude only.",
        "electric_force_in_field", e * 500},
+      // a negative charge: the force against the field, its size asked
+      {"A -3 uC charge is in a field of 2.0e4 N/C. What force acts on it? Give the magnitude.",
+       "electric_force_in_field", 3e-6 * 2.0e4},
   };
   expect_answered(cases);
   expect_declined({
-      // a negative stated charge and its size asked: the sign is not read
-      "A -3 uC charge is in a field of 2.0e4 N/C. What force acts on it? Give the magnitude.",
       // nothing asked before it
       "A charge of 3 uC sits in a field of 2.0e4 N/C. Give the magnitude.",
   });

@@ -160,11 +160,14 @@ TEST(AskElectricWording, ThousandsWrittenWithSpaces) {
        12000.0 * 15},
       {"A 1 200 000 kg train moves at 20 m/s. What is its kinetic energy?", "kinetic_energy",
        0.5 * 1.2e6 * 400},
+      // after "a" one digit counts nothing: it heads the number
+      {"A 5 100 g mass moves at 2 m/s. What is its kinetic energy?", "kinetic_energy",
+       0.5 * 5.1 * 4},
   };
   expect_answered(cases);
   expect_declined({
       // a count before a value, or a list: never one number
-      "A 5 100 g mass moves at 2 m/s. What is its kinetic energy?",
+      "5 100 g masses move at 2 m/s. What is their kinetic energy?",
       "Values of 5 100 200 are listed. What is the force?",
       "Three 100 g masses hang from a spring of 50 N/m. How far does it stretch?",
   });

@@ -30,12 +30,14 @@ TEST(AskFieldStrength, StrengthOfANegativeChargesFieldIsNotSigned) {
 // "How large" and "how big" ask for a size just as "how strong" does.
 TEST(AskFieldStrength, HowLargeAsksForASize) {
   expect_declined({
-      "How large is the force between charges of 3 uC and -5 uC placed 20 cm apart?",
       "How big is the electric field 2 cm from a -4 nC charge?",
       "How large is the acceleration of a car that slows from 20 m/s to 10 m/s in 5 s?",
   });
   expect_answered({
       {"How large is the force between charges of 3 uC and 5 uC placed 20 cm apart?",
+       "coulomb_law", k * 3e-6 * 5e-6 / (0.2 * 0.2)},
+      // an attraction: its size
+      {"How large is the force between charges of 3 uC and -5 uC placed 20 cm apart?",
        "coulomb_law", k * 3e-6 * 5e-6 / (0.2 * 0.2)},
       {"How large is the acceleration of a car that speeds up from 10 m/s to 20 m/s in 5 s?",
        "constant_acceleration_velocity", 2.0},

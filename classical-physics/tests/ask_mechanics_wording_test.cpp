@@ -215,6 +215,32 @@ TEST(AskMechanicsWording, TotalEnergyOfAnOscillatorIsItsMechanicalEnergy) {
   });
 }
 
+// An undamped oscillator keeps its energy: its greatest energy is its whole
+// mechanical energy, k A^2 / 2.
+TEST(AskMechanicsWording, MaximumEnergyOfAnOscillatorIsItsMechanicalEnergy) {
+  expect_answered({
+      {"A mass on a spring (k = 200 N/m) oscillates with amplitude 5 cm. What is its maximum "
+       "energy?",
+       "shm_energy", 0.25},
+      {"A spring of stiffness 50 N/m vibrates with an amplitude of 4 cm. What is the max energy "
+       "of the oscillator?",
+       "shm_energy", 0.04},
+      {"A spring (k = 120 N/m) is set oscillating with an amplitude of 0.2 m. Calculate the "
+       "maximum mechanical energy.",
+       "shm_energy", 2.4},
+      {"A 250 N/m spring oscillates with an amplitude of 8 cm. Find the energy of oscillation.",
+       "shm_energy", 0.8},
+  }, 1e-9);
+  expect_declined({
+      // no amplitude named: a stretch is no amplitude
+      "A spring with k = 400 N/m is stretched by 5 cm. What is the maximum energy stored?",
+      // no spring constant
+      "A mass on a spring oscillates with amplitude 5 cm. What is its maximum energy?",
+      // a capacitor's energy is no oscillator's
+      "A 20 uF capacitor is charged to 12 V. What is the maximum energy stored in it?",
+  });
+}
+
 TEST(AskMechanicsWording, TimeOfAFallAfterAHorizontalLaunch) {
   expect_answered({
       {"A plane flying level at 50 m/s releases a package from a height of 500 m. How long does "

@@ -494,8 +494,10 @@ TEST(AskSetting, ABodyOnASurfaceIsNoAtwoodMachine) {
 }
 
 // "Its power input and useful output are 500 W and 400 W": names listed
-// apart from their values give the values no words of their own; they are
-// told apart only where the formula says which is larger, else declined.
+// apart from their values; each value takes the name in its place of the
+// list, with the head noun the names share ("the input and output powers").
+// Two values of one kind are told apart by those names, whichever order
+// they are listed in, with or without "respectively".
 TEST(AskSetting, ValuesListedApartFromTheirNames) {
   expect_answered({
       {"The heavier and lighter masses are 5 kg and 3 kg. What is the acceleration of the Atwood "
@@ -508,11 +510,64 @@ TEST(AskSetting, ValuesListedApartFromTheirNames) {
        "kinetic_energy", 9.0},
       {"The power input is 500 W and the useful output is 400 W. What is the efficiency?",
        "efficiency", 0.8},
+      {"A motor's power input and useful output are 500 W and 400 W. What is its efficiency?",
+       "efficiency", 0.8},
+      {"A motor's useful output and power input are 400 W and 500 W. What is its efficiency?",
+       "efficiency", 0.8},
+      {"The input and output powers of a transformer were 200 W and 180 W. Find its efficiency.",
+       "efficiency", 0.9},
+      {"The output and input powers of a pump are 300 W and 600 W respectively. How efficient is "
+       "it?",
+       "efficiency", 0.5},
+      {"The mass and speed of a trolley are 4 kg and 5 m/s respectively. Calculate its momentum.",
+       "momentum", 20.0},
+      {"The wavelength and frequency of a wave are 2 m and 5 Hz. What is its speed?", "wave_speed",
+       10.0},
+      {"The frequency and speed of a sound are 500 Hz and 340 m/s. What is its wavelength?",
+       "wave_speed", 0.68},
+      {"The final and initial speeds of a car are 20 m/s and 10 m/s, and it takes 5 s. What is "
+       "its acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"A car's initial and final velocities are 10 m/s and 20 m/s respectively over 5 s. Find "
+       "the acceleration.",
+       "constant_acceleration_velocity", 2.0},
+      {"The secondary and primary voltages of a transformer are 12 V and 230 V. The primary has "
+       "1000 turns. How many turns are on the secondary?",
+       "transformer_turns_ratio", 12.0 * 1000.0 / 230.0},
+      {"The voltage and current of a lamp are 12 V and 2 A, respectively. What is its "
+       "resistance?",
+       "ohms_law", 6.0},
+      // names, then "of" and the values
+      {"A motor has input and output powers of 500 W and 400 W respectively. What is its "
+       "efficiency?",
+       "efficiency", 0.8},
+      {"A motor has output and input powers of 400 W and 500 W. What is its efficiency?",
+       "efficiency", 0.8},
+      {"A wave with a wavelength and frequency of 2 m and 5 Hz travels along a rope. What is its "
+       "speed?",
+       "wave_speed", 10.0},
+      {"An engine works between hot and cold reservoirs of 500 K and 300 K. What is its maximum "
+       "efficiency?",
+       "carnot_efficiency", 0.4},
   }, 1e-6);
   expect_declined({
-      "A motor's power input and useful output are 500 W and 400 W. What is its efficiency?",
-      "A motor's useful output and power input are 400 W and 500 W. What is its efficiency?",
-      "The input and output powers of a transformer were 200 W and 180 W. Find its efficiency.",
+      // Named the other way round, the output exceeds the input.
+      "The input and output powers of a motor are 400 W and 500 W. What is its efficiency?",
+      // Two powers for one.
+      "The input and output powers of a motor are 500 W and 400 W. What is its power?",
+      // No speed among the names.
+      "The mass and height of a ball are 2 kg and 5 m respectively. What is its kinetic energy?",
+      // named against their sizes: the heavier is the smaller
+      "The heavier and lighter masses are 3 kg and 5 kg. What is the acceleration of the "
+      "Atwood machine?",
+      "The hot and cold reservoir temperatures of an engine are 300 K and 500 K. What is its "
+      "maximum efficiency?",
+      // values of one kind with no names to tell them apart
+      "The powers of a motor are 500 W and 400 W. What is its efficiency?",
+      "A motor has powers of 500 W and 400 W. What is its efficiency?",
+      // "respectively" that closes no listing after names.
+      "The masses are 3 kg and 5 kg and the speeds are 2 m/s and 4 m/s respectively. What is "
+      "the momentum?",
   });
 }
 

@@ -341,6 +341,63 @@ TEST(AskSignedWording, AFallInTemperatureWrittenAsASizeIsNoRise) {
   });
 }
 
+// "How much energy is given out?" of a body that "cools by 30 K": the heat
+// it gives out is the size of the heat it takes in. A body that is heated
+// gives out none, so such a question is no question of a positive result;
+// "no heat is lost" only states an assumption.
+TEST(AskSignedWording, WhatACoolingBodyGivesOut) {
+  expect_answered({
+      {"0.5 kg of water at 80 \u00b0C cools by 30 \u00b0C. How much energy is given out? "
+       "Specific heat capacity 4200 J/kg K.",
+       "heat_temperature_change", 63000.0},
+      {"Hot soup of mass 0.4 kg cools by 25 K. Its specific heat capacity is 3900 J/kg K. How "
+       "much heat has it given off?",
+       "heat_temperature_change", 39000.0},
+      {"A 5 kg iron block (specific heat capacity 450 J/kg K) cools by 40 \u00b0C. How much "
+       "thermal energy is lost?",
+       "heat_temperature_change", 90000.0},
+      {"How much heat is released when 3 kg of oil (c = 2000 J/kg K) is cooled by 10 K?",
+       "heat_temperature_change", 60000.0},
+      {"A steel rod 2 m long (alpha = 1.2e-5 per K) cools by 50 K. By how much does it contract?",
+       "linear_thermal_expansion", 1.2e-3},
+      {"0.5 kg of water cools by 30 K. What quantity of heat is lost? c = 4200 J/kg K.",
+       "heat_temperature_change", 63000.0},
+      {"0.5 kg of water cools by 30 K. How much heat is emitted? c = 4200 J/kg K.",
+       "heat_temperature_change", 63000.0},
+  }, 1e-6);
+  expect_declined({
+      // heated: it takes heat in, gives none out
+      "A 2 kg block of aluminium (c = 900 J/kg K) is heated by 20 K. How much energy is given "
+      "out?",
+      "A 2 kg block of aluminium (c = 900 J/kg K) warms from 20 \u00b0C to 40 \u00b0C. How much "
+      "heat does it lose?",
+      "A steel rod 2 m long (alpha = 1.2e-5 per K) is heated by 50 K. By how much does it "
+      "contract?",
+      "0.5 kg of water is heated by 30 K. What quantity of heat is lost? c = 4200 J/kg K.",
+      // the heat taken in by a cooling body is negative
+      "A 2 kg block of aluminium (c = 900 J/kg K) cools by 20 K. How much heat does it absorb?",
+      // no specific heat capacity
+      "0.5 kg of water at 80 \u00b0C cools by 30 \u00b0C. How much energy is given out?",
+  });
+  // The form opened from the question shows the fall with its sign: a body
+  // shown absorbing the heat it gave out would be a wrong statement.
+  for (const auto& [question, symbol] : std::vector<std::pair<std::string_view, std::string_view>>{
+           {"0.5 kg of water at 80 \u00b0C cools by 30 \u00b0C. How much energy is given out? "
+            "Specific heat capacity 4200 J/kg K.",
+            "dT"},
+           {"A steel rod 2 m long (alpha = 1.2e-5 per K) cools by 50 K. By how much does it "
+            "contract?",
+            "dT"},
+       }) {
+    const base::Json o = ask_model(question);
+    const base::Json* inputs = o.find("inputs");
+    ASSERT_NE(inputs, nullptr) << question;
+    const base::Json* placed = inputs->find(symbol);
+    ASSERT_NE(placed, nullptr) << question;
+    EXPECT_TRUE(placed->is_string() && placed->as_string().starts_with("-")) << question;
+  }
+}
+
 TEST(AskSignedWording, AForceAgainstTheMotionAndAFallingMomentumAreNoPositiveSizes) {
   expect_declined({
       "A force of 20 N opposes the motion of a box over 5 m. How much work does the force do?",

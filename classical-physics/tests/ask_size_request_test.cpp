@@ -159,9 +159,10 @@ TEST(AskSizeRequest, WorkAskedAgainstGravity) {
   });
 }
 
-// "How big is the force ...?" asks for a size, like "the magnitude of": a
-// signed result would contradict it, so a negative stated value leaves the
-// question unread, while a positive one is answered.
+// "How big is the force ...?" asks for a size, like "the magnitude of". The
+// force between charges says what its sign means (an attraction is
+// negative), so an unlike pair's force is answered with its size; a field
+// whose sign is only a direction towards the charge stays unread.
 TEST(AskSizeRequest, HowBigOrLargeAsksASize) {
   expect_answered({
       {"How big is the force between charges of 2 uC and 3 uC placed 10 cm apart?",
@@ -176,10 +177,13 @@ TEST(AskSizeRequest, HowBigOrLargeAsksASize) {
       {"Two balloons rubbed on hair carry -0.5 uC each and are 30 cm apart. Find the size of the "
        "electrostatic force between them.",
        "coulomb_law", 8.9875517923e9 * 0.25e-12 / 0.09},
+      // an unlike pair: the size of the attraction
+      {"How big is the force between charges of -2 uC and 3 uC placed 10 cm apart?",
+       "coulomb_law", 8.9875517923e9 * 6e-12 / 0.01},
+      {"The force between a -4 nC and a 4 nC charge 2 cm apart is how large?", "coulomb_law",
+       8.9875517923e9 * 16e-18 / 4e-4},
   }, 1e-6);
   expect_declined({
-      "How big is the force between charges of -2 uC and 3 uC placed 10 cm apart?",
-      "The force between a -4 nC and a 4 nC charge 2 cm apart is how large?",
       "Determine the magnitude of the electric field 25 cm from the centre of a small sphere "
       "carrying a charge of -6.0 nC.",
   });

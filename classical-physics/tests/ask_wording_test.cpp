@@ -156,8 +156,6 @@ TEST(AskWording, QuestionsThatMustNotBeAnsweredAreNot) {
       "magnetic field at its centre?",
       "A single circular loop of radius 4 cm carries 8 A. What is the magnetic field at its "
       "centre?",
-      // a magnitude of signed values
-      "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force.",
       // two quantities asked of a formula that gives one
       "A car moving at 10 m/s accelerates at 2 m/s^2 for 5 s. What are its final velocity and "
       "kinetic energy?",
@@ -409,9 +407,7 @@ TEST(AskWording, SizesAndDirections) {
       // a descending lift slowing down: its acceleration points up
       "A 70 kg person is in a lift. The lift descends and slows down at 2 m/s^2. What is the "
       "apparent weight?",
-      // a size of a signed result
-      "q1 = 2 uC, q2 = -6 uC, r = 15 cm. Find the magnitude of the electrostatic force between "
-      "them.",
+      // a size of a signed result whose formula does not say what its sign means
       "An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other side. "
       "How many times larger than the object is the image?",
       // two names apart from each other that open nothing: not read

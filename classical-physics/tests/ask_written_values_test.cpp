@@ -17,6 +17,7 @@ namespace {
 using ask_cases::Case;
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
+using ask_cases::g0;
 
 constexpr double k_coulomb = 8.9875517923e9;
 constexpr double G = 6.6743e-11;
@@ -123,6 +124,81 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
 }
 
 // A time written in two parts ("2 minutes 30 seconds") is one time.
+// "A 1 500 kg car": a space between groups of three digits, as SI style
+// writes thousands. A digit that counts bodies ("5 100 g masses") stays a
+// count.
+TEST(AskWrittenValues, ThousandsWrittenWithASpace) {
+  expect_answered({
+      {"A 1 500 kg car accelerates at 2 m/s^2. What is the net force?", "newton_second_law",
+       3000.0},
+      {"A car of mass 1 500 kg travels at 20 m/s. What is its kinetic energy?", "kinetic_energy",
+       300000.0},
+      {"A 2 500 W kettle runs for 2 minutes. How much energy does it use?", "average_power",
+       300000.0},
+      {"A helicopter of mass 3 000 kg hovers at 1 200 m above the ground. What is its "
+       "gravitational potential energy?",
+       "gravitational_potential_energy", 3000.0 * g0 * 1200.0},
+      {"A 12 500 kg lorry moves at 10 m/s. What is its momentum?", "momentum", 125000.0},
+  });
+  expect_declined({
+      // five masses of 100 g each: a total the reader does not take as 5100 g
+      "5 100 g masses hang from a spring of constant 50 N/m. What is the extension?",
+      "A battery is connected to 3 200 ohm resistors in series. What is the total resistance?",
+      // no acceleration
+      "A 1 500 kg car travels at 20 m/s. What is the net force?",
+  });
+}
+
+// "a two hundred and forty volt supply": a spelled number used as an
+// adjective, after an article, names the size of one thing.
+TEST(AskWrittenValues, SpelledNumberBeforeASingularUnit) {
+  expect_answered({
+      {"A 60 W lamp is run from a two hundred and forty volt supply. What current flows?",
+       "electrical_power", 0.25},
+      {"A kettle draws 10 A from a two hundred and thirty volt mains supply. What is its power?",
+       "electrical_power", 2300.0},
+      {"A three hundred watt motor runs for two minutes. How much energy does it use?",
+       "average_power", 36000.0},
+      {"A one hundred and twenty ohm resistor carries 2 A. What is the voltage across it?",
+       "ohms_law", 240.0},
+      {"A crane lifts a two thousand kilogram load through 5 m. How much work is done?",
+       "gravitational_potential_energy", 2000.0 * g0 * 5.0},
+      {"A twelve-volt battery drives 2 A through a lamp. What is the lamp's resistance?",
+       "ohms_law", 6.0},
+      {"A lamp runs off a two-hundred-and-forty-volt supply and draws 0.5 A. What is its power?",
+       "electrical_power", 120.0},
+  });
+  expect_declined({
+      // two batteries of a hundred volts, or batteries of two hundred: not read
+      "Two hundred volt batteries are connected to a 4 ohm resistor. What current flows?",
+      // no current
+      "A two hundred and forty volt supply runs a lamp. What current flows?",
+      // two batteries
+      "Two twelve-volt batteries are joined in series with a 6 ohm resistor. What current flows?",
+  });
+}
+
+// "in a minute", "for an hour", "1800 J of work per minute": the article,
+// or "per" after an amount, counts one of the time.
+TEST(AskWrittenValues, OneUnitOfTimeCountedByItsArticle) {
+  expect_answered({
+      {"A lamp uses 3 thousand joules in a minute. What is its power?", "average_power", 50.0},
+      {"A motor does 1800 J of work per minute. What is its power?", "average_power", 30.0},
+      {"A pump uses 7200 kJ in an hour. What is its power?", "average_power", 2000.0},
+      {"A 2 kW heater runs for an hour. How much energy does it use?", "average_power", 7.2e6},
+      {"A current of 2 A flows for a minute. How much charge passes?", "charge_from_current",
+       120.0},
+      {"A car travels 90 km in an hour. What is its average speed?", "average_speed", 25.0},
+  });
+  expect_declined({
+      // a count of events in a minute is a rate, not a time of one event
+      "Ten cars pass in a minute. What is the frequency?",
+      "Ten cars pass each minute. What is the frequency?",
+      // "a second" that orders
+      "A heater supplies 500 J for a second time. What is its power?",
+  });
+}
+
 TEST(AskWrittenValues, ATimeInTwoPartsIsOneTime) {
   const std::vector<Case> cases = {
       {"A car travels 3 km in 2 minutes 30 seconds. What is its average speed?", "average_speed",

@@ -9,6 +9,7 @@
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/reader/asked_output.hpp"
+#include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
@@ -703,6 +704,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes, hints))
     readings.push_back(std::move(r));
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
+  mark_other_body(pack, read_tokens, readings);
   if (readings.size() >= 2) order_readings(readings);
   mark_negation(read_tokens, readings, &pack);
   if (!pack.relations.empty() &&

@@ -102,10 +102,10 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
 }
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
-// is "release"); "give off" and "give out" are read beside them.
-constexpr std::array<std::string_view, 12> GivenOutWords = {
+// is "release"); "give off", "given out" and the like are read beside them.
+constexpr std::array<std::string_view, 15> GivenOutWords = {
     "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
-    "removed", "extracted",
+    "removed", "extracted", "emit", "emits", "emitted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -162,38 +162,108 @@ constexpr std::array<std::string_view, 12> WhereVerbs = {
 constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "did", "will",
                                                              "would", "could", "can"};
 
-// Whether the value at tokens[at] (its unit taking `used` tokens after it)
-// is one of two values listed after names listed the same way: "The heavier
-// and lighter masses are 5 kg and 3 kg".
-bool listed_after_names(std::span<const Token> tokens, std::size_t at, std::size_t used) {
+// A value listed after names listed the same way: "The input and output
+// powers of a motor are 500 W and 400 W". The words near such a value are
+// not its own; its name is the one in the same place of the list.
+struct ListedValue {
+  bool second = false;  // the second of the two values
+  // Its name's words (the shared head noun included: "input powers"), then
+  // the words of what both belong to ("motor"); empty when the name could
+  // not be cut out of the list, so that nothing names the value.
+  std::vector<WeightedWord> words;
+};
+
+// The listed value at tokens[at] (its unit taking `used` tokens after it);
+// none when it is not one of two values listed after two names.
+std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std::size_t at,
+                                              std::size_t used) {
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
+  // "are", or "of" after the names: "input and output powers of 500 W and
+  // 400 W".
   const auto is_copula = [&](std::size_t k) {
-    return word(k) == "are" || word(k) == "were" || word(k) == "be";
+    return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
-  // The subject before the verb at `verb` names two things joined by "and".
-  const auto listed_subject = [&](std::size_t verb) {
+  const auto ends_clause = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::mark &&
+           std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos;
+  };
+  // The "and" of the subject before the verb at `verb`, which names two
+  // things.
+  const auto listed_subject = [&](std::size_t verb) -> std::optional<std::size_t> {
     for (std::size_t k = verb; k-- > 0;) {
-      if (tokens[k].kind == TokenKind::mark &&
-          std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos)
-        return false;
-      if (tokens[k].kind == TokenKind::number) return false;
-      if (word(k) == "and") return true;
+      if (ends_clause(k) || tokens[k].kind == TokenKind::number) return std::nullopt;
+      if (word(k) == "and") return k;
     }
-    return false;
+    return std::nullopt;
   };
+  ListedValue listed;
+  std::size_t verb = 0;
   // The first of the two: after the verb, and "and" and a number after it.
   if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
-      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number)
-    return listed_subject(at - 1);
-  // The second: after "and", with the first value and the verb before it.
-  if (at < 2 || word(at - 1) != "and") return false;
-  std::size_t k = at - 1;
-  while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
-  if (k == 0 || tokens[k - 1].kind != TokenKind::number) return false;
-  const std::size_t first = k - 1;
-  return first > 0 && is_copula(first - 1) && listed_subject(first - 1);
+      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number) {
+    verb = at - 1;
+  } else {
+    // The second: after "and", with the first value and the verb before it.
+    if (at < 2 || word(at - 1) != "and") return std::nullopt;
+    std::size_t k = at - 1;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+    if (k == 0 || tokens[k - 1].kind != TokenKind::number) return std::nullopt;
+    const std::size_t first = k - 1;
+    if (first == 0 || !is_copula(first - 1)) return std::nullopt;
+    verb = first - 1;
+    listed.second = true;
+  }
+  const std::optional<std::size_t> joint = listed_subject(verb);
+  if (!joint) return std::nullopt;
+
+  // Words before the first name that are none of it: determiners, and the
+  // verbs and links that lead to a list ("has input and output powers of").
+  static constexpr std::array<std::string_view, 22> determiners = {
+      "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
+      "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
+  static constexpr std::array<std::string_view, 10> links = {"of", "for", "in", "on", "from",
+                                                             "to", "at", "by", "with", "through"};
+  const auto possessive = [&](std::size_t k) {
+    const std::string& text = tokens[k].text;
+    return text.ends_with("'s") || text.ends_with("\u2019s") || text.ends_with("s'");
+  };
+  std::vector<std::size_t> left, right, context;
+  // The first name: back from "and" to a determiner or an owner ("A
+  // motor's"), at most three words.
+  for (std::size_t k = *joint; k-- > 0 && left.size() <= 3;) {
+    if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
+        in_table(determiners, tokens[k].folded))
+      break;
+    if (possessive(k)) {
+      context.push_back(k);
+      break;
+    }
+    left.insert(left.begin(), k);
+  }
+  // The second name: after "and" to the verb or to a linking word; what
+  // follows that word is what both belong to ("of a motor").
+  std::size_t k = *joint + 1;
+  while (k < verb && in_table(determiners, word(k))) ++k;
+  for (; k < verb && !in_table(links, word(k)); ++k) {
+    if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty()) return listed;
+    right.push_back(k);
+  }
+  for (; k < verb; ++k)
+    if (tokens[k].kind == TokenKind::word) context.push_back(k);
+  if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3) return listed;
+  std::vector<std::size_t> own = listed.second ? right : left;
+  // "The input and output powers": one word before "and" shares the head
+  // noun that ends the second name.
+  if (!listed.second && left.size() == 1 && right.size() >= 2) own.push_back(right.back());
+  const auto add = [&](std::size_t t, float weight) {
+    for (const std::string& piece : hyphen_parts(without_apostrophes(tokens[t].folded)))
+      if (!piece.empty() && !is_stop_form(piece)) listed.words.push_back({piece, weight});
+  };
+  for (std::size_t t : own) add(t, 1.0f);
+  for (std::size_t t : context) add(t, 0.8f);
+  return listed;
 }
 
 // Whether the words of a sign phrase stand at tokens[p]; a phrase of one
@@ -472,12 +542,13 @@ bool writes_every_symbol(const model::ModelPack& pack, const model::Relation& fo
 
 // Whether the stated value is of the input's dimension and may be its value:
 // a state ("water at 20 degC") is never a change of that quantity.
-// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm": the size of
-// a body, which is never its distance from something.
+// "a wire 15 cm long", "a 15 cm wire", "a rod of length 10 cm", "a 40 cm
+// length of wire": the size of a body, which is never its distance from
+// something.
 bool size_of_body(const StatedQuantity& q) {
-  static constexpr std::array<std::string_view, 13> sized = {
+  static constexpr std::array<std::string_view, 14> sized = {
       "long", "wide", "tall", "thick", "wire", "cable", "rod", "conductor", "bar", "strip", "tube",
-      "coil", "solenoid"};
+      "coil", "solenoid", "length"};
   return in_table(sized, q.next_word) ||
          (!q.named_before.empty() && q.named_before.back() == "length") ||
          (!q.words.empty() && q.words[0].weight == 1.0f && q.words[0].word == "length");
@@ -910,6 +981,45 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
 
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
   return number_with_unit(model::repr_float(implied_for(st, v, input)), v.unit);
+}
+
+// "A student measures 3.0 V, 0.25 A and a length of 50 cm for a wire. Find its
+// resistance.", "A 2 m long wire carries 5 A. What is the field 10 cm from
+// it?": the size of the body the question is about, which no input of the
+// formula can take (it has no length, or only distances from the body). It
+// describes the body. Kept where the question speaks of something per length
+// or of each piece, and, for a formula without a length, where the request
+// itself states a value (a piece of another length may be asked). A distance
+// from the body is read only when it is stated apart and is shorter than the
+// body (the formula holds close to a long body).
+bool unused_body_size(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  const model::Dimension* length = kind_dimension(st.pack, "length");
+  if (length == nullptr || q.dims != *length || !q.symbol.empty() || !size_of_body(q)) return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (can_take(st.pack, q, s)) return false;
+  for (std::string_view w : {"per", "each", "every", "unit"})
+    if (std::find(st.words.begin(), st.words.end(), w) != st.words.end()) return false;
+  if (!has_dimension(st.pack, formula, q.dims)) {
+    // Only a conductor's length beside a law of its current: a pendulum's or a
+    // string's length would be a second statement of what the formula finds.
+    const bool electric = std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
+      return s.kind == "current" || s.kind == "voltage" || s.kind == "resistance";
+    });
+    if (!electric || !st.request_sentence) return false;
+    return std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& other) {
+      return other.sentence == *st.request_sentence;
+    });
+  }
+  const std::optional<double> size = stated_si(q);
+  if (!size) return false;
+  bool distance = false;
+  for (const StatedQuantity& other : st.stated) {
+    if (&other == &q || other.dims != q.dims) continue;
+    const std::optional<double> d = stated_si(other);
+    if (size_of_body(other) || !d || !(*d < *size)) return false;
+    distance = true;
+  }
+  return distance;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1394,7 +1504,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q)) continue;
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+      continue;
     rows.push_back(r);
   }
 
@@ -2134,6 +2245,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         stops = true;
   }
   const std::unordered_map<std::string, std::string>& values = *placed;
+  // "The heavier and lighter masses are 3 kg and 5 kg": values named the
+  // other way round from their sizes contradict their names.
+  {
+    const auto stated_of = [&](std::string_view role) -> std::optional<double> {
+      for (const model::SymbolSpec* s : inputs) {
+        if (s->role != role || !values.contains(s->name)) continue;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == values.at(s->name)) return stated_si(q);
+      }
+      return std::nullopt;
+    };
+    for (const auto& [larger, smaller] : {std::pair{"hot", "cold"}, std::pair{"heavier", "lighter"}}) {
+      const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
+      if (a && b && *a < *b)
+        doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2162,7 +2290,40 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // It is the size asked for where the question asks what is given out ("How
   // much heat is released ...", "By how much does it contract ..."); a change
   // worked out from two stated values ("from 5 L to 3 L") has its sign.
-  if ((st.tags.contains("cooled_by") || st.tags.contains("decrease_words")) && !st.asks_given_out)
+  // What is given out of a quantity the formula counts as taken in ("heat
+  // absorbed by the body", "change in length") is never a positive result
+  // of it: that body is heated. A fall written as a size ("cools by 30 K")
+  // gives, in a formula proportional to it, the amount given out as it is.
+  const model::SymbolSpec& asked = formula.symbols[*target];
+  const bool taken_in = [&] {
+    if (asked.sign != "any" || formula.lhs != asked.name) return false;
+    const std::vector<std::string> desc = index::text_words(asked.desc);
+    return std::ranges::any_of(desc, [](const std::string& w) {
+      return w == "absorbed" || w == "added" || w == "change";
+    });
+  }();
+  // Whether the formula's result is a product of its inputs in which the
+  // input named appears once, to the first power: it flips sign with it.
+  const auto proportional_to = [&](const std::string& name) {
+    const std::size_t eq = formula.equation.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string_view rhs = std::string_view(formula.equation).substr(eq + 1);
+    if (rhs.find_first_of("+-") != std::string_view::npos) return false;
+    std::size_t found = 0, at = std::string_view::npos;
+    for (std::size_t k = rhs.find(name); k != std::string_view::npos; k = rhs.find(name, k + 1)) {
+      const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+      if ((k > 0 && part(rhs[k - 1])) || (k + name.size() < rhs.size() && part(rhs[k + name.size()])))
+        continue;
+      ++found;
+      at = k;
+    }
+    if (found != 1) return false;
+    std::size_t after = at + name.size();
+    while (after < rhs.size() && rhs[after] == ' ') ++after;
+    return after >= rhs.size() || rhs[after] != '^';
+  };
+  bool size_given_out = false;
+  if (st.tags.contains("cooled_by") || st.tags.contains("decrease_words"))
     for (const model::SymbolSpec* s : inputs) {
       if (s->sign != "any" || !values.contains(s->name)) continue;
       const std::vector<std::string> desc = index::text_words(s->desc);
@@ -2171,7 +2332,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const bool stated_size =
           !text.starts_with("-") && std::any_of(st.stated.begin(), st.stated.end(),
                                                 [&](const StatedQuantity& q) { return q.text == text; });
-      if (stated_size) doubts.push_back("the decrease is not read with its sign");
+      if (!stated_size) continue;
+      if (st.asks_given_out && (!taken_in || proportional_to(s->name))) {
+        // The fall is placed with its sign, so that the form shows a
+        // cooling (dT = -30 K) and the result its own sign; the size of
+        // that negative result is what the question asks.
+        size_given_out = true;
+        for (auto& [name, value] : reading.values)
+          if (name == s->name) value = StatedValue::text("-" + text);
+      } else
+        doubts.push_back("the decrease is not read with its sign");
     }
   // A change of length is smaller than the length it changes: values that
   // say otherwise were placed the wrong way round ("a 5 m long rod contracts
@@ -2257,6 +2427,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   reading.target = t.name;
   reading.score = rank_score;
   reading.asks_size = st.asks_magnitude || st.asks_given_out;
+  reading.given_out = st.asks_given_out && taken_in && !size_given_out;
   // "By how much does its kinetic energy increase?": a negative change is no
   // increase.
   for (std::string_view w : {"increase", "gain"})
@@ -2264,6 +2435,22 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
   // bounces back (a negative velocity) is not shown as a negative speed.
+  // "the magnitude of the force between them" of a formula that says what its
+  // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
+  // size asked is the size of the result, whichever way it points. Not of an
+  // increase or a quantity given out, whose sign says what happened.
+  if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
+    bool convention = false;
+    for (const std::string& a : formula.assumptions)
+      if (a.find(t.name + " < 0") != std::string::npos ||
+          a.find("negative " + t.name + " ") != std::string::npos)
+        convention = true;
+    bool increase = false;
+    for (std::string_view w : {"increase", "gain"})
+      if (st.asked_set.contains(index::normalize_word(w))) increase = true;
+    reading.size_of_signed = convention && !increase;
+  }
+  if (size_given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -2279,6 +2466,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "What quantity of heat is lost?": the verb that asks what is given out.
+      if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
+            return index::normalize_word(g) == w;
+          }))
+        continue;
       // "What electrical input power does the lamp need?": what a device
       // takes in is the electrical power it draws. Only the input's words
       // pass it: the power a motor gives out is no electrical power. A
@@ -2544,12 +2736,13 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     q.wide_words = wide_clause_words(tokens, i, used);
     // "Its power input and useful output are 500 W and 400 W": the names
     // and the values are listed apart, so the words near a value are not its
-    // own. Left without words, the two are told apart as values the words do
-    // not tell apart are (by their sizes where the formula says which is
-    // larger), or not at all.
-    if (listed_after_names(tokens, i, used)) {
-      q.words.clear();
-      q.wide_words.clear();
+    // own; the name in its place of the list is. A name that cannot be cut
+    // out leaves the value without words: the two are then told apart as
+    // values the words do not tell apart are, or not at all.
+    if (std::optional<ListedValue> listed = listed_after_names(tokens, i, used)) {
+      q.words = listed->words;
+      q.wide_words = std::move(listed->words);
+      q.listed = true;
     }
     if (const std::size_t next = i + used + 1; next < tokens.size()) {
       static constexpr std::array<std::string_view, 5> sources = {"battery", "cell", "supply",
@@ -2645,6 +2838,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           !index::is_stop_word(w) && !is_stop_form(w))
         q.counted = index::normalize_word(without_apostrophes(w));
     }
+    q.end = i + used + 1;
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -2730,15 +2924,33 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const ReaderTerms& terms = *pack_terms;
   const WordList words = question_words(tokens);
 
-  for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase))
-      notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  // "the total time of flight", "its total time in the air": "total" of a
+  // time that already spans the whole flight adds no stage to it.
+  const auto whole_flight = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.size() != 2 || pw[0] != "total" || pw[1] != "time") return false;
+    const auto next_are = [&](std::size_t at, std::initializer_list<std::string_view> next) {
+      std::size_t k = at;
+      for (std::string_view w : next)
+        if (k >= words.size() || words[k++] != w) return false;
+      return true;
+    };
+    bool any = false;
+    for (std::size_t i = 0; i + 2 <= words.size(); ++i) {
+      if (words[i] != "total" || words[i + 1] != "time") continue;
+      if (!next_are(i + 2, {"of", "flight"}) && !next_are(i + 2, {"in", "the", "air"}) &&
+          !next_are(i + 2, {"in", "air"}))
+        return false;
+      any = true;
+    }
+    return any;
+  };
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
   // "reaches 27 m/s", "reaches a top speed of 27 m/s", "accelerates to 27
-  // m/s", "is moving at 12 m/s after 4 s": the state the body comes to. Only words that name the speed may
-  // stand between the verb and the value ("reaches the bend at 20 m/s"
-  // names where it is, not what it reaches).
+  // m/s", "is moving at 12 m/s after 4 s": the state the body comes to.
+  // Only words that name the speed may stand between the verb and the value
+  // ("reaches the bend at 20 m/s" names where it is, not what it reaches).
   for (StatedQuantity& q : stated) {
     q.reached = q.to || q.later || q.next_word == "after" || q.next_word == "later";
     constexpr std::array<std::string_view, 8> reaching = {
@@ -2760,6 +2972,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (t.kind == TokenKind::word && t.folded == "later") q.reached = true;
     }
   }
+  // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
+  // listing reads the word that closes it.
+  const auto closes_listing = [&](std::size_t k) {
+    while (k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text == ",") --k;
+    while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
+    return k > 0 && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+             return q.at == k - 1 && q.listed;
+           });
+  };
+  const auto listing_read = [&](const std::string& phrase) {
+    if (phrase != "respectively") return false;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
+    return true;
+  };
+  for (const std::string& phrase : terms.unsupported)
+    if (phrase_matches(words, phrase) && !listing_read(phrase) && !whole_flight(phrase))
+      notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
   // that acceleration against the motion (-5 m/s^2). Formulas that relate
@@ -3101,6 +3331,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
+  // far does it travel horizontally?": launched level, a body keeps its
+  // sideways speed while it falls, so the distance asked sideways over a
+  // stated time is at that constant speed; its fall is no part of it. Read
+  // so only for a launch told horizontal before the request, with no angle
+  // stated.
+  if (has_request && tags.contains("horizontal_launch") && !tags.contains("accelerated")) {
+    const auto stated_kind = [&](std::string_view kind) {
+      const model::Dimension* d = kind_dimension(pack, kind);
+      return d != nullptr && std::any_of(stated.begin(), stated.end(),
+                                         [&](const StatedQuantity& q) { return q.dims == *d; });
+    };
+    const auto word_in = [&](std::size_t from, std::size_t to,
+                             std::initializer_list<std::string_view> any) {
+      for (std::size_t i = from; i < to && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    // A distance asked of a level launch ("How far from the base of the
+    // cliff does it land?") is the sideways one unless the request names the
+    // fall.
+    if (word_in(start, end, {"far", "distance"}) &&
+        !word_in(start, end, {"fall", "falls", "fallen", "fell", "drop", "drops", "dropped",
+                              "down", "vertically", "vertical", "high", "height", "deep"})) {
+      tags.erase("falling");
+      tags.erase("dropped");
+      if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
+          !stated_kind("angle"))
+        tags.erase("horizontal_launch");
+    }
+  }
   // "how far do I travel before I even touch the brake?", "the distance
   // covered before braking": the motion asked ends where the braking
   // begins, so it is at the steady speed (the thinking distance). Only with
@@ -3890,8 +4153,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && has_request) {
     std::size_t head_end = end;
     quantity_phrase_words(tokens, start + 1, end, head_end);
-    // The passive says the same: "What frequency is heard by the listener?"
-    constexpr std::array<std::string_view, 4> passive = {"is", "are", "was", "were"};
+    // The passive says the same: "What frequency is heard by the listener?",
+    // and so does "has" before the subject: "How many turns has the secondary?"
+    constexpr std::array<std::string_view, 6> passive = {"is", "are", "was", "were", "has", "have"};
     // Without a verb, the place named straight after the quantity: "How
     // many turns on the secondary?", "What voltage across the resistor?"
     constexpr std::array<std::string_view, 4> place = {"on", "in", "across", "through"};
@@ -3959,8 +4223,26 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // A body let go from the thing the request ends on ("dropped from a
   // cliff ... How high is the cliff?"), not thrown or launched from it.
   bool falls_from_asked = false;
-  if (has_request && end > start + 1 && end <= tokens.size() &&
-      tokens[end - 1].kind == TokenKind::word && tags.contains("falling") &&
+  // "... hit the water 2 s later. How high is the bridge above the water?":
+  // a place named after the asked noun, which the question told before, is
+  // where the fall ends (not "above the riverbed", told nowhere else).
+  std::size_t noun_end = end;
+  if (has_request && end >= start + 4 && end <= tokens.size() &&
+      tokens[end - 1].kind == TokenKind::word) {
+    const auto word_is = [&](std::size_t k, std::string_view w) {
+      return tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+    };
+    std::size_t above = end;
+    if (word_is(end - 2, "above"))
+      above = end - 2;
+    else if (end >= start + 5 && word_is(end - 3, "above") && word_is(end - 2, "the"))
+      above = end - 3;
+    bool told = false;
+    for (std::size_t k = 0; k < start && !told; ++k) told = word_is(k, tokens[end - 1].folded);
+    if (above < end && told) noun_end = above;
+  }
+  if (has_request && noun_end > start + 1 && noun_end <= tokens.size() &&
+      tokens[noun_end - 1].kind == TokenKind::word && tags.contains("falling") &&
       !tags.contains("thrown_up") && !tags.contains("climbing") &&
       !tags.contains("horizontal_launch")) {
     constexpr std::array<std::string_view, 12> launched = {
@@ -3971,11 +4253,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     constexpr std::array<std::string_view, 12> moving = {
         "moving", "moves", "sinking", "sinks", "downward", "downwards",
         "upward", "upwards", "rising", "rises", "ascending", "descending"};
-    const bool thrown = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
-      return in_table(launched, w) || in_table(moving, w) || w.starts_with("descend") ||
-             w.starts_with("ascend");
-    });
-    const std::string& noun = tokens[end - 1].folded;
+    // "it hit the water 2 s later", "and struck the ground" tell where the
+    // fall ends; a ball "is hit" off a cliff, or one a golfer hit, is
+    // launched.
+    constexpr std::array<std::string_view, 7> arriving = {"it",    "and",   "then", "they",
+                                                          "which", "until", "before"};
+    bool thrown = false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const std::string& w = words[k];
+      const bool arrives = (w == "hit" || w == "struck") && k > 0 && in_table(arriving, words[k - 1]);
+      if ((in_table(launched, w) && !arrives) || in_table(moving, w) || w.starts_with("descend") ||
+          w.starts_with("ascend"))
+        thrown = true;
+    }
+    const std::string& noun = tokens[noun_end - 1].folded;
     for (std::size_t i = 0; i + 2 < start && !falls_from_asked && !thrown; ++i) {
       if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "from" && tokens[i].folded != "off"))
         continue;
@@ -3984,10 +4275,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   bool asks_given_out = false;
+  // "assuming no heat is lost", "none is lost": an assumption, not the request.
+  const auto denied = [&](std::size_t i) {
+    for (std::size_t k = i, seen = 0; k-- > start && seen < 3; ++seen) {
+      const std::string_view w = word_at(tokens, k);
+      if (w == "no" || w == "not" || w == "none" || w == "without" || w == "never") return true;
+    }
+    return false;
+  };
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::word &&
+    if (tokens[i].kind == TokenKind::word && !denied(i) &&
         (in_table(GivenOutWords, tokens[i].folded) ||
-         ((tokens[i].folded == "give" || tokens[i].folded == "gives") && i + 1 < tokens.size() &&
+         ((tokens[i].folded == "give" || tokens[i].folded == "gives" ||
+           tokens[i].folded == "given" || tokens[i].folded == "gave" ||
+           tokens[i].folded == "giving") &&
+          i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
   constexpr std::array<std::string_view, 10> deformed = {

@@ -78,7 +78,11 @@ struct StatedQuantity {
   // "a turns ratio of 20:1": the first (1) or second (2) term of a ratio of
   // two bare numbers; 0 otherwise.
   int ratio_term = 0;
+  // One of two values listed after their names: "The mass and speed of a
+  // trolley are 4 kg and 5 m/s".
+  bool listed = false;
   std::size_t at = 0;        // its token
+  std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
 };
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/base/decimal.hpp"
+#include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/model/units.hpp"
@@ -62,6 +63,10 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
+        // unit is written so. ("MS" stays unread: a megasecond, a millisecond
+        // or a metre per second.)
+        {"kg", "kg"},          {"km", "km"},
         // The prefixed ohm as it is spoken, its vowels run together.
         {"kilohm", "kohm"},    {"kilohms", "kohm"},   {"megohm", "Mohm"},   {"megohms", "Mohm"},
         // The ohm written with a capital ("Ohm", "kOhm"): the folded word.
@@ -96,6 +101,24 @@ bool spaced_product_symbol(std::string_view s) {
   static constexpr std::string_view symbols[] = {"m", "s", "kg", "K", "A", "mol", "N",
                                                  "J", "V", "C", "ohm", "\xCE\xA9", "rad", "W"};
   return std::find(std::begin(symbols), std::end(symbols), s) != std::end(symbols);
+}
+
+// "m²", "s⁻¹": a product symbol with its power written into the same word
+// ("1.2 kg m²"), read as the symbol and its power.
+bool powered_product_symbol(std::string_view s) {
+  static constexpr std::string_view superscripts[] = {
+      "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074", "\u2075",
+      "\u2076", "\u2077", "\u2078", "\u2079", "\u207B", "\u207A"};
+  bool stripped = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (std::string_view sup : superscripts)
+      if (s.size() > sup.size() && s.ends_with(sup)) {
+        s.remove_suffix(sup.size());
+        stripped = more = true;
+      }
+  }
+  return stripped && spaced_product_symbol(s);
 }
 
 bool ends_incomplete(std::string_view text) {
@@ -282,6 +305,84 @@ std::optional<double> number_word(const Token& t) {
   return look_up(text);
 }
 
+// "uses 3000 J in a minute", "runs for an hour", "does 1800 J of work per
+// minute": the article, or "per", "each" or "every" after an amount, counts
+// one of the time named, which is then written as the value it is ("1
+// min"). Not "for a second time" or "a second ball" (another word follows),
+// a rate written as a unit ("2 m/s every second"), a volume each second (a
+// flow), nor any sentence that counts bodies or events ("Ten cars pass each
+// minute"): that count in each minute is a rate the reader does not read.
+void one_unit_of_time(std::vector<Token>& tokens) {
+  static constexpr std::pair<std::string_view, std::string_view> times[] = {
+      {"second", "s"}, {"minute", "min"}, {"hour", "h"}, {"day", "day"}, {"year", "yr"}};
+  static constexpr std::array<std::string_view, 11> spans = {
+      "in", "for", "within", "during", "over", "after", "takes", "took", "taking", "lasts",
+      "lasted"};
+  static constexpr std::array<std::string_view, 3> each = {"per", "each", "every"};
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto unit_of = [&](std::size_t k) -> std::string_view {
+    for (const auto& [name, unit] : times)
+      if (word(k) == name) return unit;
+    return {};
+  };
+  const auto ends_there = [&](std::size_t k) {
+    return k >= tokens.size() || tokens[k].kind == TokenKind::mark || word(k) == "and" ||
+           word(k) == "then";
+  };
+  // The amount nearest before `k` in its sentence (a number's index), and
+  // whether a count (a number without a unit, a spelled number) stands
+  // before `k` there.
+  struct Before {
+    std::optional<std::size_t> amount;
+    bool count = false;
+  };
+  const auto before = [&](std::size_t k) {
+    Before b;
+    for (std::size_t j = k; j-- > 0;) {
+      const Token& t = tokens[j];
+      if (t.kind == TokenKind::mark && t.text.size() == 1 &&
+          std::string_view(".?!;").find(t.text) != std::string_view::npos)
+        break;
+      if (number_word(t)) b.count = true;
+      if (t.kind != TokenKind::number || (j > 0 && is_mark(tokens[j - 1], "^"))) continue;
+      if (j + 1 >= tokens.size() || !is_unit_token(tokens[j + 1]))
+        b.count = true;
+      else if (!b.amount)
+        b.amount = j;
+    }
+    return b;
+  };
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const bool after_span = in_table(spans, word(i)) && (word(i + 1) == "a" || word(i + 1) == "an");
+    const bool after_each = in_table(each, word(i));
+    const std::size_t t = after_span ? i + 2 : i + 1;
+    if ((!after_span && !after_each) || unit_of(t).empty() || !ends_there(t + 1)) continue;
+    const Before b = before(i);
+    if (b.count) continue;
+    if (after_each) {
+      static const auto cubic_metre = model::parse_unit("m^3");
+      if (!b.amount || tokens[i - 1].kind != TokenKind::word || is_unit_token(tokens[i - 1]))
+        continue;
+      const auto unit = model::parse_unit(tokens[*b.amount + 1].text);
+      if (!unit || (cubic_metre && unit->dims == cubic_metre->dims)) continue;
+    }
+    Token unit;
+    unit.kind = TokenKind::word;
+    unit.number = std::nan("");
+    unit.spaced = true;
+    unit.text = std::string(unit_of(t));
+    Token one = number_token(1.0, "1", true);
+    if (after_span) {
+      tokens[i + 1] = std::move(one);
+      tokens[i + 2] = std::move(unit);
+    } else {
+      tokens[i].text = tokens[i].folded = "in";
+      tokens[i + 1] = std::move(unit);
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1), std::move(one));
+    }
+  }
+}
+
 // The scale a word names in a spelled-out number ("hundred", "thousand").
 std::optional<double> scale_word(std::string_view word) {
   if (word == "hundred") return 100.0;
@@ -466,9 +567,12 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     std::size_t tail = 0;         // "and a half" read after the unit word
     if (after_number) {
     } else if (scaled) {
-      // "two hundred and forty volts", "a thousand metres"
+      // "two hundred and forty volts", "a thousand metres"; after an
+      // article the unit's singular names one thing's size: "a two hundred
+      // and forty volt supply".
       if ((unit_word(i + scaled->tokens) &&
-           (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens))) ||
+           (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens) ||
+            (i > 0 && article(i - 1)))) ||
           counted_turns(i + scaled->tokens))
         value = scaled->value, skip = scaled->tokens;
       else {
@@ -1171,7 +1275,8 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
           // unit too.
           const bool powered = glued_power(j + 1);
           if (!t.spaced || w == "second" ||
-              !(depth > 0 || named || powered || spaced_product_symbol(atom)))
+              !(depth > 0 || named || powered || spaced_product_symbol(atom) ||
+                powered_product_symbol(t.text)))
             break;
           // "on a 40 degC day": a temperature is no factor of a product with
           // a unit written out after it; that word is the sentence's.
@@ -1337,11 +1442,52 @@ void ask_after_comma(std::vector<Token>& tokens) {
 }  // namespace
 
 // "a 4.5-volt battery", "a 60-watt bulb": a unit named in full joined to
-// its number by a hyphen is written as if apart.
+// its number by a hyphen is written as if apart. So is one joined to a
+// spelled number ("a twelve-volt battery", "a two-hundred-and-forty-volt
+// supply"), whose words are then apart as well ("forty-five" stays one).
 std::vector<Token> hyphenated_units(std::span<const Token> written) {
   std::vector<Token> out;
   out.reserve(written.size());
+  const auto spelled_part = [](std::string_view piece) {
+    Token t;
+    t.kind = TokenKind::word;
+    t.folded = std::string(piece);
+    return number_word(t) || scale_word(piece) || piece == "and" || piece == "a";
+  };
   for (std::size_t i = 0; i < written.size(); ++i) {
+    if (const Token& w = written[i]; w.kind == TokenKind::word && w.folded.find('-') != std::string::npos) {
+      const std::size_t dash = w.folded.rfind('-');
+      const std::string unit = w.folded.substr(dash + 1);
+      const std::vector<std::string_view> pieces = base::split(std::string_view(w.folded).substr(0, dash), '-');
+      if (unit_names().contains(unit) && !pieces.empty() &&
+          std::all_of(pieces.begin(), pieces.end(), spelled_part)) {
+        const auto word_token = [&](std::string text, bool spaced) {
+          Token t;
+          t.kind = TokenKind::word;
+          t.text = t.folded = std::move(text);
+          t.number = std::nan("");
+          t.spaced = spaced;
+          return t;
+        };
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+          std::string piece(pieces[k]);
+          // "forty-five": a tens word and a digit's word are one number word.
+          if (k + 1 < pieces.size()) {
+            const std::string joined = piece + "-" + std::string(pieces[k + 1]);
+            Token t;
+            t.kind = TokenKind::word;
+            t.folded = joined;
+            if (number_word(t)) {
+              piece = joined;
+              ++k;
+            }
+          }
+          out.push_back(word_token(std::move(piece), k == 0 ? w.spaced : true));
+        }
+        out.push_back(word_token(unit, true));
+        continue;
+      }
+    }
     if (written[i].kind == TokenKind::mark && written[i].text == "-" && !written[i].spaced &&
         i > 0 && written[i - 1].kind == TokenKind::number && i + 1 < written.size() &&
         written[i + 1].kind == TokenKind::word && !written[i + 1].spaced &&
@@ -1395,7 +1541,28 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
           ++k;
         }
         const std::size_t groups = k - i;
-        const bool counted = (t.text.size() == 1 || groups > 1) && tokens[k].text != "000";
+        // "A 1 500 kg car", "of mass 1 500 kg", "weighs 2 500 N": after an
+        // article, a verb that states a value or a quantity's name, the
+        // digit is no count of bodies.
+        static constexpr std::array<std::string_view, 32> value_before = {
+            "a",        "an",       "is",       "was",        "weighs",   "weighing", "mass",
+            "weight",   "load",     "at",       "about",      "around",   "roughly",  "approximately",
+            "nearly",   "speed",    "distance", "height",     "altitude", "depth",    "length",
+            "power",    "energy",   "force",    "pressure",   "frequency", "area",    "volume",
+            "density",  "radius",   "resistance", "voltage"};
+        const auto value_position = [&] {
+          if (out.empty()) return false;
+          const Token& b = out.back();
+          if (b.kind == TokenKind::mark) return b.text == "=";
+          if (b.kind != TokenKind::word) return false;
+          if (b.folded == "of")
+            return out.size() >= 2 && out[out.size() - 2].kind == TokenKind::word &&
+                   in_table(value_before, out[out.size() - 2].folded) &&
+                   out[out.size() - 2].folded.size() > 2;
+          return in_table(value_before, b.folded);
+        };
+        const bool counted = ((t.text.size() == 1 && !value_position()) || groups > 1) &&
+                             tokens[k].text != "000";
         const bool listed = k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::number;
         if (groups > 0 && !counted && !listed && t.text[0] != '+' && t.text[0] != '-') {
           digits = std::move(spaced);
@@ -1485,6 +1652,7 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     out.push_back(std::move(u));
     i += skip;
   }
+  one_unit_of_time(out);
   join_times(out);
   share_units(out);
   ask_after_comma(out);

@@ -125,10 +125,18 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
         }
       }
   }
+  if (reading.given_out && answer.outcome == compute::kSolved && answer.value && *answer.value > 0)
+    return not_read_completely({"the question asks what is given out, but the result is taken in"});
   // A signed result is not the size the question asks for ("the magnitude of its
   // acceleration" of a train that slows down): showing it would be a wrong number.
-  if (reading.asks_size && answer.outcome == compute::kSolved && answer.value && *answer.value < 0)
-    return not_read_completely({"the question asks for a size, but the result is negative"});
+  if (reading.asks_size && answer.outcome == compute::kSolved && answer.value && *answer.value < 0) {
+    if (!reading.size_of_signed)
+      return not_read_completely({"the question asks for a size, but the result is negative"});
+    // "the magnitude of the force" of an unlike pair: the size of the attraction.
+    answer.value = -*answer.value;
+    for (auto& [symbol, si] : answer.si)
+      if (answer.solved_for && symbol == *answer.solved_for) si = -si;
+  }
   // A result outside the range its quantity can take (an efficiency above 1, a
   // refractive index below 1) means the stated values were misplaced or contradict
   // each other: showing it would be a wrong number.

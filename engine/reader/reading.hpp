@@ -31,6 +31,13 @@ struct Reading {
   float score = 0.0f;                 // rank score plus own score
   float own_score = 0.0f;             // how well the asked quantity matched
   bool asks_size = false;             // "the magnitude of ...": a negative result is no answer
+  // "How much heat is given out?" of a formula that gives the heat taken in:
+  // a positive result (the body is heated) is no answer, and a negative one
+  // is a size asked.
+  bool given_out = false;
+  // ... unless the formula states what its negative result means ("F < 0 an
+  // attraction"): the magnitude asked is then the result's size.
+  bool size_of_signed = false;
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }

@@ -121,8 +121,19 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
                                                       "should", "must",  "might"};
   std::size_t start = 0;
   bool found = false;
+  // "What resonant frequency should the signal generator find?", "Which
+  // speed do the students obtain?": a request verb that closes the sentence
+  // a question word opened is that question's verb, not a new request.
+  const auto closes_question = [&](std::size_t i) {
+    if (!found || (i + 1 < tokens.size() && !ends_sentence(tokens[i + 1]))) return false;
+    const std::string& opener = tokens[start].folded;
+    if (opener != "what" && opener != "which" && opener != "how") return false;
+    for (std::size_t k = start + 1; k < i; ++k)
+      if (ends_sentence(tokens[k])) return false;
+    return i > start + 1 && is_word(tokens[i - 1]);
+  };
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) &&
+    if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) && !closes_question(i) &&
         // "What force acts on it? Give the magnitude.": a request that only
         // asks for the size of what an earlier one asked is no new request.
         !(found && asks_only_size(tokens, i)) &&
@@ -170,6 +181,20 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
   bool started = false;
   for (; i < stop_limit; ++i) {
     const Token& t = tokens[i];
+    // "its maximum (Carnot) efficiency": a bracket of one to three words
+    // inside a quantity's name is an aside; the name reads without it.
+    if (t.kind == TokenKind::mark && t.text == "(") {
+      std::size_t close = i + 1;
+      while (close < stop_limit && close <= i + 4 && is_word(tokens[close]) &&
+             !in_table(PhraseEnd, tokens[close].folded))
+        ++close;
+      if (close > i + 1 && close < stop_limit && tokens[close].kind == TokenKind::mark &&
+          tokens[close].text == ")" && close + 1 < stop_limit && is_word(tokens[close + 1]) &&
+          !in_table(PhraseEnd, tokens[close + 1].folded)) {
+        i = close;
+        continue;
+      }
+    }
     if (!started) {
       if (!is_word(t)) {
         if (t.kind == TokenKind::number || t.text == "'" || t.text == "%") continue;

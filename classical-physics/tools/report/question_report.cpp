@@ -91,8 +91,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", c.error().c_str());
         return 1;
       }
+      // A question written over several lines cannot stand on one line of
+      // the list: it is left out.
       for (const corpus::AnswerableItem& item : c->answerable)
-        if (corpus::judge_answerable(item).verdict == corpus::Verdict::right)
+        if (item.question.find_first_of("\r\n") == std::string::npos &&
+            corpus::judge_answerable(item).verdict == corpus::Verdict::right)
           std::printf("%s\n", item.question.c_str());
       return 0;
     }

@@ -1,0 +1,32 @@
+// Units typed in capitals: "KG" and "KM" can only be the kilogram and the
+// kilometre. Capitals that could name two units ("MS": a metre per second, a
+// millisecond or a megasecond; "MM": a millimetre or a megametre) are not read,
+// so the question is declined rather than read with a guessed unit.
+
+#include <gtest/gtest.h>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+TEST(AskCapitalUnits, KilogramsAndKilometres) {
+  expect_answered({
+      {"Find the kinetic energy of a 2 KG ball moving at 3 m/s", "kinetic_energy", 9.0},
+      {"A 5 Kg box accelerates at 2 m/s^2. What net force acts on it?", "newton_second_law", 10.0},
+      {"A coach covers 150 KM in 2 hours. What is its average speed?", "average_speed",
+       150000.0 / 7200.0},
+      {"What does a 70 KG climber weigh on Earth?", "weight", 70.0 * ask_cases::g0},
+  });
+  expect_declined({
+      "A 2 kg ball moves at 3 MS. What is its kinetic energy?",
+      "A pulse lasts 4 MS and carries 2 J. What is its power?",
+      "A 3 KG ball is dropped. How fast is it moving?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader

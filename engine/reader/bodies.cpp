@@ -1,0 +1,503 @@
+#include "engine/reader/bodies.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/base/unicode.hpp"
+#include "engine/index/text.hpp"
+#include "engine/reader/formula_reader.hpp"
+
+namespace torven::reader {
+namespace {
+
+bool is_word(std::span<const Token> tokens, std::size_t k) {
+  return k < tokens.size() && tokens[k].kind == TokenKind::word;
+}
+
+bool is_possessive(std::string_view folded) {
+  return folded.size() > 2 && (folded.ends_with("'s") || folded.ends_with("s'"));
+}
+
+// The body word in the form both sides are compared in: "dog's" is "dog",
+// "passengers" is "passenger", "water-skier" also "skier".
+void add_body_word(WordSet& set, std::string_view folded) {
+  const std::string plain = without_apostrophes(folded);
+  index::insert_word(set, index::normalize_word(plain));
+  if (plain.find('-') != std::string::npos)
+    for (const std::string& piece : hyphen_parts(plain)) index::insert_word(set, index::normalize_word(piece));
+}
+
+bool meets(const WordSet& a, const WordSet& b) {
+  return std::any_of(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); });
+}
+
+bool sentence_end(const Token& t) {
+  return t.kind == TokenKind::mark && t.text.size() == 1 &&
+         std::string_view(".?!;").find(t.text) != std::string_view::npos;
+}
+
+constexpr std::array<std::string_view, 3> Articles = {"a", "an", "the"};
+constexpr std::array<std::string_view, 13> Determiners = {
+    "a", "an", "the", "one", "this", "that", "his", "her", "its", "their", "my", "your", "our"};
+
+// Words that name no body of their own.
+constexpr std::array<std::string_view, 9> NoBody = {"object", "body", "system", "thing", "itself",
+                                                    "one",    "each", "either", "both"};
+
+// Verbs by which one body takes another along: the noun before them is the
+// one the value qualifies ("a 1500 kg car carries passengers").
+constexpr std::array<std::string_view, 42> TakingVerbs = {
+    "carries",   "carrying",  "carried",   "holds",     "holding",  "held",      "contains",
+    "containing", "contained", "tows",     "towing",    "towed",    "pulls",     "pulling",
+    "pulled",    "pushes",    "pushing",   "pushed",    "filled",   "full",      "chases",
+    "chasing",   "walks",     "walking",   "overtakes", "overtaking", "passes",  "passing",
+    "follows",   "following", "catches",   "catching",  "hits",     "hitting",   "drags",
+    "dragging",  "lifts",     "lifting",   "operates",  "uses",     "rides",     "riding"};
+
+// Verbs by which one body takes another along at its own speed.
+constexpr std::array<std::string_view, 29> SharingVerbs = {
+    "carries", "carrying", "carried", "tows",   "towing", "towed",   "pulls",  "pulling",
+    "pulled",  "pushes",   "pushing", "pushed", "walks",  "walking", "drags",  "dragging",
+    "holds",   "holding",  "leads",   "leading", "rides", "riding",  "rode",   "drives",
+    "driving", "drove",    "sails",   "rows",   "steers"};
+
+// Words between a body and a value written after it: "a woman of mass 60 kg",
+// "the Moon (mass 7.35e22 kg)", "a car that travels at 20 m/s".
+constexpr std::array<std::string_view, 79> LinkingWords = {
+    "of",       "is",        "was",       "are",      "were",     "mass",      "masses",
+    "speed",    "velocity",  "volume",    "a",        "an",       "with",      "has",
+    "have",     "having",    "total",     "constant", "steady",   "uniform",   "average",
+    "top",      "at",        "moving",    "travelling", "traveling", "rolling", "going",
+    "running",  "driving",   "flying",    "walking",  "riding",   "cycling",   "swimming",
+    "sailing",  "sliding",   "jogging",   "moves",    "travels",  "rolls",     "goes",
+    "runs",     "drives",    "flies",     "walks",    "rides",    "cycles",    "swims",
+    "sails",    "slides",    "jogs",      "moved",    "travelled", "traveled", "rolled",
+    "went",     "ran",       "drove",     "flew",     "walked",   "rode",      "swam",
+    "sailed",   "slid",      "weighing",  "weighs",   "weigh",    "weighed",   "which",
+    "that",     "whose",     "below",     "above",    "ahead",    "behind",    "overhead",
+    "nearly",   "about"};
+
+// Words of a value's link that are no verb of motion.
+constexpr std::array<std::string_view, 33> PlainLinks = {
+    "of",    "is",      "was",      "are",    "were",   "mass",    "masses", "speed",  "velocity",
+    "volume", "a",      "an",       "with",   "has",    "have",    "having", "total",  "constant",
+    "steady", "uniform", "average", "top",    "at",     "which",   "that",   "whose",  "below",
+    "above", "ahead",   "behind",   "overhead", "nearly", "about"};
+
+// Words that open a clause whose subject follows: "while a car below drives
+// at 25 m/s".
+constexpr std::array<std::string_view, 9> Conjunctions = {"while", "when",    "as",   "and", "but",
+                                                          "whereas", "then", "because", "so"};
+
+// Passive verbs of a body moved by another: "driven by a chauffeur at 20 m/s".
+constexpr std::array<std::string_view, 7> Moved = {"driven", "ridden", "steered", "rowed",
+                                                   "paddled", "flown", "moved"};
+
+// Places a body moves through or past: "round a bend at 20 m/s" says the
+// car's speed, not the bend's.
+constexpr std::array<std::string_view, 22> Places = {
+    "round",  "around", "along", "across", "past",   "towards", "toward", "beside",
+    "behind", "onto",   "inside", "near",  "in",     "on",      "into",   "through",
+    "over",   "under",  "from",   "down",  "up",     "off"};
+
+// Verbs that launch a body: "kicked by a player at 20 m/s" gives the ball
+// its speed, not the player.
+constexpr std::array<std::string_view, 12> Launched = {
+    "kicked", "thrown", "hit", "struck", "fired", "launched", "served", "bowled", "pitched",
+    "shot",   "hurled", "flung"};
+
+// Verbs of a body doing something to another: "What power does the crane
+// develop?" asks about the crane through the load it lifts.
+// So do instruments: "What does the scale read?" is the force on the person.
+constexpr std::array<std::string_view, 27> AgentVerbs = {
+    "develop", "do",    "exert",  "produce", "deliver", "supply",  "provide", "output",
+    "use",     "need",  "require", "apply",  "give",    "generate", "transfer", "lift",
+    "raise",   "pull",  "push",   "put",     "hold",    "carry",   "read",     "show",
+    "indicate", "register", "measure"};
+
+// "How much energy is needed to melt the ice?": what the verb changes.
+constexpr std::array<std::string_view, 13> ChangingVerbs = {
+    "melt", "boil", "heat", "warm", "cool", "freeze", "evaporate", "vaporise", "vaporize",
+    "accelerate", "stop", "lift", "raise"};
+
+bool one_word_label(const model::ModelPack& pack, std::string_view folded) {
+  return pack.labels.find(std::string(folded)) != pack.labels.end() ||
+         pack.labels.find(index::normalize_word(folded)) != pack.labels.end();
+}
+
+// "moment of inertia of the disc": "of" inside a quantity's name links no body.
+bool inside_label(const model::ModelPack& pack, std::span<const Token> tokens, std::size_t link,
+                  std::size_t next) {
+  if (link == 0 || !is_word(tokens, link - 1) || !is_word(tokens, next)) return false;
+  const std::string& before = tokens[link - 1].folded;
+  const std::string& after = tokens[next].folded;
+  for (const auto& [phrase, label] : pack.labels) {
+    const WordList& w = remembered_phrase_words(phrase);
+    for (std::size_t i = 1; i + 1 < w.size(); ++i) {
+      if (w[i] != tokens[link].folded || w[i - 1] != before) continue;
+      std::size_t j = i + 1;
+      while (j + 1 < w.size() && in_table(Articles, w[j])) ++j;
+      if (w[j] == after) return true;
+    }
+  }
+  return false;
+}
+
+// Up to `most` body words from tokens[k]: content words, stopping at a word
+// that takes another body along, and after a possessive ("a 60 kg woman's
+// dog" is a woman of 60 kg).
+WordSet noun_run(std::span<const Token> tokens, std::size_t k, std::size_t most, std::size_t* stop = nullptr) {
+  WordSet run;
+  std::size_t n = 0;
+  for (; is_word(tokens, k) && n < most; ++k, ++n) {
+    const std::string& w = tokens[k].folded;
+    if (is_stop_form(w) || in_table(TakingVerbs, w)) break;
+    add_body_word(run, w);
+    if (is_possessive(w)) {
+      ++k;
+      break;
+    }
+  }
+  if (stop != nullptr) *stop = k;
+  return run;
+}
+
+std::optional<AskedBody> body_from_run(const model::ModelPack& pack, std::span<const Token> tokens,
+                                       std::size_t k, std::size_t end, bool fresh, bool drop_verb) {
+  std::vector<std::size_t> run;
+  for (std::size_t j = k; j < end && is_word(tokens, j) && run.size() < 3; ++j) {
+    if (is_stop_form(tokens[j].folded)) break;
+    run.push_back(j);
+    if (is_possessive(tokens[j].folded)) {
+      // "the thief's car", "the dog's momentum": the owner named.
+      AskedBody body{{}, fresh};
+      add_body_word(body.words, tokens[j].folded);
+      return body;
+    }
+  }
+  bool agent = false;
+  if (drop_verb) {
+    // "does the water absorb": the last word is the verb, unless a stop word
+    // is ("does the man do").
+    const std::size_t after = run.empty() ? k : run.back() + 1;
+    std::string verb;
+    if (run.size() >= 2) {
+      verb = tokens[run.back()].folded;
+      run.pop_back();
+    } else if (is_word(tokens, after)) {
+      verb = tokens[after].folded;
+    }
+    agent = in_table(AgentVerbs, verb) || in_table(AgentVerbs, index::normalize_word(verb));
+  }
+  if (run.empty() || run.size() > 2) return std::nullopt;
+  // "of a uniform 2 kg rod": a body named by its value is read elsewhere.
+  if (const std::size_t after = run.back() + 1; after < tokens.size() && tokens[after].kind == TokenKind::number)
+    return std::nullopt;
+  AskedBody body{{}, fresh, agent};
+  for (std::size_t j : run) {
+    const std::string& w = tokens[j].folded;
+    if (in_table(NoBody, w) || one_word_label(pack, w) || w.ends_with("ing")) return std::nullopt;
+    add_body_word(body.words, w);
+  }
+  return body;
+}
+
+}  // namespace
+
+std::optional<AskedBody> asked_body(const model::ModelPack& pack, std::span<const Token> tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
+  // "the dog's momentum"; a name ("Young's modulus", "the Earth's orbit") is
+  // no body of the story.
+  for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+    if (!is_word(tokens, i) || !is_possessive(tokens[i].folded)) continue;
+    const char first = tokens[i].text.empty() ? 'a' : tokens[i].text[0];
+    if (first >= 'A' && first <= 'Z') return std::nullopt;
+    return body_from_run(pack, tokens, i, end, false, false);
+  }
+  // "the kinetic energy of the dog", "the force on the driver", "What net
+  // force acts on the load?". Only a force is "on" a body: "on a roundabout"
+  // is a place. "The force of the club on the ball" is on the ball.
+  const auto acting_on = [&](std::size_t i) {
+    static constexpr std::array<std::string_view, 8> acting = {
+        "acts", "act", "acting", "exerted", "exerts", "exert", "force", "forces"};
+    return is_word(tokens, i) && (tokens[i].folded == "on" || tokens[i].folded == "upon") && i > 0 &&
+           is_word(tokens, i - 1) && in_table(acting, tokens[i - 1].folded);
+  };
+  for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+    if (!is_word(tokens, i)) continue;
+    if (tokens[i].folded != "of" && !acting_on(i)) continue;
+    // "the force of the club on the ball" is on the ball.
+    if (tokens[i].folded == "of" && is_word(tokens, i - 1) &&
+        (tokens[i - 1].folded == "force" || tokens[i - 1].folded == "forces"))
+      for (std::size_t j = i + 1; j < end && j < i + 5; ++j)
+        if (is_word(tokens, j) && tokens[j].folded == "on") {
+          if (!is_word(tokens, j + 1) || !in_table(Articles, tokens[j + 1].folded)) return std::nullopt;
+          i = j;
+          break;
+        }
+    std::size_t k = i + 1;
+    bool fresh = false;
+    if (is_word(tokens, k) && (in_table(Articles, tokens[k].folded) || tokens[k].folded == "this" ||
+                               tokens[k].folded == "that")) {
+      fresh = tokens[k].folded == "a" || tokens[k].folded == "an";
+      ++k;
+    }
+    if (!is_word(tokens, k) || is_stop_form(tokens[k].folded) || inside_label(pack, tokens, i, k)) continue;
+    if (one_word_label(pack, tokens[k].folded)) continue;
+    return body_from_run(pack, tokens, k, end, fresh, false);
+  }
+  // "How much heat does the water absorb?", "How far does the lorry travel?"
+  for (std::size_t i = start + 1; i + 1 < end && i + 1 < tokens.size(); ++i) {
+    if (!is_word(tokens, i)) continue;
+    const std::string& w = tokens[i].folded;
+    if (w != "does" && w != "do" && w != "did" && w != "will") continue;
+    if (!is_word(tokens, i + 1) || !in_table(Articles, tokens[i + 1].folded)) return std::nullopt;
+    return body_from_run(pack, tokens, i + 2, end, tokens[i + 1].folded != "the", true);
+  }
+  // "How much energy is needed to melt the ice?"
+  for (std::size_t i = start + 1; i + 3 < end && i + 3 < tokens.size(); ++i) {
+    if (!is_word(tokens, i) || tokens[i].folded != "to" || !is_word(tokens, i + 1) ||
+        !in_table(ChangingVerbs, tokens[i + 1].folded))
+      continue;
+    std::size_t k = i + 2;
+    if (is_word(tokens, k) && tokens[k].folded == "all") ++k;
+    if (!is_word(tokens, k) || tokens[k].folded != "the") return std::nullopt;
+    return body_from_run(pack, tokens, k + 1, end, false, false);
+  }
+  return std::nullopt;
+}
+
+WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t end) {
+  if (at >= tokens.size()) return {};
+  // "m = 2 kg", "M_Earth = 5.97e24 kg": a symbol, no body.
+  if (at >= 1 && tokens[at - 1].kind == TokenKind::mark && tokens[at - 1].text == "=") return {};
+  // "2 kg of water", "50 cm^3 of a liquid".
+  if (is_word(tokens, end) && tokens[end].folded == "of") {
+    std::size_t k = end + 1;
+    while (is_word(tokens, k) && in_table(Articles, tokens[k].folded)) ++k;
+    return noun_run(tokens, k, 2);
+  }
+  // "A 60 kg woman", "a parked 2000 kg van", "an empty 150 g flask".
+  const bool opens = at == 0 || (tokens[at - 1].kind == TokenKind::mark && sentence_end(tokens[at - 1]));
+  const bool determined =
+      at >= 1 && is_word(tokens, at - 1) &&
+      (in_table(Determiners, tokens[at - 1].folded) ||
+       (!is_stop_form(tokens[at - 1].folded) && at >= 2 && is_word(tokens, at - 2) &&
+        in_table(Articles, tokens[at - 2].folded)));
+  if ((opens || determined) && is_word(tokens, end) && !is_stop_form(tokens[end].folded)) {
+    std::size_t stop = end;
+    WordSet run = noun_run(tokens, end, 3, &stop);
+    // "a 500 g block of ice", "a 3 kg bag of shopping".
+    if (is_word(tokens, stop) && tokens[stop].folded == "of") {
+      std::size_t k = stop + 1;
+      while (is_word(tokens, k) && in_table(Articles, tokens[k].folded)) ++k;
+      for (const std::string& w : noun_run(tokens, k, 2)) index::insert_word(run, w);
+    }
+    return run;
+  }
+  // "a woman of mass 60 kg", "the Moon (mass 7.35e22 kg)", "A car at 20 m/s",
+  // "a cyclist moving at 8 m/s": the noun before the linking words.
+  std::size_t k = at;
+  bool motion_verb = false;  // "a cyclist moving at 8 m/s"
+  for (std::size_t seen = 0; seen < 8 && k-- > 0; ++seen) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::mark) {
+      if (t.text == "(" || t.text == "," || t.text == "=" || t.text == ":") continue;
+      return {};
+    }
+    if (t.kind != TokenKind::word) return {};
+    if (in_table(LinkingWords, t.folded)) {
+      if (!in_table(PlainLinks, t.folded)) motion_verb = true;
+      continue;
+    }
+    break;
+  }
+  if (k >= at || !is_word(tokens, k) || in_table(LinkingWords, tokens[k].folded)) return {};
+  const std::string& head = tokens[k].folded;
+  // A noun: "a car", "the police car", "Water of mass 2 kg" at the start;
+  // not "is thrown horizontally at 12 m/s" nor "1.25 m high at 3 m/s".
+  const auto opens_phrase = [&](std::size_t j) {
+    return j == 0 || (tokens[j - 1].kind == TokenKind::mark && sentence_end(tokens[j - 1])) ||
+           (is_word(tokens, j - 1) && in_table(Determiners, tokens[j - 1].folded));
+  };
+  const bool noun = opens_phrase(k) || (k >= 1 && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
+                                        !in_table(LinkingWords, tokens[k - 1].folded) && opens_phrase(k - 1));
+  if (!noun) return {};
+  // A pronoun, a symbol ("m = 2 kg"), a unit ("50 m at 20 m/s").
+  if (is_stop_form(head) || base::count_chars(without_apostrophes(head)) < 3 ||
+      (k >= 1 && tokens[k - 1].kind == TokenKind::number))
+    return {};
+  // The first word of the noun's phrase, past a word before the noun.
+  std::size_t before = opens_phrase(k) ? k : k - 1;
+  while (before > 0 && is_word(tokens, before - 1) && in_table(Determiners, tokens[before - 1].folded))
+    --before;
+  if (before > 0 && is_word(tokens, before - 1)) {
+    const std::string& link = tokens[before - 1].folded;
+    // "round a bend at 20 m/s": a place, not the body moving.
+    if (in_table(Places, link)) return {};
+    // "pulling a plough at 2 m/s", "walks her dog at 2 m/s": the body that
+    // takes another along moves at the same speed.
+    if (in_table(SharingVerbs, link)) return {};
+    // "kicked by a player at 20 m/s", "is pulled by a child at 2 m/s": the
+    // speed of the body acted on.
+    if (link == "by") {
+      const std::string_view verb = before >= 2 ? word_at(tokens, before - 2) : std::string_view();
+      if (in_table(Launched, verb) || in_table(SharingVerbs, verb) || in_table(Moved, verb)) return {};
+    } else if (!in_table(Conjunctions, link) && !motion_verb) {
+      // "overtakes a walker at 6 m/s": the speed may be the one who
+      // overtakes; "overtakes a cyclist moving at 8 m/s" is the cyclist's.
+      return {};
+    }
+  }
+  WordSet owner;
+  add_body_word(owner, head);
+  // "a police car at 30 m/s": told apart from "a thief's car".
+  if (k >= 1 && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
+      !in_table(LinkingWords, tokens[k - 1].folded) && !is_possessive(tokens[k - 1].folded))
+    add_body_word(owner, tokens[k - 1].folded);
+  return owner;
+}
+
+void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
+                     std::vector<Reading>& readings) {
+  if (readings.empty()) return;
+  const std::optional<AskedBody> body = asked_body(pack, tokens);
+  if (!body || body->words.empty()) return;
+  const auto [start, end] = request_position(tokens);
+  bool named_elsewhere = false;
+  for (std::size_t i = 0; i < tokens.size() && !named_elsewhere; ++i) {
+    if ((i >= start && i < end) || !is_word(tokens, i)) continue;
+    WordSet w;
+    add_body_word(w, tokens[i].folded);
+    named_elsewhere = meets(w, body->words);
+  }
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  std::vector<std::optional<WordSet>> owners(stated.size());
+  const auto owner_of = [&](std::size_t r) -> const WordSet& {
+    if (!owners[r]) owners[r] = value_owner(tokens, stated[r].at, stated[r].end);
+    return *owners[r];
+  };
+  // The model's containers ("a beaker", "a pan"): what one holds is another
+  // body, though the question need not name it twice ("the liquid that fills
+  // it"); the volume of a container is the volume of what fills it.
+  const auto container = [&](const WordSet& owner) {
+    const base::Json* list = pack.terms.find("context");
+    if (list == nullptr || !list->is_array()) return false;
+    for (const base::Json& rule : list->as_array()) {
+      const base::Json* tag = rule.find("tag");
+      const base::Json* phrase = rule.find("phrase");
+      if (tag == nullptr || phrase == nullptr || !tag->is_string() || !phrase->is_string() ||
+          tag->as_string() != "container")
+        continue;
+      if (owner.contains(index::normalize_word(phrase->as_string()))) return true;
+    }
+    return false;
+  };
+  // "a 70 kg passenger in a car moving at 20 m/s": a body in or on another
+  // moves with it.
+  const auto rides_in = [&](const WordSet& owner) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (!is_word(tokens, i)) continue;
+      WordSet w;
+      add_body_word(w, tokens[i].folded);
+      if (!meets(w, body->words)) continue;
+      for (std::size_t j = i + 1; j < tokens.size() && j <= i + 3; ++j) {
+        if (!is_word(tokens, j)) break;
+        const std::string& link = tokens[j].folded;
+        if (link != "in" && link != "on" && link != "inside" && link != "aboard") continue;
+        for (std::size_t m = j + 1; m < tokens.size() && m <= j + 3 && is_word(tokens, m); ++m) {
+          WordSet o;
+          add_body_word(o, tokens[m].folded);
+          if (meets(o, owner)) return true;
+        }
+      }
+    }
+    return false;
+  };
+  // "moves at 8 m/s around a curve ... the radius of the curve": a place the
+  // body moves through is no body of its own, and has no speed of its own.
+  bool place = false;
+  for (std::size_t i = 0; i < tokens.size() && !place; ++i) {
+    if ((i >= start && i < end) || !is_word(tokens, i)) continue;
+    WordSet w;
+    add_body_word(w, tokens[i].folded);
+    if (!meets(w, body->words)) continue;
+    std::size_t before = i;
+    while (before > 0 && is_word(tokens, before - 1) && in_table(Determiners, tokens[before - 1].folded)) --before;
+    if (before > 0 && is_word(tokens, before - 1) && in_table(Places, tokens[before - 1].folded)) place = true;
+  }
+  // "A 70 kg worker uses a crane to lift a beam. What power does the crane
+  // develop?": the one who works a machine is not its load.
+  const auto works_asked = [&](const StatedQuantity& q) {
+    static constexpr std::array<std::string_view, 8> working = {
+        "uses", "using", "operates", "operating", "works", "controls", "drives", "runs"};
+    for (std::size_t k = q.end; k < tokens.size() && k < q.end + 4 && is_word(tokens, k); ++k) {
+      if (!in_table(working, tokens[k].folded)) continue;
+      std::size_t j = k + 1;
+      while (is_word(tokens, j) && in_table(Determiners, tokens[j].folded)) ++j;
+      if (!is_word(tokens, j)) return false;
+      WordSet w;
+      add_body_word(w, tokens[j].folded);
+      return meets(w, body->words);
+    }
+    return false;
+  };
+  for (Reading& r : readings) {
+    const model::Relation* formula = model::find_relation(pack.relations, r.capability);
+    if (formula == nullptr) continue;
+    // "What is the power of a pump that raises 600 kg of water?": a machine's
+    // power is worked out from the load it moves.
+    const bool agent = body->agent || std::any_of(formula->symbols.begin(), formula->symbols.end(), [&](const model::SymbolSpec& s) {
+      return r.target && s.name == *r.target && s.kind == "power";
+    });
+
+    for (const auto& [name, value] : r.values) {
+      const std::string* text = value.as_text();
+      const model::SymbolSpec* spec = nullptr;
+      for (const model::SymbolSpec& s : formula->symbols)
+        if (s.name == name) spec = &s;
+      if (text == nullptr || spec == nullptr || spec->role != "plain" ||
+          (spec->kind != "mass" && spec->kind != "speed" && spec->kind != "volume"))
+        continue;
+      // The mass a body orbits or falls towards is another body's by design.
+      const std::vector<std::string> desc = index::text_words(spec->desc);
+      if (std::any_of(desc.begin(), desc.end(), [](const std::string& w) {
+            return w == "central" || w == "planet" || w == "star";
+          }))
+        continue;
+      // Two masses or two speeds: the formula is of two bodies.
+      const auto same_kind = std::count_if(formula->symbols.begin(), formula->symbols.end(),
+                                           [&](const model::SymbolSpec& s) { return s.kind == spec->kind; });
+      if (same_kind != 1 || (place && spec->kind == "speed")) continue;
+      bool seen = false, other = true;
+      for (std::size_t q = 0; q < stated.size() && other; ++q) {
+        if (stated[q].text != *text) continue;
+        seen = true;
+        if (agent) {
+          other = spec->kind == "mass" && works_asked(stated[q]);
+          continue;
+        }
+        const WordSet& owner = owner_of(q);
+        if (owner.empty() || meets(owner, body->words)) {
+          other = false;
+          continue;
+        }
+        const bool holds = container(owner);
+        if (spec->kind == "volume" && holds) other = false;
+        else if (spec->kind == "mass" && holds) continue;
+        else if (!named_elsewhere && !body->fresh) other = false;
+        else if (spec->kind == "speed" && rides_in(owner)) other = false;
+      }
+      if (seen && other) {
+        r.doubts.push_back("the " + spec->kind + " " + *text +
+                           " is stated of another body than the one the question asks about");
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace torven::reader

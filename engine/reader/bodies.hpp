@@ -1,0 +1,46 @@
+#pragma once
+// Whose a stated value is. "A 60 kg woman walks her dog at 2 m/s. What is
+// the kinetic energy of the dog?" states the woman's mass, not the dog's: a
+// formula of one body that takes it answers for the wrong body. The request
+// names the body it asks about ("of the dog", "the dog's", "on the driver",
+// "does the water absorb"); a stated mass, speed or volume belongs to the
+// noun it qualifies ("a 60 kg woman", "a woman of mass 60 kg", "a car at
+// 20 m/s"). Where the two differ and the asked body is one the question
+// names elsewhere (or brings in fresh: "of a child on the edge"), the value
+// is not the asked body's.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/model/pack.hpp"
+#include "engine/reader/reading.hpp"
+#include "engine/reader/words.hpp"
+
+namespace torven::reader {
+
+// The body a request asks about: its words (folded, singular, hyphenated
+// words with their pieces), and whether the request brings it in with "a" or
+// "an". None when the request names no body, or only by a pronoun.
+struct AskedBody {
+  WordSet words;
+  bool fresh = false;
+  // "What power does the crane develop?": asked about the body that acts,
+  // through what it acts on.
+  bool agent = false;
+};
+std::optional<AskedBody> asked_body(const model::ModelPack& pack, std::span<const Token> tokens);
+
+// The words of the body the value at tokens[at, end) qualifies, in the same
+// form; empty when the wording does not tie it to one noun ("its mass is
+// 2 kg", "m = 2 kg", "round a bend at 20 m/s").
+WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t end);
+
+// Doubts each formula reading that places, on the one input of its kind that
+// the formula has, a mass, a speed or a volume the question states of
+// another body than the one the request asks about.
+void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
+                     std::vector<Reading>& readings);
+
+}  // namespace torven::reader
