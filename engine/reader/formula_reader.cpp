@@ -2450,7 +2450,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
   }
-  if (size_given_out) reading.size_of_signed = true;
+  // "cools from 90 degC to 40 degC ... How much heat does it give out?": the
+  // change worked out with its sign gives a negative heat taken in, whose
+  // size is what is given out (a positive one is declined as taken in).
+  if (size_given_out || reading.given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
