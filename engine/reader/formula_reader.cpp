@@ -1043,6 +1043,19 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
   }
   const model::Dimension* mass = kind_dimension(st.pack, "mass");
   const model::Dimension* energy = kind_dimension(st.pack, "energy");
+  // "A box of mass 2 kg ... the normal force is 19.6 N": on a level surface
+  // the normal force is the weight m g, which a stated force already gives,
+  // to a formula that takes the normal force and no mass.
+  const model::Dimension* force = kind_dimension(st.pack, "force");
+  if (mass != nullptr && force != nullptr && q.dims == *mass && !st.tags.contains("inclined") &&
+      std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                  [](const model::SymbolSpec& s) { return s.kind == "force" && s.role == "normal"; }) &&
+      std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& other) {
+        const std::optional<double> f = other.dims == *force ? stated_si(other) : std::nullopt;
+        const double weight = *si * 9.80665;
+        return f && std::fabs(*f - weight) <= 0.02 * weight;
+      }))
+    return true;
   if (mass == nullptr || energy == nullptr || q.dims != *mass || !st.tags.contains("phase_change") ||
       !has_dimension(st.pack, formula, *energy))
     return false;
@@ -1507,6 +1520,54 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
       continue;
     rows.push_back(r);
+  }
+
+  // "A 10 kg crate slides across a floor with a coefficient of kinetic
+  // friction of 0.3": a body on a level floor, pressed by no other force
+  // stated, has the normal force of its weight m g (on Earth), for a formula
+  // that takes the normal force and no mass.
+  if (mass != nullptr && !has_dimension(st.pack, formula, *mass) && !st.tags.contains("inclined") &&
+      !st.tags.contains("non_earth") && !st.tags.contains("oblique_force")) {
+    const model::SymbolSpec* normal = nullptr;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == "force" && s->role == "normal" && !written.contains(s->name)) normal = s;
+    constexpr std::array<std::string_view, 9> level = {
+        "floor", "table", "ground", "level", "horizontal", "road", "pavement", "tabletop", "bench"};
+    constexpr std::array<std::string_view, 7> lifted = {"lift", "elevator", "wall", "ceiling",
+                                                        "pressed", "presses", "pressing"};
+    const bool on_level = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      return in_table(level, w);
+    });
+    // Another world ("the Moon's surface") has another g.
+    constexpr std::array<std::string_view, 8> worlds = {"moon", "mars", "jupiter", "venus",
+                                                        "mercury", "planet", "asteroid", "space"};
+    const bool other_support = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      return in_table(lifted, w) || std::any_of(worlds.begin(), worlds.end(), [&](std::string_view x) {
+               return w.starts_with(x);
+             });
+    });
+    const model::Dimension* force_dims = kind_dimension(st.pack, "force");
+    const bool force_stated =
+        force_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *force_dims;
+        });
+    std::vector<std::size_t> masses;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (st.stated[rows[k]].dims == *mass) masses.push_back(k);
+    bool gravity_stated = false;
+    for (std::size_t r = 0; r < st.stated.size(); ++r)
+      if (st.gravity[r]) gravity_stated = true;
+    if (normal != nullptr && on_level && !other_support && !force_stated && !gravity_stated &&
+        masses.size() == 1) {
+      if (const std::optional<double> m = stated_si(st.stated[rows[masses[0]]]); m && *m > 0.0) {
+        // To 12 digits: m g as the student would write it (98.0665 N).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *m * 9.80665);
+        const double weight = std::strtod(digits, nullptr);
+        written[normal->name] = number_with_unit(model::repr_float(weight), "N");
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(masses[0]));
+      }
+    }
   }
 
   // "removes 300 J of heat ... using 100 J of work": a value written as an
