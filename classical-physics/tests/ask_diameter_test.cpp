@@ -66,6 +66,30 @@ TEST(AskDiameter, ChargedSphereTakesItsRadius) {
   });
 }
 
+// A round body's width, named or measured "from edge to edge", is its diameter too.
+TEST(AskDiameter, AWidthNamedOrEdgeToEdgeIsTheDiameter) {
+  expect_declined({
+      "A hoop of width 50 cm and mass 1 kg. What is its moment of inertia about its centre?",
+      "A flywheel is a uniform disc measuring 60 cm from edge to edge, mass 20 kg. What is its "
+      "moment of inertia?",
+      "A solid sphere of width 10 cm has a mass of 2 kg. What is its moment of inertia?",
+      "A hoop whose width is 80 cm has a mass of 0.5 kg. What is its moment of inertia about its "
+      "centre?",
+      "A uniform disc with a width of 1.2 m and a mass of 40 kg spins about its axis. What is its "
+      "moment of inertia?",
+      "A thin hoop of mass 2 kg measures 50 cm from rim to rim. What is its moment of inertia?",
+      "A wheel of width 60 cm spins at 10 rad/s. What is the speed of a point on its rim?",
+      "A charged sphere of width 20 cm carries 5 nC. What is the electric potential at its "
+      "surface?",
+  });
+  expect_answered({
+      {"A hoop of radius 25 cm and mass 1 kg. What is its moment of inertia about its centre?",
+       "moment_of_inertia", 0.0625},
+      {"A wheel of radius 30 cm spins at 10 rad/s. What is the speed of a point on its rim?",
+       "angular_linear_speed", 3.0},
+  });
+}
+
 // Nor is a width the distance from a wire or a source, or the length of a
 // pendulum, a pipe or a solenoid.
 TEST(AskDiameter, WidthIsNoOtherLength) {

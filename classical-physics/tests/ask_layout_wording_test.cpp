@@ -3,7 +3,8 @@
 // frequency should the generator find?"), an aside in brackets inside the
 // asked name ("its maximum (Carnot) efficiency"), a height asked "above the
 // water" the body fell into, the "total" time of one flight, and the
-// sideways motion of a level launch.
+// sideways motion of a level launch, and data as a bulleted list; and throws
+// up or down from a height, which the fall formulas must not read.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,10 @@ TEST(AskLayoutWording, BracketedAsideInsideTheAskedName) {
       "A steam turbine takes steam at 600 K. What is its maximum (Carnot) efficiency?",
       // a bracket that names a unit, not a quantity, leaves the name as it was
       "A steam turbine runs between 600 K and 300 K. What is its maximum (in %) power?",
+      // a bracket that says which value is meant is no aside
+      "A gas at 300 K and 100 kPa is heated at constant volume to 450 K. What was its (initial) "
+      "pressure?",
+      "A car speeds up at 2 m/s^2 for 5 s from 10 m/s. What is its (initial) speed?",
   });
 }
 
@@ -190,12 +195,87 @@ TEST(AskLayoutWording, LevelLaunchFallsAndKeepsItsSidewaysSpeed) {
       "land?",
       "A ball is thrown horizontally off a cliff and lands 2 s later. How far from the base of "
       "the cliff does it land?",
+      // the request does not say sideways: its path through the air may be meant
+      "A ball is thrown horizontally at 8 m/s from a roof and lands 2 s later. How far does it "
+      "travel?",
       // the landing speed holds the launch speed too
       "A stone is thrown horizontally off a cliff and lands 2 s later. How fast is it going when "
       "it lands?",
       // launched at an angle, the sideways speed is a part of the launch speed
       "A ball is kicked at 20 m/s at 30° and is in the air for 2 s. How far does it travel "
       "horizontally?",
+  });
+}
+
+// The data as a bulleted list, one value a line, and the request on the line
+// after: the line break ends the item, so a request after "... across it"
+// is a request, not a verb of "it".
+TEST(AskLayoutWording, BulletedListThenTheRequest) {
+  const std::vector<Case> cases = {
+      {"A brick wall conducts heat with:\n- area 10 m^2\n- thickness 0.2 m\n- thermal "
+       "conductivity 0.6 W/(m K)\n- a temperature difference of 15 K across it\nWhat is the rate "
+       "of heat flow?",
+       "thermal_conduction", 450.0},
+      {"A kettle element:\n- 230 V across it\n- 10 A through it\nWhat power does it use?",
+       "electrical_power", 2300.0},
+      {"Trolley data:\n* mass 0.8 kg\n* acceleration 2.5 m/s^2 when a net force acts on it\nFind "
+       "the net force.",
+       "newton_second_law", 2.0},
+      {"Data for a copper wire:\n\u2022 length 2 m\n\u2022 cross-sectional area 3 mm^2\n\u2022 "
+       "resistivity 1.7e-8 ohm m\nWhat is its resistance?",
+       "resistance_from_resistivity", 1.7e-8 * 2 / 3e-6},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a value missing from the list
+      "A brick wall conducts heat with:\n- area 10 m^2\n- thermal conductivity 0.6 W/(m K)\n- a "
+      "temperature difference of 15 K across it\nWhat is the rate of heat flow?",
+      "A kettle element:\n- 230 V across it\nWhat power does it use?",
+      // a value the formula has no place for
+      "A kettle element:\n- 230 V across it\n- 10 A through it\n- used for 2 minutes\nWhat "
+      "power does it use?",
+      // two masses listed for one weight
+      "Two blocks:\n- mass 2 kg\n- mass 3 kg\nWhat is the weight?",
+  });
+}
+
+// A body thrown up, down or sideways from a height does not fall from rest:
+// the fall formulas read only a drop, or a throw up as far as its top (and of
+// a sideways launch only the fall, not the landing speed); a height of the
+// launch point is not the height of the rise.
+TEST(AskLayoutWording, ThrownUpOrDownFromAHeightIsNoFallFromRest) {
+  const double g = ask_cases::g0;
+  const std::vector<Case> cases = {
+      {"A ball is thrown straight up at 12 m/s. How long does it take to reach its highest "
+       "point?",
+       "free_fall_speed", 12 / g},
+      {"A stone is dropped off a 45 m cliff. How long does it take to reach the sea?",
+       "free_fall_distance", std::sqrt(90 / g)},
+      {"A ball is thrown straight up at 15 m/s. How high does it go?", "vertical_throw_height",
+       15.0 * 15.0 / (2 * g)},
+      // dropped or falling off an edge: let go, not launched
+      {"A pebble dropped off a cliff hits the sea 2.5 s later. How high is the cliff above the "
+       "sea?",
+       "free_fall_distance", 0.5 * g * 2.5 * 2.5},
+      {"A rock falls off a cliff. How fast is it moving after 2 s?", "free_fall_speed", 2 * g},
+      {"A coin drops off a table and lands 0.5 s later. How fast is it moving as it lands?",
+       "free_fall_speed", 0.5 * g},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // a sideways launch lands faster than its fall alone gives
+      "A ball rolls off a cliff and lands 2 s later. How fast is it going when it lands?",
+      "A truck drives off a cliff and lands 3 s later. How fast is it moving when it lands?",
+      "A ball is thrown up off a cliff 20 m high. How long does it take to reach the sea?",
+      "A ball is tossed up off a roof 12 m high. How long does it take to land?",
+      "A ball is thrown straight up and falls back down after 4 s. How high did it go?",
+      "A ball is thrown down off a cliff 20 m high. How long does it take to reach the sea?",
+      "A stone is thrown vertically downwards from a bridge and hits the water 2 s later. How "
+      "high is the bridge?",
+      "A stone is fired downwards off a 20 m tower. How fast is it going after 1 s?",
+      // the building's height is not how high the ball rises
+      "A ball is thrown upwards from the top of a 30 m building. How fast is it moving when it "
+      "hits the ground?",
   });
 }
 

@@ -164,5 +164,27 @@ TEST(AskLensSign, AnObjectsHeightIsPassedOver) {
   });
 }
 
+// An object's and an image's heights give the size of the magnification, but
+// not the sign m = -di/do reads from distances: they are no distances.
+TEST(AskLensSign, HeightsAreNoDistancesOfTheMagnification) {
+  expect_declined({
+      "A 2 cm tall object forms an image 6 cm tall. What is the magnification?",
+      "An object 5 cm high gives an image 2 cm high. What is the magnification?",
+      "An object of height 5 cm forms an image of height 2 cm. What is the magnification?",
+      "An object 3 cm in height has an image 9 cm in height. What is the magnification?",
+      "The object is 3 cm high and its image is 9 cm high. Find the magnification.",
+      "A pin 1.5 cm tall forms an image 4.5 cm tall on a screen. What is the magnification?",
+      "A 10 cm high object gives a 2.5 cm high image. Find the magnification.",
+  });
+  expect_answered({
+      {"A candle 4 cm tall stands 20 cm from a concave mirror, and its image forms 60 cm from "
+       "the mirror. What is the magnification?",
+       "magnification", -3.0},
+      {"An object 20 cm from a lens forms a real image 50 cm from the lens. What is the "
+       "magnification?",
+       "magnification", -2.5},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -48,6 +48,11 @@ struct App {
   bool scroll_to_top = false;
   // Serial of the last capability page opened (see CapPage::serial).
   std::uint64_t page_serial = 0;
+  // The page serial and request counter when the last question was not
+  // read: while both still hold, the answer on the page is the earlier
+  // page's, shown under that question's "Not read" card.
+  std::uint64_t miss_page_serial = 0;
+  std::uint64_t miss_request = 0;
   // The window, for workers' repaint requests.
   GuiHandle gui;
 };

@@ -141,6 +141,14 @@ void open_capability(App& app, std::string_view model, std::string_view key, boo
   if (auto_compute) start_compute(app);
 }
 
+void open_chosen_capability(App& app, std::string_view model, std::string_view key) {
+  const std::uint64_t serial_before = app.page_serial;
+  open_capability(app, model, key, true);
+  if (app.page_serial == serial_before) return;  // nothing opened: nothing changes
+  app.question.clear();
+  app.ask_miss.reset();
+}
+
 void select_capability(App& app, std::string_view model, std::string_view key) {
   if (!app.reading) {
     open_capability(app, model, key, true);
@@ -162,6 +170,14 @@ void select_capability(App& app, std::string_view model, std::string_view key) {
       std::any_of(form.inputs.begin(), form.inputs.end(),
                   [&](const InputField& f) { return f.symbol == *r.target; }))
     form.target = *r.target;
+  // A procedure has no quantity to find, but the question may ask for one of
+  // its results rather than its main one: the answer and the figures put
+  // that one forward. (The engine computes a procedure whatever the target.)
+  if (!form.is_formula && r.target && page->model)
+    if (const model::Procedure* proc = model::find_relation(page->model->pack().procedures, key))
+      if (std::any_of(proc->outputs.begin(), proc->outputs.end(),
+                      [&](const model::ProcedureOutput& o) { return o.symbol == *r.target; }))
+        form.target = *r.target;
 
   if (form.inputs.empty() && !same) {
     start_compute(app);

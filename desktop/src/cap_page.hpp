@@ -61,5 +61,12 @@ std::string kind_unit_text(const model::ModelPack& pack, std::string_view kind);
 std::vector<std::string> clone_string_list(const std::vector<std::string>& list);
 void open_capability(App& app, std::string_view model, std::string_view key, bool auto_compute);
 void select_capability(App& app, std::string_view model, std::string_view key);
+// Opens a capability that the person chose in the window (a search result,
+// the navigation, a link) rather than one a question was read as, and
+// computes its worked example. The question box and a "Not read" card are
+// about another question: left in place, they would sit above the worked
+// example's answer as if it answered them, so both are cleared once the page
+// has opened.
+void open_chosen_capability(App& app, std::string_view model, std::string_view key);
 
 }  // namespace torven::desktop

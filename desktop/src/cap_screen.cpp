@@ -333,8 +333,14 @@ Clicked show_read_values(const App& app, const CapPage& page, const AskReading& 
     if (!primary) row_text(row, Family::Proportional, kSmallSize, p.weak_text, "(your choice)");
   }
   styled_text(Family::Italic, kBodySize, p.weak_text, question_echo(app));
-  if (primary && !reading.answered && !reading.message.empty())
-    colored_text(p.bad, reading.message);
+  if (primary && !reading.answered && !reading.message.empty()) {
+    // Once the form has been completed and computed, "it needs: M" no
+    // longer holds: the message stays, as what the first reading said.
+    if (page.answer && page.answer->solved)
+      small_text(p.weak_text, solved_reading_note(reading.message));
+    else
+      colored_text(p.bad, reading.message);
+  }
   if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   const std::vector<const SearchHit*> others = other_readings(reading, model_id, page.key);
@@ -500,11 +506,27 @@ void input_widget(InputField& f, std::size_t index, const std::optional<std::str
   ImGui::PopID();
 }
 
-void target_selector(CapForm& form) {
+// The "Find" box is 460 wide, or wider up to `room` when the quantity's
+// description needs it; one that still does not fit ends in "…" and shows
+// whole when hovered.
+float target_selector_width(const CapForm& form, float room) {
   const std::string preview = target_preview(form);
+  const float chrome = ImGui::GetStyle().FramePadding.x * 2.0f + ImGui::GetFrameHeight();
+  const float wanted = ImGui::CalcTextSize(preview.c_str()).x + chrome;
+  return std::max(std::min(column_width() - 8.0f, 460.0f), std::min(wanted, room));
+}
+
+void target_selector(CapForm& form, float width) {
+  const std::string preview = target_preview(form);
+  const float chrome = ImGui::GetStyle().FramePadding.x * 2.0f + ImGui::GetFrameHeight();
+  const std::string shown = ellipsize(preview, width - chrome, [](std::string_view s) {
+    return ImGui::CalcTextSize(s.data(), s.data() + s.size()).x;
+  });
   ImGui::PushID(form.key.c_str());
-  ImGui::SetNextItemWidth(std::min(column_width() - 8.0f, 460.0f));
-  if (ImGui::BeginCombo("##target", preview.c_str())) {
+  ImGui::SetNextItemWidth(width);
+  const bool open = ImGui::BeginCombo("##target", shown.c_str());
+  if (!open && shown != preview && ImGui::IsItemHovered()) show_tooltip(preview);
+  if (open) {
     for (std::size_t i = 0; i < form.inputs.size(); ++i) {
       const InputField& f = form.inputs[i];
       const std::string entry = f.symbol + " — " + f.label;
@@ -580,8 +602,11 @@ InputClicks show_inputs_block(App& app, CapPage& page, const std::optional<std::
     WrapRow row;
     ImGui::AlignTextToFramePadding();
     row_text(row, Family::Bold, kBodySize, std::nullopt, "Find");
-    row.next(std::min(column_width() - 8.0f, 460.0f));
-    target_selector(form);
+    const float room =
+        column_right() - ImGui::GetItemRectMax().x - ImGui::GetStyle().ItemSpacing.x - 8.0f;
+    const float width = target_selector_width(form, room);
+    row.next(width);
+    target_selector(form, width);
     space(4.0f);
   }
 
@@ -700,6 +725,10 @@ std::string earlier_note_of(const CapPage& page) {
          ". Press Compute to find " + *page.form.target + ".";
 }
 
+constexpr std::string_view kAnswerBeforeMissNote =
+    "This answer was computed before your last question, which was not read: it does not "
+    "answer that question.";
+
 bool reading_matches_page(const App& app, const CapPage& page, bool& primary) {
   if (!app.reading || !app.reading_applied_to || !page.model) return false;
   const std::string_view model_id = page.model->id;
@@ -727,7 +756,9 @@ void show_capability(App& app, CapPage& page, const Palette& p, float width) {
   const InputClicks clicks = show_inputs_block(app, page, focus, p, width);
   space(kCardGap);
   if (page.answer) {
-    show_answer(*page.answer, p, width, earlier_note_of(page));
+    show_answer(*page.answer, p, width,
+                answer_predates_miss(app, page) ? std::string(kAnswerBeforeMissNote)
+                                                : earlier_note_of(page));
     space(kCardGap);
     if (page.answer->solved && page.answer->explanation) {
       show_explanation(*page.answer->explanation, p, width);
@@ -814,6 +845,15 @@ void section_heading(Rgba colour, std::string_view s) { styled_text(Family::Bold
 // Pieces
 
 std::string earlier_request_note(const CapPage& page) { return earlier_note_of(page); }
+
+std::string solved_reading_note(std::string_view message) {
+  return "When the question was first read: " + std::string(message);
+}
+
+bool answer_predates_miss(const App& app, const CapPage& page) {
+  return app.ask_miss && page.answer && page.serial == app.miss_page_serial &&
+         app.request_counter == app.miss_request;
+}
 
 std::string_view answer_title(std::string_view outcome) {
   if (outcome == "SOLVED") return "Answer";

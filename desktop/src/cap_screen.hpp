@@ -32,6 +32,13 @@ void draw_capability_page(App& app, const Palette& palette, float margin, float 
 // which quantity the answer found and which one Compute will find; empty
 // while the answer is for the quantity asked for (or busy, or unknown).
 std::string earlier_request_note(const CapPage& page);
+// Whether the page's answer is still the one it had when the last question
+// was not read (no Compute since): it then does not answer the question in
+// the "Not read" card above it.
+bool answer_predates_miss(const App& app, const CapPage& page);
+// The reading's message once the page has a solved answer: marked as what
+// the first reading said, not as what is still wrong.
+std::string solved_reading_note(std::string_view message);
 // The answer card's title for an outcome code.
 std::string_view answer_title(std::string_view outcome);
 // The room of the unit editor beside a value editor (the editor is 12

@@ -1,5 +1,6 @@
 #include "desktop/src/compute.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -258,6 +259,14 @@ std::pair<AnswerView, std::string> compute_capability(const BundledModel& model,
     shown.exact = exact_text(line.value);
     shown.unit = line.unit == "1" ? std::string() : line.unit;
     view.values.push_back(std::move(shown));
+  }
+  // A procedure answers all its results, its main one first; the one a
+  // question asked for (the parallel value of a pair of resistors whose main
+  // result is the series value) comes first instead.
+  if (!form.is_formula && form.target) {
+    const auto asked = std::find_if(view.values.begin(), view.values.end(),
+                                    [&](const ValueLine& v) { return v.name == *form.target; });
+    if (asked != view.values.end()) std::rotate(view.values.begin(), asked, asked + 1);
   }
 
   const std::string* name = string_member(answer, "name");

@@ -64,6 +64,8 @@ void central_panel(App& app, const Palette& palette) {
     app.scroll_to_top = false;
   }
   ImGui::BeginChild("main-scroll", ImVec2(0, 0), false, ImGuiWindowFlags_None);
+  probe_marks().page_scroll = ImGui::GetScrollY();
+  probe_marks().first_closest = ImVec2(-1, -1);
   content_column(app, palette);
   ImGui::EndChild();
 }
@@ -352,18 +354,19 @@ std::string probe_state(const App& app) {
   std::snprintf(line, sizeof line,
                 "page=%s dark=%d about=%d text_focus=%d search_focus=%d query_bytes=%zu miss=%d "
                 "closest=%zu reading=%d selected=%llu side=%d warm=%d question_bytes=%zu "
-                "tab_stops=%zu tab_focus=%td",
+                "tab_stops=%zu tab_focus=%td scroll=%d",
                 page.c_str(), int(app.dark), int(app.about_open),
                 int(ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput),
                 int(search_box_active()), app.search_query.size(), int(app.ask_miss.has_value()),
                 app.ask_miss ? app.ask_miss->closest.size() : std::size_t(0),
                 int(app.reading.has_value()), (unsigned long long)app.selected_hit,
                 int(m.side_width), int(warmed_up()), app.question.size(), tab_ring_state().stops,
-                tab_ring_state().focused);
+                tab_ring_state().focused, int(m.page_scroll));
   return std::string(line) + " first_hit=" + (m.first_hit.empty() ? "-" : m.first_hit) +
          " theme_button=" + at(m.theme_button) + " about_button=" + at(m.about_button) +
          " about_close=" + at(m.about_close) + " search_box=" + at(m.search_box) +
-         " question_box=" + at(m.question_box) + " first_row=" + at(m.first_row);
+         " question_box=" + at(m.question_box) + " first_row=" + at(m.first_row) +
+         " first_closest=" + at(m.first_closest);
 }
 
 }  // namespace torven::desktop

@@ -83,8 +83,12 @@ struct ProbeMarks {
   ImVec2 search_box{-1, -1};
   ImVec2 question_box{-1, -1};
   ImVec2 first_row{-1, -1};
+  // The first "Closest capabilities" link of a "Not read" card.
+  ImVec2 first_closest{-1, -1};
   std::string first_hit;
   float side_width = 0;
+  // How far the central page is scrolled down.
+  float page_scroll = 0;
 };
 ProbeMarks& probe_marks();
 

@@ -24,6 +24,11 @@ std::string counts_line(const IndexModel& entry) {
          std::to_string(entry.topics.size()) + " topics · version " + entry.version;
 }
 
+std::string earlier_page_note(std::string_view title) {
+  return "The page below, " + std::string(title) +
+         ", was open before this question and does not answer it.";
+}
+
 int topic_columns(float available) {
   // NaN and negative widths give one column.
   const float n = std::floor(available / 360.0f);
@@ -35,7 +40,9 @@ void show_not_read(App& app, const Palette& palette, float width) {
   if (!app.ask_miss) return;
   const AskMiss miss = *app.ask_miss;
   std::optional<std::pair<std::string_view, std::string>> clicked;
-  draw_card(palette, width, [&](float) {
+  draw_card(palette, width, [&](float inner) {
+    // The card's inner right edge: links of the row stay inside it.
+    const float right = ImGui::GetCursorScreenPos().x + inner;
     {
       FontScope bold(Family::Bold, kBodySize);
       ImGui::TextUnformatted("Not read");
@@ -45,6 +52,8 @@ void show_not_read(App& app, const Palette& palette, float width) {
       colored_text(palette.weak_text, "Your question: " + std::string(base::trim(app.question)));
     }
     colored_text(palette.bad, miss.message);
+    if (const CapPage* page = capability_page(app))
+      colored_text(palette.weak_text, earlier_page_note(page->title));
     if (!miss.closest.empty()) {
       colored_text(palette.weak_text, "Closest capabilities:");
       for (std::size_t i = 0; i < miss.closest.size(); ++i) {
@@ -54,15 +63,19 @@ void show_not_read(App& app, const Palette& palette, float width) {
         // Wrap the row: start a new line when the link would not fit.
         const std::string text = hit.title + " (" + hit.model_display + ")";
         const float need = ImGui::CalcTextSize(text.c_str()).x;
-        if (ImGui::GetContentRegionAvail().x < need) ImGui::NewLine();
+        if (ImGui::GetCursorScreenPos().x + need > right) ImGui::NewLine();
         if (link(text, palette.accent)) clicked.emplace(hit.model, hit.key);
+        if (i == 0) {
+          const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+          probe_marks().first_closest = ImVec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        }
         ImGui::PopID();
       }
     }
   });
   if (clicked) {
     app.ask_miss.reset();
-    open_capability(app, clicked->first, clicked->second, true);
+    open_chosen_capability(app, clicked->first, clicked->second);
   }
 }
 
@@ -116,7 +129,7 @@ void model_home(App& app, const Palette& palette, std::string_view model, float 
     }
     ImGui::SetCursorScreenPos(ImVec2(left, bottom + 6.0f));
   }
-  if (clicked != nullptr) open_capability(app, model, *clicked, true);
+  if (clicked != nullptr) open_chosen_capability(app, model, *clicked);
 }
 
 void home_page_body(App& app, const Palette& palette, std::string_view model, float margin,

@@ -125,7 +125,7 @@ void show_search_results(App& app, const Palette& palette, const std::vector<Sea
         clicked = i;
       ImGui::PopID();
     }
-    if (clicked) open_capability(app, hits[*clicked].model, hits[*clicked].key, true);
+    if (clicked) open_chosen_capability(app, hits[*clicked].model, hits[*clicked].key);
     return;
   }
 
@@ -137,7 +137,7 @@ void show_search_results(App& app, const Palette& palette, const std::vector<Sea
   if (const IndexModel* entry = find_index_model(catalogue_index(), kModelId))
     show_model_overview_and_topics(app, palette, *entry, last, current, clicked);
   if (clicked) {
-    open_capability(app, clicked->first, clicked->second, true);
+    open_chosen_capability(app, clicked->first, clicked->second);
     app.last_opened.reset();
   }
 }
@@ -182,7 +182,7 @@ void search_panel(App& app, const Palette& palette) {
                      ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
   if (deactivated && enter && app.selected_hit < hits.size()) {
     const SearchHit& hit = hits[app.selected_hit];
-    open_capability(app, hit.model, hit.key, true);
+    open_chosen_capability(app, hit.model, hit.key);
   }
 
   add_space(6.0f);

@@ -41,6 +41,8 @@ void model_home(App& app, const Palette& palette, std::string_view model, float 
 // opens it.
 void show_not_read(App& app, const Palette& palette, float width);
 
+// The "Not read" card's line about the capability page left below it.
+std::string earlier_page_note(std::string_view title);
 // "{} capabilities in {} topics · version {}" of a catalogue entry.
 std::string counts_line(const IndexModel& entry);
 // Capability triples over all topics of an entry.

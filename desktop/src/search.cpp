@@ -258,6 +258,10 @@ AskResult read_outcome(const base::Json& o, std::string_view question) {
       reading.inputs.push_back(read_input(member, value));
   if (request != nullptr)
     if (const std::string* target = string_member(*request, "target")) reading.target = *target;
+  // A procedure's request has no target, but the result the question asks
+  // for is named beside it.
+  if (!reading.target)
+    if (const std::string* target = string_member(o, "target")) reading.target = *target;
 
   for (SearchHit& hit : hits_from_alternatives(o)) {
     const auto same = [&](const SearchHit& other) {
@@ -287,6 +291,12 @@ void ask_and_open(App& app) {
   if (auto* miss = std::get_if<AskMiss>(&result)) {
     app.reading.reset();
     app.ask_miss = std::move(*miss);
+    // The "Not read" card is drawn at the top of the page: a page scrolled
+    // down to its figures would show only the earlier answer under the new
+    // question.
+    app.scroll_to_top = true;
+    app.miss_page_serial = app.page_serial;
+    app.miss_request = app.request_counter;
     return;
   }
   AskReading& reading = std::get<AskReading>(result);

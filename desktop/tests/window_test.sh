@@ -398,6 +398,46 @@ case "$scenario" in
       stop
     done
     ;;
+  miss)
+    # A question nothing reads, asked while the page is scrolled down to its
+    # figures: the view goes back to the top, where the "Not read" card is,
+    # rather than leaving the earlier answer alone under the new question.
+    start --open classical_physics/centripetal_force
+    wait_state page=cap:centripetal_force miss=0
+    for _ in $(seq 100); do
+      grep -q "cap: key=centripetal_force .*outcome=SOLVED" "$work/probe" && break
+      sleep 0.1
+    done
+    sleep 1.5  # the figures, which make the page tall enough to scroll
+    xdotool mousemove --window "$wid" 900 600
+    for _ in $(seq 40); do
+      xdotool click --window "$wid" 5
+      sleep 0.03
+      scrolled=$(grep '^probe: ' "$work/probe" | tail -n 1 | sed -n 's/.* scroll=\([0-9]*\).*/\1/p')
+      [ "${scrolled:-0}" -gt 300 ] && break
+    done
+    sleep 0.3
+    scrolled=$(grep '^probe: ' "$work/probe" | tail -n 1 | sed -n 's/.* scroll=\([0-9]*\).*/\1/p')
+    [ "${scrolled:-0}" -gt 100 ] || fail "the page did not scroll down (scroll=${scrolled:-none})"
+    shot_if_kept miss_scrolled
+    click question_box
+    xdotool type --window "$wid" --delay 10 "How tall is a giraffe?"
+    key Return
+    wait_state miss=1 scroll=0 page=cap:centripetal_force
+    sleep 0.3
+    shot_if_kept miss_top
+    # The "Not read" card's card fill at the top of the page.
+    expect_pixel 1200 100 1D1C25 "Not read card at the top"
+    # A closest capability opened from the card: the card and the question
+    # box are cleared, so the worked example's answer does not sit under
+    # the question as if it answered it.
+    click first_closest
+    wait_state miss=0 question_bytes=0
+    last | grep -q " page=cap:" || fail "no capability page opened from the closest link"
+    sleep 0.5
+    shot_if_kept miss_closest
+    stop
+    ;;
   *)
     echo "unknown scenario $scenario"
     exit 2

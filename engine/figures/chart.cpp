@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/unicode.hpp"
 #include "engine/figures/text.hpp"
@@ -476,20 +479,98 @@ std::string draw_lines(const LineChart& c) {
       finite(x_axis.map(c.marker->x)) && finite(y_axis->map(c.marker->y))) {
     const double px = x_axis.map(c.marker->x), py = y_axis->map(c.marker->y);
     const std::string label = shorten_text(c.marker_label, 40);
-    const double w = 9.0 * static_cast<double>(base::count_chars(label));
-    double lx;
-    std::string_view anchor;
-    if (px + 10 + w <= kRight) {
-      lx = px + 10;
-      anchor = "start";
-    } else if (px - 10 - w >= kLeft) {
-      lx = px - 10;
-      anchor = "end";
-    } else {
-      lx = std::clamp(300.0, kLeft + w / 2, kRight - w / 2);
-      anchor = "middle";
+    // 15px bold monospace is 9.03 wide a character; the label keeps clear
+    // of the frame's right and left edges.
+    const double w = 9.2 * static_cast<double>(base::count_chars(label));
+    const bool fits_right = px + 10 + w <= kRight - 4;
+    const bool fits_left = px - 10 - w >= kLeft + 4;
+    // Where the label may go, in order of preference: beside the point on
+    // the side with room, above it (below it near the top), then the other
+    // way; the first place the plotted lines do not run through wins.
+    struct Place {
+      double x, y;
+      std::string_view anchor;
+    };
+    std::vector<Place> places;
+    const double above = py - 10, below = py + 22;
+    const bool below_first = py < 74;
+    for (const bool right : {true, false}) {
+      if (right ? !fits_right : !fits_left) continue;
+      for (const bool low : {below_first, !below_first}) {
+        const double y = low ? below : above;
+        if (y - 12 < kTop || y + 3 > kBottom) continue;
+        places.push_back({right ? px + 10 : px - 10, y, right ? "start" : "end"});
+      }
     }
-    const double ly = py < 74 ? py + 22 : py - 10;
+    // A label too long for either side goes where it is clear of the
+    // lines, anywhere along the frame, nearest the point first.
+    if (w <= kRight - kLeft - 8) {
+      std::vector<Place> far;
+      for (const double y : {above, below, above - 20, below + 20, above - 40, below + 40}) {
+        if (y - 12 < kTop || y + 3 > kBottom) continue;
+        for (int k = 0; k <= 8; ++k) {
+          const double x0 = kLeft + 4 + (kRight - kLeft - 8 - w) * k / 8.0;
+          far.push_back({x0, y, "start"});
+        }
+      }
+      const auto distance = [&](const Place& p) {
+        return std::hypot(p.x + w / 2 - px, p.y - 5 - py);
+      };
+      std::stable_sort(far.begin(), far.end(),
+                       [&](const Place& a, const Place& b) { return distance(a) < distance(b); });
+      places.insert(places.end(), far.begin(), far.end());
+    }
+    const auto crossed = [&](const Place& p) {
+      const double x0 = p.anchor == "start" ? p.x : p.anchor == "end" ? p.x - w : p.x - w / 2;
+      const double x1 = x0 + w, y0 = p.y - 13, y1 = p.y + 4;
+      for (const LineSeries& series : c.series) {
+        bool joined = false;  // a present point before this one
+        double lx0 = 0.0, ly0 = 0.0;
+        for (const PlotPoint& q : series.values) {
+          const double qx = x_axis.map(q.x), qy = y_axis->map(q.y);
+          if (!q.present || (y_axis->log && !(q.y > 0)) || !finite(qx) || !finite(qy)) {
+            joined = false;
+            continue;
+          }
+          if (!joined) {
+            lx0 = qx;
+            ly0 = qy;
+          }
+          // Samples along the segment from the last point: a line through
+          // the label's box meets one of them.
+          for (int k = 0; k <= 16; ++k) {
+            const double t = k / 16.0;
+            const double sx = lx0 + (qx - lx0) * t, sy = ly0 + (qy - ly0) * t;
+            if (sx >= x0 && sx <= x1 && sy >= y0 && sy <= y1) return true;
+          }
+          joined = true;
+          lx0 = qx;
+          ly0 = qy;
+        }
+      }
+      return false;
+    };
+    double lx, ly;
+    std::string_view anchor;
+    const auto free_place = std::find_if(places.begin(), places.end(),
+                                         [&](const Place& p) { return !crossed(p); });
+    if (free_place != places.end()) {
+      lx = free_place->x;
+      ly = free_place->y;
+      anchor = free_place->anchor;
+    } else {
+      if (fits_right) {
+        lx = px + 10;
+        anchor = "start";
+      } else if (fits_left) {
+        lx = px - 10;
+        anchor = "end";
+      } else {
+        lx = std::clamp(300.0, kLeft + w / 2, kRight - w / 2);
+        anchor = "middle";
+      }
+      ly = below_first ? below : above;
+    }
     body += "<circle class=\"vqp-m\" cx=\"" + one_decimal(px) + "\" cy=\"" + one_decimal(py) +
             "\" r=\"6\"/><text class=\"vqp-mt\" x=\"" + one_decimal(lx) + "\" y=\"" +
             one_decimal(ly) + "\" text-anchor=\"" + std::string(anchor) + "\">" +

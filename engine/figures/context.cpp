@@ -149,12 +149,17 @@ const DeclaredInput* find_declared(const std::vector<DeclaredInput>& declared,
 
 FigureContext make_context(const model::ModelPack& pack, std::string_view key,
                            const compute::Answer& first, std::vector<ResultValue> results,
-                           const compute::InputList& inputs) {
+                           const compute::InputList& inputs,
+                           const std::optional<std::string>& asked) {
   FigureContext ctx;
-  if (const model::Procedure* proc = model::find_relation(pack.procedures, key))
+  if (const model::Procedure* proc = model::find_relation(pack.procedures, key)) {
     ctx.primary = proc->primary;
-  else
+    if (asked && std::any_of(proc->outputs.begin(), proc->outputs.end(),
+                             [&](const model::ProcedureOutput& o) { return o.symbol == *asked; }))
+      ctx.primary = *asked;
+  } else {
     ctx.primary = first.solved_for.value_or("");
+  }
   ctx.results = std::move(results);
   ctx.plotted = choose_plotted(ctx.results, ctx.primary);
   for (const ResultValue& r : ctx.results) {

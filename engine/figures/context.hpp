@@ -52,9 +52,13 @@ std::vector<DeclaredInput> declared_inputs(const model::ModelPack& pack, std::st
 const DeclaredInput* find_declared(const std::vector<DeclaredInput>& declared,
                                    std::string_view name);
 
-// Builds the context from the first answer's results (not empty).
+// Builds the context from the first answer's results (not empty). `asked`,
+// when it names one of a procedure's outputs, is the result the figures are
+// about instead of the procedure's main one (a question that asks for the
+// parallel value of a procedure whose main result is the series value).
 FigureContext make_context(const model::ModelPack& pack, std::string_view key,
                            const compute::Answer& first, std::vector<ResultValue> results,
-                           const compute::InputList& inputs);
+                           const compute::InputList& inputs,
+                           const std::optional<std::string>& asked = std::nullopt);
 
 }  // namespace torven::figures

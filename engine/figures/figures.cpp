@@ -50,7 +50,7 @@ std::vector<Figure> figures_for_answer(const model::ModelPack& model, std::strin
   if (!first) return {};
   std::vector<ResultValue> results = answer_results(model, key, *first);
   if (results.empty()) return {};
-  const FigureContext ctx = make_context(model, key, *first, std::move(results), inputs);
+  const FigureContext ctx = make_context(model, key, *first, std::move(results), inputs, target);
   first.reset();
 
   const std::string slug = key_slug(key);

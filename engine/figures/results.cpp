@@ -1,5 +1,6 @@
 #include "engine/figures/results.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -214,6 +215,34 @@ std::string result_label(const std::vector<ResultValue>& results, const ResultSe
   if (selector.entry) label += ", entry " + std::to_string(*selector.entry + 1);
   if (r && !r->unit.empty() && r->unit != "1") label += " (" + r->unit + ")";
   return label;
+}
+
+std::string short_result_label(const std::vector<ResultValue>& results,
+                               const ResultSelector& selector, std::size_t room) {
+  const ResultValue* r = find_result(results, selector.name);
+  std::string suffix;
+  if (selector.entry) suffix += ", entry " + std::to_string(*selector.entry + 1);
+  if (r && !r->unit.empty() && r->unit != "1") suffix += " (" + r->unit + ")";
+  const std::size_t suffix_chars = base::count_chars(suffix);
+  if (!r || r->meaning.empty() || suffix_chars + 4 > room) return selector.name + suffix;
+  const std::size_t fit = room - suffix_chars;
+  std::string text = capitalize_first(r->meaning);
+  if (base::count_chars(text) <= fit) return text + suffix;
+  // An aside in brackets goes first: "apparent weight (normal force of the floor)".
+  if (const std::size_t open = text.find(" ("); open != std::string::npos && open > 0) {
+    text.resize(open);
+    if (base::count_chars(text) <= fit) return text + suffix;
+  }
+  // Then what follows the head words: "horizontal distance" of "horizontal
+  // distance to the landing point", "forces" of "forces on the supports".
+  std::size_t head = std::string::npos;
+  for (std::string_view joint : {", ", " between ", " to ", " of ", " on ", " in ", " at ", " for ",
+                                 " from ", " with ", " when ", " after ", " before "})
+    if (const std::size_t at = text.find(joint); at != std::string::npos && at > 0)
+      head = std::min(head, at);
+  if (head != std::string::npos && base::count_chars(std::string_view(text).substr(0, head)) <= fit)
+    return text.substr(0, head) + suffix;
+  return shorten_phrase(text, fit) + suffix;
 }
 
 std::optional<double> selector_value(const std::vector<ResultValue>& results,

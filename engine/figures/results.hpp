@@ -101,6 +101,12 @@ compute::InputList inputs_with_value(const compute::InputList& inputs, std::stri
 
 // "Kinetic energy (J)", "Forces, entry 2 (N)".
 std::string result_label(const std::vector<ResultValue>& results, const ResultSelector& selector);
+// The same label in at most `room` characters, for an axis: a description
+// too long keeps its head words ("Horizontal distance (m)" of "horizontal
+// distance to the landing point"), never just the symbol while there is a
+// description to read.
+std::string short_result_label(const std::vector<ResultValue>& results,
+                               const ResultSelector& selector, std::size_t room);
 
 // The number a selector picks from the results.
 std::optional<double> selector_value(const std::vector<ResultValue>& results,

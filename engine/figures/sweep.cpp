@@ -229,17 +229,11 @@ std::optional<FigureDraft> sweep_figure(FigureBudget& budget, const FigureContex
   }
 
   chart.x_title = axis_title_with_unit(var);
-  auto name_with_unit = [&]() {
-    std::string t = first->name;
-    if (const ResultValue* r = find_result(ctx.results, first->name))
-      if (!r->unit.empty() && r->unit != "1") t += " (" + r->unit + ")";
-    return t;
-  };
   if (chart.series.empty()) {
     chart.y_title = "";
   } else if (var.series.size() == 1 || chart.series.size() == 1) {
-    const std::string label = result_label(ctx.results, *first);
-    chart.y_title = base::count_chars(label) < 35 ? label : name_with_unit();
+    // The vertical axis has room for 34 characters.
+    chart.y_title = short_result_label(ctx.results, *first, 34);
   } else {
     chart.y_title = "Value";
     if (!first->entry)

@@ -32,6 +32,19 @@ bool meets(const WordSet& a, const WordSet& b) {
   return std::any_of(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); });
 }
 
+// "Sound travels at 340 m/s. What is the wavelength of the note?": a wave's
+// speed is the medium's, shared by every wave, note or pulse in it.
+bool carries_waves(const WordSet& owner) {
+  static const WordSet waves = [] {
+    WordSet set;
+    for (std::string_view w : {"sound", "light", "wave", "waves", "ripple", "ripples", "signal",
+                               "pulse", "note", "tone", "radiation", "vibration", "vibrations"})
+      add_body_word(set, w);
+    return set;
+  }();
+  return meets(owner, waves);
+}
+
 bool sentence_end(const Token& t) {
   return t.kind == TokenKind::mark && t.text.size() == 1 &&
          std::string_view(".?!;").find(t.text) != std::string_view::npos;
@@ -490,6 +503,7 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
         else if (spec->kind == "mass" && holds) continue;
         else if (!named_elsewhere && !body->fresh) other = false;
         else if (spec->kind == "speed" && rides_in(owner)) other = false;
+        else if (spec->kind == "speed" && carries_waves(owner)) other = false;
       }
       if (seen && other) {
         r.doubts.push_back("the " + spec->kind + " " + *text +

@@ -1017,9 +1017,66 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
     if (&other == &q || other.dims != q.dims) continue;
     const std::optional<double> d = stated_si(other);
     if (size_of_body(other) || !d || !(*d < *size)) return false;
+    // "10 cm from its end", "2 cm beyond the end": no distance from a long
+    // wire's side, where its field is the long wire's.
+    for (const WeightedWord& w : other.words)
+      if (w.word == "end" || w.word == "ends" || w.word == "beyond" || w.word == "past" ||
+          w.word == "along" || w.word == "tip" || w.word == "axis")
+        return false;
     distance = true;
   }
   return distance;
+}
+
+// "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
+// supply. What current flows in the primary coil?": the power is the same on
+// both sides of an ideal transformer, so the current in one coil is the power
+// over that coil's voltage; the other coil's voltage describes the setting.
+// Read only for a current asked of one named coil, with no current stated,
+// two voltages stated and told apart (the primary's as "primary", "mains" or
+// "input", or the one a stepping verb starts from; the secondary's as
+// "secondary" or "output", or the one it steps to), and no loss named.
+bool other_coil_voltage(const CallState& st, const model::Relation& formula, std::size_t target,
+                        const StatedQuantity& q) {
+  const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
+  const model::Dimension* current = kind_dimension(st.pack, "current");
+  if (voltage == nullptr || current == nullptr || q.dims != *voltage) return false;
+  if (formula.symbols[target].kind != "current") return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.role == "primary" || s.role == "secondary") return false;
+  const auto said = [&](std::string_view w) {
+    return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+  };
+  if (!said("transformer")) return false;
+  for (std::string_view w : {"efficiency", "efficient", "loss", "losses", "loses", "lost", "wasted", "waste"})
+    if (said(w)) return false;
+  const bool primary_asked = st.request_words.contains("primary");
+  const bool secondary_asked = st.request_words.contains("secondary");
+  if (primary_asked == secondary_asked) return false;
+  std::vector<const StatedQuantity*> voltages;
+  for (const StatedQuantity& other : st.stated) {
+    if (other.dims == *current) return false;
+    if (other.dims == *voltage) voltages.push_back(&other);
+  }
+  if (voltages.size() != 2) return false;
+  // +1 the primary's, -1 the secondary's, 0 not told.
+  const auto coil = [&](const StatedQuantity& v) {
+    if (v.stepped_to) return -1;
+    int side = 0;
+    for (const WeightedWord& w : v.words) {
+      if (w.weight < 0.8f) continue;
+      if (w.word == "primary" || w.word == "main" || w.word == "mains" || w.word == "input") side = side < 0 ? 2 : 1;
+      if (w.word == "secondary" || w.word == "output") side = side > 0 ? 2 : -1;
+    }
+    return side == 2 ? 0 : side;
+  };
+  int a = coil(*voltages[0]);
+  int b = coil(*voltages[1]);
+  if (a == 0 && b != 0) a = -b;
+  if (b == 0 && a != 0) b = -a;
+  if (a == 0 || a == b) return false;
+  const int own = &q == voltages[0] ? a : b;
+  return primary_asked ? own < 0 : own > 0;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1079,6 +1136,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
+          targets.push_back(i);
+    // "A 75 kg skydiver has reached terminal velocity. How big is the air
+    // resistance on her?": falling at its terminal speed, a body's drag
+    // balances its weight (the tag "terminal_speed" of the model's rules).
+    if (targets.empty() && st.asked_label->kind == "force" && st.asked_label->role == "resistive" &&
+        st.tags.contains("terminal_speed"))
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == "force" && formula.symbols[i].role == "weight")
           targets.push_back(i);
     if (targets.empty() && st.asks_deformation && st.asked_label->role == "distance")
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
@@ -1517,7 +1582,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
+        other_coil_voltage(st, formula, *target, q))
       continue;
     rows.push_back(r);
   }
@@ -3307,6 +3373,129 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
       if (in_table(reaching, tokens[q.at - 1].folded)) tags.insert("accelerated");
     }
+  // "A 500 kg satellite", "the satellite's mass is 900 kg", "a mass of 1e20 kg
+  // and orbits": the mass of a body that orbits, escapes or stands in a field
+  // is that body's own, never the central mass whose gravity holds it (the
+  // model's "orbiter_mass" situation; a number is no word, so the rules'
+  // phrases cannot see this).
+  if (const model::Dimension* mass = kind_dimension(pack, "mass"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *mass) continue;
+      constexpr std::array<std::string_view, 25> held = {
+          "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
+          "spaceship", "space", "probe", "shuttle", "capsule", "lander",
+          "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
+          "man", "woman", "boy", "girl", "climber", "pilot"};
+      constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
+                                                            "circling", "revolves", "revolving"};
+      bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
+      // "the satellite's mass": the name keeps the body, its "'s" folded to "s".
+      for (const std::string& w : q.named_before) {
+        const std::string_view name(w);
+        if (in_table(held, name) || (name.ends_with('s') && in_table(held, name.substr(0, name.size() - 1))))
+          own = true;
+      }
+      if (q.next_word == "and")
+        for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 4; ++k)
+          if (tokens[k].kind == TokenKind::word && tokens[k].folded == "and") {
+            own = own || (k + 1 < tokens.size() && in_table(orbiting, tokens[k + 1].folded));
+            break;
+          }
+      if (own) tags.insert("orbiter_mass");
+    }
+  // "A speedboat travelling at 15 m/s", "a lorry that is going at 20 m/s": the
+  // speed of a vessel, a vehicle, a person or an animal, never that of the
+  // waves it crosses or sends out (the model's "moving_body" situation).
+  if (const model::Dimension* speed = kind_dimension(pack, "speed"))
+    for (const StatedQuantity& q : stated) {
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded) : "";
+      };
+      constexpr std::array<std::string_view, 16> moving = {
+          "moving", "moves", "travelling", "traveling", "travels", "going", "goes", "heading",
+          "heads", "driving", "drives", "approaching", "approaches", "speeding", "cruising", "cruises"};
+      if (q.dims != *speed || q.at < 3 || word_at(q.at - 1) != "at" ||
+          !in_table(moving, word_at(q.at - 2)))
+        continue;
+      std::size_t k = q.at - 3;
+      constexpr std::array<std::string_view, 5> linking = {"is", "was", "that", "which", "now"};
+      while (k > 0 && (tokens[k].text == "," || in_table(linking, word_at(k)))) --k;
+      constexpr std::array<std::string_view, 58> movers = {
+          "boat", "boats", "ship", "speedboat", "motorboat", "yacht", "canoe", "kayak", "ferry",
+          "dinghy", "raft", "submarine", "car", "cars", "train", "tram", "bus", "coach", "truck",
+          "lorry", "van", "taxi", "ambulance", "motorbike", "motorcycle", "scooter", "bike",
+          "bicycle", "cyclist", "plane", "aeroplane", "airplane", "aircraft", "jet", "helicopter",
+          "rocket", "swimmer", "runner", "skier", "skater", "surfer", "fish", "dolphin", "whale",
+          "duck", "bird", "bat", "horse", "dog", "observer", "listener", "source", "driver",
+          "person", "man", "woman", "boy", "girl"};
+      if (in_table(movers, word_at(k))) tags.insert("moving_body");
+    }
+  // "+3 uC and -5 uC attract each other": charges written with their signs
+  // tell the attraction themselves; only sizes leave the model's "unlike_pair"
+  // situation, whose signs the values lack.
+  if (const model::Dimension* charge = kind_dimension(pack, "charge"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
+        tags.erase("unlike_pair");
+  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
+  // a length travelled along a road, a track or a hillside is no height (the
+  // model's "along_path" situation). A body that drops, falls or climbs a
+  // length along it names the height ("drops 40 m along the track"); so does
+  // one that goes up a hill by any verb but a travelling one ("hikes 450 m up a
+  // hill").
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *length) continue;
+      constexpr std::array<std::string_view, 16> routes = {
+          "path", "paths", "road", "roads", "track", "tracks", "trail", "street",
+          "lane", "driveway", "footpath", "pathway", "route", "rails", "railway", "runway"};
+      constexpr std::array<std::string_view, 6> hills = {"hill", "hills", "hillside",
+                                                         "mountain", "mountainside", "dune"};
+      constexpr std::array<std::string_view, 22> heights = {
+          "drop",    "drops",    "dropped", "dropping", "fall",      "falls",
+          "fell",    "falling",  "climb",   "climbs",   "climbed",   "climbing",
+          "rise",    "rises",    "rose",    "rising",   "descend",   "descends",
+          "descended", "ascend", "ascends", "ascended"};
+      constexpr std::array<std::string_view, 40> travels = {
+          "walk",    "walks",   "walked",   "walking",  "drive",    "drives",  "driven",
+          "drove",   "driving", "ride",     "rides",    "rode",     "ridden",  "riding",
+          "cycle",   "cycles",  "cycled",   "run",      "runs",     "ran",     "slide",
+          "slides",  "slid",    "roll",     "rolls",    "rolled",   "travel",  "travels",
+          "travelled", "traveled", "moves", "moved",    "goes",     "went",    "skis",
+          "skied",   "jogs",    "coasts",   "pushed",   "pulled"};
+      const auto word_at = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
+                                                                       : std::string_view();
+      };
+      // The verb of the length: the nearest of the three words before it.
+      bool height_verb = false, travel_verb = false;
+      for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
+        const std::string_view w = word_at(q.at - back);
+        if (in_table(heights, w)) height_verb = true;
+        if (in_table(travels, w)) travel_verb = true;
+      }
+      if (height_verb) continue;
+      bool along = false;
+      if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != q.next_word) ++k;
+        for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4; ++j) {
+          const std::string_view w = word_at(j);
+          if (w.empty()) break;
+          ++seen;
+          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+        }
+      } else if (q.next_word == "long") {
+        // "up a hill 2 km long", "a 2 km long road"
+        const std::string_view before = word_at(q.at - (q.at > 0 ? 1 : 0));
+        std::size_t k = q.at + 1;
+        while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
+        const std::string_view after = word_at(k + 1);
+        along = in_table(routes, before) || in_table(hills, before) || in_table(routes, after) ||
+                in_table(hills, after);
+      }
+      if (along) tags.insert("along_path");
+    }
   // "a solid disc 80 cm across": a length across a body is its diameter,
   // twice its radius (the model's "diameter" situation).
   if (const model::Dimension* length = kind_dimension(pack, "length"))
@@ -3384,6 +3573,37 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moves along the level; the distance is no height.
   if (tags.contains("carried") && !tags.contains("ascent") && !tags.contains("vertical_named"))
     tags.insert("horizontal_motion");
+  // "a 50 N force acts 0.3 m from the pivot": where every length stated is a
+  // distance from the pivot, no length of the body (a rod pivoted at its
+  // centre) is left to be read as one.
+  if (tags.contains("pivot")) {
+    const model::Dimension* length = kind_dimension(pack, "length");
+    bool all_from_pivot = length != nullptr;
+    bool any = false;
+    for (const StatedQuantity& q : stated) {
+      if (length == nullptr || q.dims != *length) continue;
+      any = true;
+      std::size_t k = q.at + 1;
+      // the unit's own tokens are no words of the sentence
+      while (k < tokens.size() && k <= q.at + 4 && tokens[k].kind == TokenKind::word &&
+             tokens[k].folded.empty())
+        ++k;
+      const auto word_at_k = [&](std::size_t j) -> std::string_view {
+        return j < tokens.size() && tokens[j].kind == TokenKind::word ? std::string_view(tokens[j].folded)
+                                                                    : std::string_view();
+      };
+      if (word_at_k(k) != "from") {
+        all_from_pivot = false;
+        continue;
+      }
+      std::size_t n = k + 1;
+      if (word_at_k(n) == "the" || word_at_k(n) == "its" || word_at_k(n) == "a") ++n;
+      const std::string_view place = word_at_k(n);
+      if (place != "pivot" && place != "hinge" && place != "hinges" && place != "fulcrum")
+        all_from_pivot = false;
+    }
+    if (any && all_from_pivot) tags.erase("pivot");
+  }
   for (const std::string& tag : terms.role_default_tags)
     if (tags.contains(tag))
       notes.emplace_back("the wording sets which state a stated quantity belongs to");
@@ -3395,6 +3615,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   const bool has_request = start < tokens.size() && tokens[start].kind == TokenKind::word &&
                            in_table(RequestWords, tokens[start].folded);
   if (start < tokens.size() && tokens[start].folded == "how") asked.emplace_back("how");
+  // "A ball is thrown up off a 20 m cliff. How long until it reaches the
+  // sea?": a body thrown up falls from rest only from the top of its rise,
+  // so a free fall from where it was thrown is read only for the rise to
+  // that top (run backwards), which the question then names.
+  if (tags.contains("thrown_up") && tags.contains("falling")) {
+    constexpr std::array<std::string_view, 7> top = {"highest", "top", "peak", "apex",
+                                                     "maximum", "max", "stops"};
+    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return in_table(top, w); }))
+      tags.erase("falling");
+  }
   // "A dart is thrown horizontally at 12 m/s and is in the air for 0.4 s. How
   // far does it travel horizontally?": launched level, a body keeps its
   // sideways speed while it falls, so the distance asked sideways over a
@@ -3423,8 +3653,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               "down", "vertically", "vertical", "high", "height", "deep"})) {
       tags.erase("falling");
       tags.erase("dropped");
+      // Read at the launch speed only when the request says sideways: "How
+      // far does it travel?" may mean its path through the air.
       if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
-          !stated_kind("angle"))
+          !stated_kind("angle") &&
+          word_in(start, end, {"horizontally", "horizontal", "from", "land", "lands", "landing"}))
         tags.erase("horizontal_launch");
     }
   }
@@ -3484,6 +3717,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (label && label->words.size() > 1 && label->words.back() == "position")
           asked_head = std::move(candidate);
       }
+    }
+  }
+  // "frictionless ramp at 20 deg, accel of a cart sliding down it?": typed as
+  // into a search box, without a request word, the setting first and the
+  // asked quantity after the last comma. Only where the words before name no
+  // quantity and the last part holds no value.
+  if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
+      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+    const std::size_t last = last_sentence_start(tokens);
+    std::optional<std::size_t> comma;
+    for (std::size_t i = last; i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::mark && tokens[i].text == ",") comma = i;
+    const bool value_after =
+        comma && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(*comma), tokens.end(),
+                             [](const Token& t) { return t.kind == TokenKind::number; });
+    if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
+      const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
+      if (find_asked_label(labels_of(pack), head)) asked_head = head;
     }
   }
   // "The heat released when 250 g of steam condenses is required. Take the
@@ -4368,12 +4619,40 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const StatedQuantity& q = stated[r];
-    if (q.next_word.empty() || !q.symbol.empty()) continue;
+    if (!q.symbol.empty()) continue;
+    // "the fuse in the plug is 13 A", "a fuse rated at 13 A": the value said of
+    // the word, named a few words before it in its clause.
+    // Not past the name of the quantity itself ("a fuse protects a heater whose
+    // current is 4 A").
+    const auto said_of = [&](std::string_view word, std::string_view kind) {
+      const auto word_is = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded == w;
+      };
+      if (q.at < 2) return false;
+      std::size_t k = q.at - 1;
+      if (word_is(k, "at") && word_is(k - 1, "rated")) --k;
+      else if (!word_is(k, "is") && !word_is(k, "of")) return false;
+      for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::mark && std::string_view(".,;:?!").find(t.text) != std::string_view::npos)
+          return false;
+        if (word_is(k, "and") || word_is(k, kind)) return false;
+        // (A word written straight after a value, "a 5 cm tall object", is
+        // that value's.)
+        if (t.kind == TokenKind::word && t.folded == word)
+          return k == 0 || tokens[k - 1].kind == TokenKind::mark ||
+                 (tokens[k - 1].kind == TokenKind::word && !tokens[k - 1].folded.empty());
+      }
+      return false;
+    };
     for (const IncidentalValue& v : terms.incidental) {
       const model::Dimension* d = kind_dimension(pack, v.kind);
-      if (v.word == q.next_word && d != nullptr && *d == q.dims && tags.contains(v.tag)) {
+      if (d == nullptr || *d != q.dims || !tags.contains(v.tag)) continue;
+      if (v.word == q.next_word) {
         incidental[r] = true;
         index::insert_word(incidental_words, index::normalize_word(v.word));
+      } else if (said_of(v.word, v.kind)) {
+        incidental[r] = true;
       }
     }
   }

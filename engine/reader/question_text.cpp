@@ -730,6 +730,41 @@ bool currency_word(std::string_view w) {
 
 }  // namespace
 
+std::string close_list_items(std::string_view question) {
+  if (question.find('\n') == std::string_view::npos) return std::string(question);
+  std::vector<std::string_view> lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t nl = question.find('\n', from);
+    lines.push_back(question.substr(from, nl == std::string_view::npos ? nl : nl - from));
+    if (nl == std::string_view::npos) break;
+    from = nl + 1;
+  }
+  const auto trimmed = [](std::string_view line) {
+    constexpr std::string_view space = " \t\r";
+    const std::size_t a = line.find_first_not_of(space);
+    if (a == std::string_view::npos) return std::string_view();
+    return line.substr(a, line.find_last_not_of(space) - a + 1);
+  };
+  const auto is_item = [&](std::string_view line) {
+    const std::string_view t = trimmed(line);
+    for (std::string_view bullet : {"-", "*", "\u2022", "\u2013", "\u00B7"})
+      if (t.size() > bullet.size() + 1 && t.starts_with(bullet) &&
+          (t[bullet.size()] == ' ' || t[bullet.size()] == '\t'))
+        return true;
+    return false;
+  };
+  std::string out;
+  out.reserve(question.size() + lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view t = trimmed(lines[i]);
+    out += lines[i];
+    if (is_item(lines[i]) && std::string_view(".,;:?!").find(t.back()) == std::string_view::npos)
+      out += ';';
+    if (i + 1 < lines.size()) out += '\n';
+  }
+  return out;
+}
+
 void drop_asides(std::vector<Token>& tokens) {
   auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
@@ -782,6 +817,76 @@ void drop_asides(std::vector<Token>& tokens) {
       while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
       i = end;  // the sentence's end mark goes with it
       continue;
+    }
+    // "Show that the flux is about 0.01 Wb and find its exact value.": the
+    // rough value of the asked quantity is what the answer checks, not a value
+    // to read. The sentence asks "What is the flux?", with its setting kept
+    // ("... when it lands"), the rough value and a request for the exact one
+    // left out.
+    if (opens_sentence(i) && word(i) == "show" && word(i + 1) == "that") {
+      const auto rough_at = [&](std::size_t k) {
+        const std::string_view w = word(k);
+        if (w == "close" && word(k + 1) == "to") return k + 2;
+        const bool rough = w == "about" || w == "approximately" || w == "roughly" || w == "around" ||
+                           w == "nearly" || w == "approx";
+        return rough ? k + 1 : k;
+      };
+      std::size_t verb = i + 2;
+      while (verb < tokens.size() && !sentence_end(tokens[verb]) &&
+             !((word(verb) == "is" || word(verb) == "are") && rough_at(verb + 1) > verb + 1 &&
+               number(rough_at(verb + 1))))
+        ++verb;
+      const std::size_t n = verb < tokens.size() ? rough_at(verb + 1) : verb;
+      if (verb > i + 2 && verb < tokens.size() && n > verb + 1 && number(n)) {
+        std::size_t after = n + 1;
+        if (auto unit = index::read_unit_after_number(std::span<const Token>(tokens), n))
+          after += unit->token_count;
+        // "... and find its exact value", "..., and calculate it more precisely"
+        std::size_t end = after;
+        while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
+        std::size_t keep_to = end;
+        bool other_request = false;
+        for (std::size_t k = after; k < end; ++k) {
+          if (word(k) == "hence" || word(k) == "then" || word(k) == "what" || word(k) == "how")
+            other_request = true;
+          if (word(k) != "and" && !mark(k, ",")) continue;
+          const std::size_t v = word(k + 1) == "and" ? k + 2 : k + 1;
+          const std::string_view verb_word = word(v);
+          if (verb_word == "find" || verb_word == "calculate" || verb_word == "determine" ||
+              verb_word == "give" || verb_word == "state" || verb_word == "work" ||
+              verb_word == "compute") {
+            keep_to = k;
+            // Only the asked value again, more exactly: "its exact value", "it
+            // to 3 significant figures". Another quantity asked ("and find the
+            // speed") is a second request.
+            static constexpr std::array<std::string_view, 19> same = {
+                "its", "it", "the", "exact", "precise", "accurate", "actual", "value", "more",
+                "precisely", "accurately", "exactly", "to", "significant", "figures", "sig", "figs",
+                "out", "answer"};
+            for (std::size_t j = v + 1; j < end; ++j)
+              if (!number(j) && !mark(j, ".") && !in_table(same, word(j))) other_request = true;
+            break;
+          }
+        }
+        if (other_request) {
+          out.push_back(tokens[i]);
+          continue;
+        }
+        Token what = tokens[i];
+        what.kind = TokenKind::word;
+        what.text = what.folded = "what";
+        Token is = tokens[verb];
+        out.push_back(what);
+        out.push_back(is);
+        for (std::size_t k = i + 2; k < verb; ++k) out.push_back(tokens[k]);
+        for (std::size_t k = after; k < keep_to; ++k) out.push_back(tokens[k]);
+        Token question = tokens[i];
+        question.kind = TokenKind::mark;
+        question.text = question.folded = "?";
+        out.push_back(question);
+        i = end;  // the sentence's end mark is replaced by the question mark
+        continue;
+      }
     }
     // The marks a part carries: "[2 marks]", "(3 marks)".
     if (marks_group(tokens[i])) continue;

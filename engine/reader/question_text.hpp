@@ -55,6 +55,11 @@ void phrasal_requests(std::vector<index::Token>& tokens);
 // money ("$30", "45 euros", "cost 4 pounds") and a year ("in 2019").
 void drop_asides(std::vector<index::Token>& tokens);
 
+// The question with each item of a bulleted list ("- area 1.5 m^2" on its
+// own line) closed by a ";" when it does not end with a mark: a line break
+// ends the item as a mark would, and the reader sees no line breaks.
+std::string close_list_items(std::string_view question);
+
 // The tokens with numbers written with thousands separators joined
 // ("42,000" -> 42000), small counts spelled out before a unit name read as
 // numbers ("two hours", "a quarter of an hour"), a sheet's "Required:" read

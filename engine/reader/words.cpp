@@ -182,11 +182,16 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
   for (; i < stop_limit; ++i) {
     const Token& t = tokens[i];
     // "its maximum (Carnot) efficiency": a bracket of one to three words
-    // inside a quantity's name is an aside; the name reads without it.
+    // inside a quantity's name is an aside; the name reads without it. Not
+    // a word that says which value is meant ("the (initial) speed", "the
+    // (net) force"): without it the name would ask another.
+    constexpr std::array<std::string_view, 15> deciding = {
+        "initial", "final", "original", "new",   "starting",      "peak", "rms",   "average",
+        "mean",    "net",   "resultant", "total", "instantaneous", "not",  "change"};
     if (t.kind == TokenKind::mark && t.text == "(") {
       std::size_t close = i + 1;
       while (close < stop_limit && close <= i + 4 && is_word(tokens[close]) &&
-             !in_table(PhraseEnd, tokens[close].folded))
+             !in_table(PhraseEnd, tokens[close].folded) && !in_table(deciding, tokens[close].folded))
         ++close;
       if (close > i + 1 && close < stop_limit && tokens[close].kind == TokenKind::mark &&
           tokens[close].text == ")" && close + 1 < stop_limit && is_word(tokens[close + 1]) &&

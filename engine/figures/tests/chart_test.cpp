@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -245,6 +248,90 @@ TEST(Lines, DotsAndMarker) {
   EXPECT_NE(body.find("<circle class=\"vqp-m\" cx=\"480.0\""), std::string::npos);
   EXPECT_NE(body.find("x=\"470.0\" y=\"151.0\" text-anchor=\"end\">abcde</text>"),
             std::string::npos);
+}
+
+// The marked point's label and the plotted line: the label's box (15px bold
+// monospace, about 9 px a character) as the document places it.
+struct LabelBox {
+  double x0, x1, y0, y1;
+};
+LabelBox marker_label_box(const std::string& body) {
+  const std::size_t at = body.find("class=\"vqp-mt\"");
+  EXPECT_NE(at, std::string::npos);
+  if (at == std::string::npos) return {};
+  const auto attr = [&](const char* name) {
+    const std::size_t p = body.find(std::string(name) + "=\"", at);
+    return body.substr(p + std::strlen(name) + 2,
+                       body.find('"', p + std::strlen(name) + 2) - p - std::strlen(name) - 2);
+  };
+  const double x = std::stod(attr("x")), y = std::stod(attr("y"));
+  const std::string anchor = attr("text-anchor");
+  const std::size_t open = body.find('>', at) + 1;
+  const double w = 9.03 * static_cast<double>(body.find('<', open) - open);  // ASCII labels
+  const double x0 = anchor == "start" ? x : anchor == "end" ? x - w : x - w / 2;
+  return {x0, x0 + w, y - 11, y + 3};
+}
+
+// The points of the first plotted path, then whether a segment between two
+// of them runs through the box.
+bool path_crosses(const std::string& body, const LabelBox& b) {
+  const std::size_t at = body.find(" d=\"", body.find("<path class=\"vqp-l"));
+  std::vector<std::pair<double, double>> points;
+  const char* p = body.c_str() + at + 4;
+  while (*p == 'M' || *p == 'L') {
+    char* end = nullptr;
+    const double x = std::strtod(p + 1, &end);
+    const double y = std::strtod(end + 1, &end);
+    points.emplace_back(x, y);
+    p = end + 1;
+  }
+  for (std::size_t i = 1; i < points.size(); ++i)
+    for (int k = 0; k <= 100; ++k) {
+      const double t = k / 100.0;
+      const double x = points[i - 1].first + (points[i].first - points[i - 1].first) * t;
+      const double y = points[i - 1].second + (points[i].second - points[i - 1].second) * t;
+      if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) return true;
+    }
+  return false;
+}
+
+TEST(Lines, MarkerLabelKeepsOffTheLineAndInsideTheFrame) {
+  struct Case {
+    const char* what;
+    std::vector<double> ys;
+    double marker_x;
+    const char* label;
+  };
+  std::vector<double> rising, falling, steep, bowl;
+  for (int i = 0; i <= 40; ++i) {
+    rising.push_back(i);
+    falling.push_back(40 - i);
+    steep.push_back(i * i * i);
+    bowl.push_back((i - 20) * (i - 20));
+  }
+  const Case cases[] = {
+      {"a rising line through the place above and right", rising, 12, "K = 24 at m = 3"},
+      {"a falling line", falling, 25, "F = 6.674e-11 at r = 1"},
+      {"a steep curve", steep, 30, "t = 4.039 at g = 9.807"},
+      {"a bowl", bowl, 20, "Q = 1.256e+05 at m = 500"},
+      {"a label that only just fits on the right", falling, 20, "d = 29.13 at mu = 0.7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LineChart m;
+    m.series = {series_of(c.ys)};
+    m.x_lo = 0;
+    m.x_hi = 40;
+    m.marker = Marker{c.marker_x, c.ys[static_cast<std::size_t>(c.marker_x)]};
+    m.marker_label = c.label;
+    const std::string body = draw_lines(m);
+    const LabelBox box = marker_label_box(body);
+    EXPECT_FALSE(path_crosses(body, box));
+    EXPECT_GE(box.x0, 96.0);
+    EXPECT_LE(box.x1, 500.0);  // clear of the frame's right edge
+    EXPECT_GE(box.y0, 44.0);
+    EXPECT_LE(box.y1, 278.0);
+  }
 }
 
 TEST(Lines, BandsRepeatClassesAfterFour) {

@@ -183,6 +183,45 @@ TEST(Results, Labels) {
   EXPECT_FALSE(value_text_by_name(results, std::nullopt));
 }
 
+// An axis title has room for 34 characters: a description that does not fit
+// keeps its head words with the unit, never just the symbol beside a
+// description ("x (m)" on the vertical axis read as the horizontal one).
+TEST(Results, ShortLabelsForAnAxis) {
+  const std::vector<ResultValue> results = {
+      {"x", "m", "horizontal distance to the landing point", num("1")},
+      {"N", "N", "apparent weight (normal force of the floor)", num("1")},
+      {"F", "N", "gravitational force between the bodies", num("1")},
+      {"Fe", "N", "electric force between the charges", num("1")},
+      {"E", "J", "kinetic energy", num("1")},
+      {"w", "m", "wavelengthofthelightinthefirstmediumandmore", num("1")},
+      {"L", "N", "forces on each of the supports", Json(base::JsonArray{num("1"), num("2")})},
+      {"bare", "m", "", num("1")},
+  };
+  struct Case {
+    const char* name;
+    std::optional<std::uint64_t> entry;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"x", std::nullopt, "Horizontal distance (m)"},
+      {"N", std::nullopt, "Apparent weight (N)"},
+      {"F", std::nullopt, "Gravitational force (N)"},
+      {"Fe", std::nullopt, "Electric force (N)"},
+      {"E", std::nullopt, "Kinetic energy (J)"},  // fits whole
+      {"w", std::nullopt, "Wavelengthofthelightinthefi... (m)"},
+      {"L", 1, "Forces, entry 2 (N)"},
+      {"bare", std::nullopt, "bare (m)"},  // no description to show
+  };
+  for (const Case& c : cases) {
+    const std::string got = short_result_label(results, {c.name, c.entry}, 34);
+    EXPECT_EQ(got, c.want) << c.name;
+    EXPECT_LE(base::count_chars(got), 34u) << c.name;
+  }
+  // A title that fits is the full label.
+  EXPECT_EQ(short_result_label(results, {"E", std::nullopt}, 34),
+            result_label(results, {"E", std::nullopt}));
+}
+
 TEST(Text, LabelHelpers) {
   EXPECT_EQ(strip_unit_suffix("Kinetic energy (J)"), "Kinetic energy");
   EXPECT_EQ(strip_unit_suffix("Force (N) (net)"), "Force (N)");
