@@ -1138,6 +1138,19 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
   }
   const model::Dimension* mass = kind_dimension(st.pack, "mass");
   const model::Dimension* energy = kind_dimension(st.pack, "energy");
+  // "A box of mass 2 kg ... the normal force is 19.6 N": on a level surface
+  // the normal force is the weight m g, which a stated force already gives,
+  // to a formula that takes the normal force and no mass.
+  const model::Dimension* force = kind_dimension(st.pack, "force");
+  if (mass != nullptr && force != nullptr && q.dims == *mass && !st.tags.contains("inclined") &&
+      std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                  [](const model::SymbolSpec& s) { return s.kind == "force" && s.role == "normal"; }) &&
+      std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& other) {
+        const std::optional<double> f = other.dims == *force ? stated_si(other) : std::nullopt;
+        const double weight = *si * 9.80665;
+        return f && std::fabs(*f - weight) <= 0.02 * weight;
+      }))
+    return true;
   if (mass == nullptr || energy == nullptr || q.dims != *mass || !st.tags.contains("phase_change") ||
       !has_dimension(st.pack, formula, *energy))
     return false;
@@ -1611,6 +1624,54 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         other_coil_voltage(st, formula, *target, q))
       continue;
     rows.push_back(r);
+  }
+
+  // "A 10 kg crate slides across a floor with a coefficient of kinetic
+  // friction of 0.3": a body on a level floor, pressed by no other force
+  // stated, has the normal force of its weight m g (on Earth), for a formula
+  // that takes the normal force and no mass.
+  if (mass != nullptr && !has_dimension(st.pack, formula, *mass) && !st.tags.contains("inclined") &&
+      !st.tags.contains("non_earth") && !st.tags.contains("oblique_force")) {
+    const model::SymbolSpec* normal = nullptr;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == "force" && s->role == "normal" && !written.contains(s->name)) normal = s;
+    constexpr std::array<std::string_view, 9> level = {
+        "floor", "table", "ground", "level", "horizontal", "road", "pavement", "tabletop", "bench"};
+    constexpr std::array<std::string_view, 7> lifted = {"lift", "elevator", "wall", "ceiling",
+                                                        "pressed", "presses", "pressing"};
+    const bool on_level = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      return in_table(level, w);
+    });
+    // Another world ("the Moon's surface") has another g.
+    constexpr std::array<std::string_view, 8> worlds = {"moon", "mars", "jupiter", "venus",
+                                                        "mercury", "planet", "asteroid", "space"};
+    const bool other_support = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      return in_table(lifted, w) || std::any_of(worlds.begin(), worlds.end(), [&](std::string_view x) {
+               return w.starts_with(x);
+             });
+    });
+    const model::Dimension* force_dims = kind_dimension(st.pack, "force");
+    const bool force_stated =
+        force_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *force_dims;
+        });
+    std::vector<std::size_t> masses;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (st.stated[rows[k]].dims == *mass) masses.push_back(k);
+    bool gravity_stated = false;
+    for (std::size_t r = 0; r < st.stated.size(); ++r)
+      if (st.gravity[r]) gravity_stated = true;
+    if (normal != nullptr && on_level && !other_support && !force_stated && !gravity_stated &&
+        masses.size() == 1) {
+      if (const std::optional<double> m = stated_si(st.stated[rows[masses[0]]]); m && *m > 0.0) {
+        // To 12 digits: m g as the student would write it (98.0665 N).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *m * 9.80665);
+        const double weight = std::strtod(digits, nullptr);
+        written[normal->name] = number_with_unit(model::repr_float(weight), "N");
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(masses[0]));
+      }
+    }
   }
 
   // "removes 300 J of heat ... using 100 J of work": a value written as an
@@ -2205,6 +2266,33 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // rest" and a starting speed of 20 m/s): the question contradicts itself
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
+  const auto si_of = [](const std::string& value) -> std::optional<double> {
+    const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
+    if (!split) return std::nullopt;
+    const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+    if (!unit) return std::nullopt;
+    return split->first * unit->factor + unit->offset;
+  };
+  // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
+  // s": a speed reached is a later one, never the starting or the average
+  // speed. The wording's value keeps the input ("from rest"), or none does.
+  // So is a length a body is stretched or compressed to: it is no extension.
+  for (const model::SymbolSpec* s : inputs) {
+    const bool speed = s->kind == "speed" && (s->role == "initial" || s->role == "average");
+    const bool extension = s->kind == "length" && s->role == "extension";
+    if ((!speed && !extension) || written.contains(s->name)) continue;
+    const auto it = placed->find(s->name);
+    if (it == placed->end() ||
+        std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return (speed ? q.reached : q.to) && q.text == it->second;
+        }))
+      continue;
+    doubts.push_back("a state reached is not the " + s->desc);
+    if (const auto by = implied_values.find(s->name); by != implied_values.end())
+      it->second = by->second;
+    else
+      placed->erase(it);
+  }
   implied_over_written.insert(implied_values.begin(), implied_values.end());
   // "at constant volume", "a sealed can": the wording holds a quantity the
   // same in both states, which it gives as one stand-in value for each.
@@ -2230,14 +2318,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
-    const auto si = [](const std::string& value) -> std::optional<double> {
-      const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
-      if (!split) return std::nullopt;
-      const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
-      if (!unit) return std::nullopt;
-      return split->first * unit->factor + unit->offset;
-    };
-    const auto a = si(it->second), b = si(text);
+    const auto a = si_of(it->second), b = si_of(text);
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
@@ -2452,8 +2533,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.emplace_back("the change in length is not smaller than the length");
     }
   }
+  // The stated start speed, acceleration and time, in SI, where placed.
+  std::optional<double> start_speed, acceleration, elapsed;
+  for (const auto& [name, text] : values) {
+    const model::SymbolSpec* in = nullptr;
+    for (const model::SymbolSpec* sp : inputs)
+      if (sp->name == name) in = sp;
+    if (in == nullptr) continue;
+    std::optional<double> si;
+    for (const StatedQuantity& q : st.stated)
+      if (q.text == text) si = stated_si(q);
+    if (!si) continue;
+    if (in->kind == "speed" && in->role == "initial") start_speed = si;
+    if (in->kind == "acceleration" && in->role == "plain") acceleration = si;
+    if (in->kind == "time") elapsed = si;
+  }
+  // "moving at 8 m/s decelerates at 2 m/s^2 for 3 s": still moving forward
+  // at the end (8 - 2*3 > 0), so the distance is the displacement.
+  const bool keeps_going = !negative_written && start_speed && acceleration && elapsed &&
+                           *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed >= 0.0;
   // "How far" read as a displacement: the two differ once the motion turns back.
-  if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
+  if ((negative_written || (negative_stated && !stops && !keeps_going)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
     doubts.emplace_back("the question asks for a distance, but a stated value is negative");
   // A deceleration read with its sign: only where the acceleration is one
@@ -2480,24 +2580,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
-  if (reads_sign) {
-    std::optional<double> u, a, t;
-    for (const auto& [name, text] : values) {
-      const model::SymbolSpec* in = nullptr;
-      for (const model::SymbolSpec* sp : inputs)
-        if (sp->name == name) in = sp;
-      if (in == nullptr) continue;
-      std::optional<double> si;
-      for (const StatedQuantity& q : st.stated)
-        if (q.text == text) si = stated_si(q);
-      if (!si) continue;
-      if (in->kind == "speed" && in->role == "initial") u = si;
-      if (in->kind == "acceleration" && in->role == "plain") a = si;
-      if (in->kind == "time") t = si;
-    }
-    if (u && a && t && *a < 0.0 && *u >= 0.0 && *u + *a * *t < 0.0)
-      doubts.emplace_back(StopsDoubt);
-  }
+  if (reads_sign && start_speed && acceleration && elapsed && *acceleration < 0.0 &&
+      *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed < 0.0)
+    doubts.emplace_back(StopsDoubt);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes)
     if (!reads_sign ||
@@ -2530,7 +2615,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
   }
-  if (size_given_out) reading.size_of_signed = true;
+  // "cools from 90 degC to 40 degC ... How much heat does it give out?": the
+  // change worked out with its sign gives a negative heat taken in, whose
+  // size is what is given out (a positive one is declined as taken in).
+  if (size_given_out || reading.given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -3027,6 +3115,31 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
+  // "reaches 27 m/s", "reaches a top speed of 27 m/s", "accelerates to 27
+  // m/s", "is moving at 12 m/s after 4 s": the state the body comes to.
+  // Only words that name the speed may stand between the verb and the value
+  // ("reaches the bend at 20 m/s" names where it is, not what it reaches).
+  for (StatedQuantity& q : stated) {
+    q.reached = q.to || q.later || q.next_word == "after" || q.next_word == "later";
+    constexpr std::array<std::string_view, 8> reaching = {
+        "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
+    constexpr std::array<std::string_view, 16> naming = {
+        "a", "an", "its", "the", "her", "his", "their", "of", "speed", "velocity", "top",
+        "maximum", "final", "take-off", "takeoff", "terminal"};
+    for (std::size_t k = q.at; k > 0 && !q.reached;) {
+      const Token& t = tokens[--k];
+      if (t.kind != TokenKind::word) break;
+      if (in_table(reaching, t.folded)) q.reached = true;
+      else if (!in_table(naming, t.folded)) break;
+    }
+    // "is travelling at 60 m/s 20 s later"
+    for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 5 && !q.reached; ++k) {
+      const Token& t = tokens[k];
+      if (t.kind == TokenKind::mark && t.text != "/" && t.text != "^") break;
+      if (t.kind == TokenKind::word && (t.folded == "and" || t.folded == "then")) break;
+      if (t.kind == TokenKind::word && t.folded == "later") q.reached = true;
+    }
+  }
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
   // listing reads the word that closes it.
   const auto closes_listing = [&](std::size_t k) {
@@ -3203,8 +3316,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     if (two_directions && unsigned_acceleration && !directions_read)
       notes.emplace_back("the directions named are not read with the acceleration");
+    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const std::string& p) {
+      return phrase_matches_prefix(words, p);
+    });
+    result.hints.slowing_unsigned =
+        (slows || sign_worded) && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *acceleration_dims && !q.negated && q.number > 0.0;
+        });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  for (const ImpliedValue& v : terms.implied)
+    if (phrase_matches(words, v.phrase)) result.hints.implied.push_back(v);
+  for (const StatedQuantity& q : stated) {
+    if (q.negated) result.hints.negated_at.push_back(q.at);
+    if (q.reached) result.hints.reached_at.push_back(q.at);
+  }
   // "Ten cars pass each minute", "12 buses leave per hour": a count of
   // events in each minute is a rate. Its minute is no time any stated amount
   // takes, and its count is no coefficient; the reader reads neither. (One
