@@ -96,6 +96,12 @@ TEST(AskAngleReference, AnAngleFromTheNormalIsNotTheAngleToTheLeverFieldOrMotion
       "does it do?",
       "A lawnmower is pushed 20 m with a force of 60 N along its handle, which makes 40° with the "
       "normal to the lawn. How much work is done?",
+      "A force of 40 N pushes on a door 0.8 m from its hinges at 30° to the door's normal. What "
+      "torque does it produce?",
+      "A 0.4 m wire carrying 5 A makes an angle of 60° with the field's normal. The field is "
+      "0.2 T. What force acts on it?",
+      "A force of 40 N acts 0.8 m from a pivot, 30° off normal. What is the torque?",
+      "A box is dragged 8 m with 40 N at 20° from the floor's normal. How much work is done?",
   });
   // Refraction and flux measure their angles from the normal.
   expect_answered({
@@ -105,6 +111,9 @@ TEST(AskAngleReference, AnAngleFromTheNormalIsNotTheAngleToTheLeverFieldOrMotion
       {"Light meets a glass-air surface at 45° from the normal. Glass has refractive index 1.4. "
        "What is the angle of refraction in air?",
        "snell_law", std::asin(1.4 * std::sin(deg(45.0)))},
+      {"A ray of light enters glass of refractive index 1.5 from air at 40° to the surface's "
+       "normal. What is the angle of refraction?",
+       "snell_law", std::asin(std::sin(deg(40.0)) / 1.5)},
       {"A flat coil of area 0.1 m^2 makes 30° with the normal to a 0.4 T field. What flux passes "
        "through it?",
        "magnetic_flux", 0.04 * std::cos(deg(30.0))},

@@ -41,6 +41,12 @@ TEST(AskBodySize, FieldNearAWireTakesTheDistanceNotTheLength) {
       "A wire 10 cm long carries 6 A. What is the magnetic field 20 cm from the wire?",
       // Only the length is stated: it is no distance from the wire.
       "A wire 3 m long carries 6 A. What is the magnetic field near it?",
+      // A point off the end of the wire is not beside it: the long wire's field
+      // does not hold there.
+      "A 2 m long wire carries 5 A. What is the magnetic field 10 cm from its end?",
+      "A wire 3 m long carries 6 A. What is the field 2 cm beyond the end of the wire?",
+      "What is the magnetic field 10 cm from the end of a long wire carrying 5 A?",
+      "A long straight wire carries 5 A. What is the field 10 cm past its end?",
       // Two wires: which one the distance is from is not told.
       "A 2 m wire and a 3 m wire each carry 5 A. What is the magnetic field 10 cm from them?",
   });

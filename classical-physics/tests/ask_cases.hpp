@@ -56,4 +56,34 @@ inline void expect_declined(const std::vector<std::string_view>& questions) {
   }
 }
 
+// The inputs an outcome fills, as "name=value" in the order written, joined
+// by "; " (a number as JSON writes it).
+inline std::string inputs_of(const base::Json& o) {
+  std::string out;
+  const base::Json* inputs = o.find("inputs");
+  if (inputs == nullptr || !inputs->is_object()) return out;
+  for (const auto& [name, value] : inputs->as_object()) {
+    if (!out.empty()) out += "; ";
+    out += name + "=" + (value.is_string() ? value.as_string() : base::write_json(value));
+  }
+  return out;
+}
+
+// A question read only in part: its form opens for the capability with
+// exactly these inputs filled (none of them wrong), and nothing is answered.
+struct FormCase {
+  std::string_view question;
+  std::string_view capability;
+  std::string_view inputs;  // inputs_of the outcome
+};
+
+inline void expect_needs(const std::vector<FormCase>& cases) {
+  for (const FormCase& c : cases) {
+    const base::Json o = ask_model(c.question);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << c.question << " = " << value_of(o);
+    EXPECT_EQ(text(o, "capability"), c.capability) << c.question;
+    EXPECT_EQ(inputs_of(o), c.inputs) << c.question;
+  }
+}
+
 }  // namespace torven::reader::ask_cases

@@ -78,6 +78,7 @@ TEST(AskDiameter, AWidthNamedOrEdgeToEdgeIsTheDiameter) {
       "A uniform disc with a width of 1.2 m and a mass of 40 kg spins about its axis. What is its "
       "moment of inertia?",
       "A thin hoop of mass 2 kg measures 50 cm from rim to rim. What is its moment of inertia?",
+      "A solid disc 40 cm in width has a mass of 3 kg. What is its moment of inertia?",
       "A wheel of width 60 cm spins at 10 rad/s. What is the speed of a point on its rim?",
       "A charged sphere of width 20 cm carries 5 nC. What is the electric potential at its "
       "surface?",

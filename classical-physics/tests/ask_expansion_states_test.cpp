@@ -29,6 +29,10 @@ TEST(AskExpansionStates, LaterTemperatureInTheRequest) {
       {"An aluminium rod is 2 m long at 20 °C. How much longer is it when heated to 120 °C? "
        "α = 2.3e-5 /K.",
        "linear_thermal_expansion", 2 * 2.3e-5 * 100},
+      // it cools: the size of the negative change is asked
+      {"A brass rod is 1.5 m long at 25 °C. By how much does it shrink on a -15 °C night? "
+       "α = 1.9e-5 /K.",
+       "linear_thermal_expansion", 1.5 * 1.9e-5 * 40},
   };
   expect_answered(cases, 1e-6);
   expect_declined({
@@ -38,8 +42,8 @@ TEST(AskExpansionStates, LaterTemperatureInTheRequest) {
       // no second temperature
       "A steel rail is 25 m long at 10 °C. By how much does it lengthen on a hot day? "
       "α = 1.2e-5 /K",
-      // it cools: the size of a negative change is asked
-      "A brass rod is 1.5 m long at 25 °C. By how much does it shrink on a -15 °C night? "
+      // it warms: it does not shrink
+      "A brass rod is 1.5 m long at -15 °C. By how much does it shrink on a 25 °C day? "
       "α = 1.9e-5 /K.",
   });
 }

@@ -175,6 +175,7 @@ TEST(AskLensSign, HeightsAreNoDistancesOfTheMagnification) {
       "The object is 3 cm high and its image is 9 cm high. Find the magnification.",
       "A pin 1.5 cm tall forms an image 4.5 cm tall on a screen. What is the magnification?",
       "A 10 cm high object gives a 2.5 cm high image. Find the magnification.",
+      "A 4 cm object gives a 12 cm image. What is the magnification?",
   });
   expect_answered({
       {"A candle 4 cm tall stands 20 cm from a concave mirror, and its image forms 60 cm from "

@@ -33,6 +33,12 @@ TEST(AskPairOfBodies, AGapBetweenSurfacesIsNoCentreDistance) {
       "between them?",
       "Two small spheres carrying 4 nC each are 5 cm apart surface-to-surface. What is the "
       "electrostatic force?",
+      "Two 500 kg boulders lie 3 m apart at their nearest points. What is the gravitational force "
+      "between them?",
+      "The distance between the edges of two 100 kg spheres is 1 m. What is the gravitational "
+      "force between them?",
+      "Two 4 kg spheres are separated by a gap of 10 cm. What is the gravitational force between "
+      "them?",
   });
   expect_answered({
       {"Two 1000 kg spheres are 2 m apart, centre to centre. What is the gravitational force "
@@ -57,6 +63,10 @@ TEST(AskPairOfBodies, ChargesThatAttractAreNotTwoSizes) {
       "Two oppositely charged spheres carry 3 µC and 5 µC and are 20 cm apart. What is the "
       "electric force between them?",
       "Two unlike charges of 3 µC and 5 µC are 20 cm apart. What is the force between them?",
+      "Two charges of 3 µC and 5 µC pull on each other from 20 cm apart. What is the force "
+      "between them?",
+      "Two point charges of 3 µC and 5 µC have opposite polarity and are 20 cm apart. What is the "
+      "force?",
       "Two point charges of sizes 6 µC and 2 µC are 30 cm apart and have opposite signs. What is "
       "the electric force on each?",
       // the pair's potential energy is negative as well

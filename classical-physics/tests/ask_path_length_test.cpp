@@ -37,6 +37,11 @@ TEST(AskPathLength, ALengthAlongARoadTrackOrHillIsNoHeight) {
       "A 90 kg man jogs 400 m up a hill. How much gravitational potential energy does he gain?",
       "A 50 kg girl runs up a hill 300 m long. What is her gain in potential energy?",
       "A toy car runs from rest 3 m down a track. How fast is it going at the bottom?",
+      "A lorry of mass 10000 kg climbs a road 2 km long. What is its gain in potential energy?",
+      "A 70 kg walker covers 5 km up a hill. How much potential energy does she gain?",
+      "A 1200 kg car drives 800 m uphill. What is its gain in gravitational potential energy?",
+      "A 60 kg hiker climbs 3 km up a mountain path. How much gravitational potential energy does "
+      "she gain?",
   });
 }
 
@@ -56,6 +61,10 @@ TEST(AskPathLength, AHeightDroppedLiftedOrClimbedStillReads) {
        "gravitational_potential_energy", 70.0 * g0 * 4.0},
       {"A lift carries a 70 kg man 30 m up. How much potential energy does he gain?",
        "gravitational_potential_energy", 70.0 * g0 * 30.0},
+      // a climb up a hill gives the height gained
+      {"A 70 kg climber hikes 450 m up a hill. How much gravitational potential energy does she "
+       "gain?",
+       "gravitational_potential_energy", 70.0 * g0 * 450.0},
       {"A 65 kg climber climbs a cliff 30 m high. How much gravitational potential energy does "
        "she gain?",
        "gravitational_potential_energy", 65.0 * g0 * 30.0},

@@ -549,6 +549,13 @@ TEST(AskSetting, ValuesListedApartFromTheirNames) {
       {"An engine works between hot and cold reservoirs of 500 K and 300 K. What is its maximum "
        "efficiency?",
        "carnot_efficiency", 0.4},
+      // three names and three values
+      {"The mass, specific heat capacity and temperature rise of a block are 2 kg, 900 J/kg K "
+       "and 10 K respectively. How much heat is needed?",
+       "heat_temperature_change", 18000.0},
+      {"The final velocity, initial velocity and time are 20 m/s, 10 m/s, and 5 s respectively. "
+       "What is the acceleration?",
+       "constant_acceleration_velocity", 2.0},
   }, 1e-6);
   expect_declined({
       // Named the other way round, the output exceeds the input.
@@ -562,6 +569,9 @@ TEST(AskSetting, ValuesListedApartFromTheirNames) {
       "Atwood machine?",
       "The hot and cold reservoir temperatures of an engine are 300 K and 500 K. What is its "
       "maximum efficiency?",
+      // a value no input of the formula takes
+      "The mass, speed and height of a ball are 2 kg, 3 m/s and 5 m respectively. What is its "
+      "kinetic energy?",
       // values of one kind with no names to tell them apart
       "The powers of a motor are 500 W and 400 W. What is its efficiency?",
       "A motor has powers of 500 W and 400 W. What is its efficiency?",

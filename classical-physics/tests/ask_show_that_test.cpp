@@ -37,6 +37,11 @@ TEST(AskShowThat, RoughValueOfTheAskedQuantity) {
       // two rough values: two quantities asked
       "A 2 kg mass moves at 3 m/s. Show that the kinetic energy is about 9 J and its momentum "
       "about 6 kg m/s.",
+      // a second quantity asked after the rough value: a two-step question
+      "A stone is dropped from 10 m. Show that the time to fall is about 1.4 s and hence find "
+      "its speed.",
+      "A stone is dropped from 10 m. Show that the time to fall is about 1.4 s and find the "
+      "speed at the bottom.",
       // the rough value is of a quantity whose data is missing
       "A car moves at 25 m/s. Show that its kinetic energy is about 400 kJ.",
   });

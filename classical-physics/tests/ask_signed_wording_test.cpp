@@ -364,6 +364,8 @@ TEST(AskSignedWording, WhatACoolingBodyGivesOut) {
        "heat_temperature_change", 63000.0},
       {"0.5 kg of water cools by 30 K. How much heat is emitted? c = 4200 J/kg K.",
        "heat_temperature_change", 63000.0},
+      {"0.5 kg of oil cools by 30 K. How much heat does the oil give off? c = 2000 J/kg K.",
+       "heat_temperature_change", 30000.0},
   }, 1e-6);
   expect_declined({
       // heated: it takes heat in, gives none out

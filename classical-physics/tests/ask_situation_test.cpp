@@ -137,7 +137,8 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
 // A change over time counts from the first state to the second: a body that
 // cools has a negative temperature change, so it shrinks and gives heat out.
 // Where the question asks for what is given out or lost, a negative result is
-// that size counted the other way, and is not shown as it is.
+// that size counted the other way: the size is shown, never the signed value,
+// and a body that warms gives out nothing.
 TEST(AskSituation, AChangeFromOneStateToAnotherKeepsItsSign) {
   const std::vector<Case> answered = {
       {"A steel rod 2 m long cools from 100 degC to 20 degC. By how much does its length change? "
@@ -149,15 +150,24 @@ TEST(AskSituation, AChangeFromOneStateToAnotherKeepsItsSign) {
       {"2 kg of water (c = 4186 J/(kg K)) is heated from 20 degC to 80 degC. How much heat does it "
        "absorb?",
        "heat_temperature_change", 502320.0},
+      {"2 kg of water (c = 4186 J/(kg K)) cools from 80 degC to 20 degC. How much heat does it "
+       "lose?",
+       "heat_temperature_change", 502320.0},
+      {"A 300 g copper pot (c = 385 J/(kg K)) cools from 95 degC to 30 degC. How much heat does "
+       "it give off?",
+       "heat_temperature_change", 0.3 * 385 * 65},
+      {"An aluminium bar 1.5 m long (alpha = 2.3e-5 per K) cools from 60 degC to 10 degC. By how "
+       "much does it contract?",
+       "linear_thermal_expansion", 1.5 * 2.3e-5 * 50},
   };
-  expect_answered(answered);
+  expect_answered(answered, 1e-6);
   expect_declined({
-      "2 kg of water (c = 4186 J/(kg K)) cools from 80 degC to 20 degC. How much heat does it "
-      "lose?",
-      "A 300 g copper pot (c = 385 J/(kg K)) cools from 95 degC to 30 degC. How much heat does "
+      "2 kg of water (c = 4186 J/(kg K)) is heated from 20 degC to 80 degC. How much heat does "
+      "it lose?",
+      "A 300 g copper pot (c = 385 J/(kg K)) warms from 30 degC to 95 degC. How much heat does "
       "it give off?",
-      "An aluminium bar 1.5 m long (alpha = 2.3e-5 per K) cools from 60 degC to 10 degC. By how "
-      "much does it contract?",
+      "An aluminium bar 1.5 m long (alpha = 2.3e-5 per K) is heated from 10 degC to 60 degC. By "
+      "how much does it contract?",
   });
 }
 

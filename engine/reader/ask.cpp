@@ -234,7 +234,8 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
                                      const index::QuestionIndex& index,
                                      std::span<const Token> tokens,
                                      const std::vector<index::RankedEntry>& ranked,
-                                     const std::vector<std::string>& notes) {
+                                     const std::vector<std::string>& notes,
+                                     const ValueHints& hints) {
   std::vector<Reading> readings;
   if (ranked.empty()) return readings;
   const float cut_off = ranked[0].score * procedure_cut_off;
@@ -244,7 +245,7 @@ std::vector<Reading> read_procedures(const model::ModelPack& pack,
     const model::Procedure* p =
         model::find_relation(pack.procedures, index.entries[ranked[i].entry].key);
     if (p == nullptr) continue;
-    Reading r = read_as_procedure(pack, index, *p, tokens);
+    Reading r = read_as_procedure(pack, index, *p, tokens, hints);
     // Values stated, none of them this procedure's, and no result of it
     // named: the question only shares some words with it ("the maximum
     // speed of a mass on a spring" is not a motion under constant
@@ -693,12 +694,14 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
+  ValueHints hints;
   if (!pack.relations.empty()) {
     FormulaReadings f = read_formulas(pack, index, read_tokens, ranked);
     readings = std::move(f.readings);
     notes = std::move(f.notes);
+    hints = std::move(f.hints);
   }
-  for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes))
+  for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes, hints))
     readings.push_back(std::move(r));
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);

@@ -14,6 +14,7 @@
 #include "engine/base/json.hpp"
 #include "engine/index/question_index.hpp"
 #include "engine/index/rank.hpp"
+#include "engine/reader/reader_terms.hpp"
 #include "engine/model/pack.hpp"
 #include "engine/reader/reading.hpp"
 #include "engine/reader/words.hpp"
@@ -68,12 +69,14 @@ std::vector<const Reading*> near_best_readings(const model::ModelPack& pack, con
 
 // The procedure readings of the ranked entries: at most the first 12, down
 // to 0.3 times the best score; each scored by rank plus its own score, with
-// the formula reader's notes on wording added to its doubts.
+// the formula reader's notes on wording added to its doubts, and its
+// hints on the values used to place them.
 std::vector<Reading> read_procedures(const model::ModelPack& pack,
                                      const index::QuestionIndex& index,
                                      std::span<const Token> tokens,
                                      const std::vector<index::RankedEntry>& ranked,
-                                     const std::vector<std::string>& notes);
+                                     const std::vector<std::string>& notes,
+                                     const ValueHints& hints = {});
 
 // The first negation word of the question, as a doubt of every reading.
 // With the pack, "ignore gravity" doubts only the readings whose formula

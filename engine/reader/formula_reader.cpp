@@ -163,20 +163,19 @@ constexpr std::array<std::string_view, 7> AuxiliaryVerbs = {"does", "do",    "di
                                                              "would", "could", "can"};
 
 // A value listed after names listed the same way: "The input and output
-// powers of a motor are 500 W and 400 W". The words near such a value are
-// not its own; its name is the one in the same place of the list.
+// powers of a motor are 500 W and 400 W", "The mass, speed and height of a
+// ball are 2 kg, 3 m/s and 5 m". The words near such a value are not its
+// own; its name is the one in the same place of the list.
 struct ListedValue {
-  bool second = false;  // the second of the two values
   // Its name's words (the shared head noun included: "input powers"), then
-  // the words of what both belong to ("motor"); empty when the name could
+  // the words of what all belong to ("motor"); empty when the name could
   // not be cut out of the list, so that nothing names the value.
   std::vector<WeightedWord> words;
 };
 
-// The listed value at tokens[at] (its unit taking `used` tokens after it);
-// none when it is not one of two values listed after two names.
-std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std::size_t at,
-                                              std::size_t used) {
+// The listed value at tokens[at]; none when it is not one of the values
+// listed after as many names.
+std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std::size_t at) {
   const auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
@@ -185,41 +184,63 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   const auto is_copula = [&](std::size_t k) {
     return word(k) == "are" || word(k) == "were" || word(k) == "be" || word(k) == "of";
   };
-  const auto ends_clause = [&](std::size_t k) {
-    return tokens[k].kind == TokenKind::mark &&
-           std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos;
+  const auto is_comma = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::mark && tokens[k].text == ",";
   };
-  // The "and" of the subject before the verb at `verb`, which names two
-  // things.
-  const auto listed_subject = [&](std::size_t verb) -> std::optional<std::size_t> {
-    for (std::size_t k = verb; k-- > 0;) {
-      if (ends_clause(k) || tokens[k].kind == TokenKind::number) return std::nullopt;
-      if (word(k) == "and") return k;
+  const auto is_unit = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded.empty();
+  };
+  const auto is_number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  // The verb: back over the values, their units, commas and "and".
+  std::size_t verb = at;
+  while (verb > 0 && (is_number(verb - 1) || is_unit(verb - 1) || is_comma(verb - 1) ||
+                      word(verb - 1) == "and"))
+    --verb;
+  if (verb == 0 || !is_copula(verb - 1) || !is_number(verb)) return std::nullopt;
+  --verb;
+  // The values after it: "V1, V2 and V3", each with its unit; the last
+  // joined by "and" (", and"), the others by commas.
+  std::vector<std::size_t> values;
+  bool closed = false;
+  for (std::size_t k = verb + 1; is_number(k);) {
+    values.push_back(k);
+    ++k;
+    while (is_unit(k)) ++k;
+    if (closed) break;
+    std::size_t next = k;
+    if (is_comma(next)) ++next;
+    if (word(next) == "and") {
+      closed = true;
+      ++next;
+    } else if (!is_comma(k)) {
+      break;
     }
-    return std::nullopt;
-  };
-  ListedValue listed;
-  std::size_t verb = 0;
-  // The first of the two: after the verb, and "and" and a number after it.
-  if (at > 0 && is_copula(at - 1) && word(at + used + 1) == "and" &&
-      at + used + 2 < tokens.size() && tokens[at + used + 2].kind == TokenKind::number) {
-    verb = at - 1;
-  } else {
-    // The second: after "and", with the first value and the verb before it.
-    if (at < 2 || word(at - 1) != "and") return std::nullopt;
-    std::size_t k = at - 1;
-    while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
-    if (k == 0 || tokens[k - 1].kind != TokenKind::number) return std::nullopt;
-    const std::size_t first = k - 1;
-    if (first == 0 || !is_copula(first - 1)) return std::nullopt;
-    verb = first - 1;
-    listed.second = true;
+    if (!is_number(next)) break;
+    k = next;
   }
-  const std::optional<std::size_t> joint = listed_subject(verb);
-  if (!joint) return std::nullopt;
+  const auto place = std::find(values.begin(), values.end(), at);
+  if (!closed || values.size() < 2 || place == values.end()) return std::nullopt;
+  const std::size_t index = static_cast<std::size_t>(place - values.begin());
 
-  // Words before the first name that are none of it: determiners, and the
-  // verbs and links that lead to a list ("has input and output powers of").
+  // The names before the verb: "A, B and C" in one clause, no number among
+  // them.
+  std::optional<std::size_t> joint;
+  for (std::size_t k = verb; k-- > 0;) {
+    if ((tokens[k].kind == TokenKind::mark &&
+         std::string_view(".?!;:").find(tokens[k].text) != std::string_view::npos) ||
+        is_number(k))
+      return std::nullopt;
+    if (word(k) == "and") {
+      joint = k;
+      break;
+    }
+  }
+  if (!joint) return std::nullopt;
+  ListedValue listed;
+  // Words before a name that are none of it: determiners, and the verbs and
+  // links that lead to a list ("has input and output powers of").
   static constexpr std::array<std::string_view, 22> determiners = {
       "the",  "a",    "an",     "its",  "their", "his",  "her", "this", "that", "these", "those",
       "each", "has",  "have",   "had",  "having", "with", "of",  "for",  "at",   "is",    "and"};
@@ -229,34 +250,51 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
     const std::string& text = tokens[k].text;
     return text.ends_with("'s") || text.ends_with("\u2019s") || text.ends_with("s'");
   };
-  std::vector<std::size_t> left, right, context;
-  // The first name: back from "and" to a determiner or an owner ("A
-  // motor's"), at most three words.
-  for (std::size_t k = *joint; k-- > 0 && left.size() <= 3;) {
-    if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
-        in_table(determiners, tokens[k].folded))
-      break;
-    if (possessive(k)) {
-      context.push_back(k);
-      break;
+  // The names before "and", last first: back to a determiner or an owner
+  // ("A motor's"), each cut at a comma, at most three words each.
+  std::vector<std::vector<std::size_t>> names;
+  std::vector<std::size_t> context;
+  {
+    std::vector<std::size_t> part;
+    bool too_long = false;
+    for (std::size_t k = *joint; k-- > 0;) {
+      if (is_comma(k)) {
+        if (!part.empty()) names.insert(names.begin(), part);
+        part.clear();
+        continue;
+      }
+      if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
+          in_table(determiners, tokens[k].folded))
+        break;
+      if (possessive(k)) {
+        context.push_back(k);
+        break;
+      }
+      part.insert(part.begin(), k);
+      if (part.size() > 3) too_long = true;
     }
-    left.insert(left.begin(), k);
+    if (!part.empty()) names.insert(names.begin(), part);
+    if (too_long) return listed;
   }
-  // The second name: after "and" to the verb or to a linking word; what
-  // follows that word is what both belong to ("of a motor").
+  // The last name: after "and" to the verb or to a linking word; what
+  // follows that word is what all belong to ("of a motor").
+  std::vector<std::size_t> last;
   std::size_t k = *joint + 1;
   while (k < verb && in_table(determiners, word(k))) ++k;
   for (; k < verb && !in_table(links, word(k)); ++k) {
     if (tokens[k].kind != TokenKind::word || tokens[k].folded.empty()) return listed;
-    right.push_back(k);
+    last.push_back(k);
   }
   for (; k < verb; ++k)
     if (tokens[k].kind == TokenKind::word) context.push_back(k);
-  if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3) return listed;
-  std::vector<std::size_t> own = listed.second ? right : left;
-  // "The input and output powers": one word before "and" shares the head
-  // noun that ends the second name.
-  if (!listed.second && left.size() == 1 && right.size() >= 2) own.push_back(right.back());
+  if (last.empty() || last.size() > 3) return listed;
+  names.push_back(last);
+  // Other names than values: the list is not read as one.
+  if (names.size() != values.size()) return values.size() == 2 ? std::optional(listed) : std::nullopt;
+  std::vector<std::size_t> own = names[index];
+  // "The input and output powers": one word before the last name shares the
+  // head noun that ends it.
+  if (index + 1 < names.size() && own.size() == 1 && last.size() >= 2) own.push_back(last.back());
   const auto add = [&](std::size_t t, float weight) {
     for (const std::string& piece : hyphen_parts(without_apostrophes(tokens[t].folded)))
       if (!piece.empty() && !is_stop_form(piece)) listed.words.push_back({piece, weight});
@@ -1017,9 +1055,66 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
     if (&other == &q || other.dims != q.dims) continue;
     const std::optional<double> d = stated_si(other);
     if (size_of_body(other) || !d || !(*d < *size)) return false;
+    // "10 cm from its end", "2 cm beyond the end": no distance from a long
+    // wire's side, where its field is the long wire's.
+    for (const WeightedWord& w : other.words)
+      if (w.word == "end" || w.word == "ends" || w.word == "beyond" || w.word == "past" ||
+          w.word == "along" || w.word == "tip" || w.word == "axis")
+        return false;
     distance = true;
   }
   return distance;
+}
+
+// "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
+// supply. What current flows in the primary coil?": the power is the same on
+// both sides of an ideal transformer, so the current in one coil is the power
+// over that coil's voltage; the other coil's voltage describes the setting.
+// Read only for a current asked of one named coil, with no current stated,
+// two voltages stated and told apart (the primary's as "primary", "mains" or
+// "input", or the one a stepping verb starts from; the secondary's as
+// "secondary" or "output", or the one it steps to), and no loss named.
+bool other_coil_voltage(const CallState& st, const model::Relation& formula, std::size_t target,
+                        const StatedQuantity& q) {
+  const model::Dimension* voltage = kind_dimension(st.pack, "voltage");
+  const model::Dimension* current = kind_dimension(st.pack, "current");
+  if (voltage == nullptr || current == nullptr || q.dims != *voltage) return false;
+  if (formula.symbols[target].kind != "current") return false;
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.role == "primary" || s.role == "secondary") return false;
+  const auto said = [&](std::string_view w) {
+    return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+  };
+  if (!said("transformer")) return false;
+  for (std::string_view w : {"efficiency", "efficient", "loss", "losses", "loses", "lost", "wasted", "waste"})
+    if (said(w)) return false;
+  const bool primary_asked = st.request_words.contains("primary");
+  const bool secondary_asked = st.request_words.contains("secondary");
+  if (primary_asked == secondary_asked) return false;
+  std::vector<const StatedQuantity*> voltages;
+  for (const StatedQuantity& other : st.stated) {
+    if (other.dims == *current) return false;
+    if (other.dims == *voltage) voltages.push_back(&other);
+  }
+  if (voltages.size() != 2) return false;
+  // +1 the primary's, -1 the secondary's, 0 not told.
+  const auto coil = [&](const StatedQuantity& v) {
+    if (v.stepped_to) return -1;
+    int side = 0;
+    for (const WeightedWord& w : v.words) {
+      if (w.weight < 0.8f) continue;
+      if (w.word == "primary" || w.word == "main" || w.word == "mains" || w.word == "input") side = side < 0 ? 2 : 1;
+      if (w.word == "secondary" || w.word == "output") side = side > 0 ? 2 : -1;
+    }
+    return side == 2 ? 0 : side;
+  };
+  int a = coil(*voltages[0]);
+  int b = coil(*voltages[1]);
+  if (a == 0 && b != 0) a = -b;
+  if (b == 0 && a != 0) b = -a;
+  if (a == 0 || a == b) return false;
+  const int own = &q == voltages[0] ? a : b;
+  return primary_asked ? own < 0 : own > 0;
 }
 
 // A stated value that says nothing the formula needs, for a formula that takes
@@ -1043,6 +1138,19 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
   }
   const model::Dimension* mass = kind_dimension(st.pack, "mass");
   const model::Dimension* energy = kind_dimension(st.pack, "energy");
+  // "A box of mass 2 kg ... the normal force is 19.6 N": on a level surface
+  // the normal force is the weight m g, which a stated force already gives,
+  // to a formula that takes the normal force and no mass.
+  const model::Dimension* force = kind_dimension(st.pack, "force");
+  if (mass != nullptr && force != nullptr && q.dims == *mass && !st.tags.contains("inclined") &&
+      std::any_of(formula.symbols.begin(), formula.symbols.end(),
+                  [](const model::SymbolSpec& s) { return s.kind == "force" && s.role == "normal"; }) &&
+      std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& other) {
+        const std::optional<double> f = other.dims == *force ? stated_si(other) : std::nullopt;
+        const double weight = *si * 9.80665;
+        return f && std::fabs(*f - weight) <= 0.02 * weight;
+      }))
+    return true;
   if (mass == nullptr || energy == nullptr || q.dims != *mass || !st.tags.contains("phase_change") ||
       !has_dimension(st.pack, formula, *energy))
     return false;
@@ -1066,6 +1174,14 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
         if (formula.symbols[i].kind == st.asked_label->kind &&
             formula.symbols[i].role == "distance")
+          targets.push_back(i);
+    // "A 75 kg skydiver has reached terminal velocity. How big is the air
+    // resistance on her?": falling at its terminal speed, a body's drag
+    // balances its weight (the tag "terminal_speed" of the model's rules).
+    if (targets.empty() && st.asked_label->kind == "force" && st.asked_label->role == "resistive" &&
+        st.tags.contains("terminal_speed"))
+      for (std::size_t i = 0; i < formula.symbols.size(); ++i)
+        if (formula.symbols[i].kind == "force" && formula.symbols[i].role == "weight")
           targets.push_back(i);
     if (targets.empty() && st.asks_deformation && st.asked_label->role == "distance")
       for (std::size_t i = 0; i < formula.symbols.size(); ++i)
@@ -1504,9 +1620,58 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
-    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q))
+    if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
+        other_coil_voltage(st, formula, *target, q))
       continue;
     rows.push_back(r);
+  }
+
+  // "A 10 kg crate slides across a floor with a coefficient of kinetic
+  // friction of 0.3": a body on a level floor, pressed by no other force
+  // stated, has the normal force of its weight m g (on Earth), for a formula
+  // that takes the normal force and no mass.
+  if (mass != nullptr && !has_dimension(st.pack, formula, *mass) && !st.tags.contains("inclined") &&
+      !st.tags.contains("non_earth") && !st.tags.contains("oblique_force")) {
+    const model::SymbolSpec* normal = nullptr;
+    for (const model::SymbolSpec* s : inputs)
+      if (s->kind == "force" && s->role == "normal" && !written.contains(s->name)) normal = s;
+    constexpr std::array<std::string_view, 9> level = {
+        "floor", "table", "ground", "level", "horizontal", "road", "pavement", "tabletop", "bench"};
+    constexpr std::array<std::string_view, 7> lifted = {"lift", "elevator", "wall", "ceiling",
+                                                        "pressed", "presses", "pressing"};
+    const bool on_level = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      return in_table(level, w);
+    });
+    // Another world ("the Moon's surface") has another g.
+    constexpr std::array<std::string_view, 8> worlds = {"moon", "mars", "jupiter", "venus",
+                                                        "mercury", "planet", "asteroid", "space"};
+    const bool other_support = std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+      return in_table(lifted, w) || std::any_of(worlds.begin(), worlds.end(), [&](std::string_view x) {
+               return w.starts_with(x);
+             });
+    });
+    const model::Dimension* force_dims = kind_dimension(st.pack, "force");
+    const bool force_stated =
+        force_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *force_dims;
+        });
+    std::vector<std::size_t> masses;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (st.stated[rows[k]].dims == *mass) masses.push_back(k);
+    bool gravity_stated = false;
+    for (std::size_t r = 0; r < st.stated.size(); ++r)
+      if (st.gravity[r]) gravity_stated = true;
+    if (normal != nullptr && on_level && !other_support && !force_stated && !gravity_stated &&
+        masses.size() == 1) {
+      if (const std::optional<double> m = stated_si(st.stated[rows[masses[0]]]); m && *m > 0.0) {
+        // To 12 digits: m g as the student would write it (98.0665 N).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *m * 9.80665);
+        const double weight = std::strtod(digits, nullptr);
+        written[normal->name] = number_with_unit(model::repr_float(weight), "N");
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(masses[0]));
+      }
+    }
   }
 
   // "removes 300 J of heat ... using 100 J of work": a value written as an
@@ -2101,6 +2266,33 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // rest" and a starting speed of 20 m/s): the question contradicts itself
   // unless the two agree (a stated g of 9.8 m/s^2 for "dropped").
   placed->insert(written.begin(), written.end());
+  const auto si_of = [](const std::string& value) -> std::optional<double> {
+    const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
+    if (!split) return std::nullopt;
+    const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+    if (!unit) return std::nullopt;
+    return split->first * unit->factor + unit->offset;
+  };
+  // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
+  // s": a speed reached is a later one, never the starting or the average
+  // speed. The wording's value keeps the input ("from rest"), or none does.
+  // So is a length a body is stretched or compressed to: it is no extension.
+  for (const model::SymbolSpec* s : inputs) {
+    const bool speed = s->kind == "speed" && (s->role == "initial" || s->role == "average");
+    const bool extension = s->kind == "length" && s->role == "extension";
+    if ((!speed && !extension) || written.contains(s->name)) continue;
+    const auto it = placed->find(s->name);
+    if (it == placed->end() ||
+        std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return (speed ? q.reached : q.to) && q.text == it->second;
+        }))
+      continue;
+    doubts.push_back("a state reached is not the " + s->desc);
+    if (const auto by = implied_values.find(s->name); by != implied_values.end())
+      it->second = by->second;
+    else
+      placed->erase(it);
+  }
   implied_over_written.insert(implied_values.begin(), implied_values.end());
   // "at constant volume", "a sealed can": the wording holds a quantity the
   // same in both states, which it gives as one stand-in value for each.
@@ -2126,14 +2318,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const auto& [name, text] : implied_over_written) {
     const auto it = placed->find(name);
     if (it == placed->end() || it->second == text) continue;
-    const auto si = [](const std::string& value) -> std::optional<double> {
-      const auto split = compute::split_number_unit(compute::InputValue::str(value), "1");
-      if (!split) return std::nullopt;
-      const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
-      if (!unit) return std::nullopt;
-      return split->first * unit->factor + unit->offset;
-    };
-    const auto a = si(it->second), b = si(text);
+    const auto a = si_of(it->second), b = si_of(text);
     if (!a || !b || std::fabs(*a - *b) > 0.02 * std::max(std::fabs(*a), std::fabs(*b)))
       doubts.push_back("a stated value of " + name + " differs from the one the wording implies");
   }
@@ -2348,8 +2533,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.emplace_back("the change in length is not smaller than the length");
     }
   }
+  // The stated start speed, acceleration and time, in SI, where placed.
+  std::optional<double> start_speed, acceleration, elapsed;
+  for (const auto& [name, text] : values) {
+    const model::SymbolSpec* in = nullptr;
+    for (const model::SymbolSpec* sp : inputs)
+      if (sp->name == name) in = sp;
+    if (in == nullptr) continue;
+    std::optional<double> si;
+    for (const StatedQuantity& q : st.stated)
+      if (q.text == text) si = stated_si(q);
+    if (!si) continue;
+    if (in->kind == "speed" && in->role == "initial") start_speed = si;
+    if (in->kind == "acceleration" && in->role == "plain") acceleration = si;
+    if (in->kind == "time") elapsed = si;
+  }
+  // "moving at 8 m/s decelerates at 2 m/s^2 for 3 s": still moving forward
+  // at the end (8 - 2*3 > 0), so the distance is the displacement.
+  const bool keeps_going = !negative_written && start_speed && acceleration && elapsed &&
+                           *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed >= 0.0;
   // "How far" read as a displacement: the two differ once the motion turns back.
-  if ((negative_written || (negative_stated && !stops)) && st.asked_label &&
+  if ((negative_written || (negative_stated && !stops && !keeps_going)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
     doubts.emplace_back("the question asks for a distance, but a stated value is negative");
   // A deceleration read with its sign: only where the acceleration is one
@@ -2376,24 +2580,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
-  if (reads_sign) {
-    std::optional<double> u, a, t;
-    for (const auto& [name, text] : values) {
-      const model::SymbolSpec* in = nullptr;
-      for (const model::SymbolSpec* sp : inputs)
-        if (sp->name == name) in = sp;
-      if (in == nullptr) continue;
-      std::optional<double> si;
-      for (const StatedQuantity& q : st.stated)
-        if (q.text == text) si = stated_si(q);
-      if (!si) continue;
-      if (in->kind == "speed" && in->role == "initial") u = si;
-      if (in->kind == "acceleration" && in->role == "plain") a = si;
-      if (in->kind == "time") t = si;
-    }
-    if (u && a && t && *a < 0.0 && *u >= 0.0 && *u + *a * *t < 0.0)
-      doubts.emplace_back(StopsDoubt);
-  }
+  if (reads_sign && start_speed && acceleration && elapsed && *acceleration < 0.0 &&
+      *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed < 0.0)
+    doubts.emplace_back(StopsDoubt);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes)
     if (!reads_sign ||
@@ -2426,7 +2615,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
   }
-  if (size_given_out) reading.size_of_signed = true;
+  // "cools from 90 degC to 40 degC ... How much heat does it give out?": the
+  // change worked out with its sign gives a negative heat taken in, whose
+  // size is what is given out (a positive one is declined as taken in).
+  if (size_given_out || reading.given_out) reading.size_of_signed = true;
   if (st.asked_label && t.sign == "any" && t.kind == "speed") {
     const WordList& aw = st.asked_label->words;
     const bool speed_asked = std::find(aw.begin(), aw.end(), "speed") != aw.end() ||
@@ -2715,7 +2907,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     // own; the name in its place of the list is. A name that cannot be cut
     // out leaves the value without words: the two are then told apart as
     // values the words do not tell apart are, or not at all.
-    if (std::optional<ListedValue> listed = listed_after_names(tokens, i, used)) {
+    if (std::optional<ListedValue> listed = listed_after_names(tokens, i)) {
       q.words = listed->words;
       q.wide_words = std::move(listed->words);
       q.listed = true;
@@ -2923,6 +3115,31 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   std::vector<std::string> value_notes;
   std::vector<StatedQuantity> stated = stated_quantities(tokens, value_notes);
+  // "reaches 27 m/s", "reaches a top speed of 27 m/s", "accelerates to 27
+  // m/s", "is moving at 12 m/s after 4 s": the state the body comes to.
+  // Only words that name the speed may stand between the verb and the value
+  // ("reaches the bend at 20 m/s" names where it is, not what it reaches).
+  for (StatedQuantity& q : stated) {
+    q.reached = q.to || q.later || q.next_word == "after" || q.next_word == "later";
+    constexpr std::array<std::string_view, 8> reaching = {
+        "reach", "reaches", "reached", "reaching", "attain", "attains", "attained", "attaining"};
+    constexpr std::array<std::string_view, 16> naming = {
+        "a", "an", "its", "the", "her", "his", "their", "of", "speed", "velocity", "top",
+        "maximum", "final", "take-off", "takeoff", "terminal"};
+    for (std::size_t k = q.at; k > 0 && !q.reached;) {
+      const Token& t = tokens[--k];
+      if (t.kind != TokenKind::word) break;
+      if (in_table(reaching, t.folded)) q.reached = true;
+      else if (!in_table(naming, t.folded)) break;
+    }
+    // "is travelling at 60 m/s 20 s later"
+    for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 5 && !q.reached; ++k) {
+      const Token& t = tokens[k];
+      if (t.kind == TokenKind::mark && t.text != "/" && t.text != "^") break;
+      if (t.kind == TokenKind::word && (t.folded == "and" || t.folded == "then")) break;
+      if (t.kind == TokenKind::word && t.folded == "later") q.reached = true;
+    }
+  }
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
   // listing reads the word that closes it.
   const auto closes_listing = [&](std::size_t k) {
@@ -3099,8 +3316,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     if (two_directions && unsigned_acceleration && !directions_read)
       notes.emplace_back("the directions named are not read with the acceleration");
+    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const std::string& p) {
+      return phrase_matches_prefix(words, p);
+    });
+    result.hints.slowing_unsigned =
+        (slows || sign_worded) && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *acceleration_dims && !q.negated && q.number > 0.0;
+        });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  for (const ImpliedValue& v : terms.implied)
+    if (phrase_matches(words, v.phrase)) result.hints.implied.push_back(v);
+  for (const StatedQuantity& q : stated) {
+    if (q.negated) result.hints.negated_at.push_back(q.at);
+    if (q.reached) result.hints.reached_at.push_back(q.at);
+  }
   // "Ten cars pass each minute", "12 buses leave per hour": a count of
   // events in each minute is a rate. Its minute is no time any stated amount
   // takes, and its count is no coefficient; the reader reads neither. (One
@@ -3145,7 +3375,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
   // measured from a surface, where a ray's or a field's angle is taken from
-  // the normal. (A number is no word, so the rules' phrases cannot see this.)
+  // the normal; "at 30° to the door's normal": one measured from a normal.
+  // (A number is no word, so the rules' phrases cannot see this.)
   if (const model::Dimension* angle = kind_dimension(pack, "angle"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *angle) continue;
@@ -3157,14 +3388,21 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       std::size_t k = q.at + 1;
       while (k < tokens.size() && k <= q.at + 3 && !ends_clause(k) &&
              !(tokens[k].kind == TokenKind::word &&
-               (tokens[k].folded == "to" || tokens[k].folded == "from" || tokens[k].folded == "with")))
+               (tokens[k].folded == "to" || tokens[k].folded == "from" || tokens[k].folded == "with" ||
+                tokens[k].folded == "off")))
         ++k;
       if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
       for (std::size_t j = k + 1, seen = 0; j < tokens.size() && seen < 4 && !ends_clause(j); ++j) {
         if (tokens[j].kind != TokenKind::word) continue;
         ++seen;
         const std::string& w = tokens[j].folded;
-        if (w == "normal" || w == "perpendicular") break;
+        if (w == "perpendicular") break;
+        // "at 30° to the door's normal": the complement of the angle to the
+        // door (the model's "angle_from_normal").
+        if (w == "normal") {
+          tags.insert("angle_from_normal");
+          break;
+        }
         if (w == "surface" || w == "plane" || w == "face" || w == "boundary" || w == "interface") {
           tags.insert("angle_to_surface");
           break;
@@ -3245,12 +3483,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (const StatedQuantity& q : stated)
       if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
         tags.erase("unlike_pair");
-  // "rides 2 km up a hill", "runs 40 m down the track", "a hill 2 km long":
-  // a length travelled along a road, a track or a hillside is no height (the
-  // model's "along_path" situation). A body that drops, falls or climbs a
-  // length along it names the height ("drops 40 m along the track"); so does
-  // one that goes up a hill by any verb but a travelling one ("hikes 450 m up a
-  // hill").
+  // "rides 2 km up a hill", "runs 40 m down the track", "drives 800 m uphill",
+  // "a hill 2 km long": a length travelled along a road, a track or a hill is
+  // no height (the model's "along_path" situation). A length a body drops,
+  // falls or rises names the height ("drops 40 m along the track"); so does a
+  // climb or a hike up a hill ("hikes 450 m up a hill": the height gained), but
+  // not one along a road or a path.
   if (const model::Dimension* length = kind_dimension(pack, "length"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *length) continue;
@@ -3259,30 +3497,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "lane", "driveway", "footpath", "pathway", "route", "rails", "railway", "runway"};
       constexpr std::array<std::string_view, 6> hills = {"hill", "hills", "hillside",
                                                          "mountain", "mountainside", "dune"};
-      constexpr std::array<std::string_view, 22> heights = {
-          "drop",    "drops",    "dropped", "dropping", "fall",      "falls",
-          "fell",    "falling",  "climb",   "climbs",   "climbed",   "climbing",
-          "rise",    "rises",    "rose",    "rising",   "descend",   "descends",
-          "descended", "ascend", "ascends", "ascended"};
-      constexpr std::array<std::string_view, 40> travels = {
-          "walk",    "walks",   "walked",   "walking",  "drive",    "drives",  "driven",
-          "drove",   "driving", "ride",     "rides",    "rode",     "ridden",  "riding",
-          "cycle",   "cycles",  "cycled",   "run",      "runs",     "ran",     "slide",
-          "slides",  "slid",    "roll",     "rolls",    "rolled",   "travel",  "travels",
-          "travelled", "traveled", "moves", "moved",    "goes",     "went",    "skis",
-          "skied",   "jogs",    "coasts",   "pushed",   "pulled"};
+      constexpr std::array<std::string_view, 18> vertical = {
+          "drop",  "drops",  "dropped", "dropping", "fall",    "falls",
+          "fell",  "falling", "rise",   "rises",    "rose",    "rising",
+          "descend", "descends", "descended", "ascend", "ascends", "ascended"};
+      constexpr std::array<std::string_view, 8> climbs = {"climb", "climbs", "climbed", "climbing",
+                                                          "hike",  "hikes",  "hiked",   "hiking"};
       const auto word_at = [&](std::size_t k) -> std::string_view {
         return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
                                                                        : std::string_view();
       };
-      // The verb of the length: the nearest of the three words before it.
-      bool height_verb = false, travel_verb = false;
+      // The verb of the length: among the three words before it.
+      bool vertical_verb = false, climb_verb = false;
       for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
         const std::string_view w = word_at(q.at - back);
-        if (in_table(heights, w)) height_verb = true;
-        if (in_table(travels, w)) travel_verb = true;
+        if (in_table(vertical, w)) vertical_verb = true;
+        if (in_table(climbs, w)) climb_verb = true;
       }
-      if (height_verb) continue;
       bool along = false;
       if (q.next_word == "up" || q.next_word == "down" || q.next_word == "along") {
         std::size_t k = q.at + 1;
@@ -3291,10 +3522,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           const std::string_view w = word_at(j);
           if (w.empty()) break;
           ++seen;
-          if (in_table(routes, w) || (travel_verb && in_table(hills, w))) along = true;
+          if (in_table(routes, w) || (!climb_verb && in_table(hills, w))) along = !vertical_verb;
         }
+      } else if (q.next_word == "uphill" || q.next_word == "downhill") {
+        along = !vertical_verb && !climb_verb;
       } else if (q.next_word == "long") {
-        // "up a hill 2 km long", "a 2 km long road"
+        // "up a hill 2 km long", "a 2 km long road": a length, whatever the verb
         const std::string_view before = word_at(q.at - (q.at > 0 ? 1 : 0));
         std::size_t k = q.at + 1;
         while (k < tokens.size() && k <= q.at + 3 && word_at(k) != "long") ++k;
@@ -3309,6 +3542,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* length = kind_dimension(pack, "length"))
     for (const StatedQuantity& q : stated)
       if (q.dims == *length && q.next_word == "across") tags.insert("diameter");
+  // "a 4 cm object gives a 12 cm image": a length written before the body it
+  // sizes is its height, no distance (the model's "size_named" situation).
+  if (const model::Dimension* length = kind_dimension(pack, "length"))
+    for (const StatedQuantity& q : stated)
+      if (q.dims == *length && (q.next_word == "object" || q.next_word == "image"))
+        tags.insert("size_named");
   // "A 2 kg toy car rolls at 3 m/s": a vehicle rolls on wheels whose turning
   // a school question leaves out, so its kinetic energy is that of its
   // motion. A rolling ball, cylinder or wheel keeps its share of rotation.

@@ -11,6 +11,7 @@
 #include "engine/index/question_index.hpp"
 #include "engine/index/rank.hpp"
 #include "engine/model/pack.hpp"
+#include "engine/reader/reader_terms.hpp"
 #include "engine/reader/reading.hpp"
 #include "engine/reader/words.hpp"
 
@@ -35,6 +36,9 @@ struct StatedQuantity {
   std::string unit;        // the unit text, empty when none
   bool from = false;       // written after "from"
   bool to = false;         // written after "to"
+  // A state the body comes to: written after "to" or a verb of reaching
+  // ("reaches a speed of 27 m/s"), so never the state it started in.
+  bool reached = false;
   // "between a winter temperature of -10 degC and a summer one of 35 degC":
   // the first value after "between" in its clause, and a value joined to the
   // value before it by "and" (words only between them).
@@ -85,6 +89,10 @@ struct StatedQuantity {
 struct FormulaReadings {
   std::vector<Reading> readings;  // candidate order, at most one per formula
   std::vector<std::string> notes;
+  // What the procedures' number reading shares with the formulas': the
+  // values the wording implies, and the token positions of the stated
+  // values read with a sign or as a state reached.
+  ValueHints hints;
 };
 
 // At most this many ranked entries are read as formulas.

@@ -60,6 +60,7 @@ struct State {
   const index::QuestionIndex& index;
   const model::Procedure& procedure;
   std::span<const Token> tokens;
+  const ValueHints& hints;
   std::vector<bool> used;
   ValueMap given;
   std::vector<std::pair<std::size_t, base::Json>> lists;
@@ -305,6 +306,38 @@ void read_numbers(State& st) {
       }
     }
   }
+  // As the formulas read them: a speed reached ("reaches 27 m/s") is no
+  // initial one, a value the wording gives an input ("from rest") keeps a
+  // stated value that disagrees with it off that input, and an acceleration
+  // whose sign a slowing wording leaves unread is no acceleration to fill.
+  for (std::size_t c = 0; c < open.size(); ++c) {
+    const model::ProcedureInput& input = *open[c];
+    const auto meaning = index::text_words(input.meaning);
+    const auto names = [&](std::string_view w) {
+      return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+    };
+    for (std::size_t r = 0; r < numbers.size(); ++r) {
+      const StatedNumber& n = numbers[r];
+      const auto& reached = st.hints.reached_at;
+      if (input.kind == "speed" && names("initial") &&
+          std::find(reached.begin(), reached.end(), n.index) != reached.end())
+        matrix[r][c] = 0.0f;
+      if (!n.unit) continue;
+      const auto& negated = st.hints.negated_at;
+      if (input.kind == "acceleration" && st.hints.slowing_unsigned &&
+          std::find(negated.begin(), negated.end(), n.index) == negated.end())
+        matrix[r][c] = 0.0f;
+      const double si = tokens[n.index].number * n.unit->unit.factor + n.unit->unit.offset;
+      for (const ImpliedValue& v : st.hints.implied) {
+        if (v.kind != input.kind || v.role == "plain" || !names(v.role)) continue;
+        const auto unit = model::parse_unit(v.unit.empty() ? "1" : v.unit);
+        if (!unit || !std::isfinite(v.value)) continue;
+        const double implied = v.value * unit->factor + unit->offset;
+        if (std::fabs(si - implied) > 0.02 * std::max(std::fabs(si), std::fabs(implied)))
+          matrix[r][c] = 0.0f;
+      }
+    }
+  }
   Assignment a = assign_values_to_inputs(matrix, 1.5f);
 
   // "two 4 ohm resistors", "two identical 10 ohm resistors": one value of
@@ -372,8 +405,13 @@ void read_numbers(State& st) {
     const StatedNumber& n = numbers[r];
     const model::ProcedureInput& input = *open[c];
     const double value = tokens[n.index].number;
+    // "decelerates at 4 m/s^2": the slowing wording's sign, as the formulas
+    // read it.
+    const auto& negated = st.hints.negated_at;
+    const bool minus = std::find(negated.begin(), negated.end(), n.index) != negated.end() && value > 0.0;
     if (st.dimension(input) != nullptr)
-      return StatedValue::text(tokens[n.index].text + " " + (n.unit ? n.unit->text : ""));
+      return StatedValue::text((minus ? "-" : "") + tokens[n.index].text + " " +
+                               (n.unit ? n.unit->text : ""));
     if (n.percent && base::to_lower(input.meaning).find("percent") == std::string::npos)
       return StatedValue::number(value / 100.0);
     if (input.type == "integer") return StatedValue::integer(truncate_saturating(value));
@@ -512,8 +550,10 @@ std::size_t list_depth(const base::Json& value) {
 }
 
 Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionIndex& index,
-                          const model::Procedure& procedure, std::span<const Token> tokens) {
-  State st{pack, index, procedure, tokens, std::vector<bool>(tokens.size(), false), {}, {}, {}, 0};
+                          const model::Procedure& procedure, std::span<const Token> tokens,
+                          const ValueHints& hints) {
+  State st{pack,  index, procedure, tokens, hints, std::vector<bool>(tokens.size(), false),
+           {},    {},    {},        0};
   read_written_values(st);
   read_lists(st);
   read_numbers(st);

@@ -845,15 +845,32 @@ void drop_asides(std::vector<Token>& tokens) {
         std::size_t end = after;
         while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
         std::size_t keep_to = end;
+        bool other_request = false;
         for (std::size_t k = after; k < end; ++k) {
+          if (word(k) == "hence" || word(k) == "then" || word(k) == "what" || word(k) == "how")
+            other_request = true;
           if (word(k) != "and" && !mark(k, ",")) continue;
-          const std::string_view verb_word = word(k + 1) == "and" ? word(k + 2) : word(k + 1);
+          const std::size_t v = word(k + 1) == "and" ? k + 2 : k + 1;
+          const std::string_view verb_word = word(v);
           if (verb_word == "find" || verb_word == "calculate" || verb_word == "determine" ||
               verb_word == "give" || verb_word == "state" || verb_word == "work" ||
               verb_word == "compute") {
             keep_to = k;
+            // Only the asked value again, more exactly: "its exact value", "it
+            // to 3 significant figures". Another quantity asked ("and find the
+            // speed") is a second request.
+            static constexpr std::array<std::string_view, 19> same = {
+                "its", "it", "the", "exact", "precise", "accurate", "actual", "value", "more",
+                "precisely", "accurately", "exactly", "to", "significant", "figures", "sig", "figs",
+                "out", "answer"};
+            for (std::size_t j = v + 1; j < end; ++j)
+              if (!number(j) && !mark(j, ".") && !in_table(same, word(j))) other_request = true;
             break;
           }
+        }
+        if (other_request) {
+          out.push_back(tokens[i]);
+          continue;
         }
         Token what = tokens[i];
         what.kind = TokenKind::word;

@@ -4,6 +4,7 @@
 // that make a stated value's state unclear, phrases that imply a value, and
 // phrases that give a value its sign by convention.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,17 @@ struct ImpliedValue {
   std::string role;  // "plain" when absent
   std::string unit;
   double value;  // NaN when absent or not a number
+};
+
+// What the formula reader learned of a question's values that a reader of
+// procedures places by the same rules.
+struct ValueHints {
+  std::vector<ImpliedValue> implied;    // those whose phrase the question holds
+  std::vector<std::size_t> negated_at;  // numbers a slowing wording gave their sign
+  std::vector<std::size_t> reached_at;  // numbers of a state reached ("reaches 27 m/s")
+  // A slowing wording with a stated acceleration it did not sign
+  // ("decelerates from 30 m/s at 3 m/s^2"): no such value is placed.
+  bool slowing_unsigned = false;
 };
 
 // A wording that gives a quantity its negative sign by convention ("a

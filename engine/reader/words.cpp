@@ -132,8 +132,20 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
       if (ends_sentence(tokens[k])) return false;
     return i > start + 1 && is_word(tokens[i - 1]);
   };
+  // "How much heat does the water give out?": a verb after an auxiliary
+  // and the subject it asks about is that question's verb.
+  const auto after_subject = [&](std::size_t i) {
+    if (!found) return false;
+    for (std::size_t k = i, seen = 0; k-- > start && seen < 4; ++seen) {
+      if (!is_word(tokens[k])) return false;
+      const std::string& w = tokens[k].folded;
+      if (w == "does" || w == "do" || w == "did" || in_table(modals, w)) return k + 1 < i;
+    }
+    return false;
+  };
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) && !closes_question(i) &&
+        !after_subject(i) &&
         // "What force acts on it? Give the magnitude.": a request that only
         // asks for the size of what an earlier one asked is no new request.
         !(found && asks_only_size(tokens, i)) &&

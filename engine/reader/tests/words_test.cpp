@@ -63,6 +63,10 @@ TEST(RequestPosition, Cases) {
   // A comma does not end the request.
   EXPECT_EQ(request_position(tok("find v, then stop")),
             std::make_pair(std::size_t{0}, std::size_t{5}));
+  // A request verb after an auxiliary and its subject is the question's own
+  // verb; a new sentence's is a new request.
+  EXPECT_EQ(request_position(tok("How much heat does the water give out?")).first, std::size_t{0});
+  EXPECT_EQ(request_position(tok("What does it weigh? Give it in N.")).first, std::size_t{5});
 }
 
 TEST(QuantityPhrase, HeadAndComplement) {
