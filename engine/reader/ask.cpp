@@ -705,6 +705,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     readings.push_back(std::move(r));
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);
+  mark_body_as_medium(pack, read_tokens, readings);
   if (readings.size() >= 2) order_readings(readings);
   mark_negation(read_tokens, readings, &pack);
   if (!pack.relations.empty() &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/base/unicode.hpp"
@@ -45,6 +46,39 @@ bool carries_waves(const WordSet& owner) {
   return meets(owner, waves);
 }
 
+WordSet word_set(std::initializer_list<std::string_view> words) {
+  WordSet set;
+  for (std::string_view w : words) add_body_word(set, w);
+  return set;
+}
+
+// What a wave travels in: "waves on the string travel at 20 m/s", "sound in
+// steel moves at 5000 m/s" state the medium's speed, which is the wave's.
+bool is_medium(const WordSet& owner) {
+  static const WordSet media = word_set(
+      {"string", "rope", "wire", "cord", "slinky", "spring", "cable", "chain", "medium", "air",
+       "water", "sea", "seawater", "ocean", "lake", "pond", "pool", "gas", "helium", "steel",
+       "iron", "glass", "rail", "rod", "bar", "ground", "rock", "earth", "vacuum", "space",
+       "fibre", "fiber", "tube", "pipe", "column", "liquid", "solid", "metal"});
+  return meets(owner, media);
+}
+
+// What has the density a fluid formula wants: the fluid, or what holds it
+// ("a tank of oil (800 kg/m^3)").
+bool is_fluid(const WordSet& owner) {
+  static const WordSet fluids = word_set(
+      {"water", "seawater", "saltwater", "freshwater", "sea", "ocean", "lake", "pool", "pond",
+       "river", "oil", "liquid", "fluid", "mercury", "alcohol", "ethanol", "methanol", "glycerine",
+       "glycerin", "glycerol", "brine", "paraffin", "petrol", "gasoline", "kerosene", "diesel",
+       "fuel", "milk", "honey", "juice", "syrup", "blood", "solution", "acid", "air", "gas",
+       "atmosphere", "helium", "hydrogen", "nitrogen", "oxygen", "turpentine", "benzene",
+       "acetone", "coolant", "wine", "tank", "container", "beaker", "vessel", "column",
+       "reservoir", "dam", "jar", "bath", "saline", "plasma", "lava", "magma", "mud", "paint",
+       "slurry", "vinegar", "soup", "coffee", "tea", "drink", "soda", "ink", "sap",
+       "wax", "resin", "sewage", "cream"});
+  return meets(owner, fluids);
+}
+
 bool sentence_end(const Token& t) {
   return t.kind == TokenKind::mark && t.text.size() == 1 &&
          std::string_view(".?!;").find(t.text) != std::string_view::npos;
@@ -77,8 +111,9 @@ constexpr std::array<std::string_view, 29> SharingVerbs = {
 
 // Words between a body and a value written after it: "a woman of mass 60 kg",
 // "the Moon (mass 7.35e22 kg)", "a car that travels at 20 m/s".
-constexpr std::array<std::string_view, 79> LinkingWords = {
+constexpr std::array<std::string_view, 81> LinkingWords = {
     "of",       "is",        "was",       "are",      "were",     "mass",      "masses",
+    "density",  "densities",
     "speed",    "velocity",  "volume",    "a",        "an",       "with",      "has",
     "have",     "having",    "total",     "constant", "steady",   "uniform",   "average",
     "top",      "at",        "moving",    "travelling", "traveling", "rolling", "going",
@@ -92,8 +127,9 @@ constexpr std::array<std::string_view, 79> LinkingWords = {
     "nearly",   "about"};
 
 // Words of a value's link that are no verb of motion.
-constexpr std::array<std::string_view, 33> PlainLinks = {
+constexpr std::array<std::string_view, 35> PlainLinks = {
     "of",    "is",      "was",      "are",    "were",   "mass",    "masses", "speed",  "velocity",
+    "density", "densities",
     "volume", "a",      "an",       "with",   "has",    "have",    "having", "total",  "constant",
     "steady", "uniform", "average", "top",    "at",     "which",   "that",   "whose",  "below",
     "above", "ahead",   "behind",   "overhead", "nearly", "about"};
@@ -508,6 +544,51 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
       if (seen && other) {
         r.doubts.push_back("the " + spec->kind + " " + *text +
                            " is stated of another body than the one the question asks about");
+        break;
+      }
+    }
+  }
+}
+
+void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> tokens,
+                         std::vector<Reading>& readings) {
+  std::vector<std::string> ignored;
+  std::vector<StatedQuantity> stated;
+  bool read = false;
+  for (Reading& r : readings) {
+    const model::Relation* formula = model::find_relation(pack.relations, r.capability);
+    if (formula == nullptr) continue;
+    for (const auto& [name, value] : r.values) {
+      const std::string* text = value.as_text();
+      const model::SymbolSpec* spec = nullptr;
+      for (const model::SymbolSpec& s : formula->symbols)
+        if (s.name == name) spec = &s;
+      if (text == nullptr || spec == nullptr) continue;
+      bool (*fits)(const WordSet&) = nullptr;
+      if (spec->kind == "density" && spec->role == "fluid") {
+        fits = is_fluid;
+      } else if (spec->kind == "speed") {
+        const std::vector<std::string> desc = index::text_words(spec->desc);
+        if (spec->role == "sound" || std::any_of(desc.begin(), desc.end(), [](const std::string& w) {
+              return w == "wave" || w == "waves" || w == "sound";
+            }))
+          fits = [](const WordSet& owner) { return carries_waves(owner) || is_medium(owner); };
+      }
+      if (fits == nullptr) continue;
+      if (!read) {
+        stated = stated_quantities(tokens, ignored);
+        read = true;
+      }
+      bool seen = false, other = true;
+      for (std::size_t q = 0; q < stated.size() && other; ++q) {
+        if (stated[q].text != *text) continue;
+        seen = true;
+        const WordSet owner = value_owner(tokens, stated[q].at, stated[q].end);
+        if (owner.empty() || fits(owner)) other = false;
+      }
+      if (seen && other) {
+        r.doubts.push_back("the " + spec->kind + " " + *text + " is stated of a body, not of the " +
+                           (spec->kind == "density" ? "fluid" : "wave"));
         break;
       }
     }

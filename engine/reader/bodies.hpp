@@ -43,4 +43,11 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
 void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
                      std::vector<Reading>& readings);
 
+// Doubts each formula reading that takes a body's own speed for a wave's
+// ("A car at 20 m/s sounds a 400 Hz horn": the sound's speed is not the
+// car's), or a body's own density for the fluid's it is in ("An iron ball
+// (7800 kg/m^3) is 3 m deep in a pool").
+void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> tokens,
+                         std::vector<Reading>& readings);
+
 }  // namespace torven::reader
