@@ -38,6 +38,14 @@ TEST(AskAsides, ExamLabelsAndMarksAreNotValues) {
       {"(c) A 12 V battery drives a current of 3 A through a resistor. Calculate the "
        "resistance. Give your answer to 3 s.f. [2 marks]",
        "ohms_law", 4.0},
+      // marks written bare after the question's last sentence
+      {"Two square metal plates, each of area 0.020 m^2, face each other 1.0 mm apart in air. "
+       "Calculate the capacitance of this arrangement. [3]",
+       "parallel_plate_capacitance", 8.8541878128e-12 * 0.020 / 1.0e-3},
+      {"Plates 5.0 mm apart are held at a 150 V difference. What is the field strength between "
+       "the plates? (2)",
+       "uniform_field_between_plates", 30000.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? [2].", "kinetic_energy", 24.0},
   });
   ask_cases::expect_declined({
       "(a) A lift of mass 800 kg accelerates upward. Calculate the tension in the cable. "
@@ -47,6 +55,9 @@ TEST(AskAsides, ExamLabelsAndMarksAreNotValues) {
       // The instruction asks for nothing: what is left holds no request.
       "A 3 kg ball moves at 4 m/s. Give your answer in J.",
       "A 3 kg ball moves. What is its kinetic energy? Give your answer to 2 significant figures.",
+      // a bare bracketed number is marks only where nothing follows the question
+      "A ball moves at 4 m/s. What is its kinetic energy? (2)",
+      "A 3 kg ball moves at 4 m/s. What is its kinetic energy [2] and its momentum?",
   });
 }
 

@@ -721,6 +721,15 @@ bool marks_group(const Token& t) {
   return rest == "mark" || rest == "marks";
 }
 
+// "[2]" closing a question: the marks of an exam part, written bare.
+bool bare_marks_group(const Token& t) {
+  if (t.kind != TokenKind::group || t.folded.size() < 3 || t.folded.size() > 4 ||
+      t.folded.front() != '[' || t.folded.back() != ']')
+    return false;
+  return std::all_of(t.folded.begin() + 1, t.folded.end() - 1,
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A money word: never a unit of any quantity.
 bool currency_word(std::string_view w) {
   static constexpr std::string_view words[] = {"euro",  "euros", "dollar", "dollars", "cents",
@@ -888,8 +897,19 @@ void drop_asides(std::vector<Token>& tokens) {
         continue;
       }
     }
-    // The marks a part carries: "[2 marks]", "(3 marks)".
+    // The marks a part carries: "[2 marks]", "(3 marks)"; bare, "[2]" or
+    // "(2)", only after the question's last sentence, where no value stands.
     if (marks_group(tokens[i])) continue;
+    const bool after_end = i > 0 && sentence_end(tokens[i - 1]);
+    if (after_end && bare_marks_group(tokens[i]) &&
+        (i + 1 == tokens.size() || (i + 2 == tokens.size() && sentence_end(tokens[i + 1]))))
+      continue;
+    if (after_end && mark(i, "(") && number(i + 1) && mark(i + 2, ")") && i + 3 == tokens.size() &&
+        tokens[i + 1].text.size() <= 2 &&
+        tokens[i + 1].text.find_first_not_of("0123456789") == std::string::npos) {
+      i += 2;
+      continue;
+    }
     if (mark(i, "(") && number(i + 1) && (word(i + 2) == "mark" || word(i + 2) == "marks") &&
         mark(i + 3, ")")) {
       i += 3;
