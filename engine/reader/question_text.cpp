@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -1062,20 +1063,54 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.text = "d" + std::string(rest);
     t.folded = base::to_lower(t.text);
   }
-  // "ΔU = ?", "F = ?": a symbol set equal to a question mark at the end of a
-  // question with no request word asks for that symbol ("What is ΔU?").
-  if (tokens.size() >= 3 && is_mark(tokens.back(), "?") && is_mark(tokens[tokens.size() - 2], "=") &&
-      tokens[tokens.size() - 3].kind == TokenKind::word &&
-      (tokens.size() == 3 || sentence_end(tokens[tokens.size() - 4]) ||
-       is_mark(tokens[tokens.size() - 4], ",") || is_mark(tokens[tokens.size() - 4], ":")) &&
-      std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
-        return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
-      })) {
-    const std::size_t symbol = tokens.size() - 3;
-    tokens.erase(tokens.end() - 2);
-    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(symbol),
-                  {word_token(tokens[symbol], "what"), word_token(tokens[symbol], "is")});
-    tokens[symbol + 2].spaced = true;
+  // "ΔU = ?", "F = ?", "Young's modulus = ?": a symbol or a short name set
+  // equal to a question mark at the end of a question with no request word
+  // asks for it ("What is ΔU?"); "|F| = ?" asks for the size of F.
+  const bool no_request = std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+  });
+  auto phrase_start = [&](std::size_t k) {
+    return k == 0 || sentence_end(tokens[k - 1]) || is_mark(tokens[k - 1], ",") || is_mark(tokens[k - 1], ":");
+  };
+  if (tokens.size() >= 3 && no_request && is_mark(tokens.back(), "?") && is_mark(tokens[tokens.size() - 2], "=")) {
+    const std::size_t eq = tokens.size() - 2;
+    if (eq >= 3 && is_mark(tokens[eq - 1], "|") && tokens[eq - 2].kind == TokenKind::word &&
+        is_mark(tokens[eq - 3], "|") && phrase_start(eq - 3)) {
+      const Token symbol = tokens[eq - 2];
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(eq - 3), tokens.end() - 1);
+      tokens.insert(tokens.end() - 1, {word_token(symbol, "what"), word_token(symbol, "is"), word_token(symbol, "the"),
+                                       word_token(symbol, "magnitude"), word_token(symbol, "of"), symbol});
+      tokens[tokens.size() - 2].spaced = true;
+    } else {
+      std::size_t begin = eq;
+      while (begin > 0 && eq - begin < 4 && tokens[begin - 1].kind == TokenKind::word) --begin;
+      if (begin < eq && phrase_start(begin)) {
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(eq));
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
+                      {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
+        tokens[begin + 2].spaced = true;
+      }
+    }
+  }
+  // "p of a 0.060 kg ball at 50 m/s?", "V at 0.5 m from an 8 nC charge?": a
+  // symbol opening the last sentence, followed by what it belongs to, asks
+  // for that symbol.
+  if (tokens.size() >= 4 && no_request && is_mark(tokens.back(), "?")) {
+    std::size_t begin = tokens.size() - 1;
+    while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
+    static constexpr std::array<std::string_view, 6> belongs = {"of", "at", "for", "about", "between", "across"};
+    const std::string& head = tokens[begin].text;
+    const bool symbol = tokens[begin].kind == TokenKind::word && !head.empty() && head.size() <= 3 &&
+                        std::isalpha(static_cast<unsigned char>(head[0])) && head != "a" &&
+                        std::all_of(head.begin() + 1, head.end(), [](char c) {
+                          return (c >= '0' && c <= '9') || c == '_';
+                        });
+    if (symbol && begin + 2 < tokens.size() && tokens[begin + 1].kind == TokenKind::word &&
+        in_table(belongs, tokens[begin + 1].folded)) {
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
+                    {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
+      tokens[begin + 2].spaced = true;
+    }
   }
   // "how'd you get ..." asks as "how would you get ..." does.
   for (std::size_t i = 0; i < tokens.size(); ++i) {

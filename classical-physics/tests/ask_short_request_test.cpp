@@ -1,0 +1,55 @@
+// Requests written as a symbol or a short name with "= ?" or a bare "?":
+// "|F| = ?", "kinetic energy = ?", "V at 0.20 m from a 5.0 nC charge?".
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::Case;
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+constexpr double k_e = 8.9875517923e9;
+
+TEST(AskShortRequest, NameOrSizeSetEqualToQuestionMark) {
+  const std::vector<Case> cases = {
+      // bars ask the size, so an attraction is positive
+      {"q1 = 2.0 µC, q2 = -4.0 µC, r = 0.30 m. |F| = ?", "coulomb_law", k_e * 8e-12 / 0.09},
+      {"Two point charges, +1.0 nC and -1.0 nC, sit 1.0 cm apart: |F| = ?", "coulomb_law",
+       k_e * 1e-18 / 1e-4},
+      {"m = 4 kg, v = 5 m/s. kinetic energy = ?", "kinetic_energy", 50.0},
+      {"A 3 kg trolley moves at 2 m/s. momentum = ?", "momentum", 6.0},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      // a value missing
+      "q1 = 2.0 µC, r = 0.30 m. |F| = ?",
+      "m = 4 kg. kinetic energy = ?",
+      // a force with nothing that gives it
+      "A 3 kg trolley moves at 2 m/s and hits a wall. |F| = ?",
+      // a field is not the force between the two
+      "Q1 = +3.0 µC, Q2 = −5.0 µC, separation 20 cm. |E| = ?",
+  });
+}
+
+TEST(AskShortRequest, SymbolOpeningTheLastSentence) {
+  const std::vector<Case> cases = {
+      {"V at 0.20 m from a 5.0 nC point charge?", "point_charge_potential", k_e * 5e-9 / 0.2},
+      {"I of a uniform solid disc, 4 kg, radius 0.5 m?", "moment_of_inertia", 0.5},
+      {"A flywheel is a uniform solid disc, 10 kg, 0.2 m radius. I about its axle?",
+       "moment_of_inertia", 0.5 * 10 * 0.04},
+  };
+  expect_answered(cases, 1e-6);
+  expect_declined({
+      "V at 0.20 m from a charged sphere?",
+      "I of a uniform solid disc of radius 0.5 m?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
