@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "classical-physics/tests/ask_cases.hpp"
@@ -48,6 +49,45 @@ TEST(AskShortRequest, SymbolOpeningTheLastSentence) {
   expect_declined({
       "V at 0.20 m from a charged sphere?",
       "I of a uniform solid disc of radius 0.5 m?",
+  });
+}
+
+// A phrase set off by a spaced dash asks as a sentence of its own does.
+TEST(AskShortRequest, PhraseAfterADash) {
+  const std::vector<Case> cases = {
+      {"Ideal heat engine, hot side 800 K, cold side 200 K — max efficiency as a fraction?",
+       "carnot_efficiency", 0.75},
+      {"A heat engine runs between 500 K and 400 K – maximum efficiency?", "carnot_efficiency",
+       0.2},
+      {"pipe of cross-section 2.0 cm², water flowing at 3.0 m/s - volume flow rate?",
+       "volume_flow_rate", 6e-4},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // no speed
+      "garden hose with a 1.8 cm² bore - volume flow rate?",
+      // one temperature only
+      "A heat engine takes in heat at 500 K — maximum efficiency?",
+  });
+}
+
+// Light met from the air, or a critical angle "against air": air's index is 1.
+TEST(AskShortRequest, AirNamedBesideTheBoundary) {
+  const std::vector<Case> cases = {
+      {"Diamond has refractive index 2.42. What is its critical angle against air? (3 marks)",
+       "critical_angle", std::asin(1 / 2.42)},
+      {"A block of ice has refractive index 1.31. Find the critical angle against the air.",
+       "critical_angle", std::asin(1 / 1.31)},
+      {"A beam in air enters water (n = 1.33) at an angle of incidence of 30°. Find the angle of "
+       "refraction.",
+       "snell_law", std::asin(0.5 / 1.33)},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // water's index is not stated
+      "Diamond has refractive index 2.42. What is its critical angle against water?",
+      // the block's index is not stated
+      "A beam in air enters a glass block at 30° to the normal. Find the angle of refraction.",
   });
 }
 

@@ -1134,8 +1134,15 @@ void phrasal_requests(std::vector<Token>& tokens) {
       std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
       })) {
+    // A spaced dash sets the phrase off as a full stop does ("hot side 600 K,
+    // cold side 300 K - max efficiency?").
+    auto dash = [&](std::size_t k) {
+      return tokens[k].kind == TokenKind::mark &&
+             (tokens[k].text == "\u2014" || tokens[k].text == "\u2013" || tokens[k].text == "-") &&
+             tokens[k].spaced && k + 1 < tokens.size() && tokens[k + 1].spaced;
+    };
     std::size_t begin = tokens.size() - 1;
-    while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
+    while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1)) --begin;
     const std::size_t words = tokens.size() - 1 - begin;
     bool phrase = begin > 0 && words >= 1 && words <= 6;
     // A sentence with a verb of its own ("Where is the image formed?") is
