@@ -91,5 +91,22 @@ TEST(AskShortRequest, AirNamedBesideTheBoundary) {
   });
 }
 
+// "What force stretches ...": the verb ends the asked words; a pull or a
+// push asked for is a force.
+TEST(AskShortRequest, ForceAskedBeforeItsVerb) {
+  const std::vector<Case> cases = {
+      {"What pull stretches a 250 N/m spring by 4.0 cm?", "hookes_law", 10.0},
+      {"What force compresses a 300 N/m spring by 2.0 cm?", "hookes_law", 6.0},
+      {"A 150 N/m spring is squashed by 4.0 cm. What push squashes it?", "hookes_law", 6.0},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // no spring constant
+      "What force stretches a spring by 5.0 cm?",
+      // a stretched length is no extension
+      "What pull stretches a 200 N/m spring to 30 cm?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

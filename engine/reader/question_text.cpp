@@ -1112,6 +1112,14 @@ void phrasal_requests(std::vector<Token>& tokens) {
       tokens[begin + 2].spaced = true;
     }
   }
+  // "What pull stretches the spring?", "What push is needed?": a pull or a
+  // push asked for is a force.
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "what" && tokens[i].folded != "which")) continue;
+    Token& noun = tokens[i + 1];
+    if (noun.kind == TokenKind::word && (noun.folded == "pull" || noun.folded == "push"))
+      noun = word_token(noun, "force");
+  }
   // "how'd you get ..." asks as "how would you get ..." does.
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (tokens[i].kind != TokenKind::word || (tokens[i].folded != "how'd" && tokens[i].folded != "howd"))

@@ -63,7 +63,7 @@ inline constexpr std::array<std::string_view, 29> HeadFillers = {
 // Words that end a quantity phrase once it has a word.
 // A verb after the quantity ("What inductance gives ...", "What capacitance
 // stores ...") ends it as "has" does.
-inline constexpr std::array<std::string_view, 65> PhraseEnd = {
+inline constexpr std::array<std::string_view, 68> PhraseEnd = {
     "given",  "with",     "when",   "if",     "where",  "using",   "that",    "which",
     "whose",  "assuming", "for",    "from",   "of",     "in",      "at",      "to",
     "by",     "on",       "after",  "before", "under",  "between", "while",   "as",
@@ -72,7 +72,7 @@ inline constexpr std::array<std::string_view, 65> PhraseEnd = {
     "has",    "have",     "had",    "about",  "around", "over",    "across",  "among",
     "within", "per",      "versus", "vs",     "into",   "onto",    "through", "gives",
     "stores", "produces", "yields", "provides", "holds", "makes", "creates", "causes",
-    "delivers",
+    "delivers", "stretches", "compresses", "squashes",
 };
 
 // Words after which a quantity phrase says what the quantity is of.
