@@ -108,5 +108,21 @@ TEST(AskShortRequest, ForceAskedBeforeItsVerb) {
   });
 }
 
+// A note closed by "in decibels" asks for its level on that scale.
+TEST(AskShortRequest, NoteClosedByTheScale) {
+  const std::vector<Case> cases = {
+      {"sound intensity 1e-5 W/m2 in decibels", "sound_intensity_level", 70.0},
+      {"intensity of 3.2e-4 W/m² in dB", "sound_intensity_level", 10 * std::log10(3.2e8)},
+      {"1e-9 W/m2 in decibels?", "sound_intensity_level", 30.0},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // no intensity
+      "sound intensity in decibels",
+      // a speed is no intensity
+      "a 20 m/s sound in decibels",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

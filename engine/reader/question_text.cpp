@@ -1112,6 +1112,29 @@ void phrasal_requests(std::vector<Token>& tokens) {
       tokens[begin + 2].spaced = true;
     }
   }
+  // "sound intensity 1e-5 W/m2 in decibels": a note closed by a scale to
+  // read it on, with no request word, asks for its value on that scale.
+  {
+    std::size_t end = tokens.size();
+    if (end > 0 && (is_mark(tokens[end - 1], "?") || is_mark(tokens[end - 1], "."))) --end;
+    if (end >= 4 && no_request && tokens[end - 2].kind == TokenKind::word && tokens[end - 2].folded == "in" &&
+        tokens[end - 1].kind == TokenKind::word &&
+        (tokens[end - 1].folded == "decibels" || tokens[end - 1].folded == "db") &&
+        tokens[end - 3].kind != TokenKind::mark) {
+      const Token at = tokens[end - 2];
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(end), tokens.end());
+      Token stop = at;
+      stop.kind = TokenKind::mark;
+      stop.text = stop.folded = ".";
+      stop.number = std::nan("");
+      stop.spaced = false;
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(end - 2),
+                    {stop, word_token(at, "what"), word_token(at, "is"), word_token(at, "this")});
+      Token mark = stop;
+      mark.text = mark.folded = "?";
+      tokens.push_back(mark);
+    }
+  }
   // "What pull stretches the spring?", "What push is needed?": a pull or a
   // push asked for is a force.
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
