@@ -124,5 +124,29 @@ TEST(AskShortRequest, NoteClosedByTheScale) {
   });
 }
 
+// "At what rate does heat conduct through it?": the rate named around the verb.
+TEST(AskShortRequest, HeatRateAskedAroundItsVerb) {
+  const std::vector<Case> cases = {
+      {"A brick wall 0.20 m thick has an area of 10 m² and k = 0.60 W/(m K). The inside is 20 K "
+       "warmer than the outside. At what rate does heat pass through it?",
+       "thermal_conduction", 600.0},
+      {"A 5.0 mm glass pane of area 2.0 m² has k = 1.0 W/(m K) and 10 K across it. At what rate "
+       "does heat escape through it?",
+       "thermal_conduction", 4000.0},
+      {"A window 3.0 mm thick, of area 1.2 m², has k = 0.90 W/(m K) and a temperature difference "
+       "of 12 K across it. At what rate does heat conduct through it?",
+       "thermal_conduction", 0.9 * 1.2 * 12 / 0.003},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // no temperature difference
+      "A brick wall 0.20 m thick has an area of 10 m² and k = 0.60 W/(m K). At what rate does heat "
+      "pass through it?",
+      // heat over an hour is a second step
+      "A brick wall 0.20 m thick has an area of 10 m² and k = 0.60 W/(m K). The inside is 20 K "
+      "warmer than the outside. How much heat passes through it in one hour?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
