@@ -169,3 +169,26 @@ TEST(AskOtherBody, TheAskedBodysOwnValuesAreRead) {
 
 }  // namespace
 }  // namespace torven::reader
+
+namespace torven::reader {
+namespace {
+
+// The form a declined reading opens holds no value of another body: filled
+// in, the next Compute would answer for the wrong body.
+TEST(AskOtherBody, TheFormLeavesOutAnotherBodysValue) {
+  ask_cases::expect_needs({
+      {"A 60 kg woman walks her dog at 2 m/s. What is the kinetic energy of the dog?",
+       "kinetic_energy", "v=2 m/s"},
+      {"A 1500 kg car carries passengers at 20 m/s. What is the kinetic energy of the "
+       "passengers?",
+       "kinetic_energy", "v=20 m/s"},
+      {"A 200 g beaker holds 50 cm^3 of a liquid. What is the density of the liquid?", "density",
+       "V=50 cm^3"},
+      {"A car at 20 m/s sounds a 400 Hz horn. What is the wavelength?", "wave_speed", "f=400 Hz"},
+      {"An iron ball (7800 kg/m^3) of volume 0.001 m^3 is in a pool. What is the upthrust on it?",
+       "buoyant_force", "V=0.001 m^3"},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader

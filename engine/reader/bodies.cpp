@@ -409,6 +409,16 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   return owner;
 }
 
+// A value stated of another body is left out of the form the reading opens:
+// filled in, it would be computed for the wrong body at the next Compute.
+namespace {
+void leave_out(Reading& r, const std::string& name) {
+  if (name.empty()) return;
+  std::erase_if(r.values, [&](const auto& entry) { return entry.first == name; });
+  r.needs.push_back(name);
+}
+}  // namespace
+
 void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
                      std::vector<Reading>& readings) {
   if (readings.empty()) return;
@@ -503,6 +513,7 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
       return r.target && s.name == *r.target && s.kind == "power";
     });
 
+    std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
       const model::SymbolSpec* spec = nullptr;
@@ -544,9 +555,11 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
       if (seen && other) {
         r.doubts.push_back("the " + spec->kind + " " + *text +
                            " is stated of another body than the one the question asks about");
+        dropped = name;
         break;
       }
     }
+    leave_out(r, dropped);
   }
 }
 
@@ -558,6 +571,7 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
   for (Reading& r : readings) {
     const model::Relation* formula = model::find_relation(pack.relations, r.capability);
     if (formula == nullptr) continue;
+    std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
       const model::SymbolSpec* spec = nullptr;
@@ -589,9 +603,11 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
       if (seen && other) {
         r.doubts.push_back("the " + spec->kind + " " + *text + " is stated of a body, not of the " +
                            (spec->kind == "density" ? "fluid" : "wave"));
+        dropped = name;
         break;
       }
     }
+    leave_out(r, dropped);
   }
 }
 
