@@ -516,28 +516,28 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
     std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const model::SymbolSpec* spec = nullptr;
+      const model::SymbolSpec* sym = nullptr;
       for (const model::SymbolSpec& s : formula->symbols)
-        if (s.name == name) spec = &s;
-      if (text == nullptr || spec == nullptr || spec->role != "plain" ||
-          (spec->kind != "mass" && spec->kind != "speed" && spec->kind != "volume"))
+        if (s.name == name) sym = &s;
+      if (text == nullptr || sym == nullptr || sym->role != "plain" ||
+          (sym->kind != "mass" && sym->kind != "speed" && sym->kind != "volume"))
         continue;
       // The mass a body orbits or falls towards is another body's by design.
-      const std::vector<std::string> desc = index::text_words(spec->desc);
+      const std::vector<std::string> desc = index::text_words(sym->desc);
       if (std::any_of(desc.begin(), desc.end(), [](const std::string& w) {
             return w == "central" || w == "planet" || w == "star";
           }))
         continue;
       // Two masses or two speeds: the formula is of two bodies.
       const auto same_kind = std::count_if(formula->symbols.begin(), formula->symbols.end(),
-                                           [&](const model::SymbolSpec& s) { return s.kind == spec->kind; });
-      if (same_kind != 1 || (place && spec->kind == "speed")) continue;
+                                           [&](const model::SymbolSpec& s) { return s.kind == sym->kind; });
+      if (same_kind != 1 || (place && sym->kind == "speed")) continue;
       bool seen = false, other = true;
       for (std::size_t q = 0; q < stated.size() && other; ++q) {
         if (stated[q].text != *text) continue;
         seen = true;
         if (agent) {
-          other = spec->kind == "mass" && works_asked(stated[q]);
+          other = sym->kind == "mass" && works_asked(stated[q]);
           continue;
         }
         const WordSet& owner = owner_of(q);
@@ -546,14 +546,14 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
           continue;
         }
         const bool holds = container(owner);
-        if (spec->kind == "volume" && holds) other = false;
-        else if (spec->kind == "mass" && holds) continue;
+        if (sym->kind == "volume" && holds) other = false;
+        else if (sym->kind == "mass" && holds) continue;
         else if (!named_elsewhere && !body->fresh) other = false;
-        else if (spec->kind == "speed" && rides_in(owner)) other = false;
-        else if (spec->kind == "speed" && carries_waves(owner)) other = false;
+        else if (sym->kind == "speed" && rides_in(owner)) other = false;
+        else if (sym->kind == "speed" && carries_waves(owner)) other = false;
       }
       if (seen && other) {
-        r.doubts.push_back("the " + spec->kind + " " + *text +
+        r.doubts.push_back("the " + sym->kind + " " + *text +
                            " is stated of another body than the one the question asks about");
         dropped = name;
         break;
@@ -574,16 +574,16 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
     std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const model::SymbolSpec* spec = nullptr;
+      const model::SymbolSpec* sym = nullptr;
       for (const model::SymbolSpec& s : formula->symbols)
-        if (s.name == name) spec = &s;
-      if (text == nullptr || spec == nullptr) continue;
+        if (s.name == name) sym = &s;
+      if (text == nullptr || sym == nullptr) continue;
       bool (*fits)(const WordSet&) = nullptr;
-      if (spec->kind == "density" && spec->role == "fluid") {
+      if (sym->kind == "density" && sym->role == "fluid") {
         fits = is_fluid;
-      } else if (spec->kind == "speed") {
-        const std::vector<std::string> desc = index::text_words(spec->desc);
-        if (spec->role == "sound" || std::any_of(desc.begin(), desc.end(), [](const std::string& w) {
+      } else if (sym->kind == "speed") {
+        const std::vector<std::string> desc = index::text_words(sym->desc);
+        if (sym->role == "sound" || std::any_of(desc.begin(), desc.end(), [](const std::string& w) {
               return w == "wave" || w == "waves" || w == "sound";
             }))
           fits = [](const WordSet& owner) { return carries_waves(owner) || is_medium(owner); };
@@ -601,8 +601,8 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
         if (owner.empty() || fits(owner)) other = false;
       }
       if (seen && other) {
-        r.doubts.push_back("the " + spec->kind + " " + *text + " is stated of a body, not of the " +
-                           (spec->kind == "density" ? "fluid" : "wave"));
+        r.doubts.push_back("the " + sym->kind + " " + *text + " is stated of a body, not of the " +
+                           (sym->kind == "density" ? "fluid" : "wave"));
         dropped = name;
         break;
       }
