@@ -102,17 +102,13 @@ TEST(EarlierRequest, NoteOnlyWhileFindDiffersFromTheAnswer) {
 // Whole frames without a window, as the window draws them.
 class Keyboard : public ::testing::Test {
  protected:
+  // The window's size; the windowless context shares the built font atlas.
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(1320, 860);
-    io.DeltaTime = 1.0f / 60.0f;
-    install_fonts(io);
-    ASSERT_TRUE(build_font_atlas(*io.Fonts));
+    gui = std::make_unique<WindowlessGui>(ImVec2(1320, 860));
     apply_theme(true);
   }
-  void TearDown() override { ImGui::DestroyContext(); }
+  void TearDown() override { gui.reset(); }
+  std::unique_ptr<WindowlessGui> gui;
 
   void frame(FrameKeys keys = {}) {
     ImGui::NewFrame();

@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <limits>
@@ -31,16 +32,12 @@ using namespace torven::desktop;
 // frames can be laid out without a window.
 class Gui : public ::testing::Test {
  protected:
+  // The window's size; the windowless context shares the built font atlas.
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(1320, 860);
-    io.DeltaTime = 1.0f / 60.0f;
-    install_fonts(io);
-    ASSERT_TRUE(build_font_atlas(*io.Fonts));
+    gui = std::make_unique<WindowlessGui>(ImVec2(1320, 860));
   }
-  void TearDown() override { ImGui::DestroyContext(); }
+  void TearDown() override { gui.reset(); }
+  std::unique_ptr<WindowlessGui> gui;
 
   void frame(App& app, FrameKeys keys = {}) {
     ImGui::NewFrame();
