@@ -412,6 +412,13 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
 // A value stated of another body is left out of the form the reading opens:
 // filled in, it would be computed for the wrong body at the next Compute.
 namespace {
+// The formula's symbol of that name, or none.
+const model::SymbolSpec* symbol_of(const model::Relation& formula, const std::string& name) {
+  for (const model::SymbolSpec& s : formula.symbols)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
 void leave_out(Reading& r, const std::string& name) {
   if (name.empty()) return;
   std::erase_if(r.values, [&](const auto& entry) { return entry.first == name; });
@@ -516,9 +523,7 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
     std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const model::SymbolSpec* sym = nullptr;
-      for (const model::SymbolSpec& s : formula->symbols)
-        if (s.name == name) sym = &s;
+      const model::SymbolSpec* sym = symbol_of(*formula, name);
       if (text == nullptr || sym == nullptr || sym->role != "plain" ||
           (sym->kind != "mass" && sym->kind != "speed" && sym->kind != "volume"))
         continue;
@@ -574,9 +579,7 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
     std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const model::SymbolSpec* sym = nullptr;
-      for (const model::SymbolSpec& s : formula->symbols)
-        if (s.name == name) sym = &s;
+      const model::SymbolSpec* sym = symbol_of(*formula, name);
       if (text == nullptr || sym == nullptr) continue;
       bool (*fits)(const WordSet&) = nullptr;
       if (sym->kind == "density" && sym->role == "fluid") {
