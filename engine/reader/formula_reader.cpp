@@ -2604,16 +2604,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
   // size asked is the size of the result, whichever way it points. Not of an
   // increase or a quantity given out, whose sign says what happened.
+  bool convention = false;
+  for (const std::string& a : formula.assumptions)
+    if (a.find(t.name + " < 0") != std::string::npos ||
+        a.find("negative " + t.name + " ") != std::string::npos)
+      convention = true;
   if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
-    bool convention = false;
-    for (const std::string& a : formula.assumptions)
-      if (a.find(t.name + " < 0") != std::string::npos ||
-          a.find("negative " + t.name + " ") != std::string::npos)
-        convention = true;
     bool increase = false;
     for (std::string_view w : {"increase", "gain"})
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase;
+  }
+  // "How far from the lens is the image?", "At what distance is it formed?":
+  // a distance asked as such is a size. Where the formula says what a
+  // negative result means (a virtual image), its size is the answer; a
+  // negative result of any other length asked so is declined.
+  if (st.asked_label && st.asked_label->role == "distance" && t.kind == "length" &&
+      !st.asks_given_out) {
+    reading.asks_size = true;
+    if (convention) reading.size_of_signed = true;
   }
   // "cools from 90 degC to 40 degC ... How much heat does it give out?": the
   // change worked out with its sign gives a negative heat taken in, whose
