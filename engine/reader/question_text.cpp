@@ -1028,6 +1028,30 @@ void drop_uncertainties(std::vector<Token>& tokens) {
   tokens = std::move(out);
 }
 
+void hurried_words(std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    std::string_view full;
+    if (t.folded == "avg") full = "average";
+    else if (t.folded == "max") full = "maximum";
+    if (full.empty()) continue;
+    // "Max" may be a name ("Max throws a ball"): read as "maximum" only
+    // written in small letters or in capitals, or before the quantity it
+    // qualifies.
+    if (t.text == "Max") {
+      static constexpr std::array<std::string_view, 12> quantities = {
+          "height", "speed",  "velocity", "acceleration", "range",      "force",
+          "power",  "energy", "current",  "voltage",      "efficiency", "displacement"};
+      const bool before_quantity = i + 1 < tokens.size() &&
+                                   tokens[i + 1].kind == TokenKind::word &&
+                                   in_table(quantities, tokens[i + 1].folded);
+      if (!before_quantity) continue;
+    }
+    t.text = t.folded = std::string(full);
+  }
+}
+
 // "p.d.", "e.m.f.", "r.m.s.", "a.c.": the dotted forms of the abbreviations
 // the model's labels write as "pd", "emf", "rms", "ac". Read letter by
 // letter, "p.d." would be the symbol p and a sentence end ("Calculate the

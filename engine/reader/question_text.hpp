@@ -61,6 +61,11 @@ void drop_asides(std::vector<index::Token>& tokens);
 // stated alone ("an ammeter accurate to ±0.01 A") is dropped with its unit.
 void drop_uncertainties(std::vector<index::Token>& tokens);
 
+// Words shortened as a question typed in a hurry shortens them: "avg speed",
+// "max height" read as "average speed", "maximum height". "min" is left: it
+// is the minute.
+void hurried_words(std::vector<index::Token>& tokens);
+
 // The question with each item of a bulleted list ("- area 1.5 m^2" on its
 // own line) closed by a ";" when it does not end with a mark: a line break
 // ends the item as a mark would, and the reader sees no line breaks.
