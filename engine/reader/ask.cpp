@@ -674,6 +674,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   drop_asides(tokens);
   drop_uncertainties(tokens);
   hurried_words(tokens);
+  celsius_without_degree(tokens);
   if (tokens.empty())
     return failure_outcome("UNRECOGNIZED_FORMAT",
                            "Type a question, e.g. one of the documented examples.");
