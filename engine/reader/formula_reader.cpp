@@ -1008,6 +1008,13 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
                      [&](const std::string& tag) { return st.tags.contains(tag); });
 }
 
+// Whether the formula takes the wording's implied value at all: "red light"
+// gives the speed of the light, which a wave's formula takes, never the speed
+// of a car waiting at it.
+bool takes_implied(const model::Relation& formula, const ImpliedValue& v) {
+  return v.only.empty() || std::find(v.only.begin(), v.only.end(), formula.key) != v.only.end();
+}
+
 // The value the wording implies for an input. A negative one (an electron's
 // charge, -e) is taken as its size by an input that holds a size ("size of
 // the charge") and where the question asks for the size of the result ("the
@@ -1130,7 +1137,7 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
   if (!si) return false;
   for (const ImpliedValue* v : st.implied) {
     const model::Dimension* d = kind_dimension(st.pack, v->kind);
-    if (d == nullptr || *d != q.dims) continue;
+    if (d == nullptr || *d != q.dims || !takes_implied(formula, *v)) continue;
     const auto unit = model::parse_unit(v->unit.empty() ? "1" : v->unit);
     if (!unit) continue;
     const double implied = v->value * unit->factor + unit->offset;
@@ -2137,7 +2144,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     const model::Dimension* d = kind_dimension(st.pack, found->kind);
     const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
-    if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
+    if (d == nullptr || !implied_unit || !std::isfinite(found->value) || !takes_implied(formula, *found))
+      continue;
     const model::SymbolSpec* takes = nullptr;
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && !written.contains(s->name)) {
@@ -2186,6 +2194,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied)
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
+          takes_implied(formula, *found) &&
           !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
         implied_over_written[s->name] = implied_text(st, *found, *s);
   // The first phrase that matches gives the value (the data lists the more
@@ -2194,7 +2203,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || written.contains(s->name) ||
-          standard_cancelled(st, *s))
+          standard_cancelled(st, *s) || !takes_implied(formula, *found))
         continue;
       // "an electron and a proton ... the electric field": two bodies, neither
       // named inside the other's phrase, imply two values for the one charge,
@@ -2255,7 +2264,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
-            written.contains(s->name) || standard_cancelled(st, *s))
+            written.contains(s->name) || standard_cancelled(st, *s) || !takes_implied(formula, *found))
           continue;
         (*placed)[s->name] = implied_text(st, *found, *s);
         break;
@@ -4583,9 +4592,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return seen;
   };
+  const WordList request_list =
+      has_request && start < end && end <= tokens.size()
+          ? question_words(std::span<const Token>(tokens).subspan(start, end - start))
+          : WordList{};
+  // A thing that travels (sunlight, a laser pulse) moves at its speed only where
+  // it is what moves: asked about, or the subject of a verb of travel.
+  const auto travelling = [&](std::string_view phrase) {
+    constexpr std::array<std::string_view, 24> travel = {
+        "take",    "takes",    "took",     "travel", "travels", "travelled", "traveled", "reach",
+        "reaches", "reached",  "arrive",   "arrives", "arrived", "go",       "goes",     "went",
+        "cover",   "covers",   "covered",  "cross",  "crosses", "crossed",  "return",   "returns"};
+    if (phrase_matches(request_list, phrase)) return true;
+    const WordList& p = remembered_phrase_words(phrase);
+    if (p.empty()) return false;
+    for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
+         at = std::search(at + 1, words.end(), p.begin(), p.end())) {
+      const auto after = at + static_cast<std::ptrdiff_t>(p.size());
+      if (after != words.end() && in_table(travel, *after)) return true;
+    }
+    return false;
+  };
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase)) implied.push_back(&v);
+    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
+        (!v.travels || travelling(v.phrase)))
+      implied.push_back(&v);
 
   WordSet after_verb;
   if (asked_label && has_request) {
