@@ -1490,6 +1490,32 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
+  // written before a comparative is how much one state differs from another,
+  // not a value either has. Only a formula that takes a difference of that
+  // kind ("the inside is 12 degC warmer than the outside") places it.
+  {
+    static constexpr std::array<std::string_view, 28> comparatives = {
+        "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
+        "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
+        "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
+        "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    for (const StatedQuantity& q : st.stated) {
+      if (!in_table(comparatives, q.next_word)) continue;
+      bool same_kind = false, takes_difference = false;
+      for (const model::SymbolSpec& s : formula.symbols) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        if (d == nullptr || *d != q.dims) continue;
+        same_kind = true;
+        const auto kind = st.pack.kinds.find(s.kind);
+        if (kind != st.pack.kinds.end() && kind->second.difference) takes_difference = true;
+      }
+      if (same_kind && !takes_difference) {
+        doubts.push_back("a value is stated as how much one state exceeds another");
+        break;
+      }
+    }
+  }
   bool only_change_stated = false;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =
@@ -3173,8 +3199,30 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
   };
+  // "Show that the fundamental has a wavelength four times the pipe length,
+  // and find ...": the relation to be shown is the law itself, not a stated
+  // value scaled or changed. The words up to the clause's first mark are left
+  // out when the wording rules are matched; a clause cut short only keeps a
+  // wording in.
+  const WordList outside_shown = [&] {
+    std::vector<Token> kept;
+    kept.reserve(tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark &&
+                                    std::string_view(".?!;").find(tokens[k - 1].text) !=
+                                        std::string_view::npos);
+      if (opens && word_at(tokens, k) == "show" && word_at(tokens, k + 1) == "that") {
+        while (k < tokens.size() && tokens[k].kind != TokenKind::mark) ++k;
+        if (k < tokens.size()) kept.push_back(tokens[k]);
+        continue;
+      }
+      kept.push_back(tokens[k]);
+    }
+    return question_words(kept);
+  }();
   for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && !listing_read(phrase) && !whole_flight(phrase))
+    if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
+        !listing_read(phrase) && !whole_flight(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
