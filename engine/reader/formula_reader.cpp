@@ -60,6 +60,7 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
 // role is "input" or "output".
 // A body that slows stops, and a formula run past that time turns it back.
 constexpr std::string_view StopsDoubt = "the body stops before the stated time";
+constexpr std::string_view StatesTargetDoubt = "a stated value names the asked quantity";
 
 constexpr std::array<std::string_view, 8> InputVerbs = {
     "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
@@ -1158,6 +1159,57 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
                      [&](const StatedQuantity& other) { return other.dims == *energy; });
 }
 
+// The words that name a symbol: its description, and the model's names of
+// its kind and role.
+WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
+  WordSet set = collect_word_set(index::text_words(s.desc));
+  for (const Label& label : st.labels)
+    if (label.kind == s.kind && label.role == s.role)
+      for (const std::string& w : label.index_words) index::insert_word(set, w);
+  return set;
+}
+
+// Whether the stated value placed on `input` (as the text `text`) is said to
+// be the asked quantity instead: of two symbols of one kind told apart by
+// their roles (primary and secondary, initial and final, object and image),
+// the value's near words hold a word that names only the asked one, which
+// the request names too, and none that names only the input. A value in the
+// request's sentence is passed over: its near words are the request's.
+bool states_the_target(const CallState& st, const model::Relation& formula, std::size_t target,
+                       const model::SymbolSpec& input, const std::string& text) {
+  const model::SymbolSpec& asked = formula.symbols[target];
+  if (input.kind != asked.kind || input.role == asked.role || input.role == "plain" ||
+      asked.role == "plain")
+    return false;
+  const WordSet asked_words = naming_words(st, asked);
+  const WordSet input_words = naming_words(st, input);
+  const auto only = [](const WordSet& a, const WordSet& b, std::string_view w) {
+    return a.contains(std::string(w)) && !b.contains(std::string(w)) && !is_stop_form(w);
+  };
+  bool requested = false;
+  for (const WordSet* request : {&st.asked_set, &st.request_words})
+    for (const std::string& w : *request)
+      if (only(asked_words, input_words, w)) requested = true;
+  if (!requested) return false;
+  for (const StatedQuantity& q : st.stated) {
+    if (q.text != text || !q.symbol.empty() ||
+        (st.request_sentence && q.sentence == *st.request_sentence))
+      continue;
+    // The near words, and those of what it is on ("5000 turns on its
+    // primary coil").
+    bool names_asked = false, names_input = false;
+    const auto look = [&](const std::string& w) {
+      if (only(asked_words, input_words, w)) names_asked = true;
+      if (only(input_words, asked_words, w)) names_input = true;
+    };
+    for (const WeightedWord& w : q.words)
+      if (w.weight >= 0.5f) look(w.word);
+    for (const std::string& w : q.owner_words) look(w);
+    if (names_asked && !names_input) return true;
+  }
+  return false;
+}
+
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
                                     float rank_score) {
   std::vector<std::size_t> targets;
@@ -1278,6 +1330,27 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       if (other_end && !own_end && !state_in_request && asked_kind_before) targets = finals;
     }
   }
+  // "Np = 5000 ... How many turns on the primary?": the request names one of
+  // the symbols by a word of it alone ("primary"); another one that reads
+  // complete (the secondary's count, with the asked value written on the
+  // primary) answers what was not asked.
+  if (targets.size() > 1) {
+    std::vector<std::size_t> named;
+    for (std::size_t t : targets) {
+      const WordSet own = naming_words(st, formula.symbols[t]);
+      bool singled = false;
+      for (const WordSet* request : {&st.asked_set, &st.request_words})
+        for (const std::string& w : *request) {
+          if (!own.contains(w) || is_stop_form(w)) continue;
+          if (std::ranges::none_of(targets, [&](std::size_t o) {
+                return o != t && naming_words(st, formula.symbols[o]).contains(w);
+              }))
+            singled = true;
+        }
+      if (singled) named.push_back(t);
+    }
+    if (named.size() == 1) targets = named;
+  }
   if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
   // "How fast is it moving when it hits the ground?" of a formula with an
   // initial and a final speed: the asked one is the one the stated and
@@ -1289,7 +1362,12 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::optional<Reading> stopped;
   for (std::size_t t : targets) {
     std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
-    if (r && !stopped && std::ranges::find(r->doubts, std::string(StopsDoubt)) != r->doubts.end())
+    // "How many turns has the primary?" after "The primary coil has 5000
+    // turns": the other coil's count would read complete, with the asked
+    // value placed on it. The question states what it asks.
+    if (r && !stopped &&
+        (std::ranges::find(r->doubts, std::string(StopsDoubt)) != r->doubts.end() ||
+         std::ranges::find(r->doubts, std::string(StatesTargetDoubt)) != r->doubts.end()))
       stopped = std::move(*r);
     else if (r && r->complete())
       complete.emplace_back(t, std::move(*r));
@@ -2293,6 +2371,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     else
       placed->erase(it);
   }
+  // "The primary coil has 5000 turns. How many turns has the primary?": a
+  // value whose own words name the asked quantity (a word that tells it
+  // apart from the input it took, and none of that input's) is the asked
+  // value, stated. The question answers or contradicts itself: the value is
+  // left out, never placed on the other input.
+  for (const model::SymbolSpec* s : inputs)
+    if (const auto it = placed->find(s->name);
+        it != placed->end() && !written.contains(s->name) &&
+        states_the_target(st, formula, *target, *s, it->second)) {
+      doubts.emplace_back(StatesTargetDoubt);
+      placed->erase(it);
+    }
   implied_over_written.insert(implied_values.begin(), implied_values.end());
   // "at constant volume", "a sealed can": the wording holds a quantity the
   // same in both states, which it gives as one stand-in value for each.
@@ -3007,6 +3097,25 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         q.counted = index::normalize_word(without_apostrophes(w));
     }
     q.end = i + used + 1;
+    {
+      std::size_t k = q.end;
+      if (!q.counted.empty() && k < tokens.size() && tokens[k].kind == TokenKind::word) ++k;
+      static constexpr std::array<std::string_view, 5> links = {"on", "in", "of", "for", "around"};
+      static constexpr std::array<std::string_view, 7> determiners = {"a",     "an",  "the", "its",
+                                                                      "their", "his", "her"};
+      if (k < tokens.size() && tokens[k].kind == TokenKind::word && in_table(links, tokens[k].folded)) {
+        ++k;
+        while (k < tokens.size() && tokens[k].kind == TokenKind::word &&
+               in_table(determiners, tokens[k].folded))
+          ++k;
+        for (std::size_t n = 0; n < 2 && k < tokens.size() && tokens[k].kind == TokenKind::word;
+             ++n, ++k) {
+          std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+          if (w.empty() || is_stop_form(w)) break;
+          q.owner_words.push_back(std::move(w));
+        }
+      }
+    }
     out.push_back(std::move(q));
     i += used + 1;
   }
