@@ -42,6 +42,11 @@ constexpr std::array<std::string_view, 12> NeutralAskedWords = {
     "produced", "acting",   "generated", "developed", "involved", "experienced",
 };
 
+// Short forms written in a hurry for a word of the asked quantity's name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> ShortAskedWords = {{
+    {"avg", "average"}, {"av", "average"}, {"ave", "average"},
+}};
+
 // Words inside a name that runs past "of" which do not change it: "the
 // component of its weight acting down the slope" is the component of its
 // weight down the slope.
@@ -1159,6 +1164,35 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
                      [&](const StatedQuantity& other) { return other.dims == *energy; });
 }
 
+// "Elsa's trampoline has 96 springs. One spring, of constant 800 N/m, ...":
+// how many like things there are, where the question is about one of them
+// ("one spring", "each spring", "that spring") and asks nothing of them all,
+// for a formula that counts nothing: the count only sets the scene.
+bool counts_the_scene(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  if (!q.unit.empty() || !q.symbol.empty() || !std::isfinite(q.number) || q.number < 2.0 ||
+      q.number != std::trunc(q.number) || q.next_word.size() < 4 || !q.next_word.ends_with('s') ||
+      q.next_word.ends_with("ss"))
+    return false;
+  if (std::ranges::any_of(formula.symbols, [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return d == nullptr || is_zero(*d);
+      }))
+    return false;
+  const std::string one = q.next_word.substr(0, q.next_word.size() - 1);
+  static constexpr std::array<std::string_view, 6> singles = {"one", "each", "that", "this", "single",
+                                                              "every"};
+  bool one_named = false;
+  for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
+    if (in_table(singles, st.words[k]) && st.words[k + 1] == one) one_named = true;
+  if (!one_named) return false;
+  static constexpr std::array<std::string_view, 7> whole = {"total", "all", "together", "altogether",
+                                                            "combined", "whole", "overall"};
+  for (std::string_view w : whole)
+    if (st.request_words.contains(std::string(w)) || st.asked_set.contains(std::string(w)))
+      return false;
+  return true;
+}
+
 // The words that name a symbol: its description, and the model's names of
 // its kind and role.
 WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
@@ -1628,6 +1662,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                formula.symbols[*target].role == "work" &&
                                st.tags.contains("force_along_motion") &&
                                !st.tags.contains("work_against_weight");
+  // The load that stretches a body, for its strain, a ratio of lengths: the
+  // stated stretch and length give it whatever the load ("stretches by 6 mm
+  // when a 2 kg trout is landed").
+  const model::Dimension* force_dim = kind_dimension(st.pack, "force");
+  const bool drops_load = formula.symbols[*target].role == "strain" && !has_mass && !takes_force;
   const model::Dimension* speed = kind_dimension(st.pack, "speed");
   const bool drops_speed =
       speed != nullptr && st.tags.contains("horizontal_launch") &&
@@ -1694,12 +1733,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // without a speed asked for the time of the fall: the time does not
     // depend on it (how far the body goes does).
     if (drops_speed && q.dims == *speed) continue;
+    if (drops_load && ((mass != nullptr && q.dims == *mass) || (force_dim != nullptr && q.dims == *force_dim))) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
     if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
-        other_coil_voltage(st, formula, *target, q))
+        other_coil_voltage(st, formula, *target, q) || counts_the_scene(st, formula, q))
       continue;
     rows.push_back(r);
   }
@@ -2724,6 +2764,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "avg emf": the short form of a word of the asked quantity.
+      if (const auto full = std::ranges::find_if(
+              ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
+          full != ShortAskedWords.end() && target_words.contains(index::normalize_word(full->second)))
+        continue;
       // "What quantity of heat is lost?": the verb that asks what is given out.
       if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
             return index::normalize_word(g) == w;
@@ -4396,9 +4441,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       std::size_t k = link + 1;
       // The words after the link as written, fillers included ("of the
       // hot reservoir"), up to the end of the complement.
-      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k)
-        if (!in_table(NeutralInnerWords, tokens[k].folded))
-          longer.push_back(without_apostrophes(tokens[k].folded));
+      // "pulling it down along the ramp" names what "down the ramp" does:
+      // the body a neutral verb acts on, and "along" after "down", are
+      // passed over too.
+      static constexpr std::array<std::string_view, 4> objects = {"it", "them", "him", "her"};
+      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k) {
+        const std::string& w = tokens[k].folded;
+        if (in_table(NeutralInnerWords, w)) {
+          if (k + 1 < end && tokens[k + 1].kind == TokenKind::word && in_table(objects, tokens[k + 1].folded))
+            ++k;
+          continue;
+        }
+        if (w == "along" && !longer.empty() && longer.back() == "down") continue;
+        longer.push_back(without_apostrophes(w));
+      }
       if (auto crossing = find_asked_label(labels, longer)) {
         const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
         // The name must start in the head and run through the link: in "the
@@ -4669,9 +4725,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
 
   // "a neutron star", "5 electron volts": a particle named as part of the
-  // name of something else implies none of the particle's values.
+  // name of something else implies none of the particle's values; nor does
+  // a tyre's fixed volume hold for "a bicycle tyre pump", which squeezes
+  // its own air.
   const auto names_something_else = [&](std::string_view phrase) {
-    constexpr std::array<std::string_view, 4> others = {"star", "stars", "volt", "volts"};
+    constexpr std::array<std::string_view, 6> others = {"star", "stars", "volt", "volts", "pump", "pumps"};
     const WordList& p = remembered_phrase_words(phrase);
     if (p.empty() || phrase.find(" ... ") != std::string_view::npos) return false;
     bool seen = false;
