@@ -1014,6 +1014,12 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
                      [&](const std::string& tag) { return st.tags.contains(tag); });
 }
 
+// An implied rest is no value of an input that is never zero: "leaves the
+// tee at 45 m/s" states a launch speed; the rest on the tee was before it.
+bool implied_misfits(const ImpliedValue& v, const model::SymbolSpec& input) {
+  return input.sign == "positive" && v.value == 0.0;
+}
+
 // The value the wording implies for an input. A negative one (an electron's
 // charge, -e) is taken as its size by an input that holds a size ("size of
 // the charge") and where the question asks for the size of the result ("the
@@ -2304,7 +2310,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied)
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
-          !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
+          !implied_over_written.contains(s->name) && !standard_cancelled(st, *s) &&
+          !implied_misfits(*found, *s))
         implied_over_written[s->name] = implied_text(st, *found, *s);
   // The first phrase that matches gives the value (the data lists the more
   // specific phrase first: "hollow sphere" before "sphere").
@@ -2312,7 +2319,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || written.contains(s->name) ||
-          standard_cancelled(st, *s))
+          standard_cancelled(st, *s) || implied_misfits(*found, *s))
         continue;
       // "an electron and a proton ... the electric field": two bodies, neither
       // named inside the other's phrase, imply two values for the one charge,
@@ -2323,11 +2330,24 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const auto b = model::parse_unit(found->unit.empty() ? "1" : found->unit);
         const bool nested = first.phrase.find(found->phrase) != std::string::npos ||
                             found->phrase.find(first.phrase) != std::string::npos;
+        // "A proton and an alpha particle ... the force on the proton": the
+        // request names whose value it is.
+        const auto asked_of = [&](const ImpliedValue& v) {
+          const std::vector<std::string> pw = index::text_words(v.phrase);
+          return !pw.empty() && std::ranges::all_of(pw, [&](const std::string& w) {
+            return st.request_words.contains(w);
+          });
+        };
         if (a && b && !nested) {
           const double x = implied_for(st, first, *s) * a->factor + a->offset;
           const double y = implied_for(st, *found, *s) * b->factor + b->offset;
-          if (!(std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y))))
+          const bool same = std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+          if (!same && asked_of(*found) && !asked_of(first)) {
+            it->second = found;
+            implied_values[s->name] = implied_text(st, *found, *s);
+          } else if (!same && !(asked_of(first) && !asked_of(*found))) {
             doubts.push_back("the wording implies two values of " + s->name);
+          }
         }
         continue;
       }
@@ -2373,7 +2393,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
-            written.contains(s->name) || standard_cancelled(st, *s))
+            written.contains(s->name) || standard_cancelled(st, *s) || implied_misfits(*found, *s))
           continue;
         (*placed)[s->name] = implied_text(st, *found, *s);
         break;
