@@ -1014,16 +1014,19 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
                      [&](const std::string& tag) { return st.tags.contains(tag); });
 }
 
-// Whether an implied value goes to this input of this formula at all: "red
-// light" gives the speed of the light, which a wave's formula takes, never the
-// speed of a car waiting at it; and an implied rest is no value of an input
-// that is never zero ("leaves the tee at 45 m/s" states a launch speed; the
-// rest on the tee was before it).
+// Whether the formula takes the wording's implied value at all: "red light"
+// gives the speed of the light, which a wave's formula takes, never the speed
+// of a car waiting at it.
+bool takes_implied(const model::Relation& formula, const ImpliedValue& v) {
+  return v.only.empty() || std::find(v.only.begin(), v.only.end(), formula.key) != v.only.end();
+}
+
+// The same for one input: an implied rest is no value of an input that is
+// never zero ("leaves the tee at 45 m/s" states a launch speed; the rest on
+// the tee was before it).
 bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
                      const model::SymbolSpec& input) {
-  const bool formula_takes =
-      v.only.empty() || std::find(v.only.begin(), v.only.end(), formula.key) != v.only.end();
-  return formula_takes && !(input.sign == "positive" && v.value == 0.0);
+  return takes_implied(formula, v) && !(input.sign == "positive" && v.value == 0.0);
 }
 
 // The value the wording implies for an input. A negative one (an electron's
