@@ -66,5 +66,58 @@ TEST(AskAgainstMotion, TheDecelerationOfABodyThatSlows) {
   });
 }
 
+// Speeds in the Doppler formula count positive towards the other body: a
+// source or a listener moving away has a negative one.
+TEST(AskAgainstMotion, ASourceOrListenerMovingAway) {
+  expect_answered({
+      {"A car horn of 1000 Hz moves away from a stationary observer at 20 m/s. Speed of sound "
+       "343 m/s. What frequency does the observer hear?",
+       "doppler_effect", 1000.0 * 343 / (343 + 20)},
+      {"An ambulance siren of 700 Hz recedes from a stationary pedestrian at 30 m/s. What "
+       "frequency does the pedestrian hear?",
+       "doppler_effect", 700.0 * 343 / (343 + 30)},
+      {"A motorbike with a 450 Hz horn is moving away from a stationary listener at 15 m/s. Take "
+       "the speed of sound as 340 m/s. Find the frequency the listener hears.",
+       "doppler_effect", 450.0 * 340 / (340 + 15)},
+      {"A cyclist rides directly away from a stationary siren of 600 Hz at 12 m/s. What "
+       "frequency does she hear?",
+       "doppler_effect", 600.0 * (343 - 12) / 343},
+      {"A student walks away from a stationary loudspeaker emitting 1200 Hz at 4 m/s. What "
+       "frequency does the student hear?",
+       "doppler_effect", 1200.0 * (343 - 4) / 343},
+      {"You drive at 20 m/s directly away from a stationary alarm sounding at 800 Hz. The speed "
+       "of sound is 343 m/s. What frequency do you hear?",
+       "doppler_effect", 800.0 * (343 - 20) / 343},
+      // the approach keeps its positive speed
+      {"You drive at 20 m/s directly towards a stationary alarm sounding at 800 Hz. What "
+       "frequency do you hear?",
+       "doppler_effect", 800.0 * (343 + 20) / 343},
+  });
+  expect_declined({
+      // "away" of a distance says nothing of the motion
+      "A car horn of 1000 Hz is 50 m away and moves at 20 m/s. What frequency does a stationary "
+      "observer hear?",
+      // approaching, then moving away: which stage
+      "A siren of 900 Hz approaches a stationary listener at 30 m/s and then moves away. What "
+      "frequency does she hear as it moves away?",
+      // one body moves away, the other towards it or after it
+      "A car horn of 1000 Hz moves away from an observer who walks towards it at 2 m/s. What "
+      "frequency does the observer hear?",
+      "A 500 Hz ambulance moves away at 30 m/s from a car that follows it at 20 m/s. What "
+      "frequency does the driver hear?",
+      // two speeds, one wording of one body moving away
+      "A source of 500 Hz moves away at 20 m/s from an observer who moves away at 5 m/s. What "
+      "frequency is heard?",
+      // the listener's motion is not given
+      "A 500 Hz source moves away from an observer at 20 m/s. What frequency does the observer "
+      "hear?",
+      // the source's own speed is no speed of its sound
+      "A 400 Hz horn moves away from a stationary observer at 25 m/s. What is the wavelength of "
+      "the sound?",
+      "A 400 Hz horn approaches a stationary observer at 25 m/s. What is the wavelength of the "
+      "sound?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

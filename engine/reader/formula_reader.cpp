@@ -6,6 +6,8 @@
 #include <mutex>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <initializer_list>
 #include <array>
 #include <optional>
@@ -2355,6 +2357,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "a diverging lens of focal length 10 cm": the convention the wording
   // names gives the stated length its sign (f = -10 cm). A value written
   // with a sign is read as written.
+  // "moves away from": a phrase of one body moving signs one value; the
+  // inputs each such phrase signs, by phrase.
+  std::map<std::string_view, std::set<std::string>> signed_by_one_body;
   for (const NegativeRule& rule : st.terms.negative) {
     if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
     for (const model::SymbolSpec* s : inputs) {
@@ -2367,8 +2372,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::size_t end = text.find_first_of(" eE");
       if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
       text = "-" + text;
+      if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
     }
   }
+  for (const auto& [phrase, names] : signed_by_one_body)
+    if (names.size() > 1)
+      doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
