@@ -6,6 +6,8 @@
 #include <mutex>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <initializer_list>
 #include <array>
 #include <optional>
@@ -66,6 +68,36 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
 // A body that slows stops, and a formula run past that time turns it back.
 constexpr std::string_view StopsDoubt = "the body stops before the stated time";
 constexpr std::string_view StatesTargetDoubt = "a stated value names the asked quantity";
+
+// "What is its deceleration?", "What braking force acts?": an acceleration
+// or a force against the motion, asked by name. Only a formula that relates
+// it to the speeds of one motion along a line says which way that motion
+// goes; every other reading keeps this note.
+constexpr std::string_view DecelerationAsked =
+    "the deceleration or braking force asked is not read with its sign";
+
+bool names_deceleration(const Token& t) {
+  return t.kind == TokenKind::word &&
+         (t.folded == "deceleration" || t.folded == "decelerations" || t.folded == "retardation");
+}
+
+// Whether tokens[k] names the deceleration, or a braking, retarding or
+// stopping force.
+bool names_against_motion(std::span<const Token> tokens, std::size_t k) {
+  if (k >= tokens.size()) return false;
+  if (names_deceleration(tokens[k])) return true;
+  const std::string& w = tokens[k].folded;
+  return tokens[k].kind == TokenKind::word && (w == "braking" || w == "retarding" || w == "stopping") &&
+         k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "force";
+}
+
+// Whether the request from `start` to `end` asks for the deceleration or a
+// braking force.
+bool asks_against_motion(std::span<const Token> tokens, std::size_t start, std::size_t end) {
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+    if (names_against_motion(tokens, k)) return true;
+  return false;
+}
 
 constexpr std::array<std::string_view, 8> InputVerbs = {
     "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
@@ -2512,6 +2544,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "a diverging lens of focal length 10 cm": the convention the wording
   // names gives the stated length its sign (f = -10 cm). A value written
   // with a sign is read as written.
+  // "moves away from": a phrase of one body moving signs one value; the
+  // inputs each such phrase signs, by phrase.
+  std::map<std::string_view, std::set<std::string>> signed_by_one_body;
   for (const NegativeRule& rule : st.terms.negative) {
     if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
     for (const model::SymbolSpec* s : inputs) {
@@ -2524,8 +2559,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::size_t end = text.find_first_of(" eE");
       if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
       text = "-" + text;
+      if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
     }
   }
+  for (const auto& [phrase, names] : signed_by_one_body)
+    if (names.size() > 1)
+      doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
@@ -2770,15 +2809,30 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   if (reads_sign && start_speed && acceleration && elapsed && *acceleration < 0.0 &&
       *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed < 0.0)
     doubts.emplace_back(StopsDoubt);
+  // "slows from 30 m/s to 10 m/s over 400 m. What is its deceleration?": the
+  // acceleration (or force) of a motion between two speeds, asked against
+  // that motion. The speeds are sizes of one forward motion, so what is
+  // asked is the result with its sign turned (a body that speeds up has
+  // none).
+  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
+  const bool against_motion = between_speeds && !negative_written &&
+                              (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                              asked_symbol.sign == "any" && st.asked_label &&
+                              st.asked_label->kind == asked_symbol.kind;
   reading.doubts = std::move(doubts);
-  for (const std::string& note : st.notes)
+  for (const std::string& note : st.notes) {
+    if (note == DecelerationAsked && against_motion) {
+      reading.against_motion = true;
+      continue;
+    }
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
       reading.doubts.push_back(note);
+  }
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
-  reading.asks_size = st.asks_magnitude || st.asks_given_out;
+  reading.asks_size = st.asks_magnitude || st.asks_given_out || reading.against_motion;
   reading.given_out = st.asks_given_out && taken_in && !size_given_out;
   // "By how much does its kinetic energy increase?": a negative change is no
   // increase.
@@ -2800,7 +2854,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     bool increase = false;
     for (std::string_view w : {"increase", "gain"})
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
-    reading.size_of_signed = convention && !increase;
+    reading.size_of_signed = convention && !increase && !reading.against_motion;
   }
   // "How far from the lens is the image?", "At what distance is it formed?":
   // a distance asked as such is a size. Where the formula says what a
@@ -2834,6 +2888,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
           full != ShortAskedWords.end() && target_words.contains(index::normalize_word(full->second)))
+        continue;
+      // "the braking force": the force against the motion, read so above.
+      if (reading.against_motion && std::ranges::any_of(std::array<std::string_view, 3>{"braking", "retarding", "stopping"},
+                                                        [&](std::string_view b) { return index::normalize_word(b) == w; }))
         continue;
       // "What quantity of heat is lost?": the verb that asks what is given out.
       if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
@@ -3484,7 +3542,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (request_start >= request_end || pw.empty()) return false;
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
       if (!sign_phrase_at(tokens, p, pw)) continue;
-      if (p >= request_start && p < request_end) return false;
+      // The deceleration asked is noted on its own (below).
+      if (p >= request_start && p < request_end && !names_against_motion(tokens, p)) return false;
       const std::size_t q = after_sign_links(tokens, p + pw.size());
       if (q < tokens.size() && tokens[q].kind == TokenKind::number) return false;
     }
@@ -3495,6 +3554,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (phrase_matches_prefix(words, phrase) &&
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
   // a stated acceleration the wording did not give its sign (the value is
