@@ -76,6 +76,45 @@ TEST(AskTwoBodies, EachBodyIsReadWithItsOwnValues) {
       {"A 2000 kg truck pulls a 500 kg caravan. The caravan accelerates at 0.8 m/s². What is the "
        "net force on the caravan?",
        "newton_second_law", 400.0},
+      {"Two boats cross a harbour: a ferry at 6 m/s and a fast launch at 14 m/s. How far does the "
+       "launch travel in 20 s?",
+       "uniform_motion", 280.0},
+      {"Two boats cross a harbour: a ferry at 6 m/s and a fast launch at 14 m/s. How far does the "
+       "ferry travel in 20 s?",
+       "uniform_motion", 120.0},
+  };
+  expect_answered(cases);
+}
+
+// Bodies of one name told apart by a word ("the front wheel", "the rear
+// wheel"), a part's value given to its body ("a clock with a 0.80 m
+// pendulum"), a machine's load given to the machine ("hoist A raises a
+// 1200 kg container").
+TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
+  const std::vector<Case> cases = {
+      {"On the wall hangs an old clock with a 0.80 m pendulum; on the desk, a travel clock whose "
+       "pendulum is 0.10 m long. What is the period of the travel clock's pendulum?",
+       "pendulum_period", 2.0 * M_PI * std::sqrt(0.10 / g0)},
+      {"On the wall hangs an old clock with a 0.80 m pendulum; on the desk, a travel clock whose "
+       "pendulum is 0.10 m long. What is the period of the old clock's pendulum?",
+       "pendulum_period", 2.0 * M_PI * std::sqrt(0.80 / g0)},
+      {"At the dock, hoist A raises a 1200 kg container through 15 m in 30 s, while hoist B raises "
+       "900 kg through 10 m in 12 s. What is the useful power of hoist B?",
+       "lifting_power", 900.0 * g0 * 10.0 / 12.0},
+      {"At the dock, hoist A raises a 1200 kg container through 15 m in 30 s, while hoist B raises "
+       "900 kg through 10 m in 12 s. What is the useful power of hoist A?",
+       "lifting_power", 1200.0 * g0 * 15.0 / 30.0},
+      {"Both discs of a machine turn at 40 rad/s. The upper disc has a moment of inertia of "
+       "0.50 kg m² and the lower disc 0.20 kg m². What is the angular momentum of the lower disc?",
+       "angular_momentum", 8.0},
+      {"Both discs of a machine turn at 40 rad/s. The upper disc has a moment of inertia of "
+       "0.50 kg m² and the lower disc 0.20 kg m². What is the angular momentum of the upper disc?",
+       "angular_momentum", 20.0},
+      // a name ending in s
+      {"Two coaches pass: a school coach at 15 m/s and an express at 28 m/s. The express's "
+       "steel axle is 2.0 m long, and the vertical component of the Earth's magnetic field there "
+       "is 4.0e-5 T. What emf is induced between the ends of the express's axle?",
+       "motional_emf", 4.0e-5 * 2.0 * 28.0},
   };
   expect_answered(cases);
 }
@@ -110,6 +149,20 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       "after?",
       "A 20 g dart flying at 15 m/s hits a 180 g block hanging from a thread and they stick. What "
       "is the kinetic energy of the block just after?",
+      // "the disc", "the clock" of two: either
+      "The upper disc has a moment of inertia of 0.50 kg m² and the lower disc 0.20 kg m²; the "
+      "disc turns at 40 rad/s. What is the angular momentum of the lower disc?",
+      "On the wall hangs an old clock with a 0.80 m pendulum; on the desk, a travel clock whose "
+      "pendulum is 0.10 m long. What is the period of the clock's pendulum?",
+      "At the dock, hoist A raises a 1200 kg container through 15 m, while hoist B raises 900 kg "
+      "through 10 m. One of them takes 30 s. What is the useful power of hoist B?",
+      // values tied by their order only
+      "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
+      "respectively. What is the momentum of the lorry?",
+      "The masses of a car and a lorry are 1000 kg and 2000 kg, and the car moves at 20 m/s while "
+      "the lorry moves at 15 m/s. What is the momentum of the lorry?",
+      // whose speed "follows a bus at 20 m/s" is, the wording does not say
+      "A 1500 kg car follows a 3000 kg bus at 20 m/s. What is the kinetic energy of the bus?",
   });
 }
 

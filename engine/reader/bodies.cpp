@@ -23,6 +23,8 @@ bool is_possessive(std::string_view folded) {
 // The body word in the form both sides are compared in: "dog's" is "dog",
 // "passengers" is "passenger", "water-skier" also "skier".
 void add_body_word(WordSet& set, std::string_view folded) {
+  // "express's" is "express".
+  if (folded.size() > 2 && folded.ends_with("'s")) folded.remove_suffix(2);
   const std::string plain = without_apostrophes(folded);
   index::insert_word(set, index::normalize_word(plain));
   if (plain.find('-') != std::string::npos)
@@ -111,7 +113,7 @@ constexpr std::array<std::string_view, 29> SharingVerbs = {
 
 // Words between a body and a value written after it: "a woman of mass 60 kg",
 // "the Moon (mass 7.35e22 kg)", "a car that travels at 20 m/s".
-constexpr std::array<std::string_view, 82> LinkingWords = {
+constexpr std::array<std::string_view, 86> LinkingWords = {
     "of",       "is",        "was",       "are",      "were",     "mass",      "masses",
     "density",  "densities",
     "speed",    "velocity",  "volume",    "a",        "an",       "with",      "has",
@@ -124,7 +126,7 @@ constexpr std::array<std::string_view, 82> LinkingWords = {
     "went",     "ran",       "drove",     "flew",     "walked",   "rode",      "swam",
     "sailed",   "slid",      "weighing",  "weighs",   "weigh",    "weighed",   "which",
     "that",     "whose",     "below",     "above",    "ahead",    "behind",    "overhead",
-    "nearly",   "about",     "doing"};
+    "nearly",   "about",     "doing",     "turning",  "spinning", "rotating",  "revolving"};
 
 // Words of a value's link that are no verb of motion.
 constexpr std::array<std::string_view, 35> PlainLinks = {
@@ -680,8 +682,30 @@ struct Mention {
   std::size_t next = 0;  // the token after the mention
 };
 
-std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, const WordSet& asked,
-                                  const std::vector<WordSet>& owners) {
+bool subset(const WordSet& a, const WordSet& b) {
+  return std::all_of(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); });
+}
+
+// One body named twice: the words of one hold the other's ("the wheel", "the
+// rear wheel"), not "the front wheel" and "the rear wheel".
+bool same_body(const WordSet& a, const WordSet& b) { return subset(a, b) || subset(b, a); }
+
+enum class Tie { asked, body, shared, none, unclear };
+
+// Whether words that name a body name the asked one: all the asked body's
+// words; a part of them ("the wheel" for "the rear wheel") only where no other
+// body shares that part.
+Tie match_asked(const WordSet& owner, const WordSet& asked, const std::vector<WordSet>& owners) {
+  if (!meets(owner, asked)) return Tie::body;
+  if (subset(asked, owner)) return Tie::asked;
+  if (!subset(owner, asked)) return Tie::body;  // "the front wheel"
+  for (const WordSet& o : owners)
+    if (meets(o, owner) && !subset(asked, o) && !subset(o, asked)) return Tie::unclear;
+  return Tie::asked;
+}
+
+std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, std::size_t from,
+                                  const WordSet& asked, const std::vector<WordSet>& owners) {
   if (!is_word(tokens, k) || is_stop_form(tokens[k].folded)) return std::nullopt;
   if (const std::optional<std::string> key = designated(tokens, k)) {
     Mention m;
@@ -697,9 +721,17 @@ std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, 
     if (is_word(tokens, k + 1) && !is_stop_form(tokens[k + 1].folded)) m.next = k + 2;
     return m;
   }
-  if (meets(m.words, asked)) return m;
+  // "The front wheel has": the word before the noun tells it from its like.
+  const auto with_modifier = [&] {
+    if (k > from && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
+        !in_table(SharingWords, tokens[k - 1].folded) &&
+        !(k >= 2 && tokens[k - 2].kind == TokenKind::number))
+      add_body_word(m.words, tokens[k - 1].folded);
+    return m;
+  };
+  if (meets(m.words, asked)) return with_modifier();
   for (const WordSet& o : owners)
-    if (meets(m.words, o)) return m;
+    if (meets(m.words, o)) return with_modifier();
   // A name: "and Ben (40 kg) sits 1.0 m from it".
   const Token& t = tokens[k];
   const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark && sentence_end(tokens[k - 1]));
@@ -711,7 +743,6 @@ std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, 
 
 // Whose is the value at tokens[at]: the one body its clause names before it
 // ("crane B lifts 500 kg", "moon A at an orbital radius of 4e8 m").
-enum class Tie { asked, body, shared, none, unclear };
 struct ValueTie {
   Tie tie = Tie::unclear;
   WordSet owner;
@@ -729,6 +760,31 @@ bool names_quantity(const model::ModelPack& pack, const WordSet& owner) {
       return true;
   }
   return false;
+}
+
+// "a grandfather clock with a 0.994 m pendulum": the value of a part is its
+// body's; "crane A lifts an 800 kg pallet": the load is the machine's work.
+WordSet part_owner(std::span<const Token> tokens, std::size_t at) {
+  static constexpr std::array<std::string_view, 8> lifting = {
+      "lifts", "lifted", "raises", "raised", "hoists", "hoisted", "lifting", "raising"};
+  if (at < 4 || !is_word(tokens, at - 1) || (tokens[at - 1].folded != "a" && tokens[at - 1].folded != "an") ||
+      !is_word(tokens, at - 2))
+    return {};
+  const std::string& link = tokens[at - 2].folded;
+  if (link != "with" && !in_table(lifting, link)) return {};
+  WordSet owner;
+  if (const std::optional<std::string> key = designated(tokens, at - 4)) {
+    owner.insert(*key);
+    return owner;
+  }
+  const auto noun = [&](std::size_t k) {
+    return is_word(tokens, k) && !is_stop_form(tokens[k].folded) && !in_table(LinkingWords, tokens[k].folded) &&
+           tokens[k - 1].kind != TokenKind::number;
+  };
+  if (!noun(at - 3)) return {};
+  add_body_word(owner, tokens[at - 3].folded);
+  if (noun(at - 4)) add_body_word(owner, tokens[at - 4].folded);
+  return owner;
 }
 
 // The first token of the clause of the value at tokens[at].
@@ -749,25 +805,25 @@ ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, const WordSet
                     const std::vector<WordSet>& owners) {
   const std::size_t start = clause_start(tokens, at);
   std::vector<WordSet> found;
-  bool pronoun = false, shared = false;
+  bool pronoun = false, shared = false, generic = false;
   for (std::size_t k = start; k < at;) {
     if (is_word(tokens, k) && in_table(SharingWords, tokens[k].folded)) shared = true;
     if (is_word(tokens, k) && in_table(Pronouns, tokens[k].folded)) pronoun = true;
-    if (const std::optional<Mention> m = mention_at(tokens, k, asked, owners)) {
-      // "the ball" of two balls, one asked about: either.
-      if (meets(m->words, asked) && std::any_of(owners.begin(), owners.end(), [&](const WordSet& o) {
-            return !meets(o, asked) && meets(o, m->words);
-          }))
-        return {Tie::unclear, {}};
-      if (std::none_of(found.begin(), found.end(), [&](const WordSet& f) { return meets(f, m->words); }))
-        found.push_back(m->words);
+    if (const std::optional<Mention> m = mention_at(tokens, k, start, asked, owners)) {
+      // "the ball" of two balls, one asked about: either (unless both).
+      if (match_asked(m->words, asked, owners) == Tie::unclear) generic = true;
+      // "a travel clock": one body, named by its fullest words.
+      const auto same = std::find_if(found.begin(), found.end(), [&](const WordSet& f) { return same_body(f, m->words); });
+      if (same == found.end()) found.push_back(m->words);
+      else if (subset(*same, m->words)) *same = m->words;
       k = m->next;
       continue;
     }
     ++k;
   }
   if (shared) return {Tie::shared, {}};
-  if (found.size() == 1) return {meets(found[0], asked) ? Tie::asked : Tie::body, found[0]};
+  if (generic) return {Tie::unclear, {}};
+  if (found.size() == 1) return {match_asked(found[0], asked, owners), found[0]};
   if (found.empty() && !pronoun) return {Tie::none, {}};
   return {Tie::unclear, {}};
 }
@@ -779,8 +835,20 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
   if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
   for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k)
     if (const std::optional<std::string> key = designated(tokens, k)) return WordSet{*key};
-  if (const std::optional<AskedBody> body = asked_body(pack, tokens)) {
+  if (std::optional<AskedBody> body = asked_body(pack, tokens)) {
     if (body->words.empty() || body->fresh || body->agent) return std::nullopt;
+    // "the small clock's pendulum": the word before tells it from its like.
+    for (std::size_t k = start + 2; k < end && k < tokens.size(); ++k) {
+      if (!is_word(tokens, k)) continue;
+      WordSet w;
+      add_body_word(w, tokens[k].folded);
+      if (!meets(w, body->words)) continue;
+      const std::string& before = tokens[k - 1].folded;
+      if (is_word(tokens, k - 1) && !is_stop_form(before) && !one_word_label(pack, before) &&
+          !in_table(RequestWords, before) && !meets(w, WordSet{index::normalize_word(before)}))
+        add_body_word(body->words, before);
+      break;
+    }
     return body->words;
   }
   // A name of the story, written again outside the request ("Leo's at 12
@@ -838,14 +906,24 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   std::vector<ValueTie> ties(stated.size());
   std::vector<WordSet> owners;
   for (std::size_t r = 0; r < stated.size(); ++r) {
-    WordSet owner = value_owner(tokens, stated[r].at, stated[r].end);
+    WordSet owner = part_owner(tokens, stated[r].at);
+    if (owner.empty()) owner = value_owner(tokens, stated[r].at, stated[r].end);
     if (owner.empty() || names_quantity(pack, owner)) continue;
-    ties[r] = {meets(owner, *asked) ? Tie::asked : Tie::body, owner};
+    ties[r].owner = owner;
     owners.push_back(std::move(owner));
   }
-  // Then the rest by their clause.
+  std::vector<bool> by_clause(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) by_clause[r] = ties[r].owner.empty();
+  // Then the rest by their clause; a second time with the bodies the clauses
+  // named ("The upper disc has ...; the disc turns at 40 rad/s": either disc).
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1)
+      for (std::size_t r = 0; r < stated.size(); ++r)
+        if (by_clause[r] && !ties[r].owner.empty()) owners.push_back(ties[r].owner);
+    for (std::size_t r = 0; r < stated.size(); ++r)
+      if (!by_clause[r]) ties[r].tie = match_asked(ties[r].owner, *asked, owners);
   for (std::size_t r = 0; r < stated.size(); ++r) {
-    if (!ties[r].owner.empty()) continue;
+    if (!by_clause[r]) continue;
     ties[r] = clause_tie(tokens, stated[r].at, *asked, owners);
     if (ties[r].tie != Tie::none || (stated[r].at >= start && stated[r].at < end)) continue;
     // A value of no body in a story of two is a field's, or the speed of
@@ -865,6 +943,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
         !(of_kind("mass") && meets(clause, orbiting)))
       ties[r].tie = Tie::unclear;
   }
+  }
 
   // The other body: whose value of a kind stands beside the asked body's.
   std::vector<WordSet> others;
@@ -873,7 +952,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     for (std::size_t j = 0; j < stated.size(); ++j) {
       if (j == r || stated[j].dims != stated[r].dims) continue;
       if (ties[j].tie == Tie::body) {
-        if (std::none_of(others.begin(), others.end(), [&](const WordSet& o) { return o == ties[j].owner; }))
+        if (std::none_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[j].owner); }))
           others.push_back(ties[j].owner);
       } else if (ties[j].tie != Tie::asked) {
         return {};  // a value of that kind whose body is not told
@@ -892,14 +971,30 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
     WordSet w;
     add_body_word(w, tokens[k].folded);
-    if (std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, w); }))
+    if (!meets(w, *asked) && std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, w); }))
       return {};
   }
+  // "have masses of 1000 kg and 2000 kg", "respectively": values listed
+  // together are tied by their order, which this does not read.
+  for (std::size_t r = 1; r < stated.size(); ++r) {
+    bool listed = true;
+    for (std::size_t k = stated[r - 1].end; k < stated[r].at && listed; ++k)
+      listed = (is_word(tokens, k) && (tokens[k].folded == "and" || tokens[k].folded == "or")) ||
+               (tokens[k].kind == TokenKind::mark && tokens[k].text == ",");
+    if (listed || stated[r].listed) return {};
+  }
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word(tokens, k) && tokens[k].folded == "respectively") return {};
   std::vector<bool> left_out(stated.size(), false);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     if (ties[r].tie == Tie::unclear) return {};
     if (ties[r].tie != Tie::body) continue;
-    left_out[r] = std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, ties[r].owner); });
+    left_out[r] = std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[r].owner); });
+    // What is kept is of a third body (the cliff, the supply), named by no
+    // word of either body ("the disc turns at 40 rad/s": which disc?).
+    if (!left_out[r] && (meets(ties[r].owner, *asked) ||
+                         std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, ties[r].owner); })))
+      return {};
   }
   return left_out;
 }
