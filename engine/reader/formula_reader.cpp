@@ -23,6 +23,7 @@
 #include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/assign.hpp"
+#include "engine/reader/bodies.hpp"
 #include "engine/reader/reader_terms.hpp"
 
 namespace torven::reader {
@@ -714,6 +715,10 @@ struct CallState {
   // "What current flows through each?", "the force on either": the request
   // asks about one of several bodies.
   bool asks_one_body;
+  // Per stated quantity: the value of another body than the asked one, left
+  // out of a second reading when the first cannot place every value; none
+  // for the first reading.
+  const std::vector<bool>* left_out = nullptr;
 };
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
@@ -1783,6 +1788,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    if (st.left_out != nullptr && (*st.left_out)[r]) continue;
     // So is the temperature a body is at ("a copper wire at 20 degC") for a
     // formula that takes no temperature; not in a change of phase, which
     // starts only at the temperature of the change ("ice at -10 degC" must
@@ -5115,6 +5121,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words, asks_one_body};
+  // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
+  // the momentum of the lorry": a story of two bodies is read, when every
+  // value is not placed, with the asked body's own values alone.
+  const std::vector<bool> left_out = other_body_values(pack, tokens, stated);
+  CallState own_body = st;
+  own_body.left_out = &left_out;
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
@@ -5127,6 +5139,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     lowest = std::min(lowest, ranked[i].score);
     if (auto reading = read_formula(st, *formula, ranked[i].score))
       result.readings.push_back(std::move(*reading));
+    else if (!left_out.empty())
+      if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
+        result.readings.push_back(std::move(*own));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
