@@ -54,6 +54,9 @@ struct NegativeRule {
   std::string kind;
   std::string phrase;
   std::string role;  // "plain" when absent
+  // The phrase tells of one body ("moves away"): where the phrase's rules
+  // would sign two non-zero values, which body it tells of is not known.
+  bool one_body = false;
 };
 
 // A value that only describes the setting where a situation holds: "an
