@@ -45,6 +45,10 @@ TEST(AskMomentAsked, AMomentWhenTheBodyStandsStillIsDeclined) {
       "stopped?",
       "A 2 kg block moving at 3 m/s compresses a spring. What is the block's kinetic energy at "
       "maximum compression?",
+      "A 0.5 kg ball is thrown straight up at 20 m/s. What is its momentum when it is at the top?",
+      "A 0.5 kg ball is thrown vertically upwards at 20 m/s. What is its kinetic energy when it "
+      "momentarily stops?",
+      "A 1200 kg car moving at 20 m/s brakes to a stop. What is its kinetic energy when stationary?",
   });
 }
 
@@ -59,6 +63,9 @@ TEST(AskMomentAsked, ASpringBackAtItsNaturalLengthOrABodyOnTheGroundIsDeclined) 
       "A spring of stiffness 400 N/m is compressed by 5 cm and released. What force does it exert "
       "when it returns to its natural length?",
       "A 5 kg box falls from a 12 m roof. What is its potential energy when it hits the ground?",
+      "A 2 kg stone is dropped from 20 m. What is its potential energy at the bottom?",
+      "A spring with k = 200 N/m is stretched 0.1 m and let go. What force does it exert when "
+      "unstretched?",
   });
 }
 
