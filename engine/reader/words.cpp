@@ -271,6 +271,7 @@ std::size_t last_sentence_start(std::span<const Token> tokens) {
   std::size_t at = has_asked ? asked : last;
   // "tutor q: rms speed of N2 at 300 K?", "Q: energy of ...?": a short
   // label before a colon heads the sentence; the question starts after it.
+  // A value after the colon stays ("q: 2 uC" is a charge's value).
   for (std::size_t i = at; i < tokens.size() && i < at + 4; ++i) {
     if (tokens[i].kind == TokenKind::mark && tokens[i].text == ":") {
       if (i > at && i + 1 < tokens.size() && is_word(tokens[i + 1])) at = i + 1;
