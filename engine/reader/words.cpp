@@ -133,10 +133,12 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
     return i > start + 1 && is_word(tokens[i - 1]);
   };
   // "How much heat does the water give out?": a verb after an auxiliary
-  // and the subject it asks about is that question's verb.
+  // and the subject it asks about is that question's verb. The subject may
+  // state a value: "What torque does a 50 N force give?".
   const auto after_subject = [&](std::size_t i) {
     if (!found) return false;
-    for (std::size_t k = i, seen = 0; k-- > start && seen < 4; ++seen) {
+    for (std::size_t k = i, seen = 0; k-- > start && seen < 6; ++seen) {
+      if (tokens[k].kind == TokenKind::number) continue;
       if (!is_word(tokens[k])) return false;
       const std::string& w = tokens[k].folded;
       if (w == "does" || w == "do" || w == "did" || in_table(modals, w)) return k + 1 < i;
