@@ -2218,7 +2218,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const StatedQuantity& b = st.stated[rows[k + 1]];
     // "between -10 degC and 35 degC" names the two ends but not which comes
     // first: it gives the size of a change, signed by the wording (below).
-    const bool between = a.between && b.joined && !b.between;
+    // "Inside it's 20 degC, outside 5 degC": the two sides of a wall name
+    // the ends of a difference, as "between" does.
+    const bool between =
+        (a.between && b.joined && !b.between) || (a.side != 0 && b.side == -a.side);
     if (!(a.from && b.to) && !between) continue;
     if (a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
     const model::SymbolSpec* initial = nullptr;
@@ -2280,6 +2283,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                rows.begin() + static_cast<std::ptrdiff_t>(k + 2));
     --k;
     if (rows.size() < 2) break;
+  }
+
+  // "Inside it's 20 degC": the temperature of one side of a wall alone is no
+  // difference across it. A formula that takes only the difference leaves
+  // it out, and the difference stays to be asked for.
+  {
+    bool takes_temperature = false;
+    const model::SymbolSpec* difference = nullptr;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind == "temperature") takes_temperature = true;
+      if (s->kind == "temperature_difference") difference = s;
+    }
+    if (difference != nullptr && !takes_temperature && !written.contains(difference->name))
+      std::erase_if(rows, [&](std::size_t r) { return st.stated[r].side != 0; });
   }
 
   // "laid at 10 degC ... How much longer is it at 40 degC?": the only two
@@ -3167,6 +3184,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       }
       ++seen;
       if (w.folded == "between") q.between = true;
+      if (q.side == 0 && (w.folded == "inside" || w.folded == "indoors")) q.side = -1;
+      if (q.side == 0 && (w.folded == "outside" || w.folded == "outdoors")) q.side = 1;
       if (w.folded == "and" || w.folded == "between") break;
     }
     for (std::size_t k = i, seen = 0, and_seen = 0; k-- > 0 && seen < 10;) {
@@ -3209,6 +3228,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                                                   "mains", "accumulator"};
       q.of_source = tokens[next].kind == TokenKind::word && in_table(sources, tokens[next].folded);
       if (tokens[next].kind == TokenKind::word) q.next_word = tokens[next].folded;
+      // "21 degC indoors and 3 degC outdoors": the side named straight after.
+      if (q.next_word == "indoors" || q.next_word == "inside") q.side = -1;
+      if (q.next_word == "outdoors" || q.next_word == "outside") q.side = 1;
+      // "the inside surface is 12 degC warmer than the outside": a difference
+      // itself, said of no one side.
+      static constexpr std::array<std::string_view, 10> comparing = {
+          "warmer", "colder", "hotter", "cooler", "higher", "lower",
+          "more",   "less",   "above",  "below"};
+      if (in_table(comparing, q.next_word)) q.side = 0;
     }
     {
       static constexpr std::array<std::string_view, 12> verbs = {

@@ -44,6 +44,10 @@ struct StatedQuantity {
   // value before it by "and" (words only between them).
   bool between = false;
   bool joined = false;
+  // "Inside it's 20 degC, outside 5 degC": a value said of one side of a wall
+  // or a window (-1 inside, 1 outside, 0 neither), named in its clause
+  // before it.
+  int side = 0;
   // "a normal force of 100 N", "its tension is 80 N": the words of the name
   // written straight before "of" or "is" and the value, folded, in order.
   WordList named_before;
