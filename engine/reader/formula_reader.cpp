@@ -1775,22 +1775,58 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
              });
     });
     const model::Dimension* force_dims = kind_dimension(st.pack, "force");
-    const bool force_stated =
-        force_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
-          return q.dims == *force_dims;
+    // The one force stated may be the friction itself: named so ("a friction
+    // force of 50 N"), or the push or pull that just starts the body moving
+    // ("A pull of 50 N is just enough to start it moving", "It takes 7 N to
+    // get a book moving"), which equals the limiting friction. Any other
+    // force may press on the body or lift it.
+    const auto said = [&](std::string_view w) {
+      return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+    };
+    // (So does a horizontal force that keeps it sliding at a steady speed.)
+    const bool starts_it = said("start") || said("starts") || said("starting") ||
+                           (said("get") && said("moving")) || said("budge") ||
+                           (said("horizontal") && (said("constant") || said("steady")));
+    const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+    const bool angle_stated =
+        angle_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *angle_dims;
         });
+    std::size_t forces = 0;
+    bool friction_force = false;
+    for (const StatedQuantity& q : st.stated) {
+      if (force_dims == nullptr || q.dims != *force_dims) continue;
+      ++forces;
+      // (Not the request's own words: "the coefficient of friction if a 12 N
+      // force ...".)
+      const bool in_request = !st.request_sentence || q.sentence == *st.request_sentence;
+      friction_force = starts_it || (!in_request && std::ranges::any_of(q.words, [](const WeightedWord& w) {
+                                       return w.weight >= 0.5f && (w.word == "friction" || w.word == "frictional");
+                                     }));
+    }
+    const bool pressed_down = said("down") && (said("push") || said("pushes") || said("pushed") ||
+                                               said("pushing") || said("presses") || said("press"));
+    const bool force_stated =
+        forces > 1 || (forces == 1 && (!friction_force || angle_stated || pressed_down));
     std::vector<std::size_t> masses;
     for (std::size_t k = 0; k < rows.size(); ++k)
       if (st.stated[rows[k]].dims == *mass) masses.push_back(k);
-    bool gravity_stated = false;
-    for (std::size_t r = 0; r < st.stated.size(); ++r)
-      if (st.gravity[r]) gravity_stated = true;
-    if (normal != nullptr && on_level && !other_support && !force_stated && !gravity_stated &&
+    // A stated g ("Use g = 9.8 m/s^2") gives the weight; two differing ones
+    // leave it open.
+    std::optional<double> g_value;
+    bool g_differs = false;
+    for (std::size_t r = 0; r < st.stated.size(); ++r) {
+      if (!st.gravity[r]) continue;
+      const std::optional<double> g = stated_si(st.stated[r]);
+      if (!g || *g <= 0.0 || (g_value && std::fabs(*g - *g_value) > 1e-9 * *g)) g_differs = true;
+      if (g) g_value = g;
+    }
+    if (normal != nullptr && on_level && !other_support && !force_stated && !g_differs &&
         masses.size() == 1) {
       if (const std::optional<double> m = stated_si(st.stated[rows[masses[0]]]); m && *m > 0.0) {
         // To 12 digits: m g as the student would write it (98.0665 N).
         char digits[32];
-        std::snprintf(digits, sizeof digits, "%.12g", *m * 9.80665);
+        std::snprintf(digits, sizeof digits, "%.12g", *m * g_value.value_or(9.80665));
         const double weight = std::strtod(digits, nullptr);
         written[normal->name] = number_with_unit(model::repr_float(weight), "N");
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(masses[0]));
@@ -4670,6 +4706,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                                                              "along",  "near",   "around"};
   if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
     asked.resize(1);
+  // "p of a 0.060 kg ball served at 50 m/s?": a symbol, then what it is of.
+  if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3)
+    for (std::size_t i = start + 1; i + 1 < end && i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
+        if (tokens[i + 1].kind == TokenKind::word && tokens[i + 1].folded == "of") asked.resize(1);
+        break;
+      }
   if (!asked_label && asked.size() == 1) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
@@ -4989,6 +5032,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (auto reading = read_formula(st, formula, lowest * 0.5f))
         result.readings.push_back(std::move(*reading));
     }
+  }
+  // "p of a 0.060 kg ball served at 50 m/s?": a symbol asked of values
+  // written in words, whose words may not rank its formula. Only a formula
+  // that writes the symbol exactly as asked, and only when no reading so
+  // far is complete and exactly one such formula reads complete.
+  if (!asked_label && !asked_symbol.empty() &&
+      std::ranges::none_of(stated, [](const StatedQuantity& q) { return !q.symbol.empty(); }) &&
+      std::ranges::none_of(result.readings, [](const Reading& r) { return r.complete(); })) {
+    std::optional<Reading> only;
+    std::size_t complete = 0;
+    for (const model::Relation& formula : pack.relations) {
+      if (tried.contains(formula.key) ||
+          std::ranges::none_of(formula.symbols,
+                               [&](const model::SymbolSpec& s) { return s.name == asked_symbol; }))
+        continue;
+      if (auto reading = read_formula(st, formula, lowest * 0.5f); reading && reading->complete()) {
+        ++complete;
+        only = std::move(*reading);
+      }
+    }
+    if (complete == 1) result.readings.push_back(std::move(*only));
   }
   return result;
 }
