@@ -6,6 +6,8 @@
 #include <mutex>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 #include <initializer_list>
 #include <array>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/assign.hpp"
+#include "engine/reader/bodies.hpp"
 #include "engine/reader/reader_terms.hpp"
 
 namespace torven::reader {
@@ -66,6 +69,36 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
 // A body that slows stops, and a formula run past that time turns it back.
 constexpr std::string_view StopsDoubt = "the body stops before the stated time";
 constexpr std::string_view StatesTargetDoubt = "a stated value names the asked quantity";
+
+// "What is its deceleration?", "What braking force acts?": an acceleration
+// or a force against the motion, asked by name. Only a formula that relates
+// it to the speeds of one motion along a line says which way that motion
+// goes; every other reading keeps this note.
+constexpr std::string_view DecelerationAsked =
+    "the deceleration or braking force asked is not read with its sign";
+
+bool names_deceleration(const Token& t) {
+  return t.kind == TokenKind::word &&
+         (t.folded == "deceleration" || t.folded == "decelerations" || t.folded == "retardation");
+}
+
+// Whether tokens[k] names the deceleration, or a braking, retarding or
+// stopping force.
+bool names_against_motion(std::span<const Token> tokens, std::size_t k) {
+  if (k >= tokens.size()) return false;
+  if (names_deceleration(tokens[k])) return true;
+  const std::string& w = tokens[k].folded;
+  return tokens[k].kind == TokenKind::word && (w == "braking" || w == "retarding" || w == "stopping") &&
+         k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "force";
+}
+
+// Whether the request from `start` to `end` asks for the deceleration or a
+// braking force.
+bool asks_against_motion(std::span<const Token> tokens, std::size_t start, std::size_t end) {
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+    if (names_against_motion(tokens, k)) return true;
+  return false;
+}
 
 constexpr std::array<std::string_view, 8> InputVerbs = {
     "take", "taken", "draw", "drawn", "consume", "consumed", "absorb", "absorbed",
@@ -682,6 +715,10 @@ struct CallState {
   // "What current flows through each?", "the force on either": the request
   // asks about one of several bodies.
   bool asks_one_body;
+  // Per stated quantity: the value of another body than the asked one, left
+  // out of a second reading when the first cannot place every value; none
+  // for the first reading.
+  const std::vector<bool>* left_out = nullptr;
 };
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
@@ -1014,10 +1051,19 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
                      [&](const std::string& tag) { return st.tags.contains(tag); });
 }
 
-// An implied rest is no value of an input that is never zero: "leaves the
-// tee at 45 m/s" states a launch speed; the rest on the tee was before it.
-bool implied_misfits(const ImpliedValue& v, const model::SymbolSpec& input) {
-  return input.sign == "positive" && v.value == 0.0;
+// Whether the formula takes the wording's implied value at all: "red light"
+// gives the speed of the light, which a wave's formula takes, never the speed
+// of a car waiting at it.
+bool takes_implied(const model::Relation& formula, const ImpliedValue& v) {
+  return v.only.empty() || std::find(v.only.begin(), v.only.end(), formula.key) != v.only.end();
+}
+
+// The same for one input: an implied rest is no value of an input that is
+// never zero ("leaves the tee at 45 m/s" states a launch speed; the rest on
+// the tee was before it).
+bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
+                     const model::SymbolSpec& input) {
+  return takes_implied(formula, v) && !(input.sign == "positive" && v.value == 0.0);
 }
 
 // The value the wording implies for an input. A negative one (an electron's
@@ -1142,7 +1188,7 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
   if (!si) return false;
   for (const ImpliedValue* v : st.implied) {
     const model::Dimension* d = kind_dimension(st.pack, v->kind);
-    if (d == nullptr || *d != q.dims) continue;
+    if (d == nullptr || *d != q.dims || !takes_implied(formula, *v)) continue;
     const auto unit = model::parse_unit(v->unit.empty() ? "1" : v->unit);
     if (!unit) continue;
     const double implied = v->value * unit->factor + unit->offset;
@@ -1601,6 +1647,32 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
+  // written before a comparative is how much one state differs from another,
+  // not a value either has. Only a formula that takes a difference of that
+  // kind ("the inside is 12 degC warmer than the outside") places it.
+  {
+    static constexpr std::array<std::string_view, 28> comparatives = {
+        "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
+        "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
+        "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
+        "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    for (const StatedQuantity& q : st.stated) {
+      if (!in_table(comparatives, q.next_word)) continue;
+      bool same_kind = false, takes_difference = false;
+      for (const model::SymbolSpec& s : formula.symbols) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        if (d == nullptr || *d != q.dims) continue;
+        same_kind = true;
+        const auto kind = st.pack.kinds.find(s.kind);
+        if (kind != st.pack.kinds.end() && kind->second.difference) takes_difference = true;
+      }
+      if (same_kind && !takes_difference) {
+        doubts.push_back("a value is stated as how much one state exceeds another");
+        break;
+      }
+    }
+  }
   bool only_change_stated = false;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =
@@ -1716,6 +1788,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    if (st.left_out != nullptr && (*st.left_out)[r]) continue;
     // So is the temperature a body is at ("a copper wire at 20 degC") for a
     // formula that takes no temperature; not in a change of phase, which
     // starts only at the temperature of the change ("ice at -10 degC" must
@@ -2297,7 +2370,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     const model::Dimension* d = kind_dimension(st.pack, found->kind);
     const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
-    if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
+    if (d == nullptr || !implied_unit || !std::isfinite(found->value) || !takes_implied(formula, *found))
+      continue;
     const model::SymbolSpec* takes = nullptr;
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && !written.contains(s->name)) {
@@ -2346,8 +2420,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied)
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
-          !implied_over_written.contains(s->name) && !standard_cancelled(st, *s) &&
-          !implied_misfits(*found, *s))
+          implied_applies(formula, *found, *s) &&
+          !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
         implied_over_written[s->name] = implied_text(st, *found, *s);
   // The first phrase that matches gives the value (the data lists the more
   // specific phrase first: "hollow sphere" before "sphere").
@@ -2355,7 +2429,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || written.contains(s->name) ||
-          standard_cancelled(st, *s) || implied_misfits(*found, *s))
+          standard_cancelled(st, *s) || !implied_applies(formula, *found, *s))
         continue;
       // "an electron and a proton ... the electric field": two bodies, neither
       // named inside the other's phrase, imply two values for the one charge,
@@ -2429,7 +2503,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
-            written.contains(s->name) || standard_cancelled(st, *s) || implied_misfits(*found, *s))
+            written.contains(s->name) || standard_cancelled(st, *s) ||
+            !implied_applies(formula, *found, *s))
           continue;
         (*placed)[s->name] = implied_text(st, *found, *s);
         break;
@@ -2511,6 +2586,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "a diverging lens of focal length 10 cm": the convention the wording
   // names gives the stated length its sign (f = -10 cm). A value written
   // with a sign is read as written.
+  // "moves away from": a phrase of one body moving signs one value; the
+  // inputs each such phrase signs, by phrase.
+  std::map<std::string_view, std::set<std::string>> signed_by_one_body;
   for (const NegativeRule& rule : st.terms.negative) {
     if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
     for (const model::SymbolSpec* s : inputs) {
@@ -2523,8 +2601,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::size_t end = text.find_first_of(" eE");
       if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
       text = "-" + text;
+      if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
     }
   }
+  for (const auto& [phrase, names] : signed_by_one_body)
+    if (names.size() > 1)
+      doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
@@ -2769,15 +2851,30 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   if (reads_sign && start_speed && acceleration && elapsed && *acceleration < 0.0 &&
       *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed < 0.0)
     doubts.emplace_back(StopsDoubt);
+  // "slows from 30 m/s to 10 m/s over 400 m. What is its deceleration?": the
+  // acceleration (or force) of a motion between two speeds, asked against
+  // that motion. The speeds are sizes of one forward motion, so what is
+  // asked is the result with its sign turned (a body that speeds up has
+  // none).
+  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
+  const bool against_motion = between_speeds && !negative_written &&
+                              (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                              asked_symbol.sign == "any" && st.asked_label &&
+                              st.asked_label->kind == asked_symbol.kind;
   reading.doubts = std::move(doubts);
-  for (const std::string& note : st.notes)
+  for (const std::string& note : st.notes) {
+    if (note == DecelerationAsked && against_motion) {
+      reading.against_motion = true;
+      continue;
+    }
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
       reading.doubts.push_back(note);
+  }
   const model::SymbolSpec& t = formula.symbols[*target];
   reading.target = t.name;
   reading.score = rank_score;
-  reading.asks_size = st.asks_magnitude || st.asks_given_out;
+  reading.asks_size = st.asks_magnitude || st.asks_given_out || reading.against_motion;
   reading.given_out = st.asks_given_out && taken_in && !size_given_out;
   // "By how much does its kinetic energy increase?": a negative change is no
   // increase.
@@ -2790,16 +2887,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
   // size asked is the size of the result, whichever way it points. Not of an
   // increase or a quantity given out, whose sign says what happened.
+  bool convention = false;
+  for (const std::string& a : formula.assumptions)
+    if (a.find(t.name + " < 0") != std::string::npos ||
+        a.find("negative " + t.name + " ") != std::string::npos)
+      convention = true;
   if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
-    bool convention = false;
-    for (const std::string& a : formula.assumptions)
-      if (a.find(t.name + " < 0") != std::string::npos ||
-          a.find("negative " + t.name + " ") != std::string::npos)
-        convention = true;
     bool increase = false;
     for (std::string_view w : {"increase", "gain"})
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
-    reading.size_of_signed = convention && !increase;
+    reading.size_of_signed = convention && !increase && !reading.against_motion;
+  }
+  // "How far from the lens is the image?", "At what distance is it formed?":
+  // a distance asked as such is a size. Where the formula says what a
+  // negative result means (a virtual image), its size is the answer; a
+  // negative result of any other length asked so is declined.
+  if (st.asked_label && st.asked_label->role == "distance" && t.kind == "length" &&
+      !st.asks_given_out) {
+    reading.asks_size = true;
+    if (convention) reading.size_of_signed = true;
   }
   // "cools from 90 degC to 40 degC ... How much heat does it give out?": the
   // change worked out with its sign gives a negative heat taken in, whose
@@ -2824,6 +2930,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
           full != ShortAskedWords.end() && target_words.contains(index::normalize_word(full->second)))
+        continue;
+      // "the braking force": the force against the motion, read so above.
+      if (reading.against_motion && std::ranges::any_of(std::array<std::string_view, 3>{"braking", "retarding", "stopping"},
+                                                        [&](std::string_view b) { return index::normalize_word(b) == w; }))
         continue;
       // "What quantity of heat is lost?": the verb that asks what is given out.
       if (st.asks_given_out && std::ranges::any_of(GivenOutWords, [&](std::string_view g) {
@@ -3365,8 +3475,30 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
   };
+  // "Show that the fundamental has a wavelength four times the pipe length,
+  // and find ...": the relation to be shown is the law itself, not a stated
+  // value scaled or changed. The words up to the clause's first mark are left
+  // out when the wording rules are matched; a clause cut short only keeps a
+  // wording in.
+  const WordList outside_shown = [&] {
+    std::vector<Token> kept;
+    kept.reserve(tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark &&
+                                    std::string_view(".?!;").find(tokens[k - 1].text) !=
+                                        std::string_view::npos);
+      if (opens && word_at(tokens, k) == "show" && word_at(tokens, k + 1) == "that") {
+        while (k < tokens.size() && tokens[k].kind != TokenKind::mark) ++k;
+        if (k < tokens.size()) kept.push_back(tokens[k]);
+        continue;
+      }
+      kept.push_back(tokens[k]);
+    }
+    return question_words(kept);
+  }();
   for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && !listing_read(phrase) && !whole_flight(phrase))
+    if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
+        !listing_read(phrase) && !whole_flight(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -3452,7 +3584,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (request_start >= request_end || pw.empty()) return false;
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
       if (!sign_phrase_at(tokens, p, pw)) continue;
-      if (p >= request_start && p < request_end) return false;
+      // The deceleration asked is noted on its own (below).
+      if (p >= request_start && p < request_end && !names_against_motion(tokens, p)) return false;
       const std::size_t q = after_sign_links(tokens, p + pw.size());
       if (q < tokens.size() && tokens[q].kind == TokenKind::number) return false;
     }
@@ -3463,6 +3596,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (phrase_matches_prefix(words, phrase) &&
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
+  if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
   // a stated acceleration the wording did not give its sign (the value is
@@ -4804,9 +4938,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return seen;
   };
+  const WordList request_list =
+      has_request && start < end && end <= tokens.size()
+          ? question_words(std::span<const Token>(tokens).subspan(start, end - start))
+          : WordList{};
+  // A thing that travels (sunlight, a laser pulse) moves at its speed only where
+  // it is what moves: asked about, or the subject of a verb of travel.
+  const auto travelling = [&](std::string_view phrase) {
+    constexpr std::array<std::string_view, 24> travel = {
+        "take",    "takes",    "took",     "travel", "travels", "travelled", "traveled", "reach",
+        "reaches", "reached",  "arrive",   "arrives", "arrived", "go",       "goes",     "went",
+        "cover",   "covers",   "covered",  "cross",  "crosses", "crossed",  "return",   "returns"};
+    if (phrase_matches(request_list, phrase)) return true;
+    const WordList& p = remembered_phrase_words(phrase);
+    if (p.empty()) return false;
+    for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
+         at = std::search(at + 1, words.end(), p.begin(), p.end())) {
+      const auto after = at + static_cast<std::ptrdiff_t>(p.size());
+      if (after != words.end() && in_table(travel, *after)) return true;
+    }
+    return false;
+  };
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase)) implied.push_back(&v);
+    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
+        (!v.travels || travelling(v.phrase)))
+      implied.push_back(&v);
 
   WordSet after_verb;
   if (asked_label && has_request) {
@@ -5007,6 +5164,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words, asks_one_body};
+  // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
+  // the momentum of the lorry": a story of two bodies is read, when every
+  // value is not placed, with the asked body's own values alone.
+  const std::vector<bool> left_out = other_body_values(pack, tokens, stated);
+  CallState own_body = st;
+  own_body.left_out = &left_out;
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
@@ -5019,6 +5182,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     lowest = std::min(lowest, ranked[i].score);
     if (auto reading = read_formula(st, *formula, ranked[i].score))
       result.readings.push_back(std::move(*reading));
+    else if (!left_out.empty())
+      if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
+        result.readings.push_back(std::move(*own));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
