@@ -1528,6 +1528,49 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
     if (found && agreeing == 1) return std::move(complete[*found].second);
   }
+  // "A beam in air hits a perspex block (n = 1.49) at 40 deg to the normal.
+  // At what angle does it travel inside the block?": of the angles at the
+  // two sides of a boundary, the request names the medium the ray goes
+  // into, by a word written with that medium's stated index and with no
+  // stated angle; the angle there is the refracted one. Only the refracted
+  // angle is chosen so: the other side's is the stated one.
+  if (complete.size() > 1) {
+    const auto value_of = [&](const Reading& r, std::string_view role) -> const StatedQuantity* {
+      for (const model::SymbolSpec& s : formula.symbols) {
+        if (s.role != role) continue;
+        const auto it = std::ranges::find_if(r.values, [&](const auto& v) { return v.first == s.name; });
+        const std::string* text = it == r.values.end() ? nullptr : it->second.as_text();
+        if (text == nullptr) return nullptr;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == *text) return &q;
+      }
+      return nullptr;
+    };
+    const auto names = [&](const StatedQuantity& q, const std::string& w) {
+      return std::ranges::any_of(q.words, [&](const WeightedWord& x) { return x.weight >= 0.5f && x.word == w; });
+    };
+    std::optional<std::size_t> refracted;
+    std::size_t found = 0;
+    for (std::size_t k = 0; k < complete.size(); ++k) {
+      if (formula.symbols[complete[k].first].role != "refraction") continue;
+      const StatedQuantity* second = value_of(complete[k].second, "second");
+      const StatedQuantity* first = value_of(complete[k].second, "first");
+      const StatedQuantity* angle = value_of(complete[k].second, "incidence");
+      if (second == nullptr || angle == nullptr) continue;
+      bool named = false;
+      for (const std::string& w : st.request_words) {
+        if (w.size() < 3 || is_stop_form(w) || !names(*second, w) || names(*angle, w) ||
+            (first != nullptr && names(*first, w)))
+          continue;
+        named = true;
+      }
+      if (named) {
+        refracted = k;
+        ++found;
+      }
+    }
+    if (found == 1) return std::move(complete[*refracted].second);
+  }
   // The readings differ only in which state is which ("12 L at 20 MPa ...
   // what volume at 100 kPa?" read as the final volume or, the states
   // swapped, the initial one): when every one of them gives the same
@@ -2929,6 +2972,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "How large a sideways force is needed?": the size asked, no word of
+      // the quantity.
+      if (w == "large" || w == "big") {
+        bool how_size = false;
+        for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
+          if (st.words[k] == "how" && st.words[k + 1] == w) how_size = true;
+        if (how_size) continue;
+      }
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
