@@ -1252,6 +1252,16 @@ WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
   for (const Label& label : st.labels)
     if (label.kind == s.kind && label.role == s.role)
       for (const std::string& w : label.index_words) index::insert_word(set, w);
+  // The everyday words of a state: "its volume starts at 2.0 L", "the new
+  // pressure".
+  static constexpr std::array<std::string_view, 7> initial = {
+      "initial", "initially", "start", "starts", "starting", "original", "originally"};
+  static constexpr std::array<std::string_view, 6> final = {"final", "finally", "end",
+                                                            "ends",  "ending",  "new"};
+  if (s.role == "initial")
+    for (std::string_view w : initial) index::insert_word(set, index::normalize_word(w));
+  if (s.role == "final")
+    for (std::string_view w : final) index::insert_word(set, index::normalize_word(w));
   return set;
 }
 
