@@ -49,6 +49,9 @@ TEST(AskStatedTarget, ValueOfTheAskedQuantityIsNeverPlacedOnItsPartner) {
       "The image distance is 15 cm for a lens of focal length 10 cm. What is the image distance?",
       "An object 20 cm from a lens forms an image 20 cm from the lens on the other side. What is "
       "the object distance?",
+      // Two charges of a symmetric law.
+      "Two charges are 0.2 m apart and repel with a force of 2.7 N. The first charge is 3 µC. "
+      "What is the first charge?",
       // Initial and final speeds.
       "A car's initial speed is 5 m/s. It accelerates at 2 m/s^2 for 4 s. What is its initial "
       "speed?",
@@ -68,6 +71,9 @@ TEST(AskStatedTarget, PartnerOfAStatedValueStillReads) {
       {"A transformer has 1200 turns on its primary coil. It steps 230 V down to 11.5 V. How "
        "many turns are on its secondary coil?",
        "transformer_turns_ratio", 60.0},
+      {"Two charges are 0.2 m apart and repel with a force of 2.7 N. The first charge is 3 µC. "
+       "What is the second charge?",
+       "coulomb_law", 2.7 * 0.04 / (8.9875517923e9 * 3e-6)},
       {"A gas has an initial pressure of 100 kPa and volume 2.0 L. It is compressed at constant "
        "temperature to 0.5 L. What is the new pressure?",
        "boyles_law", 400e3},
