@@ -4904,11 +4904,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                                                              "along",  "near",   "around"};
   if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
     asked.resize(1);
-  // "p of a 0.060 kg ball served at 50 m/s?": a symbol, then what it is of.
+  // "p of a 0.060 kg ball served at 50 m/s?", "g on the surface of Mars?":
+  // a symbol, then what it is of or where.
   if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3)
     for (std::size_t i = start + 1; i + 1 < end && i + 1 < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
-        if (tokens[i + 1].kind == TokenKind::word && tokens[i + 1].folded == "of") asked.resize(1);
+        if (tokens[i + 1].kind == TokenKind::word &&
+            (tokens[i + 1].folded == "of" || tokens[i + 1].folded == "on"))
+          asked.resize(1);
         break;
       }
   if (!asked_label && asked.size() == 1) {
