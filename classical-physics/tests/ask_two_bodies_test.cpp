@@ -110,6 +110,20 @@ TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
       {"Both discs of a machine turn at 40 rad/s. The upper disc has a moment of inertia of "
        "0.50 kg m² and the lower disc 0.20 kg m². What is the angular momentum of the upper disc?",
        "angular_momentum", 20.0},
+      // a relative clause's value is its noun's; the other lamp is another body
+      {"A workshop has two lamps on the 230 V mains: a small 60 W desk lamp and a large floor lamp "
+       "whose bulb has a resistance of 460 ohm. What current flows through the floor lamp?",
+       "ohms_law", 0.5},
+      {"A workshop has two lamps on the 230 V mains: a small 60 W desk lamp and a large floor lamp "
+       "whose bulb has a resistance of 460 ohm. What current flows through the desk lamp?",
+       "electrical_power", 60.0 / 230.0},
+      // a word before the value names the body ("the big 470 uF capacitor")
+      {"A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
+       "22 nF filter capacitor sits at 50 V. How much energy is stored in the big capacitor?",
+       "capacitor_energy", 0.5 * 470e-6 * 12.0 * 12.0},
+      {"A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
+       "22 nF filter capacitor sits at 50 V. How much energy is stored in the filter capacitor?",
+       "capacitor_energy", 0.5 * 22e-9 * 50.0 * 50.0},
       // a name ending in s
       {"Two coaches pass: a school coach at 15 m/s and an express at 28 m/s. The express's "
        "steel axle is 2.0 m long, and the vertical component of the Earth's magnetic field there "
@@ -156,6 +170,10 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       "pendulum is 0.10 m long. What is the period of the clock's pendulum?",
       "At the dock, hoist A raises a 1200 kg container through 15 m, while hoist B raises 900 kg "
       "through 10 m. One of them takes 30 s. What is the useful power of hoist B?",
+      "A workshop has two lamps on the 230 V mains: a small 60 W desk lamp and a large floor lamp "
+      "whose bulb has a resistance of 460 ohm. What current flows through the lamp?",
+      "A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
+      "22 nF filter capacitor sits at 50 V. How much energy is stored in the capacitor?",
       // values tied by their order only
       "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
       "respectively. What is the momentum of the lorry?",

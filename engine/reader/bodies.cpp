@@ -704,8 +704,9 @@ Tie match_asked(const WordSet& owner, const WordSet& asked, const std::vector<Wo
   return Tie::asked;
 }
 
-std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, std::size_t from,
-                                  const WordSet& asked, const std::vector<WordSet>& owners) {
+std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, std::size_t limit,
+                                  std::span<const StatedQuantity> stated, const WordSet& asked,
+                                  const std::vector<WordSet>& owners) {
   if (!is_word(tokens, k) || is_stop_form(tokens[k].folded)) return std::nullopt;
   if (const std::optional<std::string> key = designated(tokens, k)) {
     Mention m;
@@ -714,30 +715,46 @@ std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, 
     return m;
   }
   Mention m;
-  add_body_word(m.words, tokens[k].folded);
-  m.next = k + 1;
   if (is_possessive(tokens[k].folded)) {
     // "Mia's stone": the stone is Mia's.
+    add_body_word(m.words, tokens[k].folded);
+    m.next = k + 1;
     if (is_word(tokens, k + 1) && !is_stop_form(tokens[k + 1].folded)) m.next = k + 2;
     return m;
   }
-  // "The front wheel has": the word before the noun tells it from its like.
-  const auto with_modifier = [&] {
-    if (k > from && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
-        !in_table(SharingWords, tokens[k - 1].folded) &&
-        !(k >= 2 && tokens[k - 2].kind == TokenKind::number))
-      add_body_word(m.words, tokens[k - 1].folded);
-    return m;
+  // The words of one noun phrase: "an old bar heater whose", "the main
+  // 330 uF capacitor is" (a value inside it passed over).
+  const auto content = [&](std::size_t j) {
+    return j < limit && is_word(tokens, j) && !is_stop_form(tokens[j].folded) &&
+           !in_table(LinkingWords, tokens[j].folded) && !in_table(SharingWords, tokens[j].folded) &&
+           !is_possessive(tokens[j].folded);
   };
-  if (meets(m.words, asked)) return with_modifier();
+  std::size_t j = k;
+  for (std::size_t n = 0; n < 4 && j < limit;) {
+    if (content(j)) {
+      add_body_word(m.words, tokens[j].folded);
+      ++j;
+      ++n;
+      continue;
+    }
+    const auto value = std::find_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) { return q.at == j; });
+    if (value == stated.end() || !content(value->end)) break;
+    j = value->end;
+  }
+  m.next = std::max(j, k + 1);
+  if (meets(m.words, asked)) return m;
   for (const WordSet& o : owners)
-    if (meets(m.words, o)) return with_modifier();
+    if (meets(m.words, o)) return m;
   // A name: "and Ben (40 kg) sits 1.0 m from it".
   const Token& t = tokens[k];
   const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark && sentence_end(tokens[k - 1]));
   if (!opens && !t.text.empty() && t.text[0] >= 'A' && t.text[0] <= 'Z' &&
-      base::count_chars(t.text) >= 3)
+      base::count_chars(t.text) >= 3) {
+    m.words.clear();
+    add_body_word(m.words, t.folded);
+    m.next = k + 1;
     return m;
+  }
   return std::nullopt;
 }
 
@@ -787,35 +804,89 @@ WordSet part_owner(std::span<const Token> tokens, std::size_t at) {
   return owner;
 }
 
-// The first token of the clause of the value at tokens[at].
-std::size_t clause_start(std::span<const Token> tokens, std::size_t at) {
+// The first token of the clause of the value at tokens[at]. "and" joining
+// two bodies ("A 2000 kg lorry and a 1000 kg car move apart at") opens none.
+std::size_t clause_start(std::span<const Token> tokens, std::size_t at, std::span<const StatedQuantity> stated) {
+  const auto boundary = [&](std::size_t k) {
+    const Token& t = tokens[k];
+    return (t.kind == TokenKind::mark && t.text.size() == 1 &&
+            std::string_view(".?!;:,").find(t.text) != std::string_view::npos) ||
+           (t.kind == TokenKind::word && in_table(ClauseWords, t.folded));
+  };
+  // Whether tokens[from, to) are a noun phrase alone: articles, values and
+  // content words.
+  const auto noun_phrase = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to;) {
+      const auto value = std::find_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) { return q.at == k; });
+      if (value != stated.end()) {
+        k = std::max(value->end, k + 1);
+        continue;
+      }
+      if (!is_word(tokens, k) || (is_stop_form(tokens[k].folded) && !in_table(Articles, tokens[k].folded)))
+        return false;
+      ++k;
+    }
+    return true;
+  };
   std::size_t start = at;
-  for (std::size_t seen = 0; start > 0 && seen < 30; ++seen) {
-    const Token& t = tokens[start - 1];
-    if (t.kind == TokenKind::mark && t.text.size() == 1 &&
-        std::string_view(".?!;:,").find(t.text) != std::string_view::npos)
-      break;
-    if (t.kind == TokenKind::word && in_table(ClauseWords, t.folded)) break;
-    --start;
+  for (std::size_t seen = 0; start > 0 && seen < 40; ++seen) {
+    if (!boundary(start - 1)) {
+      --start;
+      continue;
+    }
+    if (word_at(tokens, start - 1) != "and") break;
+    std::size_t before = start - 1;
+    while (before > 0 && !boundary(before - 1)) --before;
+    if (!noun_phrase(before, start - 1)) break;
+    start = before;
   }
   return start;
 }
 
-ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, const WordSet& asked,
-                    const std::vector<WordSet>& owners) {
-  const std::size_t start = clause_start(tokens, at);
+ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<const StatedQuantity> stated,
+                    const WordSet& asked, const std::vector<WordSet>& owners) {
+  std::size_t start = clause_start(tokens, at, stated);
+  // "an old bar heater whose element has a resistance of 40 ohm": the
+  // value of a relative clause is the noun's it follows.
+  for (std::size_t k = at; k-- > start;) {
+    if (!is_word(tokens, k) || (tokens[k].folded != "whose" && tokens[k].folded != "which" &&
+                                tokens[k].folded != "who" && tokens[k].folded != "that"))
+      continue;
+    std::size_t np = k;
+    while (np > start) {
+      const std::size_t j = np - 1;
+      const auto value = std::find_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) { return q.end == j + 1 && q.at <= j; });
+      if (value != stated.end()) {
+        np = value->at;
+        continue;
+      }
+      if (!is_word(tokens, j) || (is_stop_form(tokens[j].folded) && !in_table(Articles, tokens[j].folded))) break;
+      np = j;
+    }
+    if (np < k) start = np;
+    break;
+  }
   std::vector<WordSet> found;
   bool pronoun = false, shared = false, generic = false;
   for (std::size_t k = start; k < at;) {
     if (is_word(tokens, k) && in_table(SharingWords, tokens[k].folded)) shared = true;
     if (is_word(tokens, k) && in_table(Pronouns, tokens[k].folded)) pronoun = true;
-    if (const std::optional<Mention> m = mention_at(tokens, k, start, asked, owners)) {
+    if (const std::optional<Mention> m = mention_at(tokens, k, at, stated, asked, owners)) {
       // "the ball" of two balls, one asked about: either (unless both).
       if (match_asked(m->words, asked, owners) == Tie::unclear) generic = true;
+      // "a tiny 10 nF trigger capacitor sits at": words of one owner name
+      // one body.
+      WordSet identity = m->words;
+      if (match_asked(m->words, asked, owners) == Tie::body)
+        for (const WordSet& o : owners)
+          if (meets(o, m->words) && !meets(o, asked)) {
+            identity = o;
+            break;
+          }
       // "a travel clock": one body, named by its fullest words.
-      const auto same = std::find_if(found.begin(), found.end(), [&](const WordSet& f) { return same_body(f, m->words); });
-      if (same == found.end()) found.push_back(m->words);
-      else if (subset(*same, m->words)) *same = m->words;
+      const auto same = std::find_if(found.begin(), found.end(), [&](const WordSet& f) { return same_body(f, identity); });
+      if (same == found.end()) found.push_back(identity);
+      else if (subset(*same, identity)) *same = identity;
       k = m->next;
       continue;
     }
@@ -850,6 +921,21 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
       break;
     }
     return body->words;
+  }
+  // "What current flows through the bar heater?", "the energy stored in the
+  // main capacitor", "the voltage across lamp B" (told by a letter, above).
+  for (std::size_t k = start + 1; k + 2 < end && k + 2 < tokens.size(); ++k) {
+    const std::string_view w = word_at(tokens, k);
+    if (!(w == "through" || w == "across" || (w == "in" && word_at(tokens, k - 1) == "stored")) ||
+        word_at(tokens, k + 1) != "the")
+      continue;
+    WordSet body;
+    for (std::size_t j = k + 2; j < end && j < k + 4 && is_word(tokens, j) && !is_stop_form(tokens[j].folded); ++j) {
+      if (one_word_label(pack, tokens[j].folded) || is_possessive(tokens[j].folded)) return std::nullopt;
+      add_body_word(body, tokens[j].folded);
+    }
+    if (body.empty()) return std::nullopt;
+    return body;
   }
   // A name of the story, written again outside the request ("Leo's at 12
   // m/s"); not "Young's modulus", nor a world ("the Earth's field").
@@ -906,8 +992,16 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   std::vector<ValueTie> ties(stated.size());
   std::vector<WordSet> owners;
   for (std::size_t r = 0; r < stated.size(); ++r) {
-    WordSet owner = part_owner(tokens, stated[r].at);
-    if (owner.empty()) owner = value_owner(tokens, stated[r].at, stated[r].end);
+    const std::size_t at = stated[r].at;
+    WordSet owner = part_owner(tokens, at);
+    if (owner.empty()) {
+      owner = value_owner(tokens, at, stated[r].end);
+      // "the main 330 uF capacitor": the word before the value is the body's.
+      if (!owner.empty() && at >= 2 && is_word(tokens, at - 1) && !is_stop_form(tokens[at - 1].folded) &&
+          !in_table(Determiners, tokens[at - 1].folded) && is_word(tokens, at - 2) &&
+          in_table(Articles, tokens[at - 2].folded))
+        add_body_word(owner, tokens[at - 1].folded);
+    }
     if (owner.empty() || names_quantity(pack, owner)) continue;
     ties[r].owner = owner;
     owners.push_back(std::move(owner));
@@ -924,7 +1018,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       if (!by_clause[r]) ties[r].tie = match_asked(ties[r].owner, *asked, owners);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     if (!by_clause[r]) continue;
-    ties[r] = clause_tie(tokens, stated[r].at, *asked, owners);
+    ties[r] = clause_tie(tokens, stated[r].at, stated, *asked, owners);
     if (ties[r].tie != Tie::none || (stated[r].at >= start && stated[r].at < end)) continue;
     // A value of no body in a story of two is a field's, or the speed of
     // the sound or light both meet ("Taking the speed of sound as 340 m/s");
@@ -934,7 +1028,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       return it != pack.kinds.end() && it->second.dim == stated[r].dims;
     };
     WordSet clause;
-    for (std::size_t k = clause_start(tokens, stated[r].at); k < stated[r].at; ++k)
+    for (std::size_t k = clause_start(tokens, stated[r].at, stated); k < stated[r].at; ++k)
       if (is_word(tokens, k)) add_body_word(clause, tokens[k].folded);
     // So is the mass of what both orbit ("Two moons orbit a gas giant of
     // mass 8e25 kg").
@@ -959,6 +1053,13 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       }
     }
   }
+  // "a new 1.5 kW fan heater and an old bar heater ... through the bar
+  // heater": a body of the asked one's name told apart by its own words is
+  // the other body too.
+  for (std::size_t r = 0; r < stated.size(); ++r)
+      if (ties[r].tie == Tie::body && meets(ties[r].owner, *asked) &&
+          std::none_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[r].owner); }))
+        others.push_back(ties[r].owner);
   if (others.empty()) return {};
   // "the net force on the car and its load", "the momentum of the girl and
   // skateboard", "their total energy": the request asks about both.
