@@ -133,6 +133,36 @@ TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
   expect_answered(cases);
 }
 
+// "the shorter pipe", "the heavier trolley": of the only two values of the
+// kind compared, stated of both bodies together, the one the comparison picks.
+TEST(AskTwoBodies, AComparisonPicksOneOfTwoValues) {
+  const std::vector<Case> cases = {
+      {"Two organ pipes, both open at each end, are 0.60 m and 1.20 m long. Taking the speed of "
+       "sound as 336 m/s, what is the fundamental frequency of the shorter pipe?",
+       "open_pipe_harmonics", 336.0 / (2.0 * 0.60)},
+      {"Two organ pipes, both open at each end, are 0.60 m and 1.20 m long. Taking the speed of "
+       "sound as 336 m/s, what is the fundamental frequency of the longer pipe?",
+       "open_pipe_harmonics", 336.0 / (2.0 * 1.20)},
+      {"Two pendulums are 0.50 m and 2.0 m long. What is the period of the longer pendulum?",
+       "pendulum_period", 2.0 * M_PI * std::sqrt(2.0 / g0)},
+      {"Two pendulums are 0.50 m and 2.0 m long. What is the period of the shorter pendulum?",
+       "pendulum_period", 2.0 * M_PI * std::sqrt(0.50 / g0)},
+      {"Two trolleys of 2 kg and 5 kg move; the heavier trolley moves at 3 m/s. What is the "
+       "kinetic energy of the heavier trolley?",
+       "kinetic_energy", 0.5 * 5.0 * 9.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the speed is the other trolley's, or either's
+      "Two trolleys of 2 kg and 5 kg move; the lighter trolley moves at 3 m/s. What is the "
+      "kinetic energy of the heavier trolley?",
+      "Two trolleys of 2 kg and 5 kg move; a trolley moves at 3 m/s. What is the kinetic energy "
+      "of the heavier trolley?",
+      // no comparison: either pendulum
+      "Two pendulums of 0.50 m and 2.0 m hang side by side. What is the period of the pendulum?",
+  });
+}
+
 TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
   expect_declined({
       // "they", "one of them": either body

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 #include "engine/base/unicode.hpp"
 #include "engine/index/text.hpp"
+#include "engine/model/units.hpp"
 #include "engine/reader/formula_reader.hpp"
 
 namespace torven::reader {
@@ -899,6 +901,93 @@ ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<con
   return {Tie::unclear, {}};
 }
 
+// The value in SI of a stated quantity; none when its unit does not read.
+std::optional<double> si_value(const StatedQuantity& q) {
+  const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+  if (!unit) return std::nullopt;
+  const double v = q.number * unit->factor + unit->offset;
+  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// The request's comparison of two bodies of one name ("the shorter pipe",
+// "the heavier trolley"): the kind it compares and whether it picks the
+// larger value.
+struct Comparison {
+  std::string_view kind;
+  bool larger = false;
+  std::size_t at = 0;
+};
+
+std::optional<Comparison> comparison_asked(std::span<const Token> tokens, std::size_t start, std::size_t end) {
+  struct Word {
+    std::string_view word, kind;
+    bool larger;
+  };
+  static constexpr std::array<Word, 12> words = {{
+      {"shorter", "length", false}, {"shortest", "length", false}, {"longer", "length", true},
+      {"longest", "length", true},  {"lighter", "mass", false},    {"lightest", "mass", false},
+      {"heavier", "mass", true},    {"heaviest", "mass", true},    {"slower", "speed", false},
+      {"slowest", "speed", false},  {"faster", "speed", true},     {"fastest", "speed", true},
+  }};
+  for (std::size_t k = start; k + 1 < end && k + 1 < tokens.size(); ++k) {
+    if (!is_word(tokens, k) || word_at(tokens, k - 1) != "the" || !is_word(tokens, k + 1) ||
+        is_stop_form(tokens[k + 1].folded))
+      continue;
+    for (const Word& w : words)
+      if (tokens[k].folded == w.word) return Comparison{w.kind, w.larger, k};
+  }
+  return std::nullopt;
+}
+
+// Left out: the value of the two the comparison does not pick; every other
+// value must be of neither body in particular.
+std::optional<std::vector<bool>> compared_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                                                 std::span<const StatedQuantity> stated,
+                                                 const std::vector<ValueTie>& ties, const WordSet& asked) {
+  const auto [start, end] = request_position(tokens);
+  const std::optional<Comparison> c = comparison_asked(tokens, start, end);
+  if (!c) return std::nullopt;
+  const auto kind = pack.kinds.find(std::string(c->kind));
+  if (kind == pack.kinds.end()) return std::nullopt;
+  std::vector<std::size_t> pair;
+  for (std::size_t r = 0; r < stated.size(); ++r)
+    if (stated[r].dims == kind->second.dim) pair.push_back(r);
+  if (pair.size() != 2) return std::nullopt;
+  const std::optional<double> a = si_value(stated[pair[0]]), b = si_value(stated[pair[1]]);
+  if (!a || !b || *a == *b || stated[pair[0]].sentence != stated[pair[1]].sentence) return std::nullopt;
+  // The two values are of the bodies compared, named together ("Two organ
+  // pipes ... are 0.85 m and 1.70 m long"): not tied to one of them.
+  static const WordSet together = word_set({"two", "both"});
+  for (std::size_t r : pair)
+    if ((ties[r].tie == Tie::asked || ties[r].tie == Tie::body) && !meets(ties[r].owner, together))
+      return std::nullopt;
+  // The compared bodies are the story's: the noun after the comparison is
+  // named before the request ("pipes").
+  WordSet noun;
+  add_body_word(noun, tokens[c->at + 1].folded);
+  bool named = false;
+  for (std::size_t k = 0; k < start && !named; ++k) {
+    if (!is_word(tokens, k)) continue;
+    WordSet w;
+    add_body_word(w, tokens[k].folded);
+    named = meets(w, noun);
+  }
+  if (!named) return std::nullopt;
+  std::vector<bool> left_out(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    if (r == pair[0] || r == pair[1]) continue;
+    // "the heavier trolley moves at 3 m/s" is of the asked one; "a trolley
+    // moves at 3 m/s", of either.
+    if (ties[r].tie == Tie::asked && subset(asked, ties[r].owner)) continue;
+    if (ties[r].tie == Tie::unclear || ties[r].tie == Tie::asked ||
+        (ties[r].tie == Tie::body && meets(ties[r].owner, asked)))
+      return std::nullopt;
+  }
+  const bool first = (*a > *b) == c->larger;
+  left_out[first ? pair[1] : pair[0]] = true;
+  return left_out;
+}
+
 // The body the request asks about when it is told by a letter ("the orbital
 // speed of moon B") or by a name ("does Leo's stone land").
 std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<const Token> tokens) {
@@ -906,6 +995,13 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
   if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
   for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k)
     if (const std::optional<std::string> key = designated(tokens, k)) return WordSet{*key};
+  // "the longer pipe"
+  if (const std::optional<Comparison> c = comparison_asked(tokens, start, end)) {
+    WordSet body;
+    add_body_word(body, tokens[c->at].folded);
+    add_body_word(body, tokens[c->at + 1].folded);
+    return body;
+  }
   if (std::optional<AskedBody> body = asked_body(pack, tokens)) {
     if (body->words.empty() || body->fresh || body->agent) return std::nullopt;
     // "the small clock's pendulum": the word before tells it from its like.
@@ -959,11 +1055,9 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
 
 }  // namespace
 
-std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
-                                    std::span<const StatedQuantity> stated) {
-  if (stated.size() < 2) return {};
-  const std::optional<WordSet> asked = asked_story_body(pack, tokens);
-  if (!asked) return {};
+std::optional<WordSet> asked_of_bodies(const model::ModelPack& pack, std::span<const Token> tokens) {
+  std::optional<WordSet> asked = asked_story_body(pack, tokens);
+  if (!asked) return std::nullopt;
   const auto [start, end] = request_position(tokens);
   bool named_elsewhere = false;
   for (std::size_t k = 0; k < tokens.size() && !named_elsewhere; ++k) {
@@ -977,7 +1071,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     add_body_word(w, tokens[k].folded);
     named_elsewhere = meets(w, *asked);
   }
-  if (!named_elsewhere) return {};
+  if (!named_elsewhere) return std::nullopt;
   // Bodies that meet ("hits a 180 g block and they stick") share what
   // happens after: no longer two stories.
   static constexpr std::array<std::string_view, 24> meeting = {
@@ -985,7 +1079,22 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       "stuck",    "strikes",  "struck",   "explodes", "explosion", "recoil",    "recoils", "rebounds",
       "bounces",  "catches",  "caught",   "coupled",  "couples",   "joined",    "embeds", "lands"};
   for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (is_word(tokens, k) && in_table(meeting, tokens[k].folded)) return {};
+    if (is_word(tokens, k) && in_table(meeting, tokens[k].folded)) return std::nullopt;
+  // "the net force on the car and its load", "their total energy": the
+  // request asks about more than one body.
+  static constexpr std::array<std::string_view, 10> joined = {
+      "and", "both", "together", "total", "combined", "system", "each", "they", "them", "their"};
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+    if (is_word(tokens, k) && in_table(joined, tokens[k].folded)) return std::nullopt;
+  return asked;
+}
+
+std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                                    std::span<const StatedQuantity> stated) {
+  if (stated.size() < 2) return {};
+  const std::optional<WordSet> asked = asked_of_bodies(pack, tokens);
+  if (!asked) return {};
+  const auto [start, end] = request_position(tokens);
 
   // First the owners the wording ties a value to ("a 2000 kg lorry", "a car
   // of mass 900 kg"); a quantity's name is no owner ("an orbital radius of").
@@ -1039,6 +1148,10 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   }
 
+  // "Two organ pipes are 0.85 m and 1.70 m long ... the shorter pipe": of
+  // the only two values of a kind, the one the request's comparison picks.
+  if (std::optional<std::vector<bool>> picked = compared_values(pack, tokens, stated, ties, *asked))
+    return *picked;
   // The other body: whose value of a kind stands beside the asked body's.
   std::vector<WordSet> others;
   for (std::size_t r = 0; r < stated.size(); ++r) {
@@ -1061,13 +1174,10 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
           std::none_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[r].owner); }))
         others.push_back(ties[r].owner);
   if (others.empty()) return {};
-  // "the net force on the car and its load", "the momentum of the girl and
-  // skateboard", "their total energy": the request asks about both.
-  static constexpr std::array<std::string_view, 10> joined = {
-      "and", "both", "together", "total", "combined", "system", "each", "they", "them", "their"};
+  // "the momentum of the girl and skateboard": the request names the other
+  // body too.
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (!is_word(tokens, k)) continue;
-    if (in_table(joined, tokens[k].folded)) return {};
     // "does Zoe's ball land": the ball named is Zoe's.
     if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
     WordSet w;

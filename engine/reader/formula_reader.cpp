@@ -5137,11 +5137,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (formula == nullptr) continue;
     tried.insert(formula->key);
     lowest = std::min(lowest, ranked[i].score);
-    if (auto reading = read_formula(st, *formula, ranked[i].score))
-      result.readings.push_back(std::move(*reading));
-    else if (!left_out.empty())
+    std::optional<Reading> reading = read_formula(st, *formula, ranked[i].score);
+    if ((!reading || !reading->complete()) && !left_out.empty())
       if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
-        result.readings.push_back(std::move(*own));
+        reading = std::move(own);
+    if (reading) result.readings.push_back(std::move(*reading));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
