@@ -163,6 +163,32 @@ TEST(AskTwoBodies, AComparisonPicksOneOfTwoValues) {
   });
 }
 
+// "A car and a lorry have masses of ... and move at ... respectively": each
+// pair of values goes to the two bodies listed before it, in order.
+TEST(AskTwoBodies, RespectivelyPairsValuesWithTheBodiesListed) {
+  expect_answered({
+      {"A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
+       "respectively. What is the momentum of the lorry?",
+       "momentum", 30000.0},
+      {"A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
+       "respectively. What is the momentum of the car?",
+       "momentum", 20000.0},
+      {"A cyclist and a jogger move at 8 m/s and 3 m/s respectively. How far does the jogger go in "
+       "60 s?",
+       "uniform_motion", 180.0},
+  });
+  expect_declined({
+      // a value outside the pairs, of both or either
+      "A car and a lorry have masses of 1000 kg and 2000 kg respectively and move at 20 m/s. What "
+      "is the momentum of the lorry?",
+      "A car and a lorry have masses of 1000 kg and 2000 kg respectively. They move at 20 m/s. What "
+      "is the momentum of the lorry?",
+      // without "respectively" the order does not tie them
+      "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s. What is "
+      "the momentum of the car?",
+  });
+}
+
 TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
   expect_declined({
       // "they", "one of them": either body
@@ -205,8 +231,6 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       "A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
       "22 nF filter capacitor sits at 50 V. How much energy is stored in the capacitor?",
       // values tied by their order only
-      "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
-      "respectively. What is the momentum of the lorry?",
       "The masses of a car and a lorry are 1000 kg and 2000 kg, and the car moves at 20 m/s while "
       "the lorry moves at 15 m/s. What is the momentum of the lorry?",
       // whose speed "follows a bus at 20 m/s" is, the wording does not say

@@ -378,6 +378,9 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
         in_table(BesideWords, tokens[k - 1].folded))
       continue;
     if (in_table(LinkingWords, t.folded)) {
+      // "A car and a lorry have masses of 1000 kg and 2000 kg": values of
+      // several bodies, not of the noun nearest.
+      if (t.folded == "masses" || t.folded == "densities") return {};
       if (!in_table(PlainLinks, t.folded)) motion_verb = true;
       continue;
     }
@@ -901,6 +904,67 @@ ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<con
   return {Tie::unclear, {}};
 }
 
+// Whether stated[r] is listed straight after stated[r - 1] ("1000 kg and
+// 2000 kg", "3 m, 5 m").
+bool listed_after(std::span<const Token> tokens, std::span<const StatedQuantity> stated, std::size_t r) {
+  bool listed = true;
+  for (std::size_t k = stated[r - 1].end; k < stated[r].at && listed; ++k)
+    listed = (is_word(tokens, k) && (tokens[k].folded == "and" || tokens[k].folded == "or")) ||
+             (tokens[k].kind == TokenKind::mark && tokens[k].text == ",");
+  return listed;
+}
+
+// "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s
+// and 15 m/s respectively": each pair of values listed in one sentence with
+// "respectively" goes to the two bodies listed before them, in order. Per
+// stated value, its body's words; empty when the wording is not so.
+std::vector<WordSet> respective_owners(std::span<const Token> tokens, std::span<const StatedQuantity> stated) {
+  std::optional<std::size_t> said;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word(tokens, k) && tokens[k].folded == "respectively") said = k;
+  if (!said) return {};
+  // The pairs of values listed in the sentence of "respectively".
+  std::vector<std::size_t> firsts;
+  std::optional<std::size_t> sentence;
+  for (std::size_t r = 1; r < stated.size(); ++r) {
+    if (!listed_after(tokens, stated, r)) continue;
+    if (r >= 2 && listed_after(tokens, stated, r - 1)) return {};  // three or more
+    if (stated[r].at > *said || (sentence && *sentence != stated[r].sentence)) return {};
+    sentence = stated[r].sentence;
+    firsts.push_back(r - 1);
+  }
+  if (firsts.empty()) return {};
+  // Every value of that sentence is in a pair.
+  for (std::size_t r = 0; r < stated.size(); ++r)
+    if (stated[r].sentence == *sentence &&
+        std::none_of(firsts.begin(), firsts.end(), [&](std::size_t f) { return r == f || r == f + 1; }))
+      return {};
+  // The two bodies: "a car and a lorry" before the first value.
+  const auto content = [&](std::size_t k) {
+    return is_word(tokens, k) && !is_stop_form(tokens[k].folded) && !in_table(LinkingWords, tokens[k].folded);
+  };
+  std::size_t open = stated[firsts[0]].at;
+  while (open > 0 && !(tokens[open - 1].kind == TokenKind::mark && sentence_end(tokens[open - 1]))) --open;
+  for (std::size_t k = open + 1; k < stated[firsts[0]].at; ++k) {
+    if (word_at(tokens, k) != "and") continue;
+    WordSet one, two;
+    std::size_t j = k;
+    while (j > open && content(j - 1) && k - j < 2) add_body_word(one, tokens[--j].folded);
+    if (one.empty() || (j > open && !in_table(Determiners, word_at(tokens, j - 1)))) continue;
+    std::size_t m = k + 1;
+    if (in_table(Determiners, word_at(tokens, m))) ++m;
+    for (std::size_t n = 0; n < 2 && content(m); ++n, ++m) add_body_word(two, tokens[m].folded);
+    if (two.empty() || meets(one, two)) return {};
+    std::vector<WordSet> owners(stated.size());
+    for (std::size_t f : firsts) {
+      owners[f] = one;
+      owners[f + 1] = two;
+    }
+    return owners;
+  }
+  return {};
+}
+
 // The value in SI of a stated quantity; none when its unit does not read.
 std::optional<double> si_value(const StatedQuantity& q) {
   const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
@@ -1089,6 +1153,11 @@ std::optional<WordSet> asked_of_bodies(const model::ModelPack& pack, std::span<c
   return asked;
 }
 
+bool respective_bodies(const model::ModelPack& pack, std::span<const Token> tokens,
+                       std::span<const StatedQuantity> stated) {
+  return !respective_owners(tokens, stated).empty() && asked_of_bodies(pack, tokens).has_value();
+}
+
 std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
                                     std::span<const StatedQuantity> stated) {
   if (stated.size() < 2) return {};
@@ -1100,9 +1169,11 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   // of mass 900 kg"); a quantity's name is no owner ("an orbital radius of").
   std::vector<ValueTie> ties(stated.size());
   std::vector<WordSet> owners;
+  const std::vector<WordSet> respective = respective_owners(tokens, stated);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const std::size_t at = stated[r].at;
-    WordSet owner = part_owner(tokens, at);
+    WordSet owner = respective.empty() ? WordSet{} : respective[r];
+    if (owner.empty()) owner = part_owner(tokens, at);
     if (owner.empty()) {
       owner = value_owner(tokens, at, stated[r].end);
       // "the main 330 uF capacitor": the word before the value is the body's.
@@ -1187,15 +1258,15 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   // "have masses of 1000 kg and 2000 kg", "respectively": values listed
   // together are tied by their order, which this does not read.
+  // (Read by "respectively" after two bodies listed as well: "A car and a
+  // lorry have masses of 1000 kg and 2000 kg respectively".)
   for (std::size_t r = 1; r < stated.size(); ++r) {
-    bool listed = true;
-    for (std::size_t k = stated[r - 1].end; k < stated[r].at && listed; ++k)
-      listed = (is_word(tokens, k) && (tokens[k].folded == "and" || tokens[k].folded == "or")) ||
-               (tokens[k].kind == TokenKind::mark && tokens[k].text == ",");
-    if (listed || stated[r].listed) return {};
+    if (!respective.empty() && !respective[r].empty() && !respective[r - 1].empty()) continue;
+    if (listed_after(tokens, stated, r) || stated[r].listed) return {};
   }
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (is_word(tokens, k) && tokens[k].folded == "respectively") return {};
+  if (respective.empty())
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (is_word(tokens, k) && tokens[k].folded == "respectively") return {};
   std::vector<bool> left_out(stated.size(), false);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     if (ties[r].tie == Tie::unclear) return {};

@@ -3435,6 +3435,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   const auto listing_read = [&](const std::string& phrase) {
     if (phrase != "respectively") return false;
+    if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
