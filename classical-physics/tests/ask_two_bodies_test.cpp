@@ -163,6 +163,32 @@ TEST(AskTwoBodies, AComparisonPicksOneOfTwoValues) {
   });
 }
 
+// A body taken along by another ("carries", "tows", "pulls") shares its way:
+// its speed, height or acceleration, never the force that takes it.
+TEST(AskTwoBodies, ABodyTakenAlongSharesItsWay) {
+  expect_answered({
+      {"A 75 kg porter carries a 12 kg suitcase up a 30 m high tower. How much gravitational "
+       "potential energy does the suitcase gain?",
+       "gravitational_potential_energy", 12.0 * g0 * 30.0},
+      {"A 75 kg porter carries a 12 kg suitcase up a 30 m high tower. How much gravitational "
+       "potential energy does the porter gain?",
+       "gravitational_potential_energy", 75.0 * g0 * 30.0},
+      {"A 900 kg tractor pulls a 400 kg trailer with an acceleration of 0.5 m/s². What is the net "
+       "force on the trailer?",
+       "newton_second_law", 200.0},
+      {"A 900 kg tractor tows a 400 kg trailer at 6 m/s. What is the kinetic energy of the "
+       "tractor?",
+       "kinetic_energy", 0.5 * 900.0 * 36.0},
+  });
+  expect_declined({
+      // the push is on the box, not the man
+      "A 70 kg man pushes a 20 kg box with a net force of 100 N. What is the acceleration of the "
+      "man?",
+      // the battery is lamp A's
+      "Lamp A draws 2 A from a 12 V battery; lamp B draws 0.5 A. What is the resistance of lamp B?",
+  });
+}
+
 // "A car and a lorry have masses of ... and move at ... respectively": each
 // pair of values goes to the two bodies listed before it, in order.
 TEST(AskTwoBodies, RespectivelyPairsValuesWithTheBodiesListed) {
@@ -233,6 +259,10 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       // values tied by their order only
       "The masses of a car and a lorry are 1000 kg and 2000 kg, and the car moves at 20 m/s while "
       "the lorry moves at 15 m/s. What is the momentum of the lorry?",
+      // an orbiting moon's own mass is not the mass it orbits
+      "Two moons orbit a planet: moon A of mass 1e20 kg at 4.0e8 m and moon B of mass 2e20 kg at "
+      "6.0e8 m. What is the orbital speed of moon B?",
+      "A 2e20 kg moon orbits a planet at 6.0e8 m. What is its orbital speed?",
       // whose speed "follows a bus at 20 m/s" is, the wording does not say
       "A 1500 kg car follows a 3000 kg bus at 20 m/s. What is the kinetic energy of the bus?",
   });

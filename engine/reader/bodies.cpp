@@ -849,7 +849,7 @@ std::size_t clause_start(std::span<const Token> tokens, std::size_t at, std::spa
 }
 
 ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<const StatedQuantity> stated,
-                    const WordSet& asked, const std::vector<WordSet>& owners) {
+                    const WordSet& asked, const std::vector<WordSet>& owners, bool motion) {
   std::size_t start = clause_start(tokens, at, stated);
   // "an old bar heater whose element has a resistance of 40 ohm": the
   // value of a relative clause is the noun's it follows.
@@ -877,6 +877,13 @@ ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<con
     if (is_word(tokens, k) && in_table(SharingWords, tokens[k].folded)) shared = true;
     if (is_word(tokens, k) && in_table(Pronouns, tokens[k].folded)) pronoun = true;
     if (const std::optional<Mention> m = mention_at(tokens, k, at, stated, asked, owners)) {
+      // "Two girls roll balls along a 30 m corridor": the bodies together.
+      static const WordSet group = word_set({"two", "three", "both", "each", "all"});
+      if (meets(m->words, group)) {
+        shared = true;
+        k = m->next;
+        continue;
+      }
       // "the ball" of two balls, one asked about: either (unless both).
       if (match_asked(m->words, asked, owners) == Tie::unclear) generic = true;
       // "a tiny 10 nF trigger capacitor sits at": words of one owner name
@@ -899,6 +906,12 @@ ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<con
   }
   if (shared) return {Tie::shared, {}};
   if (generic) return {Tie::unclear, {}};
+  // "A 75 kg climber carries a 15 kg backpack up a 200 m high cliff": a body
+  // taken along by another shares its way (not the force that takes it).
+  if (motion && found.size() == 2 && (match_asked(found[0], asked, owners) == Tie::asked) !=
+                               (match_asked(found[1], asked, owners) == Tie::asked))
+    for (std::size_t k = start; k < at; ++k)
+      if (is_word(tokens, k) && in_table(SharingVerbs, tokens[k].folded)) return {Tie::shared, {}};
   if (found.size() == 1) return {match_asked(found[0], asked, owners), found[0]};
   if (found.empty() && !pronoun) return {Tie::none, {}};
   return {Tie::unclear, {}};
@@ -963,6 +976,16 @@ std::vector<WordSet> respective_owners(std::span<const Token> tokens, std::span<
     return owners;
   }
   return {};
+}
+
+// A value of the way a body goes (its speed, distance, height, acceleration,
+// time), which a body taken along shares.
+bool of_motion(const model::ModelPack& pack, const StatedQuantity& q) {
+  for (std::string_view kind : {"speed", "length", "acceleration", "time"}) {
+    const auto it = pack.kinds.find(std::string(kind));
+    if (it != pack.kinds.end() && it->second.dim == q.dims) return true;
+  }
+  return false;
 }
 
 // The value in SI of a stated quantity; none when its unit does not read.
@@ -1198,7 +1221,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       if (!by_clause[r]) ties[r].tie = match_asked(ties[r].owner, *asked, owners);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     if (!by_clause[r]) continue;
-    ties[r] = clause_tie(tokens, stated[r].at, stated, *asked, owners);
+    ties[r] = clause_tie(tokens, stated[r].at, stated, *asked, owners, of_motion(pack, stated[r]));
     if (ties[r].tie != Tie::none || (stated[r].at >= start && stated[r].at < end)) continue;
     // A value of no body in a story of two is a field's, or the speed of
     // the sound or light both meet ("Taking the speed of sound as 340 m/s");
@@ -1219,6 +1242,20 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   }
 
+  // "moon B of mass 2e20 kg at 6e8 m": the mass of a body that orbits is
+  // never the mass it orbits, which a formula of its orbit takes.
+  {
+    static const WordSet orbiting = word_set({"orbit", "orbits", "orbiting", "circle", "circles",
+                                              "circling", "revolves", "revolving", "satellite",
+                                              "satellites", "moon", "moons", "planet", "planets"});
+    const auto kind = pack.kinds.find("mass");
+    WordSet story;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (is_word(tokens, k)) add_body_word(story, tokens[k].folded);
+    if (kind != pack.kinds.end() && meets(story, orbiting))
+      for (std::size_t r = 0; r < stated.size(); ++r)
+        if (stated[r].dims == kind->second.dim && ties[r].tie == Tie::asked) return {};
+  }
   // "Two organ pipes are 0.85 m and 1.70 m long ... the shorter pipe": of
   // the only two values of a kind, the one the request's comparison picks.
   if (std::optional<std::vector<bool>> picked = compared_values(pack, tokens, stated, ties, *asked))
@@ -1277,6 +1314,15 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     if (!left_out[r] && (meets(ties[r].owner, *asked) ||
                          std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, ties[r].owner); })))
       return {};
+    // ... and stated in no clause of the other body ("Lamp A draws 2 A from
+    // a 12 V battery": the battery is lamp A's).
+    if (!left_out[r]) {
+      const ValueTie clause = clause_tie(tokens, stated[r].at, stated, *asked, owners, of_motion(pack, stated[r]));
+      if (clause.tie == Tie::unclear ||
+          (clause.tie == Tie::body &&
+           std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, clause.owner); })))
+        return {};
+    }
   }
   return left_out;
 }

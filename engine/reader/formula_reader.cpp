@@ -3782,11 +3782,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *mass) continue;
-      constexpr std::array<std::string_view, 25> held = {
+      constexpr std::array<std::string_view, 27> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
           "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
-          "man", "woman", "boy", "girl", "climber", "pilot"};
+          "man", "woman", "boy", "girl", "climber", "pilot", "moon", "moons"};
       constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
                                                             "circling", "revolves", "revolving"};
       bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
