@@ -715,6 +715,9 @@ struct CallState {
   // "What current flows through each?", "the force on either": the request
   // asks about one of several bodies.
   bool asks_one_body;
+  // "By how much has its voltage fallen?", "What voltage has it lost?": the
+  // request asks how much a quantity changed, not the value it ends at.
+  bool asks_change;
   // Per stated quantity: the value of another body than the asked one, left
   // out of a second reading when the first cannot place every value; none
   // for the first reading.
@@ -1665,7 +1668,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
         const auto kind = st.pack.kinds.find(s.kind);
-        if (kind != st.pack.kinds.end() && kind->second.difference) takes_difference = true;
+        // An extension is itself how much longer the stretched body is
+        // ("gets 0.30 mm longer").
+        if ((kind != st.pack.kinds.end() && kind->second.difference) || s.role == "extension")
+          takes_difference = true;
       }
       if (same_kind && !takes_difference) {
         doubts.push_back("a value is stated as how much one state exceeds another");
@@ -2884,6 +2890,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.asks_size = true;
   }
 
+  // A change asked of a formula that gives the value of a quantity in one state
+  // (the voltage left on a capacitor, the pressure after a compression): the
+  // answer would be that value, not the change. Energy a body loses is the
+  // energy it gives out, which such a formula may well give, and how far a
+  // body rises or falls is a length the formula gives.
+  if (st.asks_change) {
+    constexpr std::array<std::string_view, 12> change_words = {
+        "change", "increase", "decrease", "extension", "expansion", "compression",
+        "drop",   "rise",     "gained",   "lost",      "gain",      "loss"};
+    const auto dw = index::text_words(t.desc);
+    const bool a_change =
+        t.role == "change" || t.role == "extension" ||
+        std::ranges::any_of(dw, [&](const std::string& w) { return in_table(change_words, w); }) ||
+        [&] {
+          const auto k = st.pack.kinds.find(t.kind);
+          return k != st.pack.kinds.end() && k->second.difference;
+        }();
+    const bool given_out = t.kind == "energy" || t.kind == "power" || t.kind == "length";
+    if (!a_change && !given_out)
+      reading.doubts.push_back("the question asks how much the " + t.desc + " changed");
+  }
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
     insert_split_words(target_words, t.kind, '_');
@@ -5074,6 +5101,28 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t i = start; i < end && i < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && in_table(deformed, tokens[i].folded))
         asks_deformation = true;
+  // "By how much has its voltage fallen?", "How much has the pressure dropped
+  // by?", "What voltage has it lost?": the verb after the asked quantity says
+  // how much it changed ("fallen to 3 V" names the value it ends at, and the
+  // voltage "dropped across" a resistor is the voltage across it).
+  bool asks_change = false;
+  if (has_request) {
+    constexpr std::array<std::string_view, 24> changed = {
+        "fall",      "falls",     "fell",     "fallen",   "drop",      "drops",    "dropped",
+        "rise",      "rises",     "rose",     "risen",    "increased", "decreased", "reduced",
+        "grown",     "shrunk",    "lost",     "lose",     "loses",     "gone",     "sunk",
+        "climbed",   "slowed",    "changed"};
+    constexpr std::array<std::string_view, 3> losing = {"lost", "lose", "loses"};
+    bool how_much = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const std::string& w = tokens[i].folded;
+      if (w == "much" && i > start && tokens[i - 1].folded == "how") how_much = true;
+      const bool to_after = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+                            (tokens[i + 1].folded == "to" || tokens[i + 1].folded == "across");
+      if (in_table(changed, w) && !to_after && (how_much || in_table(losing, w))) asks_change = true;
+    }
+  }
   std::vector<bool> incidental(stated.size(), false);
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
@@ -5121,7 +5170,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body};
+                     incidental, incidental_words, asks_one_body, asks_change};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.
