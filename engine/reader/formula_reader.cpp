@@ -3559,6 +3559,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   const auto listing_read = [&](const std::string& phrase) {
     if (phrase != "respectively") return false;
+    if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
@@ -3905,11 +3906,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *mass) continue;
-      constexpr std::array<std::string_view, 25> held = {
+      constexpr std::array<std::string_view, 27> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
           "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
-          "man", "woman", "boy", "girl", "climber", "pilot"};
+          "man", "woman", "boy", "girl", "climber", "pilot", "moon", "moons"};
       constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
                                                             "circling", "revolves", "revolving"};
       bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
@@ -5293,11 +5294,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (formula == nullptr) continue;
     tried.insert(formula->key);
     lowest = std::min(lowest, ranked[i].score);
-    if (auto reading = read_formula(st, *formula, ranked[i].score))
-      result.readings.push_back(std::move(*reading));
-    else if (!left_out.empty())
+    std::optional<Reading> reading = read_formula(st, *formula, ranked[i].score);
+    if ((!reading || !reading->complete()) && !left_out.empty())
       if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
-        result.readings.push_back(std::move(*own));
+        reading = std::move(own);
+    if (reading) result.readings.push_back(std::move(*reading));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
