@@ -119,5 +119,47 @@ TEST(AskAgainstMotion, ASourceOrListenerMovingAway) {
   });
 }
 
+// dU = Q - W takes Q as heat added and W as work done by the gas: work done
+// on the gas, and heat it gives out or loses, count negative.
+TEST(AskAgainstMotion, WorkDoneOnAGasAndHeatItGivesOut) {
+  expect_answered({
+      {"300 J of work is done on a gas while it gives off 120 J of heat. What is the change in "
+       "its internal energy?",
+       "first_law_thermodynamics", 180.0},
+      {"450 J of work is done on an ideal gas while it gives out 90 J of heat. Find the change in "
+       "its internal energy.",
+       "first_law_thermodynamics", 360.0},
+      {"During a compression stroke 400 J of work is done on the gas and the gas gives off 45 J "
+       "of heat to the cylinder walls. What is the change in the internal energy of the gas?",
+       "first_law_thermodynamics", 355.0},
+      {"Work of 1.2 kJ is done on the system, which gives off 0.5 kJ of heat. By how much does "
+       "its internal energy change?",
+       "first_law_thermodynamics", 700.0},
+      {"A gas loses 60 J of heat and does 150 J of work. What is the change in its internal "
+       "energy?",
+       "first_law_thermodynamics", -210.0},
+      {"500 J of work is done on a gas and it absorbs 200 J of heat. What is the change in "
+       "internal energy?",
+       "first_law_thermodynamics", 700.0},
+  });
+  expect_declined({
+      // the work is done by the gas, on its surroundings
+      "300 J of work is done on the surroundings by a gas that gives off 100 J of heat. What is "
+      "the change in its internal energy?",
+      // a value missing
+      "300 J of work is done on a gas while it gives off heat. What is the change in its "
+      "internal energy?",
+      "A gas gives off 120 J of heat. What is the change in its internal energy?",
+      // the work done on the gas asked, where the formula gives the work it does
+      "How much work is done on a gas that gives off 100 J of heat while its internal energy "
+      "rises by 50 J?",
+      "What is the work done on a gas compressed at a constant pressure of 100 kPa from 3 L to "
+      "1 L?",
+      // two heats
+      "A gas absorbs 400 J of heat and gives off 100 J of heat while 300 J of work is done on "
+      "the gas. What is the change in internal energy?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

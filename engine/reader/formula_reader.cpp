@@ -75,6 +75,11 @@ bool names_deceleration(const Token& t) {
          (t.folded == "deceleration" || t.folded == "decelerations" || t.folded == "retardation");
 }
 
+// "How much work is done on the gas?": the work asked is done on the body,
+// where a formula may give the work the body does. Only a formula whose
+// asked quantity is not named as done by the body drops this note.
+constexpr std::string_view WorkDoneOnAsked = "the work asked is done on the body";
+
 // Whether tokens[k] names the deceleration, or a braking, retarding or
 // stopping force.
 bool names_against_motion(std::span<const Token> tokens, std::size_t k) {
@@ -2487,7 +2492,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // given out, a negative value of an input that counts heat taken in.
   if (st.tags.contains("heat_out_stated"))
     for (const model::SymbolSpec* s : inputs)
-      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
+      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
+          !values.at(s->name).starts_with("-"))
         doubts.push_back("the heat given out is not read with its sign");
   // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
   // decreases by 100 J": a fall written as a size, placed on a signed change.
@@ -2638,6 +2644,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.against_motion = true;
       continue;
     }
+    if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
       reading.doubts.push_back(note);
@@ -3313,6 +3320,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
   if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
+  for (std::size_t k = request_start; k + 1 < request_end && k + 1 < tokens.size(); ++k)
+    if (word_at(tokens, k) == "done" && word_at(tokens, k + 1) == "on") {
+      notes.emplace_back(WorkDoneOnAsked);
+      break;
+    }
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
   // a stated acceleration the wording did not give its sign (the value is
