@@ -161,5 +161,80 @@ TEST(AskAgainstMotion, WorkDoneOnAGasAndHeatItGivesOut) {
   });
 }
 
+// A size asked explicitly ("magnitude", "size", "how large", "how many times
+// larger") of a result whose sign the formula states the meaning of: the
+// result's size. Without a size asked the sign stays.
+TEST(AskAgainstMotion, TheSizeOfASignedResult) {
+  constexpr double k = 8.9875517923e9;
+  expect_answered({
+      // the field of a negative charge points towards it
+      {"What is the magnitude of the electric field 2 cm from a -5 nC charge?",
+       "point_charge_field", k * 5e-9 / 4e-4},
+      {"How strong is the electric field 50 cm from a charge of -3 uC?", "point_charge_field",
+       k * 3e-6 / 0.25},
+      {"Find the size of the electric field 10 cm from a -2 nC point charge.",
+       "point_charge_field", k * 2e-9 / 0.01},
+      // an inverted real image: a negative magnification
+      {"A camera lens forms a sharp real image 52 mm behind it of an object 2.6 m in front of it. "
+       "What is the magnitude of the magnification?",
+       "magnification", 0.02},
+      {"An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other "
+       "side. How many times larger than the object is the image?",
+       "magnification", 3.0},
+      {"A slide 5 cm from a projector lens gives a real image on a screen 2 m away. How many "
+       "times bigger than the slide is the image?",
+       "magnification", 40.0},
+      // a virtual image: a negative image distance
+      {"A stamp is held 6 cm from a magnifying glass of focal length 10 cm. What is the magnitude "
+       "of the image distance?",
+       "thin_lens_equation", 0.15},
+      // a decelerating body: a negative net force
+      {"A 1.4 tonne hatchback decelerates at 6.5 m/s^2 during an emergency stop. How large is the "
+       "net force on it?",
+       "newton_second_law", 9100.0},
+      {"A 1200 kg car brakes at 4 m/s^2. How big is the net force acting on it?",
+       "newton_second_law", 4800.0},
+      {"A 1000 kg car decelerates at 5 m/s^2. What is the magnitude of the resultant force?",
+       "newton_second_law", 5000.0},
+      {"A 1000 kg car decelerates at 5 m/s^2. What braking force acts on it?",
+       "newton_second_law", 5000.0},
+      // a diverging lens: a negative power and focal length
+      {"A lens has a power of -2.5 D. What is the magnitude of its focal length?", "lens_power",
+       0.4},
+  }, 1e-9);
+  // No size asked: the signed result.
+  expect_answered({
+      {"What is the electric field 2 cm from a -5 nC charge?", "point_charge_field",
+       -k * 5e-9 / 4e-4},
+      {"A stamp is held 6 cm from a converging lens of focal length 10 cm. What is the image "
+       "distance?",
+       "thin_lens_equation", -0.15},
+      {"What is the change in kinetic energy when a 1500 kg car slows from 30 m/s to 20 m/s?",
+       "net_work_kinetic_energy", -375000.0},
+      {"A diverging spectacle lens has a power of -2.5 D. What is its focal length, with sign?",
+       "lens_power", -0.4},
+      {"A diverging lens has a power of 2.5 D. What is its focal length?", "lens_power", -0.4},
+      {"A concave lens of power 5 D is used. What is its focal length, sign included?",
+       "lens_power", -0.2},
+  }, 1e-9);
+  expect_declined({
+      // a force whose sign is asked but not worded: the deceleration signs it
+      "A 1000 kg car decelerates at 5 m/s^2. What is the net force on it?",
+      // an increase that comes out negative is no increase
+      "By how much does the kinetic energy of a 2 kg ball increase when it slows from 5 m/s to "
+      "3 m/s?",
+      // the field of two charges
+      "What is the magnitude of the electric field midway between a +2 nC and a -3 nC charge 10 "
+      "cm apart?",
+      // a converging lens has no negative power or focal length
+      "A converging lens has a power of -2.5 D. What is its focal length?",
+      "A convex lens has a focal length of -20 cm. What is its power?",
+      // a value missing
+      "What is the focal length of a diverging lens?",
+      "A 1.4 tonne hatchback decelerates during an emergency stop. How large is the net force "
+      "on it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -2383,6 +2383,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const auto& [phrase, names] : signed_by_one_body)
     if (names.size() > 1)
       doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
+  // "A converging lens has a power of -2.5 D": a converging lens or a
+  // concave mirror has a positive focal length and power, so a negative one
+  // contradicts the wording.
+  if (phrase_matches(st.words, "converging") || phrase_matches(st.words, "convex ... lens") ||
+      phrase_matches(st.words, "concave ... mirror"))
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it != placed->end() && it->second.starts_with("-") &&
+          (s->kind == "optical_power" || (s->kind == "length" && s->role == "focal")))
+        doubts.emplace_back("a negative " + s->desc + " contradicts a converging lens or mirror");
+    }
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
@@ -2621,7 +2632,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
         return s.kind == "speed" && (s.role == "initial" || s.role == "final");
       });
-  if (!has_negated || !between_speeds) reads_sign = false;
+  // "decelerates at 6.5 m/s^2. How large is the net force on it?", "What
+  // braking force acts on it?": a force from the acceleration read with its
+  // sign, asked as its size where the formula says what a negative force
+  // means, or asked against the motion.
+  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
+  const bool asks_against = std::ranges::find(st.notes, DecelerationAsked) != st.notes.end();
+  const bool force_of_slowing = [&] {
+    if (between_speeds || !has_negated || !reads_sign || asked_symbol.kind != "force" ||
+        asked_symbol.sign != "any" || !st.asked_label || st.asked_label->kind != "force")
+      return false;
+    if (asks_against) return true;
+    if (!st.asks_magnitude || st.asks_given_out) return false;
+    return std::ranges::any_of(formula.assumptions, [&](const std::string& a) {
+      return a.find(asked_symbol.name + " < 0") != std::string::npos;
+    });
+  }();
+  if (!has_negated || !(between_speeds || force_of_slowing)) reads_sign = false;
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
@@ -2633,11 +2660,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // that motion. The speeds are sizes of one forward motion, so what is
   // asked is the result with its sign turned (a body that speeds up has
   // none).
-  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
-  const bool against_motion = between_speeds && !negative_written &&
-                              (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
-                              asked_symbol.sign == "any" && st.asked_label &&
-                              st.asked_label->kind == asked_symbol.kind;
+  const bool against_motion = (between_speeds && !negative_written &&
+                               (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                               asked_symbol.sign == "any" && st.asked_label &&
+                               st.asked_label->kind == asked_symbol.kind) ||
+                              (force_of_slowing && asks_against);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
@@ -4066,6 +4093,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
     return w == "magnitude" || w == "size" || w == "strength";
   });
+  // "How many times larger than the object is the image?": a ratio's size.
+  if (std::ranges::find(asked, "times") != asked.end() &&
+      (std::ranges::find(asked, "larger") != asked.end() || std::ranges::find(asked, "bigger") != asked.end()))
+    asks_magnitude = true;
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
     if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
