@@ -135,12 +135,24 @@ TEST(AskAgainstMotion, WorkDoneOnAGasAndHeatItGivesOut) {
       {"Work of 1.2 kJ is done on the system, which gives off 0.5 kJ of heat. By how much does "
        "its internal energy change?",
        "first_law_thermodynamics", 700.0},
-      {"A gas loses 60 J of heat and does 150 J of work. What is the change in its internal "
+      {"A gas loses 60 J of heat while doing 150 J of work. What is the change in its internal "
        "energy?",
        "first_law_thermodynamics", -210.0},
       {"500 J of work is done on a gas and it absorbs 200 J of heat. What is the change in "
        "internal energy?",
        "first_law_thermodynamics", 700.0},
+      {"Determine the change in internal energy of a system that takes in 900 J of heat while "
+       "350 J of work is done on it.",
+       "first_law_thermodynamics", 1250.0},
+      // the heat given off said of a stated value inside the request: no size asked
+      {"What is the change in internal energy of a gas that gives off 300 J of heat while doing "
+       "100 J of work?",
+       "first_law_thermodynamics", -400.0},
+      {"What is the entropy change of a system that gives off 300 J of heat at 300 K?",
+       "entropy_change", -1.0},
+      {"Find the temperature change of a 2 kg block (c = 900 J/(kg K)) that gives off 36 kJ of "
+       "heat.",
+       "heat_temperature_change", -20.0},
   });
   expect_declined({
       // the work is done by the gas, on its surroundings
@@ -158,6 +170,24 @@ TEST(AskAgainstMotion, WorkDoneOnAGasAndHeatItGivesOut) {
       // two heats
       "A gas absorbs 400 J of heat and gives off 100 J of heat while 300 J of work is done on "
       "the gas. What is the change in internal energy?",
+      // a heat beside the work done on the gas whose direction is not worded
+      "A gas is compressed with 400 J of work done on it while 150 J of heat escapes. What is "
+      "the change in internal energy?",
+      "300 J of work is done on a gas while 150 J of heat escapes. By how much does its internal "
+      "energy change?",
+      "300 J of work is done on the gas by its surroundings while 150 J of heat escapes. What "
+      "is the change in internal energy?",
+      // work done on the gas by its surroundings, worded without "done on"
+      "The surroundings do 300 J of work on the gas and 150 J of heat escapes. What is the "
+      "change in internal energy?",
+      "The piston does 300 J of work on the gas while it absorbs 100 J of heat. What is the "
+      "change in its internal energy?",
+      // a work done on the gas written with its own sign
+      "The work done on the gas is -200 J and the gas absorbs 100 J of heat. What is the change "
+      "in internal energy?",
+      // the size of a change that the formula does not sign by a stated convention
+      "What is the magnitude of the change in internal energy of a gas that gives off 300 J of "
+      "heat while doing 100 J of work?",
   });
 }
 
@@ -201,6 +231,16 @@ TEST(AskAgainstMotion, TheSizeOfASignedResult) {
       // a diverging lens: a negative power and focal length
       {"A lens has a power of -2.5 D. What is the magnitude of its focal length?", "lens_power",
        0.4},
+      // a slowing body loses kinetic energy: a negative change
+      {"What is the magnitude of the change in kinetic energy when a 1500 kg car slows from 30 "
+       "m/s to 20 m/s?",
+       "net_work_kinetic_energy", 375000.0},
+      {"A 2 kg ball moving at 6 m/s slows to 2 m/s. By how much does its kinetic energy change? "
+       "Give the magnitude.",
+       "net_work_kinetic_energy", 32.0},
+      {"A 0.16 kg ball moving at 30 m/s is stopped in 0.04 s. What is the magnitude of the "
+       "average force on it?",
+       "average_force_momentum_change", 120.0},
   }, 1e-9);
   // No size asked: the signed result.
   expect_answered({

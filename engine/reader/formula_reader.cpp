@@ -2370,7 +2370,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
       const auto it = placed->find(s->name);
-      if (it == placed->end() || it->second.starts_with("-")) continue;
+      if (it == placed->end()) continue;
+      // "The work done on the gas is -200 J": which way the written sign
+      // points the size is not known.
+      if (rule.sized && (it->second.starts_with("-") || it->second.starts_with("+"))) {
+        doubts.push_back("the wording '" + rule.phrase + "' signs a value written with a sign");
+        continue;
+      }
+      if (it->second.starts_with("-")) continue;
       std::string& text = it->second;
       if (text.starts_with("+")) text.erase(0, 1);
       const std::size_t digit = text.find_first_of("123456789");
@@ -2378,6 +2385,40 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
       text = "-" + text;
       if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
+    }
+  }
+  // "400 J of work is done on the gas while 150 J of heat escapes": once a
+  // wording signs one value, another stated value of that kind that may
+  // take either sign needs its direction worded too.
+  {
+    std::set<std::string> signed_inputs, signed_kinds;
+    for (const NegativeRule& rule : st.terms.negative)
+      if (rule.sized && !rule.phrase.empty() && phrase_matches(st.words, rule.phrase))
+        for (const model::SymbolSpec* s : inputs)
+          if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
+            signed_inputs.insert(s->name);
+            signed_kinds.insert(s->kind);
+          }
+    // The words that word a direction ("absorbs", "does"), from the rules
+    // that name the situation.
+    std::vector<std::string> direction_words;
+    for (const ContextRule& rule : st.terms.context)
+      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase));
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
+          s->sign != "any" || it->second.starts_with("-"))
+        continue;
+      const std::size_t digit = it->second.find_first_of("123456789");
+      const std::size_t end = it->second.find_first_of(" eE");
+      if (digit == std::string::npos || digit >= end) continue;  // zero has no direction
+      const bool worded = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        return q.text == it->second && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+                 return w.weight >= 1.0f &&
+                        std::ranges::find(direction_words, w.word) != direction_words.end();
+               });
+      });
+      if (!worded) doubts.push_back("the direction of the " + s->desc + " is not worded");
     }
   }
   for (const auto& [phrase, names] : signed_by_one_body)
@@ -4116,6 +4157,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (const std::string& w : phrase.complement)
         for (std::string_view piece : base::split(w, '-'))
           if (!piece.empty()) asked.emplace_back(piece);
+      // "the magnitude of the change in kinetic energy": a change names its
+      // quantity after "in".
+      if (asked.size() == 1 && asked[0] == "change") {
+        const std::size_t from = has_request ? start + 1 : last;
+        const std::size_t to = has_request ? end : tokens.size();
+        for (std::size_t k = from; k + 1 < to && k + 1 < tokens.size(); ++k) {
+          if (word_at(tokens, k) != "change" || word_at(tokens, k + 1) != "in") continue;
+          const QuantityPhrase changed = quantity_phrase_words(tokens, k + 2, to);
+          if (changed.head.empty()) break;
+          asked.emplace_back("in");
+          asked.insert(asked.end(), changed.head.begin(), changed.head.end());
+          break;
+        }
+      }
     }
   }
   // The asked words that say what is asked, without the stop words.
@@ -4815,8 +4870,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return false;
   };
+  // "... of a gas that gives off 300 J of heat": the words straight before
+  // a stated value say what that value is, not what is asked.
+  const auto states_a_value = [&](std::size_t i) {
+    std::size_t k = i + 1;
+    if (k < tokens.size() && (tokens[k].folded == "off" || tokens[k].folded == "out")) ++k;
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::word && !denied(i) &&
+    if (tokens[i].kind == TokenKind::word && !denied(i) && !states_a_value(i) &&
         (in_table(GivenOutWords, tokens[i].folded) ||
          ((tokens[i].folded == "give" || tokens[i].folded == "gives" ||
            tokens[i].folded == "given" || tokens[i].folded == "gave" ||
