@@ -82,6 +82,11 @@ bool names_deceleration(const Token& t) {
          (t.folded == "deceleration" || t.folded == "decelerations" || t.folded == "retardation");
 }
 
+// "How much work is done on the gas?": the work asked is done on the body,
+// where a formula may give the work the body does. Only a formula whose
+// asked quantity is not named as done by the body drops this note.
+constexpr std::string_view WorkDoneOnAsked = "the work asked is done on the body";
+
 // Whether tokens[k] names the deceleration, or a braking, retarding or
 // stopping force.
 bool names_against_motion(std::span<const Token> tokens, std::size_t k) {
@@ -2653,7 +2658,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
       const auto it = placed->find(s->name);
-      if (it == placed->end() || it->second.starts_with("-")) continue;
+      if (it == placed->end()) continue;
+      // "The work done on the gas is -200 J": which way the written sign
+      // points the size is not known.
+      if (rule.sized && (it->second.starts_with("-") || it->second.starts_with("+"))) {
+        doubts.push_back("the wording '" + rule.phrase + "' signs a value written with a sign");
+        continue;
+      }
+      if (it->second.starts_with("-")) continue;
       std::string& text = it->second;
       if (text.starts_with("+")) text.erase(0, 1);
       const std::size_t digit = text.find_first_of("123456789");
@@ -2663,9 +2675,54 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
     }
   }
+  // "400 J of work is done on the gas while 150 J of heat escapes": once a
+  // wording signs one value, another stated value of that kind that may
+  // take either sign needs its direction worded too.
+  {
+    std::set<std::string> signed_inputs, signed_kinds;
+    for (const NegativeRule& rule : st.terms.negative)
+      if (rule.sized && !rule.phrase.empty() && phrase_matches(st.words, rule.phrase))
+        for (const model::SymbolSpec* s : inputs)
+          if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
+            signed_inputs.insert(s->name);
+            signed_kinds.insert(s->kind);
+          }
+    // The words that word a direction ("absorbs", "does"), from the rules
+    // that name the situation.
+    std::vector<std::string> direction_words;
+    for (const ContextRule& rule : st.terms.context)
+      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase));
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
+          s->sign != "any" || it->second.starts_with("-"))
+        continue;
+      const std::size_t digit = it->second.find_first_of("123456789");
+      const std::size_t end = it->second.find_first_of(" eE");
+      if (digit == std::string::npos || digit >= end) continue;  // zero has no direction
+      const bool worded = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        return q.text == it->second && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+                 return w.weight >= 1.0f &&
+                        std::ranges::find(direction_words, w.word) != direction_words.end();
+               });
+      });
+      if (!worded) doubts.push_back("the direction of the " + s->desc + " is not worded");
+    }
+  }
   for (const auto& [phrase, names] : signed_by_one_body)
     if (names.size() > 1)
       doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
+  // "A converging lens has a power of -2.5 D": a converging lens or a
+  // concave mirror has a positive focal length and power, so a negative one
+  // contradicts the wording.
+  if (phrase_matches(st.words, "converging") || phrase_matches(st.words, "convex ... lens") ||
+      phrase_matches(st.words, "concave ... mirror"))
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it != placed->end() && it->second.starts_with("-") &&
+          (s->kind == "optical_power" || (s->kind == "length" && s->role == "focal")))
+        doubts.emplace_back("a negative " + s->desc + " contradicts a converging lens or mirror");
+    }
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
@@ -2775,7 +2832,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // given out, a negative value of an input that counts heat taken in.
   if (st.tags.contains("heat_out_stated"))
     for (const model::SymbolSpec* s : inputs)
-      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
+      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
+          !values.at(s->name).starts_with("-"))
         doubts.push_back("the heat given out is not read with its sign");
   // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
   // decreases by 100 J": a fall written as a size, placed on a signed change.
@@ -2903,7 +2961,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
         return s.kind == "speed" && (s.role == "initial" || s.role == "final");
       });
-  if (!has_negated || !between_speeds) reads_sign = false;
+  // "decelerates at 6.5 m/s^2. How large is the net force on it?", "What
+  // braking force acts on it?": a force from the acceleration read with its
+  // sign, asked as its size where the formula says what a negative force
+  // means, or asked against the motion.
+  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
+  const bool asks_against = std::ranges::find(st.notes, DecelerationAsked) != st.notes.end();
+  const bool force_of_slowing = [&] {
+    if (between_speeds || !has_negated || !reads_sign || asked_symbol.kind != "force" ||
+        asked_symbol.sign != "any" || !st.asked_label || st.asked_label->kind != "force")
+      return false;
+    if (asks_against) return true;
+    if (!st.asks_magnitude || st.asks_given_out) return false;
+    return std::ranges::any_of(formula.assumptions, [&](const std::string& a) {
+      return a.find(asked_symbol.name + " < 0") != std::string::npos;
+    });
+  }();
+  if (!has_negated || !(between_speeds || force_of_slowing)) reads_sign = false;
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
@@ -2915,17 +2989,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // that motion. The speeds are sizes of one forward motion, so what is
   // asked is the result with its sign turned (a body that speeds up has
   // none).
-  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
-  const bool against_motion = between_speeds && !negative_written &&
-                              (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
-                              asked_symbol.sign == "any" && st.asked_label &&
-                              st.asked_label->kind == asked_symbol.kind;
+  const bool against_motion = (between_speeds && !negative_written &&
+                               (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                               asked_symbol.sign == "any" && st.asked_label &&
+                               st.asked_label->kind == asked_symbol.kind) ||
+                              (force_of_slowing && asks_against);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
       reading.doubts.push_back(note);
@@ -3686,6 +3761,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
   if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
+  for (std::size_t k = request_start; k + 1 < request_end && k + 1 < tokens.size(); ++k)
+    if (word_at(tokens, k) == "done" && word_at(tokens, k + 1) == "on") {
+      notes.emplace_back(WorkDoneOnAsked);
+      break;
+    }
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
   // a stated acceleration the wording did not give its sign (the value is
@@ -4427,6 +4507,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
     return w == "magnitude" || w == "size" || w == "strength";
   });
+  // "How many times larger than the object is the image?": a ratio's size.
+  if (std::ranges::find(asked, "times") != asked.end() &&
+      (std::ranges::find(asked, "larger") != asked.end() || std::ranges::find(asked, "bigger") != asked.end()))
+    asks_magnitude = true;
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
     if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
@@ -4446,6 +4530,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (const std::string& w : phrase.complement)
         for (std::string_view piece : base::split(w, '-'))
           if (!piece.empty()) asked.emplace_back(piece);
+      // "the magnitude of the change in kinetic energy": a change names its
+      // quantity after "in".
+      if (asked.size() == 1 && asked[0] == "change") {
+        const std::size_t from = has_request ? start + 1 : last;
+        const std::size_t to = has_request ? end : tokens.size();
+        for (std::size_t k = from; k + 1 < to && k + 1 < tokens.size(); ++k) {
+          if (word_at(tokens, k) != "change" || word_at(tokens, k + 1) != "in") continue;
+          const QuantityPhrase changed = quantity_phrase_words(tokens, k + 2, to);
+          if (changed.head.empty()) break;
+          asked.emplace_back("in");
+          asked.insert(asked.end(), changed.head.begin(), changed.head.end());
+          break;
+        }
+      }
     }
   }
   // The asked words that say what is asked, without the stop words.
@@ -5191,8 +5289,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return false;
   };
+  // "... of a gas that gives off 300 J of heat": the words straight before
+  // a stated value say what that value is, not what is asked.
+  const auto states_a_value = [&](std::size_t i) {
+    std::size_t k = i + 1;
+    if (k < tokens.size() && (tokens[k].folded == "off" || tokens[k].folded == "out")) ++k;
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::word && !denied(i) &&
+    if (tokens[i].kind == TokenKind::word && !denied(i) && !states_a_value(i) &&
         (in_table(GivenOutWords, tokens[i].folded) ||
          ((tokens[i].folded == "give" || tokens[i].folded == "gives" ||
            tokens[i].folded == "given" || tokens[i].folded == "gave" ||
