@@ -49,6 +49,12 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "threefold?",
       "A 5 Ω resistor carries 4 A. What voltage would be needed for a current one-and-a-half "
       "times as big?",
+      "A 2 kg ball moves at 3 m/s. What would its kinetic energy be at half speed?",
+      "A 2 kg ball moves at 3 m/s. What would its kinetic energy be if its speed were reduced to "
+      "a quarter?",
+      "A 10 Ω resistor carries 2 A. What would the power be if the current were multiplied by 3?",
+      "A wire of resistance 8 Ω carries 2 A. What power would one piece dissipate if the wire "
+      "were cut in half and the current kept?",
       // a body described by a part or a multiple of another's value
       "A truck with three times the mass of a 1000 kg car moves at 10 m/s. What is its momentum?",
       "A 4 kg chain lies on a table; a quarter of it hangs over the edge. What is the weight of "
@@ -71,6 +77,10 @@ TEST(AskScaledValue, AnAmountOfChangeIsNotTheValueChanged) {
       "What would the period of a pendulum be if it were made 0.3 m shorter?",
       "What would the kinetic energy of a 2 kg ball be if it moved 3 m/s faster?",
       "What momentum would a car moving at 10 m/s have with 200 kg more mass?",
+      "If the length of a pendulum is increased by 0.5 m, what is its period?",
+      "If the speed of a 2 kg ball increases by 2 m/s, what is its kinetic energy?",
+      "The current through a 10 ohm resistor is increased by 2 A. What is the power?",
+      "A pendulum is lengthened by 0.5 m. What is its period?",
   });
 }
 
@@ -98,6 +108,19 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        "0.96 W/(m K), and the inside surface is 12 °C warmer than the outside surface. What is "
        "the rate of heat flow?",
        "thermal_conduction", 0.96 * 1.8 * 12.0 / 0.006},
+      // changes that are the formula's own inputs
+      {"The internal energy of a gas increases by 150 J while 400 J of heat is supplied to it. "
+       "How much work does the gas do?",
+       "first_law_thermodynamics", 250.0},
+      {"The flux through a 100-turn coil changes by 0.02 Wb in 0.1 s. What emf is induced?",
+       "faraday_law", 20.0},
+      {"A ball's momentum changes by 12 kg m/s in 0.04 s. Determine the average force.", "impulse",
+       300.0},
+      {"A 2 kg book's potential energy increases by 50 J. Through what height was it raised?",
+       "gravitational_potential_energy", 50.0 / (2.0 * ask_cases::g0)},
+      {"A steel rail is 30 m long. Its temperature rises by 25 °C. The linear expansion "
+       "coefficient of steel is 12e-6 per K. How much longer does the rail get?",
+       "linear_thermal_expansion", 30.0 * 12e-6 * 25.0},
       // the multiple is the law to be shown, not a value changed
       {"Show that the fundamental of a pipe closed at one end has a wavelength four times the "
        "pipe length, and find the fundamental frequency of a 0.85 m stopped organ pipe when "

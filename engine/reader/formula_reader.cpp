@@ -1483,25 +1483,36 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
-  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
-  // written before a comparative is how much one state differs from another,
-  // not a value either has. Only a formula that takes a difference of that
-  // kind ("the inside is 12 degC warmer than the outside") places it.
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass", "if
+  // its length is increased by 0.5 m": a value written before a comparative or
+  // after a change's "by" is how much one state differs from another, not a
+  // value either has. Only a formula that takes a change of that kind ("the
+  // inside is 12 degC warmer than the outside", "its internal energy rises by
+  // 150 J") places it.
   {
     static constexpr std::array<std::string_view, 28> comparatives = {
         "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
         "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
         "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
         "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    // A symbol that is itself a change: of a difference kind, or described as
+    // one ("change in internal energy", "drop in height").
+    const auto is_change = [&](const model::SymbolSpec& s) {
+      const auto kind = st.pack.kinds.find(s.kind);
+      if (kind != st.pack.kinds.end() && kind->second.difference) return true;
+      const WordList desc = phrase_words(s.desc);
+      for (std::string_view w : {"change", "increase", "drop", "rise", "gain", "loss"})
+        if (std::find(desc.begin(), desc.end(), w) != desc.end()) return true;
+      return false;
+    };
     for (const StatedQuantity& q : st.stated) {
-      if (!in_table(comparatives, q.next_word)) continue;
+      if (!in_table(comparatives, q.next_word) && !q.changed_by) continue;
       bool same_kind = false, takes_difference = false;
       for (const model::SymbolSpec& s : formula.symbols) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
-        const auto kind = st.pack.kinds.find(s.kind);
-        if (kind != st.pack.kinds.end() && kind->second.difference) takes_difference = true;
+        if (is_change(s)) takes_difference = true;
       }
       if (same_kind && !takes_difference) {
         doubts.push_back("a value is stated as how much one state exceeds another");
@@ -2757,6 +2768,14 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.after_at = tokens[i - 1].folded == "at";
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
+      static constexpr std::array<std::string_view, 30> changing = {
+          "increased", "increases", "increase", "increasing", "decreased", "decreases",
+          "decrease",  "decreasing", "reduced",  "reduces",    "reduce",    "reducing",
+          "changed",   "changes",    "change",   "changing",   "lengthened", "shortened",
+          "rises",     "rose",       "risen",    "rise",       "falls",     "fell",
+          "fallen",    "drops",      "dropped",  "grows",      "grew",      "grown"};
+      q.changed_by = q.after_by && i >= 2 && tokens[i - 2].kind == TokenKind::word &&
+                     in_table(changing, tokens[i - 2].folded);
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too

@@ -61,6 +61,9 @@ struct StatedQuantity {
   bool after_at = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
   bool after_by = false;       // written after "by": "cools by 30 K"
+  // Written after "by" of a verb that changes a quantity: "is increased by
+  // 0.5 m", "its speed rises by 2 m/s".
+  bool changed_by = false;
   // Written as an amount of change: "by 30 K", "rises 30 K", "a rise of 30 K",
   // "a 30 K increase".
   bool change = false;
