@@ -63,6 +63,9 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "is g at its surface?",
       "A planet has a mass of 6.4e23 kg and a radius one-half of 6.8e6 m. What is g at its "
       "surface?",
+      "A moon has a mass of 7.3e22 kg and a radius one fourth of 6.96e6 m. What is g at its "
+      "surface?",
+      "A 1 m pendulum swings on a planet where g is one sixth of 9.8 m/s^2. What is its period?",
       "A pendulum of length 2 m has its string cut to half the length. What is its new period?",
       "An object is 3 times as far from a lens of focal length 10 cm as the focal length. Where "
       "is the image?",
@@ -81,6 +84,11 @@ TEST(AskScaledValue, AnAmountOfChangeIsNotTheValueChanged) {
       "If the speed of a 2 kg ball increases by 2 m/s, what is its kinetic energy?",
       "The current through a 10 ohm resistor is increased by 2 A. What is the power?",
       "A pendulum is lengthened by 0.5 m. What is its period?",
+      "A pendulum is made longer by 0.5 m. What is its period?",
+      "A 2 kg trolley's speed goes up by 3 m/s. What is its kinetic energy?",
+      "What would the period of a mass on a spring of k = 20 N/m be if 0.6 kg were added to it?",
+      "A spring of k = 20 N/m. What is the period if an extra 0.6 kg is hung on it?",
+      "If 0.5 m is added to the length of a pendulum, what is its period?",
   });
 }
 
@@ -118,6 +126,13 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        300.0},
       {"A 2 kg book's potential energy increases by 50 J. Through what height was it raised?",
        "gravitational_potential_energy", 50.0 / (2.0 * ask_cases::g0)},
+      // energy added is the heat or work the formula takes
+      {"500 J is added to a gas as heat while it does 200 J of work. What is the change in its "
+       "internal energy?",
+       "first_law_thermodynamics", 300.0},
+      {"An extra 42 kJ of heat is supplied to 2 kg of water. c = 4200 J/kg K. By how much does "
+       "its temperature rise?",
+       "heat_temperature_change", 5.0},
       {"A steel rail is 30 m long. Its temperature rises by 25 °C. The linear expansion "
        "coefficient of steel is 12e-6 per K. How much longer does the rail get?",
        "linear_thermal_expansion", 30.0 * 12e-6 * 25.0},

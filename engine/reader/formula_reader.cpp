@@ -1495,6 +1495,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
         "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
         "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    const model::Dimension* energy = kind_dimension(st.pack, "energy");
     // A symbol that is itself a change: of a difference kind, or described as
     // one ("change in internal energy", "drop in height").
     const auto is_change = [&](const model::SymbolSpec& s) {
@@ -1506,7 +1507,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       return false;
     };
     for (const StatedQuantity& q : st.stated) {
-      if (!in_table(comparatives, q.next_word) && !q.changed_by) continue;
+      // Energy added is a transfer (heat, work), which the formulas take as such.
+      const bool added = q.added && (energy == nullptr || q.dims != *energy);
+      if (!in_table(comparatives, q.next_word) && !q.changed_by && !added) continue;
       bool same_kind = false, takes_difference = false;
       for (const model::SymbolSpec& s : formula.symbols) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
@@ -2768,14 +2771,22 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.after_at = tokens[i - 1].folded == "at";
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
-      static constexpr std::array<std::string_view, 30> changing = {
+      static constexpr std::array<std::string_view, 38> changing = {
           "increased", "increases", "increase", "increasing", "decreased", "decreases",
           "decrease",  "decreasing", "reduced",  "reduces",    "reduce",    "reducing",
           "changed",   "changes",    "change",   "changing",   "lengthened", "shortened",
           "rises",     "rose",       "risen",    "rise",       "falls",     "fell",
-          "fallen",    "drops",      "dropped",  "grows",      "grew",      "grown"};
-      q.changed_by = q.after_by && i >= 2 && tokens[i - 2].kind == TokenKind::word &&
-                     in_table(changing, tokens[i - 2].folded);
+          "fallen",    "drops",      "dropped",  "grows",      "grew",      "grown",
+          "longer",    "shorter",    "heavier",  "lighter",    "faster",    "slower",
+          "larger",    "smaller"};
+      static constexpr std::array<std::string_view, 5> going = {"go", "goes", "went", "gone",
+                                                                "going"};
+      const std::string_view verb = i >= 2 ? word_at(tokens, i - 2) : std::string_view();
+      const std::string_view went = i >= 3 ? word_at(tokens, i - 3) : std::string_view();
+      q.changed_by = q.after_by && (in_table(changing, verb) ||
+                                    ((verb == "up" || verb == "down") && in_table(going, went)));
+      q.added = tokens[i - 1].folded == "extra" || tokens[i - 1].folded == "further" ||
+                tokens[i - 1].folded == "additional";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -2977,6 +2988,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       const std::string_view before = i > 0 ? word_at(i - 1) : std::string_view();
       const std::string_view before2 = i > 1 ? word_at(i - 2) : std::string_view();
       const std::size_t next = i + used + 1;
+      // "if 0.5 m is added to its length", "with 2 kg added"
+      const std::string_view after = word_at(next);
+      const bool copula = after == "is" || after == "are" || after == "was" || after == "were" ||
+                          after == "be";
+      q.added = q.added || after == "added" || (copula && word_at(next + 1) == "added");
       q.change = in_table(verbs, before) || (before == "of" && in_table(nouns, before2)) ||
                  in_table(nouns, word_at(next)) ||
                  (word_at(next) == "temperature" && in_table(nouns, word_at(next + 1)));
