@@ -55,7 +55,12 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "A 10 Ω resistor carries 2 A. What would the power be if the current were multiplied by 3?",
       "A wire of resistance 8 Ω carries 2 A. What power would one piece dissipate if the wire "
       "were cut in half and the current kept?",
-      // a body described by a part or a multiple of another's value
+      "A lamp uses 60 W. How much energy would a lamp of double power use in 10 s?",
+      // a body described by a part or a multiple of another's value, or
+      // several bodies taken together
+      "A spring (k = 100 N/m) holds a 1 kg mass. What is the period with a second identical "
+      "mass added?",
+      "A 2 kg ball moves at 3 m/s. What is the momentum of two of them together?",
       "A truck with three times the mass of a 1000 kg car moves at 10 m/s. What is its momentum?",
       "A 4 kg chain lies on a table; a quarter of it hangs over the edge. What is the weight of "
       "the hanging part?",
