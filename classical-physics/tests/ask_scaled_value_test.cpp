@@ -94,6 +94,10 @@ TEST(AskScaledValue, AnAmountOfChangeIsNotTheValueChanged) {
       "What would the period of a mass on a spring of k = 20 N/m be if 0.6 kg were added to it?",
       "A spring of k = 20 N/m. What is the period if an extra 0.6 kg is hung on it?",
       "If 0.5 m is added to the length of a pendulum, what is its period?",
+      // a change asked of a result that is not proportional to the value changed
+      "A 10 ohm resistor's current rises by 2 A. By how much does the power dissipated "
+      "increase?",
+      "The current through a 10 ohm resistor is increased by 2 A. What is the voltage?",
   });
 }
 
@@ -131,6 +135,13 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        300.0},
       {"A 2 kg book's potential energy increases by 50 J. Through what height was it raised?",
        "gravitational_potential_energy", 50.0 / (2.0 * ask_cases::g0)},
+      // a change asked of a result proportional to the value changed
+      {"The voltage across a 100 µF capacitor falls by 5.0 V as it discharges. By how much does "
+       "the charge on it go down?",
+       "capacitance_definition", 100e-6 * 5.0},
+      {"The current through a 10 ohm resistor is increased by 2 A. By how much does the voltage "
+       "across it rise?",
+       "ohms_law", 20.0},
       // energy added is the heat or work the formula takes
       {"500 J is added to a gas as heat while it does 200 J of work. What is the change in its "
        "internal energy?",
@@ -141,6 +152,11 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
       {"A steel rail is 30 m long. Its temperature rises by 25 °C. The linear expansion "
        "coefficient of steel is 12e-6 per K. How much longer does the rail get?",
        "linear_thermal_expansion", 30.0 * 12e-6 * 25.0},
+      // how much longer a stretched body gets is its extension
+      {"Under load a 1.50 m long aluminium bar gets 0.30 mm longer. What is the strain?",
+       "tensile_strain", 0.30e-3 / 1.50},
+      {"A 1.2 m rod becomes 0.6 mm longer when it is pulled. What is the strain?",
+       "tensile_strain", 0.6e-3 / 1.2},
       // the multiple is the law to be shown, not a value changed
       {"Show that the fundamental of a pipe closed at one end has a wavelength four times the "
        "pipe length, and find the fundamental frequency of a 0.85 m stopped organ pipe when "
