@@ -61,6 +61,13 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "A spring (k = 100 N/m) holds a 1 kg mass. What is the period with a second identical "
       "mass added?",
       "A 2 kg ball moves at 3 m/s. What is the momentum of two of them together?",
+      "A tank holds 500 kg of water when full. What is the weight of the water when it is half "
+      "full?",
+      "A 1 m3 tank is half-full of water. What is the mass of water in it if the density is "
+      "1000 kg/m3?",
+      "A 4 kg plank is sawn into two equal pieces. What is the weight of each piece?",
+      "A 5 kg bag of flour is split between two bowls equally. What is the weight of flour in one "
+      "bowl?",
       "A truck with three times the mass of a 1000 kg car moves at 10 m/s. What is its momentum?",
       "A 4 kg chain lies on a table; a quarter of it hangs over the edge. What is the weight of "
       "the hanging part?",
@@ -107,6 +114,9 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
       {"A pendulum swings. What would its period be if its length were 2.0 m?", "pendulum_period",
        2.0 * std::numbers::pi * std::sqrt(2.0 / ask_cases::g0)},
       {"A 2 kg ball moves at 3 m/s. What would its kinetic energy be?", "kinetic_energy", 9.0},
+      {"Find the gravitational force between two 1000 kg satellites whose centres are 10 m "
+       "apart.",
+       "newton_gravitation", 6.6743e-11 * 1000.0 * 1000.0 / 100.0},
       // fractions that are the value, and counts that are a rate
       {"How far does a train travel in a quarter of an hour at a constant 40 m/s?",
        "uniform_motion", 36000.0},
