@@ -78,6 +78,8 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "A moon has a mass of 7.3e22 kg and a radius one fourth of 6.96e6 m. What is g at its "
       "surface?",
       "A 1 m pendulum swings on a planet where g is one sixth of 9.8 m/s^2. What is its period?",
+      "A wave on a string has speed 40 m/s. What would the frequency be for a wavelength a fifth "
+      "as long as 2 m?",
       "A pendulum of length 2 m has its string cut to half the length. What is its new period?",
       "An object is 3 times as far from a lens of focal length 10 cm as the focal length. Where "
       "is the image?",
