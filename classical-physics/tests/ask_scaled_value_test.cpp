@@ -56,6 +56,7 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "A wire of resistance 8 Ω carries 2 A. What power would one piece dissipate if the wire "
       "were cut in half and the current kept?",
       "A lamp uses 60 W. How much energy would a lamp of double power use in 10 s?",
+      "A 2 kg ball moves at 3 m/s. What would its momentum be if its velocity were reversed?",
       // a body described by a part or a multiple of another's value, or
       // several bodies taken together
       "A spring (k = 100 N/m) holds a 1 kg mass. What is the period with a second identical "
