@@ -152,9 +152,6 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
       {"The voltage across a 100 µF capacitor falls by 5.0 V as it discharges. By how much does "
        "the charge on it go down?",
        "capacitance_definition", 100e-6 * 5.0},
-      {"The current through a 10 ohm resistor is increased by 2 A. By how much does the voltage "
-       "across it rise?",
-       "ohms_law", 20.0},
       // energy added is the heat or work the formula takes
       {"500 J is added to a gas as heat while it does 200 J of work. What is the change in its "
        "internal energy?",

@@ -715,13 +715,16 @@ struct CallState {
   // "What current flows through each?", "the force on either": the request
   // asks about one of several bodies.
   bool asks_one_body;
+  // "By how much has its voltage fallen?", "What voltage has it lost?": the
+  // request asks how much a quantity changed, not the value it ends at.
+  bool asks_change;
   // Per stated quantity: the value of another body than the asked one, left
   // out of a second reading when the first cannot place every value; none
   // for the first reading.
   const std::vector<bool>* left_out = nullptr;
   // "By how much does the charge go down?", "What is the increase in its
-  // charge?": the request asks for a change of the quantity.
-  bool asks_change = false;
+  // charge?": a word of the request names a change of the quantity.
+  bool says_change = false;
 };
 
 // The power of `name` in an equation written as one product of powers on
@@ -1731,7 +1734,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::optional<double> asked_power =
           product_power(formula.equation, formula.symbols[*target].name);
       const bool carried =
-          st.asks_change && asked_power && *asked_power != 0.0 &&
+          st.says_change && asked_power && *asked_power != 0.0 &&
           std::ranges::all_of(formula.symbols, [&](const model::SymbolSpec& s) {
             const model::Dimension* d = kind_dimension(st.pack, s.kind);
             if (d == nullptr || *d != q.dims) return true;
@@ -2955,6 +2958,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.asks_size = true;
   }
 
+  // A change asked of a formula that gives the value of a quantity in one state
+  // (the voltage left on a capacitor, the pressure after a compression): the
+  // answer would be that value, not the change. Energy a body loses is the
+  // energy it gives out, which such a formula may well give, and how far a
+  // body rises or falls is a length the formula gives.
+  if (st.asks_change) {
+    constexpr std::array<std::string_view, 12> change_words = {
+        "change", "increase", "decrease", "extension", "expansion", "compression",
+        "drop",   "rise",     "gained",   "lost",      "gain",      "loss"};
+    const auto dw = index::text_words(t.desc);
+    const bool a_change =
+        t.role == "change" || t.role == "extension" ||
+        std::ranges::any_of(dw, [&](const std::string& w) { return in_table(change_words, w); }) ||
+        [&] {
+          const auto k = st.pack.kinds.find(t.kind);
+          return k != st.pack.kinds.end() && k->second.difference;
+        }();
+    const bool given_out = t.kind == "energy" || t.kind == "power" || t.kind == "length";
+    if (!a_change && !given_out)
+      reading.doubts.push_back("the question asks how much the " + t.desc + " changed");
+  }
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
     insert_split_words(target_words, t.kind, '_');
@@ -5157,7 +5181,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
-  bool asks_change = false;
+  bool says_change = false;
   {
     static constexpr std::array<std::string_view, 18> changing = {
         "increase", "increases", "decrease", "decreases", "change", "changes",
@@ -5165,7 +5189,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         "gain",     "gains",     "lose",     "loses",     "loss",   "down"};
     for (std::size_t i = start; i < end && i < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && in_table(changing, tokens[i].folded))
-        asks_change = true;
+        says_change = true;
   }
   constexpr std::array<std::string_view, 10> deformed = {
       "stretch", "stretched", "stretches", "compress", "compressed",
@@ -5175,6 +5199,28 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t i = start; i < end && i < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && in_table(deformed, tokens[i].folded))
         asks_deformation = true;
+  // "By how much has its voltage fallen?", "How much has the pressure dropped
+  // by?", "What voltage has it lost?": the verb after the asked quantity says
+  // how much it changed ("fallen to 3 V" names the value it ends at, and the
+  // voltage "dropped across" a resistor is the voltage across it).
+  bool asks_change = false;
+  if (has_request) {
+    constexpr std::array<std::string_view, 24> changed = {
+        "fall",      "falls",     "fell",     "fallen",   "drop",      "drops",    "dropped",
+        "rise",      "rises",     "rose",     "risen",    "increased", "decreased", "reduced",
+        "grown",     "shrunk",    "lost",     "lose",     "loses",     "gone",     "sunk",
+        "climbed",   "slowed",    "changed"};
+    constexpr std::array<std::string_view, 3> losing = {"lost", "lose", "loses"};
+    bool how_much = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const std::string& w = tokens[i].folded;
+      if (w == "much" && i > start && tokens[i - 1].folded == "how") how_much = true;
+      const bool to_after = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+                            (tokens[i + 1].folded == "to" || tokens[i + 1].folded == "across");
+      if (in_table(changed, w) && !to_after && (how_much || in_table(losing, w))) asks_change = true;
+    }
+  }
   std::vector<bool> incidental(stated.size(), false);
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
@@ -5222,7 +5268,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body, nullptr, asks_change};
+                     incidental, incidental_words, asks_one_body, asks_change, nullptr,
+                     says_change};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.
