@@ -727,7 +727,48 @@ struct CallState {
   // out of a second reading when the first cannot place every value; none
   // for the first reading.
   const std::vector<bool>* left_out = nullptr;
+  // "By how much does the charge go down?", "What is the increase in its
+  // charge?": a word of the request names a change of the quantity.
+  bool says_change = false;
 };
+
+// The power of `name` in an equation written as one product of powers on
+// each side ("C = Q/V", "E = 0.5*m*v^2"), counted on the right less the left:
+// with every other symbol held, the quantities of powers a and b vary as
+// x^a y^b = constant. None for any other form (a sum, a bracket, a function).
+std::optional<double> product_power(std::string_view equation, std::string_view name) {
+  const std::size_t eq = equation.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  double power = 0;
+  const auto side = [&](std::string_view text, double sign) {
+    if (text.find_first_of("+-()") != std::string_view::npos) return false;
+    bool divide = false;
+    std::size_t k = 0;
+    while (k <= text.size()) {
+      const std::size_t cut = std::min(text.find_first_of("*/", k), text.size());
+      std::string_view factor = text.substr(k, cut - k);
+      while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
+      while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+      double exponent = 1;
+      if (const std::size_t caret = factor.find('^'); caret != std::string_view::npos) {
+        const std::string_view digits = factor.substr(caret + 1);
+        const auto [stop, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size())
+          return false;
+        factor = factor.substr(0, caret);
+        while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+      }
+      if (factor == name) power += sign * (divide ? -exponent : exponent);
+      if (cut >= text.size()) break;
+      divide = text[cut] == '/';
+      k = cut + 1;
+    }
+    return true;
+  };
+  if (!side(equation.substr(0, eq), -1.0) || !side(equation.substr(eq + 1), 1.0)) return std::nullopt;
+  return power;
+}
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
 // wavelength only when the words near it speak of the waves ("waves 0.6 m
@@ -1708,30 +1749,57 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
-  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
-  // written before a comparative is how much one state differs from another,
-  // not a value either has. Only a formula that takes a difference of that
-  // kind ("the inside is 12 degC warmer than the outside") places it.
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass", "if
+  // its length is increased by 0.5 m": a value written before a comparative or
+  // after a change's "by" is how much one state differs from another, not a
+  // value either has. Only a formula that takes a change of that kind ("the
+  // inside is 12 degC warmer than the outside", "its internal energy rises by
+  // 150 J") places it.
   {
     static constexpr std::array<std::string_view, 28> comparatives = {
         "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
         "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
         "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
         "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    const model::Dimension* energy = kind_dimension(st.pack, "energy");
+    // A symbol that is itself a change: of a difference kind, or described as
+    // one ("change in internal energy", "drop in height").
+    const auto is_change = [&](const model::SymbolSpec& s) {
+      const auto kind = st.pack.kinds.find(s.kind);
+      if (kind != st.pack.kinds.end() && kind->second.difference) return true;
+      // An extension is itself how much longer the stretched body is ("gets
+      // 0.30 mm longer").
+      if (s.role == "extension") return true;
+      const WordList desc = phrase_words(s.desc);
+      for (std::string_view w : {"change", "increase", "drop", "rise", "gain", "loss"})
+        if (std::find(desc.begin(), desc.end(), w) != desc.end()) return true;
+      return false;
+    };
     for (const StatedQuantity& q : st.stated) {
-      if (!in_table(comparatives, q.next_word)) continue;
+      // Energy added is a transfer (heat, work), which the formulas take as such.
+      const bool added = q.added && (energy == nullptr || q.dims != *energy);
+      if (!in_table(comparatives, q.next_word) && !q.changed_by && !added) continue;
       bool same_kind = false, takes_difference = false;
       for (const model::SymbolSpec& s : formula.symbols) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
-        const auto kind = st.pack.kinds.find(s.kind);
-        // An extension is itself how much longer the stretched body is
-        // ("gets 0.30 mm longer").
-        if ((kind != st.pack.kinds.end() && kind->second.difference) || s.role == "extension")
-          takes_difference = true;
+        if (is_change(s)) takes_difference = true;
       }
-      if (same_kind && !takes_difference) {
+      // "The voltage falls by 5 V. By how much does the charge go down?": a
+      // change asked of a result proportional to the changed value is that
+      // change carried through.
+      const std::optional<double> asked_power =
+          product_power(formula.equation, formula.symbols[*target].name);
+      const bool carried =
+          st.says_change && asked_power && *asked_power != 0.0 &&
+          std::ranges::all_of(formula.symbols, [&](const model::SymbolSpec& s) {
+            const model::Dimension* d = kind_dimension(st.pack, s.kind);
+            if (d == nullptr || *d != q.dims) return true;
+            const std::optional<double> power = product_power(formula.equation, s.name);
+            return power && *power == -*asked_power;
+          });
+      if (same_kind && !takes_difference && !carried) {
         doubts.push_back("a value is stated as how much one state exceeds another");
         break;
       }
@@ -3195,6 +3263,22 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.after_at = tokens[i - 1].folded == "at";
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
+      static constexpr std::array<std::string_view, 38> changing = {
+          "increased", "increases", "increase", "increasing", "decreased", "decreases",
+          "decrease",  "decreasing", "reduced",  "reduces",    "reduce",    "reducing",
+          "changed",   "changes",    "change",   "changing",   "lengthened", "shortened",
+          "rises",     "rose",       "risen",    "rise",       "falls",     "fell",
+          "fallen",    "drops",      "dropped",  "grows",      "grew",      "grown",
+          "longer",    "shorter",    "heavier",  "lighter",    "faster",    "slower",
+          "larger",    "smaller"};
+      static constexpr std::array<std::string_view, 5> going = {"go", "goes", "went", "gone",
+                                                                "going"};
+      const std::string_view verb = i >= 2 ? word_at(tokens, i - 2) : std::string_view();
+      const std::string_view went = i >= 3 ? word_at(tokens, i - 3) : std::string_view();
+      q.changed_by = q.after_by && (in_table(changing, verb) ||
+                                    ((verb == "up" || verb == "down") && in_table(going, went)));
+      q.added = tokens[i - 1].folded == "extra" || tokens[i - 1].folded == "further" ||
+                tokens[i - 1].folded == "additional";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -3396,6 +3480,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       const std::string_view before = i > 0 ? word_at(i - 1) : std::string_view();
       const std::string_view before2 = i > 1 ? word_at(i - 2) : std::string_view();
       const std::size_t next = i + used + 1;
+      // "if 0.5 m is added to its length", "with 2 kg added"
+      const std::string_view after = word_at(next);
+      const bool copula = after == "is" || after == "are" || after == "was" || after == "were" ||
+                          after == "be";
+      q.added = q.added || after == "added" || (copula && word_at(next + 1) == "added");
       q.change = in_table(verbs, before) || (before == "of" && in_table(nouns, before2)) ||
                  in_table(nouns, word_at(next)) ||
                  (word_at(next) == "temperature" && in_table(nouns, word_at(next + 1)));
@@ -5305,6 +5394,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
+  bool says_change = false;
+  {
+    static constexpr std::array<std::string_view, 18> changing = {
+        "increase", "increases", "decrease", "decreases", "change", "changes",
+        "rise",     "rises",     "fall",     "falls",     "drop",   "drops",
+        "gain",     "gains",     "lose",     "loses",     "loss",   "down"};
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && in_table(changing, tokens[i].folded))
+        says_change = true;
+  }
   constexpr std::array<std::string_view, 10> deformed = {
       "stretch", "stretched", "stretches", "compress", "compressed",
       "compresses", "squashed", "extend", "extended", "extends"};
@@ -5382,7 +5481,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body, asks_change};
+                     incidental, incidental_words, asks_one_body, asks_change, nullptr,
+                     says_change};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.
