@@ -1503,7 +1503,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       else
         other_temperature = true;
     }
-    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+    // "2 kg of water at 20 degC absorbs 84 kJ. By how much does its
+    // temperature rise?": the change is asked, and the one temperature the
+    // body starts at has no part in it.
+    const auto target_kind = st.pack.kinds.find(formula.symbols[*target].kind);
+    const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
+    only_change_stated = changes_only && states == 1 && !other_temperature &&
+                         (changes == 1 || (changes == 0 && change_asked));
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -2981,6 +2987,35 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 4].kind == TokenKind::word &&
         (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
       q.both = true;
+    // "two charges of 2 uC", "two balls of mass 5 kg": one value named after
+    // the pair. Not "two charges of 2 uC and 5 uC", a value for each.
+    {
+      std::size_t k = i;
+      const auto word_before = [&](std::size_t at) -> std::string_view {
+        return at > 0 && tokens[at - 1].kind == TokenKind::word ? std::string_view(tokens[at - 1].folded)
+                                                                 : std::string_view();
+      };
+      static constexpr std::array<std::string_view, 4> value_names = {"mass", "charge", "charges",
+                                                                      "masses"};
+      if (in_table(value_names, word_before(k))) --k;
+      const std::string_view noun = word_before(k - 1);
+      const auto two_at = [&](std::size_t at) {
+        return word_before(at) == "two" || word_before(at) == "both";
+      };
+      // "two small spheres of charge 4 nC"
+      static constexpr std::array<std::string_view, 10> sorts = {
+          "small", "tiny", "identical", "equal", "similar", "point", "metal", "charged",
+          "large", "heavy"};
+      const bool pair_named = word_before(k) == "of" && k >= 3 && noun.size() > 3 &&
+                              noun.ends_with('s') &&
+                              (two_at(k - 2) || (k >= 4 && in_table(sorts, word_before(k - 2)) &&
+                                                 two_at(k - 3)));
+      const std::size_t after = i + used + 1;
+      // (nor "of 4 uC and q", the other one unknown)
+      const bool second_value = after < tokens.size() && tokens[after].kind == TokenKind::word &&
+                                (tokens[after].folded == "and" || tokens[after].folded == "or");
+      if (pair_named && !second_value) q.both = true;
+    }
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
