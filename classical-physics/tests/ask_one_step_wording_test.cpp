@@ -73,5 +73,48 @@ TEST(AskOneStepWording, StartingTemperatureDoesNotEnterTheRise) {
   });
 }
 
+
+TEST(AskOneStepWording, AGainOrLossBetweenTwoStatedStates) {
+  expect_answered({
+      // the gain in potential energy: m g times the height gained
+      {"A 5 kg box is raised from 2 m to 6 m above the floor. By how much does its potential "
+       "energy increase?",
+       "gravitational_potential_energy", 5.0 * g0 * 4.0},
+      {"A 70 kg climber goes from 1200 m to 1500 m above sea level. What is the gain in his "
+       "potential energy?",
+       "gravitational_potential_energy", 70.0 * g0 * 300.0},
+      {"A 4 kg bag is lifted from 0.5 m to 1.7 m above the ground. How much potential energy "
+       "does it gain?",
+       "gravitational_potential_energy", 4.0 * g0 * 1.2},
+      // the kinetic energy lost: the size of the negative net work
+      {"A 1200 kg car slows from 25 m/s to 15 m/s. How much kinetic energy does it lose?",
+       "net_work_kinetic_energy", 0.5 * 1200.0 * (25.0 * 25.0 - 15.0 * 15.0)},
+      {"A 65 kg cyclist slows from 12 m/s to 5 m/s. How much kinetic energy does she lose?",
+       "net_work_kinetic_energy", 0.5 * 65.0 * (12.0 * 12.0 - 5.0 * 5.0)},
+      {"A lorry of mass 8000 kg slows down from 20 m/s to 10 m/s. How much kinetic energy does "
+       "it lose to the brakes?",
+       "net_work_kinetic_energy", 0.5 * 8000.0 * (400.0 - 100.0)},
+      {"A 0.4 kg puck slows from 6 m/s to 2 m/s on ice. What is the kinetic energy lost?",
+       "net_work_kinetic_energy", 0.5 * 0.4 * (36.0 - 4.0)},
+  });
+  expect_declined({
+      // a fall in height is no gain
+      "A 5 kg box is lowered from 6 m to 2 m above the floor. By how much does its potential "
+      "energy increase?",
+      "A 5 kg box falls from 6 m to 2 m above the floor. By how much does its potential energy "
+      "increase?",
+      // the energy at one of the two heights, not the gain: which level is zero is not said
+      "A 5 kg box is raised from 2 m to 6 m above the floor. What is its potential energy?",
+      // a body that speeds up loses no kinetic energy
+      "A 1200 kg car speeds up from 15 m/s to 25 m/s. How much kinetic energy does it lose?",
+      // the energy at one of the two speeds is not the change between them
+      "A 2 kg ball speeds up from 3 m/s to 5 m/s. What is its kinetic energy?",
+      // a loss written as a noun has no sign the reader reads
+      "A 1200 kg car slows from 25 m/s to 15 m/s. What is the loss of kinetic energy?",
+      // no mass
+      "A car slows from 25 m/s to 15 m/s. How much kinetic energy does it lose?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader::ask_cases

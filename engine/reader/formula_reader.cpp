@@ -678,6 +678,32 @@ struct CallState {
   bool asks_one_body;
 };
 
+// "A 5 kg box is raised from 2 m to 6 m. By how much does its potential
+// energy increase?": the gain in potential energy is m g times the height
+// gained, the later height less the earlier. Read so only where the request
+// asks for the gain, and the body goes up (a fall gives no gain to read).
+std::optional<std::string> height_risen(const CallState& st, const model::Relation& formula,
+                                        std::size_t target,
+                                        const std::vector<const model::SymbolSpec*>& same,
+                                        const StatedQuantity& from, const StatedQuantity& to,
+                                        bool between) {
+  const model::SymbolSpec& out = formula.symbols[target];
+  if (between || same.size() != 1 || same[0]->role != "height" || out.kind != "energy" ||
+      out.role != "potential")
+    return std::nullopt;
+  static const std::array<std::string, 6> gain = {
+      index::normalize_word("increase"), index::normalize_word("increases"),
+      index::normalize_word("gain"),     index::normalize_word("gains"),
+      index::normalize_word("gained"),   index::normalize_word("increased")};
+  if (std::none_of(gain.begin(), gain.end(),
+                   [&](const std::string& w) { return st.request_words.contains(w); }))
+    return std::nullopt;
+  const std::optional<double> a = stated_si(from);
+  const std::optional<double> b = stated_si(to);
+  if (!a || !b || !(*a >= 0.0) || !(*b > *a)) return std::nullopt;
+  return number_with_unit(model::repr_float(*b - *a), "m");
+}
+
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
 // wavelength only when the words near it speak of the waves ("waves 0.6 m
 // long", "crests 12 cm apart", "a wavelength of 2 m"); the length of the
@@ -2076,6 +2102,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (down && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit) change.insert(0, "-");
       }
       written[same[0]->name] = std::move(change);
+    } else if (const auto rise = height_risen(st, formula, *target, same, a, b, between)) {
+      written[same[0]->name] = *rise;
     } else {
       continue;
     }
@@ -2469,6 +2497,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const bool taken_in = [&] {
     if (asked.sign != "any" || formula.lhs != asked.name) return false;
     const std::vector<std::string> desc = index::text_words(asked.desc);
+    // "How much kinetic energy does it lose?": a label that names what is
+    // lost asks for the size of a fall in what the formula counts as gained.
+    if (st.asked_label && std::ranges::any_of(st.asked_label->words, [](const std::string& w) {
+          return w == "lost" || w == "lose";
+        }))
+      return true;
     return std::ranges::any_of(desc, [](const std::string& w) {
       return w == "absorbed" || w == "added" || w == "change";
     });
@@ -4444,15 +4478,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // quantity named before "of" and the verb of its change after the subject
   // read as the change's own name ("temperature rise") where the model has
   // one; only one such verb may close a phrase there.
-  if (asked_label && asked_label->words.size() == 1 && has_request && !asked.empty() &&
-      asked[0] == "how") {
+  // "How much kinetic energy does it lose?": the same with a name of two
+  // words ("kinetic energy lose").
+  if (asked_label && !asked_label->words.empty() && asked_label->words.size() <= 2 &&
+      has_request && !asked.empty() && asked[0] == "how") {
     const std::size_t aux = auxiliary_after_start();
     std::optional<AskedLabel> change;
     if (aux < end)
       change = only_label_closing_a_phrase(aux + 2, [&](std::size_t j) -> std::optional<AskedLabel> {
-        const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
+        WordList named = asked_label->words;
+        named.push_back(without_apostrophes(tokens[j].folded));
         auto found = find_asked_label(labels, named);
-        if (found && found->words.size() == 2) return found;
+        if (found && found->words.size() == named.size()) return found;
         return std::nullopt;
       });
     if (change) {
