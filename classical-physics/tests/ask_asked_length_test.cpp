@@ -154,10 +154,11 @@ TEST(AskAskedLength, PassiveAskingNamesTheQuantity) {
       {"What force is required to give a 5 kg box an acceleration of 2 m/s^2?", "newton_second_law",
        "F", 10.0},
   });
-  // A receding source needs a sign the question does not write.
-  expect_declined({
-      "A car horn of 1000 Hz moves away from a stationary observer at 20 m/s. Speed of sound "
-      "343 m/s. What frequency is heard?",
+  // A receding source: its speed counts negative in the formula.
+  expect_answered({
+      {"A car horn of 1000 Hz moves away from a stationary observer at 20 m/s. Speed of sound "
+       "343 m/s. What frequency is heard?",
+       "doppler_effect", 1000.0 * 343 / (343 + 20)},
   });
 }
 

@@ -1,7 +1,8 @@
-// Three wordings where a formula's values are all stated but the setting breaks
-// the formula: a source heading away, a conductor that does not cross the field,
-// a vehicle's acceleration next to a body that is dropped. Each must decline,
-// while the plain setting still reads.
+// Three wordings where a formula's values are all stated but the setting changes
+// how they are read: a source heading away (its speed counts negative, and a
+// stage left open declines), a conductor that does not cross the field, a
+// vehicle's acceleration next to a body that is dropped (both declined), while
+// the plain setting still reads.
 
 #include "classical-physics/tests/ask_cases.hpp"
 
@@ -9,17 +10,24 @@ namespace torven::reader::ask_cases {
 namespace {
 
 TEST(AskDirectionGuard, SourceHeadingAwayIsNotReadAsApproaching) {
+  // Read as receding: the source's speed counts negative.
+  expect_answered({
+      {"I stand still while my friend walks away at 2 m/s playing a 500 Hz note. The speed of "
+       "sound is 340 m/s. What frequency do I hear?",
+       "doppler_effect", 500.0 * 340 / (340 + 2)},
+      {"A police car drives away at 30 m/s with its 700 Hz siren on. I stand still. The speed of "
+       "sound is 340 m/s. What frequency do I hear?",
+       "doppler_effect", 700.0 * 340 / (340 + 30)},
+      {"I stand still as a car with a 400 Hz horn drives away at 20 m/s. The speed of sound is "
+       "340 m/s. What frequency do I hear?",
+       "doppler_effect", 400.0 * 340 / (340 + 20)},
+      {"A cyclist rings a 600 Hz bell and rides away at 5 m/s while I stand still. The speed of "
+       "sound is 340 m/s. What frequency do I hear?",
+       "doppler_effect", 600.0 * 340 / (340 + 5)},
+  });
   expect_declined({
-      "I stand still while my friend walks away at 2 m/s playing a 500 Hz note. The speed of "
-      "sound is 340 m/s. What frequency do I hear?",
-      "A police car drives away at 30 m/s with its 700 Hz siren on. I stand still. The speed of "
-      "sound is 340 m/s. What frequency do I hear?",
-      "I stand still as a car with a 400 Hz horn drives away at 20 m/s. The speed of sound is "
-      "340 m/s. What frequency do I hear?",
       "I stand still as a car with a 400 Hz horn drives past and away at 20 m/s. The speed of "
       "sound is 340 m/s. What frequency do I hear after it passes?",
-      "A cyclist rings a 600 Hz bell and rides away at 5 m/s while I stand still. The speed of "
-      "sound is 340 m/s. What frequency do I hear?",
       "A train whistle of 800 Hz heads off down the line at 25 m/s. A stationary observer "
       "listens. The speed of sound is 340 m/s. What frequency does the observer hear?",
       "A stationary listener hears a 900 Hz siren on a fire engine that has passed and now "

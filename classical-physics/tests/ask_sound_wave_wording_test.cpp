@@ -30,13 +30,15 @@ TEST(AskSoundWaveWording, StationaryListenerNamedByWhatItIs) {
        "doppler_effect", approaching(520, 30)},
   };
   expect_answered(cases);
-  expect_declined({
-      // moving away: the formula takes approach speeds only
-      "An ambulance siren sounding at 700 Hz moves away from a stationary pedestrian at 25 m/s. "
-      "What frequency does the pedestrian hear?",
+  expect_answered({
+      // moving away: a negative approach speed
+      {"An ambulance siren sounding at 700 Hz moves away from a stationary pedestrian at 25 m/s. "
+       "What frequency does the pedestrian hear?",
+       "doppler_effect", 700.0 * 343 / (343 + 25)},
       // the listener moves, the siren stands still
-      "A car drives at 25 m/s towards a stationary siren sounding at 700 Hz. What frequency does "
-      "the driver hear?",
+      {"A car drives at 25 m/s towards a stationary siren sounding at 700 Hz. What frequency does "
+       "the driver hear?",
+       "doppler_effect", 700.0 * (343 + 25) / 343},
   });
 }
 

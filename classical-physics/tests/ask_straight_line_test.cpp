@@ -107,7 +107,8 @@ TEST(AskStraightLine, SlowingReadWithItsSignStillAnswers) {
 
 // "decelerates from 20 m/s to rest in 4 s": with no acceleration stated the
 // slowing word signs no value, and the acceleration asked comes out with its
-// sign; the deceleration asked by name (a size) stays unread.
+// sign; the deceleration asked by name is that acceleration against the
+// motion, a positive size.
 TEST(AskStraightLine, SlowingWordWithoutAStatedAcceleration) {
   expect_answered({
       {"A car decelerates from 20 m/s to rest in 4 s. What is its acceleration?",
@@ -116,12 +117,14 @@ TEST(AskStraightLine, SlowingWordWithoutAStatedAcceleration) {
        "constant_acceleration_velocity", -5.0},
       {"A train decelerates uniformly from 30 m/s to 10 m/s over 400 m. Find its acceleration.",
        "constant_acceleration_speed_distance", -1.0},
+      {"A car decelerates from 20 m/s to rest in 4 s. What is its deceleration?",
+       "constant_acceleration_velocity", 5.0},
+      {"A train decelerates from 30 m/s to 10 m/s over 400 m. Find the deceleration.",
+       "constant_acceleration_speed_distance", 1.0},
   }, 1e-9);
   expect_declined({
-      "A car decelerates from 20 m/s to rest in 4 s. What is its deceleration?",
       "A cyclist decelerates from 12 m/s to 4 m/s in 4 s. What is the magnitude of her "
       "acceleration?",
-      "A train decelerates from 30 m/s to 10 m/s over 400 m. Find the deceleration.",
   });
 }
 

@@ -328,10 +328,15 @@ TEST(AskWording, SlowingWordingsAndRepeatedValues) {
       "A car at 25 m/s decelerates at 5 m/s^2 for 8 s. How far does it go?",
       // a force from a deceleration: its sign is not asked
       "A 1000 kg car decelerates at 5 m/s^2. What braking force acts on it?",
-      // the deceleration itself, with no value after the wording
-      "A train slows uniformly from 30 m/s to 10 m/s over a distance of 400 m. What is the "
-      "magnitude of its deceleration?",
+      // the deceleration itself, stated and asked
       "A car decelerates from 30 m/s at 3 m/s^2. What is its deceleration?",
+  });
+  // The deceleration asked of a body slowing between two speeds: the size
+  // of its acceleration against the motion.
+  expect_answered({
+      {"A train slows uniformly from 30 m/s to 10 m/s over a distance of 400 m. What is the "
+       "magnitude of its deceleration?",
+       "constant_acceleration_speed_distance", 1.0},
   });
 }
 

@@ -49,6 +49,10 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       v.value = std::numeric_limits<double>::quiet_NaN();
       if (const base::Json* value = item.find("value"); value && value->is_number())
         v.value = value->to_double().value_or(v.value);
+      if (const base::Json* only = item.find("only"); only && only->is_array())
+        for (const base::Json& key : only->as_array()) v.only.push_back(text_or_empty(&key));
+      const base::Json* travels = item.find("travels");
+      v.travels = travels != nullptr && travels->is_bool() && travels->as_bool();
       t.implied.push_back(std::move(v));
     }
   }
@@ -59,6 +63,8 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       r.phrase = text_or_empty(item.find("phrase"));
       const base::Json* role = item.find("role");
       r.role = role != nullptr && role->is_string() ? role->as_string() : std::string("plain");
+      const base::Json* one_body = item.find("one_body");
+      r.one_body = one_body != nullptr && one_body->is_bool() && one_body->as_bool();
       t.negative.push_back(std::move(r));
     }
   }

@@ -127,6 +127,11 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
   }
   if (reading.given_out && answer.outcome == compute::kSolved && answer.value && *answer.value > 0)
     return not_read_completely({"the question asks what is given out, but the result is taken in"});
+  if (reading.against_motion && answer.outcome == compute::kSolved && answer.value) {
+    answer.value = -*answer.value;
+    for (auto& [symbol, si] : answer.si)
+      if (answer.solved_for && symbol == *answer.solved_for) si = -si;
+  }
   // A signed result is not the size the question asks for ("the magnitude of its
   // acceleration" of a train that slows down): showing it would be a wrong number.
   if (reading.asks_size && answer.outcome == compute::kSolved && answer.value && *answer.value < 0) {

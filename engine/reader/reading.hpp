@@ -38,6 +38,10 @@ struct Reading {
   // ... unless the formula states what its negative result means ("F < 0 an
   // attraction"): the magnitude asked is then the result's size.
   bool size_of_signed = false;
+  // "What is its deceleration?" of a formula that gives the acceleration
+  // along the motion: the answer is that result with its sign turned, and a
+  // body that speeds up (a negative deceleration) has no answer.
+  bool against_motion = false;
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
