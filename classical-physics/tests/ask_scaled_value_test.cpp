@@ -98,6 +98,11 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        "0.96 W/(m K), and the inside surface is 12 °C warmer than the outside surface. What is "
        "the rate of heat flow?",
        "thermal_conduction", 0.96 * 1.8 * 12.0 / 0.006},
+      // how much longer a stretched body gets is its extension
+      {"Under load a 1.50 m long aluminium bar gets 0.30 mm longer. What is the strain?",
+       "tensile_strain", 0.30e-3 / 1.50},
+      {"A 1.2 m rod becomes 0.6 mm longer when it is pulled. What is the strain?",
+       "tensile_strain", 0.6e-3 / 1.2},
       // the multiple is the law to be shown, not a value changed
       {"Show that the fundamental of a pipe closed at one end has a wavelength four times the "
        "pipe length, and find the fundamental frequency of a 0.85 m stopped organ pipe when "

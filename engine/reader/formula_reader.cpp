@@ -1691,7 +1691,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
         const auto kind = st.pack.kinds.find(s.kind);
-        if (kind != st.pack.kinds.end() && kind->second.difference) takes_difference = true;
+        // An extension is itself how much longer the stretched body is
+        // ("gets 0.30 mm longer").
+        if ((kind != st.pack.kinds.end() && kind->second.difference) || s.role == "extension")
+          takes_difference = true;
       }
       if (same_kind && !takes_difference) {
         doubts.push_back("a value is stated as how much one state exceeds another");
