@@ -116,5 +116,32 @@ TEST(AskOneStepWording, AGainOrLossBetweenTwoStatedStates) {
   });
 }
 
+
+TEST(AskOneStepWording, ATimeGivenInTimeConstants) {
+  // t = n R C, so V = V0 e^-n.
+  expect_answered({
+      {"A 10 µF capacitor charged to 12 V discharges through 100 kΩ. What is its voltage after "
+       "one time constant?",
+       "capacitor_discharge", 12.0 * std::exp(-1.0)},
+      {"A 470 µF capacitor charged to 9 V discharges through a 2 kΩ resistor. What is the "
+       "voltage across it after two time constants?",
+       "capacitor_discharge", 9.0 * std::exp(-2.0)},
+      {"A capacitor of 100 µF at 20 V discharges through 50 kΩ. Find the remaining voltage "
+       "after a time constant.",
+       "capacitor_discharge", 20.0 * std::exp(-1.0)},
+  }, 1e-9);
+  expect_declined({
+      // a capacitor being charged follows another curve
+      "A 10 µF capacitor is charged to 12 V through a 100 kΩ resistor. What is its voltage "
+      "after one time constant?",
+      // a further time the reader would have to add
+      "A 10 µF capacitor charged to 12 V discharges through 100 kΩ. What is its voltage after "
+      "one time constant and 2 s?",
+      // no resistance: no time constant to count in
+      "A 10 µF capacitor charged to 12 V discharges. What is its voltage after one time "
+      "constant?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader::ask_cases

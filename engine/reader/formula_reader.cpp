@@ -2523,6 +2523,50 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!unit) return std::nullopt;
     return split->first * unit->factor + unit->offset;
   };
+  // "What is its voltage after one time constant?": the time is R C (n R C
+  // after n of them), for a formula that takes a time, a resistance and a
+  // capacitance, each once, and no time stated.
+  {
+    const model::SymbolSpec* time = nullptr;
+    const model::SymbolSpec* resistance = nullptr;
+    const model::SymbolSpec* capacitance = nullptr;
+    std::size_t times = 0, resistances = 0, capacitances = 0;
+    for (const model::SymbolSpec& s : formula.symbols) {
+      if (s.kind == "time") ++times, time = &s;
+      if (s.kind == "resistance") ++resistances, resistance = &s;
+      if (s.kind == "capacitance") ++capacitances, capacitance = &s;
+    }
+    static constexpr std::pair<std::string_view, int> counts[] = {
+        {"one", 1}, {"a", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    std::optional<int> constants;
+    for (std::size_t i = 0; i + 3 < st.words.size(); ++i) {
+      if (st.words[i] != "after" || st.words[i + 2] != "time") continue;
+      const std::string& c = st.words[i + 3];
+      if (c != "constant" && c != "constants") continue;
+      for (const auto& [word, n] : counts)
+        if (st.words[i + 1] == word) constants = constants && *constants != n ? -1 : n;
+    }
+    const model::Dimension* time_dims = kind_dimension(st.pack, "time");
+    const bool time_stated =
+        time_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *time_dims; });
+    if (constants && *constants > 0 && times == 1 && resistances == 1 && capacitances == 1 &&
+        time != &formula.symbols[*target] && !placed->contains(time->name) && !time_stated &&
+        placed->contains(resistance->name) && placed->contains(capacitance->name)) {
+      const std::optional<double> r = si_of(placed->at(resistance->name));
+      const std::optional<double> c = si_of(placed->at(capacitance->name));
+      if (r && c && *r > 0.0 && *c > 0.0 && std::isfinite(*r * *c)) {
+        // To 12 digits, as the student would write it (1 s, not 0.9999999999999999 s).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *constants * *r * *c);
+        (*placed)[time->name] = number_with_unit(model::repr_float(std::strtod(digits, nullptr)), "s");
+      }
+    }
+    // "after one time constant and a further 2 s": a time the reader would
+    // not add up.
+    if (constants && time_stated && times == 1 && resistances == 1 && capacitances == 1)
+      doubts.emplace_back("a time is stated beside a number of time constants");
+  }
   // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
   // s": a speed reached is a later one, never the starting or the average
   // speed. The wording's value keeps the input ("from rest"), or none does.
