@@ -143,5 +143,34 @@ TEST(AskOneStepWording, ATimeGivenInTimeConstants) {
   });
 }
 
+
+TEST(AskOneStepWording, AVerticalThrowMovesUnderGAlone) {
+  // Up is positive: v = u - g t, s = u t - g t^2 / 2.
+  expect_answered({
+      {"A ball is thrown straight up at 20 m/s. What is its speed after 1 s?",
+       "constant_acceleration_velocity", 20.0 - g0},
+      {"A ball is thrown straight up at 20 m/s. What is its velocity after 3 s?",
+       "constant_acceleration_velocity", 20.0 - 3.0 * g0},
+      {"A coin is tossed straight up at 5 m/s. What is its velocity 0.8 s later?",
+       "constant_acceleration_velocity", 5.0 - 0.8 * g0},
+      {"A ball is thrown upwards with a speed of 12 m/s. What is its displacement after 1.5 s?",
+       "constant_acceleration_displacement", 12.0 * 1.5 - 0.5 * g0 * 1.5 * 1.5},
+  });
+  expect_declined({
+      // falling again by then: its speed is the size of a negative velocity
+      "A ball is thrown straight up at 20 m/s. What is its speed after 3 s?",
+      // after 2u/g it is back where it was thrown from, and may have landed
+      "A ball is thrown straight up at 20 m/s. What is its velocity after 5 s?",
+      // another g, or another g stated
+      "A ball is thrown straight up at 20 m/s on the Moon. What is its velocity after 1 s?",
+      "A ball is thrown straight up at 20 m/s. Take g = 10 m/s^2. What is its velocity after 1 s?",
+      // up a slope or a hill, or at an angle: g is not along the motion
+      "A block is thrown up a frictionless slope at 5 m/s. What is its velocity after 0.5 s?",
+      "A puck is thrown up an icy hill at 6 m/s. What is its velocity after 1 s?",
+      "A ball is thrown up at 20 m/s at 30 degrees to the horizontal. What is its velocity after "
+      "1 s?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader::ask_cases

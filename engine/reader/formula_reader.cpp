@@ -1097,7 +1097,10 @@ bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
 // the charge") and where the question asks for the size of the result ("the
 // magnitude of the force on an electron").
 double implied_for(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
-  const bool size = input.sign == "positive" || input.sign == "nonnegative" || st.asks_magnitude;
+  // (Not the acceleration of a throw: its sign is the direction of g, and the
+  // size of the result is no result of the size of g.)
+  const bool size = input.sign == "positive" || input.sign == "nonnegative" ||
+                    (st.asks_magnitude && v.kind != "acceleration");
   return size ? std::fabs(v.value) : v.value;
 }
 
@@ -2738,6 +2741,49 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
       if (a && b && *a < *b)
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
+  // "A ball is thrown straight up at 20 m/s. What is its velocity after 1 s?":
+  // the wording implies its acceleration, g downwards, only on Earth, only
+  // where no acceleration (nor g) is stated, and only until it is back where
+  // it was thrown from (after 2u/g it may have landed).
+  {
+    const model::Dimension* acceleration_dims = kind_dimension(st.pack, "acceleration");
+    const bool implied_here = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+      return v->kind == "acceleration" && v->value < 0.0 && !v->only.empty() && takes_implied(formula, *v);
+    });
+    if (implied_here && acceleration_dims != nullptr) {
+      const bool acceleration_stated = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+        return q.dims == *acceleration_dims;
+      });
+      if (acceleration_stated || st.tags.contains("non_earth"))
+        doubts.emplace_back("the acceleration the throw implies is not the one stated");
+      // Thrown up a slope, or at an angle: g is not along the motion.
+      const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+      const bool angle_stated = angle_dims != nullptr &&
+                                std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *angle_dims; });
+      // "thrown up a hill", "up the stairs", "along a track": up some way, not vertically.
+      bool up_some_way = false;
+      for (std::size_t i = 0; i + 1 < st.words.size(); ++i)
+        if ((st.words[i] == "up" && (st.words[i + 1] == "a" || st.words[i + 1] == "an" ||
+                                     st.words[i + 1] == "the")) ||
+            st.words[i] == "along" || st.words[i] == "across")
+          up_some_way = true;
+      if (angle_stated || up_some_way || st.tags.contains("inclined") ||
+          st.tags.contains("horizontal_launch") || st.tags.contains("sideways_launch"))
+        doubts.emplace_back("the throw is not along the vertical");
+      std::optional<double> u, a, t;
+      for (const model::SymbolSpec* s : inputs) {
+        if (!values.contains(s->name)) continue;
+        const std::optional<double> si = si_of(values.at(s->name));
+        if (s->kind == "speed" && s->role == "initial") u = si;
+        if (s->kind == "acceleration") a = si;
+        if (s->kind == "time") t = si;
+      }
+      if (!st.tags.contains("raised_launch") && u && a && t && *a < 0.0 && *u >= 0.0 &&
+          *t > 2.0 * *u / -*a * (1.0 + 1e-9))
+        doubts.emplace_back("the body is back where it was thrown from before that time");
     }
   }
 
