@@ -172,5 +172,36 @@ TEST(AskOneStepWording, AVerticalThrowMovesUnderGAlone) {
   });
 }
 
+
+TEST(AskOneStepWording, KineticEnergyOfABodyDroppedFromRestAtTheGround) {
+  // All the potential energy m g h of the drop has become kinetic energy.
+  expect_answered({
+      {"A 2 kg stone is dropped from 20 m. What is its kinetic energy just before it hits the "
+       "ground?",
+       "gravitational_potential_energy", 2.0 * g0 * 20.0},
+      {"A 0.5 kg apple falls from a branch 3 m above the ground. What is its kinetic energy as it "
+       "hits the ground?",
+       "gravitational_potential_energy", 0.5 * g0 * 3.0},
+      {"A 2 kg stone is dropped from a height of 20 m. What is its kinetic energy when it reaches "
+       "the ground?",
+       "gravitational_potential_energy", 2.0 * g0 * 20.0},
+  });
+  expect_declined({
+      // thrown down: it had kinetic energy to start with
+      "A 2 kg stone is thrown down at 5 m/s from 20 m. What is its kinetic energy just before it "
+      "hits the ground?",
+      // partway down
+      "A 2 kg stone is dropped from 20 m. What is its kinetic energy after falling 5 m?",
+      // another world's g
+      "A 2 kg stone is dropped from 20 m on the Moon. What is its kinetic energy just before it "
+      "hits the ground?",
+      // air resistance takes some of it
+      "A 2 kg stone is dropped from 20 m. Air resistance is 3 N. What is its kinetic energy just "
+      "before it hits the ground?",
+      // no mass
+      "A stone is dropped from 20 m. What is its kinetic energy just before it hits the ground?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader::ask_cases

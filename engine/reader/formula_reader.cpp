@@ -4580,6 +4580,43 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_set = content_words(asked);
     }
   }
+  // "A 2 kg stone is dropped from 20 m. What is its kinetic energy just before
+  // it hits the ground?": with no air resistance, a body let fall from rest
+  // gains as kinetic energy all the potential energy m g h of its drop. Read
+  // so only for a body let go at rest (no speed stated, none thrown up) and a
+  // request for the moment it reaches the ground.
+  if (asked_label && asked_label->kind == "energy" && asked_label->role == "kinetic" &&
+      has_request && tags.contains("falling") && !tags.contains("thrown_up") &&
+      !tags.contains("climbing") && !tags.contains("inclined")) {
+    const auto request_has = [&](std::initializer_list<std::string_view> any) {
+      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    const bool reaches_ground =
+        request_has({"hits", "hit", "hitting", "reaches", "reaching", "strikes", "striking",
+                     "lands", "landing"}) &&
+        request_has({"ground", "floor"});
+    const bool from_rest = std::any_of(terms.implied.begin(), terms.implied.end(), [&](const ImpliedValue& v) {
+      return v.kind == "speed" && v.role == "initial" && v.value == 0.0 && v.only.empty() &&
+             phrase_matches(words, v.phrase);
+    });
+    const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    const bool speed_stated = speed_dims != nullptr &&
+                              std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+                                return q.dims == *speed_dims;
+                              });
+    const auto potential = pack.labels.find("potential energy");
+    if (reaches_ground && from_rest && !speed_stated && potential != pack.labels.end()) {
+      asked_label->kind = potential->second.kind;
+      asked_label->role = potential->second.role;
+      asked_label->words = WordList{"potential", "energy"};
+      asked = asked_label->words;
+      asked_set = content_words(asked);
+    }
+  }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
   // of a body asks for its length, not a time, and "how long are the waves"
   // for their wavelength. The model's rules say which wordings do (the tags
