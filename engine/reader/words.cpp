@@ -133,8 +133,8 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
     return i > start + 1 && is_word(tokens[i - 1]);
   };
   // "How much heat does the water give out?": a verb after an auxiliary
-  // and the subject it asks about is that question's verb. The subject may
-  // state a value: "What torque does a 50 N force give?".
+  // and the subject it asks about is that question's verb.
+  // (The subject may hold its value: "What torque does a 50 N force give?")
   const auto after_subject = [&](std::size_t i) {
     if (!found) return false;
     for (std::size_t k = i, seen = 0; k-- > start && seen < 6; ++seen) {
@@ -271,12 +271,15 @@ std::size_t last_sentence_start(std::span<const Token> tokens) {
     if (i + 1 < tokens.size()) last = i + 1;
   }
   std::size_t at = has_asked ? asked : last;
-  // "tutor q: rms speed of N2 at 300 K?", "Q: energy of ...?": a short
-  // label before a colon heads the sentence; the question starts after it.
-  // A value after the colon stays ("q: 2 uC" is a charge's value).
+  // "tutor q: rms speed of N2 at 300 K?", "Homework: power of a 12 V lamp
+  // drawing 2 A?": a short label before a colon heads the sentence; the
+  // question starts after it. A value after the colon stays ("q: 2 uC" is a
+  // charge's value), and so does a request ("Find: the total time").
   for (std::size_t i = at; i < tokens.size() && i < at + 4; ++i) {
     if (tokens[i].kind == TokenKind::mark && tokens[i].text == ":") {
-      if (i > at && i + 1 < tokens.size() && is_word(tokens[i + 1])) at = i + 1;
+      if (i > at && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+          !in_table(RequestWords, tokens[at].folded))
+        at = i + 1;
       break;
     }
     if (!is_word(tokens[i])) break;
