@@ -233,6 +233,8 @@ std::optional<AskedBody> body_from_run(const model::ModelPack& pack, std::span<c
   std::vector<std::size_t> run;
   for (std::size_t j = k; j < end && is_word(tokens, j) && run.size() < 3; ++j) {
     if (is_stop_form(tokens[j].folded)) break;
+    // "did the pan itself absorb": the pan.
+    if (tokens[j].folded == "itself" || tokens[j].folded == "alone") continue;
     run.push_back(j);
     if (is_possessive(tokens[j].folded)) {
       // "the thief's car", "the dog's momentum": the owner named.
