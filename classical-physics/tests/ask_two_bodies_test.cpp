@@ -131,6 +131,13 @@ TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
       {"Dad puts a 400 g steel pan holding 1.5 kg of water on the hob, and both warm from 15 °C to "
        "35 °C. Taking c for water as 4200 J/(kg K), how much heat did the water absorb?",
        "heat_temperature_change", 1.5 * 4200.0 * 20.0},
+      // "Ball A of mass 2 kg": the letter tells the body
+      {"Ball A of mass 2 kg rolls at 3 m/s; ball B of mass 1 kg rolls at 4 m/s. What is the "
+       "momentum of ball B?",
+       "momentum", 4.0},
+      {"Cart A (1.5 kg) moves at 2 m/s; cart B (0.5 kg) moves at 6 m/s. What is the kinetic "
+       "energy of cart A?",
+       "kinetic_energy", 0.5 * 1.5 * 4.0},
       // a name ending in s
       {"Two coaches pass: a school coach at 15 m/s and an express at 28 m/s. The express's "
        "steel axle is 2.0 m long, and the vertical component of the Earth's magnetic field there "
@@ -266,6 +273,11 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       // c of neither in particular
       "Dad puts a 400 g steel pan holding 1.5 kg of water on the hob, and both warm from 15 °C to "
       "35 °C. Taking c as 450 J/(kg K), how much heat did the water absorb?",
+      // a value stated against the other body's
+      "Car A (1000 kg) moves at 20 m/s; car B (1500 kg) moves 5 m/s faster. What is the momentum "
+      "of car B?",
+      "A 1000 kg car moves at 20 m/s; a 1500 kg van goes 5 m/s slower than the car. What is the "
+      "momentum of the van?",
       // values tied by their order only
       "The masses of a car and a lorry are 1000 kg and 2000 kg, and the car moves at 20 m/s while "
       "the lorry moves at 15 m/s. What is the momentum of the lorry?",

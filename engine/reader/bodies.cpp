@@ -1195,6 +1195,10 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   std::vector<ValueTie> ties(stated.size());
   std::vector<WordSet> owners;
   const std::vector<WordSet> respective = respective_owners(tokens, stated);
+  // The names of bodies told by a letter ("ball" of "ball A").
+  WordSet lettered;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (designated(tokens, k)) add_body_word(lettered, tokens[k].folded);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const std::size_t at = stated[r].at;
     WordSet owner = respective.empty() ? WordSet{} : respective[r];
@@ -1207,6 +1211,8 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
           in_table(Articles, tokens[at - 2].folded))
         add_body_word(owner, tokens[at - 1].folded);
     }
+    // "Ball A of mass 2 kg": the body is ball A, told by its letter below.
+    if (subset(owner, lettered)) owner.clear();
     if (owner.empty() || names_quantity(pack, owner)) continue;
     ties[r].owner = owner;
     owners.push_back(std::move(owner));
@@ -1288,8 +1294,9 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   // body too.
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (!is_word(tokens, k)) continue;
-    // "does Zoe's ball land": the ball named is Zoe's.
+    // "does Zoe's ball land": the ball named is Zoe's; "of ball B", ball B.
     if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
+    if (designated(tokens, k)) continue;
     WordSet w;
     add_body_word(w, tokens[k].folded);
     if (!meets(w, *asked) && std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, w); }))
@@ -1297,6 +1304,12 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   // "have masses of 1000 kg and 2000 kg", "respectively": values listed
   // together are tied by their order, which this does not read.
+  // "car B moves 5 m/s faster": a value stated against the other body's.
+  static constexpr std::array<std::string_view, 16> against = {
+      "faster", "slower", "more",  "less",  "longer", "shorter", "heavier", "lighter",
+      "higher", "lower",  "deeper", "bigger", "smaller", "than", "greater", "further"};
+  for (const StatedQuantity& q : stated)
+    if (in_table(against, q.next_word)) return {};
   // (Read by "respectively" after two bodies listed as well: "A car and a
   // lorry have masses of 1000 kg and 2000 kg respectively".)
   for (std::size_t r = 1; r < stated.size(); ++r) {
