@@ -273,6 +273,11 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       // c of neither in particular
       "Dad puts a 400 g steel pan holding 1.5 kg of water on the hob, and both warm from 15 °C to "
       "35 °C. Taking c as 450 J/(kg K), how much heat did the water absorb?",
+      // a body named as the place of a field is not its source
+      "Charge A of 2 uC and charge B of 5 uC sit 3 cm apart. What is the electric field at charge "
+      "B?",
+      "Charge A of 2 uC and charge B of 5 uC sit 3 cm apart. What is the electric field at charge "
+      "B due to charge A?",
       // a value stated against the other body's
       "Car A (1000 kg) moves at 20 m/s; car B (1500 kg) moves 5 m/s faster. What is the momentum "
       "of car B?",

@@ -1082,8 +1082,17 @@ std::optional<std::vector<bool>> compared_values(const model::ModelPack& pack, s
 std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<const Token> tokens) {
   const auto [start, end] = request_position(tokens);
   if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
+  // "the field at charge B due to charge A" names two: neither is asked alone.
+  std::optional<std::string> lettered;
+  // "the field at charge B": a place, not the body whose value is asked.
+  static constexpr std::array<std::string_view, 11> asking = {
+      "of", "on", "does", "do", "did", "through", "across", "in", "by", "for", "is"};
   for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k)
-    if (const std::optional<std::string> key = designated(tokens, k)) return WordSet{*key};
+    if (const std::optional<std::string> key = designated(tokens, k)) {
+      if ((lettered && *lettered != *key) || !in_table(asking, word_at(tokens, k - 1))) return std::nullopt;
+      lettered = key;
+    }
+  if (lettered) return WordSet{*lettered};
   // "the longer pipe"
   if (const std::optional<Comparison> c = comparison_asked(tokens, start, end)) {
     WordSet body;
@@ -1296,7 +1305,10 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     if (!is_word(tokens, k)) continue;
     // "does Zoe's ball land": the ball named is Zoe's; "of ball B", ball B.
     if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
-    if (designated(tokens, k)) continue;
+    if (const std::optional<std::string> key = designated(tokens, k)) {
+      if (!asked->contains(*key)) return {};
+      continue;
+    }
     WordSet w;
     add_body_word(w, tokens[k].folded);
     if (!meets(w, *asked) && std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, w); }))
