@@ -46,6 +46,8 @@ TEST(AskLightAsSetting, TheBodysOwnSpeedStillAnswers) {
        "kinetic_energy", 0.5 * 800.0 * 3600.0},
       {"A light rail train of mass 30000 kg runs at 15 m/s. What is its momentum?", "momentum",
        450000.0},
+      {"A bus pulls away from the red light and reaches 12 m/s in 8 s. What is its acceleration?",
+       "constant_acceleration_velocity", 1.5},
   });
 }
 

@@ -715,6 +715,9 @@ struct CallState {
   // "What current flows through each?", "the force on either": the request
   // asks about one of several bodies.
   bool asks_one_body;
+  // "By how much has its voltage fallen?", "What voltage has it lost?": the
+  // request asks how much a quantity changed, not the value it ends at.
+  bool asks_change;
   // Per stated quantity: the value of another body than the asked one, left
   // out of a second reading when the first cannot place every value; none
   // for the first reading.
@@ -1706,6 +1709,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
   bool only_change_stated = false;
+  // The temperature passed over where the change is asked: the change must
+  // not carry the body through a change of phase.
+  std::optional<double> start_temperature;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =
         std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
@@ -1732,6 +1738,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
     only_change_stated = changes_only && states == 1 && !other_temperature &&
                          (changes == 1 || (changes == 0 && change_asked));
+    if (only_change_stated && changes == 0)
+      for (const StatedQuantity& q : st.stated)
+        if (q.dims == *temperature && q.after_at) start_temperature = stated_si(q);
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -2789,6 +2798,29 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
 
   Reading reading;
   reading.capability = formula.key;
+  // Water stays water between 0 degC and 100 degC, ice below 0 degC, steam
+  // above 100 degC: a rise (or fall) from the stated start stays within them.
+  // Another substance's change of phase is not known here.
+  if (start_temperature) {
+    constexpr double melting = 273.15, boiling = 373.15;
+    const auto says = [&](std::initializer_list<std::string_view> any) {
+      return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+        return std::find(any.begin(), any.end(), w) != any.end();
+      });
+    };
+    const double t0 = *start_temperature;
+    if (says({"steam", "vapour", "vapor"})) {
+      reading.result_at_least = boiling - t0;
+    } else if (says({"ice", "snow", "frozen"})) {
+      reading.result_at_most = melting - t0;
+    } else if (says({"water"})) {
+      reading.result_at_least = melting - t0;
+      reading.result_at_most = boiling - t0;
+    }
+    if ((reading.result_at_least && *reading.result_at_least > 0.0) ||
+        (reading.result_at_most && *reading.result_at_most < 0.0))
+      doubts.emplace_back("the temperature stated is outside the phase the body is in");
+  }
   for (const model::SymbolSpec* s : inputs) {
     if (values.contains(s->name)) continue;
     bool covered = s->default_.has_value();
@@ -3017,6 +3049,27 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.asks_size = true;
   }
 
+  // A change asked of a formula that gives the value of a quantity in one state
+  // (the voltage left on a capacitor, the pressure after a compression): the
+  // answer would be that value, not the change. Energy a body loses is the
+  // energy it gives out, which such a formula may well give, and how far a
+  // body rises or falls is a length the formula gives.
+  if (st.asks_change) {
+    constexpr std::array<std::string_view, 12> change_words = {
+        "change", "increase", "decrease", "extension", "expansion", "compression",
+        "drop",   "rise",     "gained",   "lost",      "gain",      "loss"};
+    const auto dw = index::text_words(t.desc);
+    const bool a_change =
+        t.role == "change" || t.role == "extension" ||
+        std::ranges::any_of(dw, [&](const std::string& w) { return in_table(change_words, w); }) ||
+        [&] {
+          const auto k = st.pack.kinds.find(t.kind);
+          return k != st.pack.kinds.end() && k->second.difference;
+        }();
+    const bool given_out = t.kind == "energy" || t.kind == "power" || t.kind == "length";
+    if (!a_change && !given_out)
+      reading.doubts.push_back("the question asks how much the " + t.desc + " changed");
+  }
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
     insert_split_words(target_words, t.kind, '_');
@@ -4615,6 +4668,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->words = WordList{"potential", "energy"};
       asked = asked_label->words;
       asked_set = content_words(asked);
+      // The moment at the ground is the one asked: there the potential
+      // energy of the whole drop has become kinetic energy (its own
+      // potential energy there, 0, is not what is asked).
+      tags.erase("at_ground_level");
     }
   }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
@@ -5275,6 +5332,28 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t i = start; i < end && i < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && in_table(deformed, tokens[i].folded))
         asks_deformation = true;
+  // "By how much has its voltage fallen?", "How much has the pressure dropped
+  // by?", "What voltage has it lost?": the verb after the asked quantity says
+  // how much it changed ("fallen to 3 V" names the value it ends at, and the
+  // voltage "dropped across" a resistor is the voltage across it).
+  bool asks_change = false;
+  if (has_request) {
+    constexpr std::array<std::string_view, 24> changed = {
+        "fall",      "falls",     "fell",     "fallen",   "drop",      "drops",    "dropped",
+        "rise",      "rises",     "rose",     "risen",    "increased", "decreased", "reduced",
+        "grown",     "shrunk",    "lost",     "lose",     "loses",     "gone",     "sunk",
+        "climbed",   "slowed",    "changed"};
+    constexpr std::array<std::string_view, 3> losing = {"lost", "lose", "loses"};
+    bool how_much = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const std::string& w = tokens[i].folded;
+      if (w == "much" && i > start && tokens[i - 1].folded == "how") how_much = true;
+      const bool to_after = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+                            (tokens[i + 1].folded == "to" || tokens[i + 1].folded == "across");
+      if (in_table(changed, w) && !to_after && (how_much || in_table(losing, w))) asks_change = true;
+    }
+  }
   std::vector<bool> incidental(stated.size(), false);
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
@@ -5322,7 +5401,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body};
+                     incidental, incidental_words, asks_one_body, asks_change};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.
