@@ -219,5 +219,19 @@ TEST(AskOneStepWording, KineticEnergyOfABodyDroppedFromRestAtTheGround) {
   });
 }
 
+
+TEST(AskOneStepWording, AFallAtTerminalSpeedIsNoCircle) {
+  // Its net force is zero; a circle's formula must not even be offered.
+  for (std::string_view q : {
+           "A 60 kg skydiver falls at a terminal speed of 50 m/s. What is the net force on her?",
+           "A 0.02 kg raindrop falls at its terminal speed of 9 m/s. What is the resultant force on "
+           "it?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q;
+    EXPECT_NE(text(o, "capability"), "centripetal_force") << q;
+  }
+}
+
 }  // namespace
 }  // namespace torven::reader::ask_cases
