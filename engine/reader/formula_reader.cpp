@@ -3074,6 +3074,26 @@ std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::
   return out;
 }
 
+namespace {
+// Whether a question speaks of heat and temperature and of no charge: where
+// a bare "C" after a number may be degrees Celsius.
+bool celsius_setting(std::span<const Token> tokens) {
+  static constexpr std::array<std::string_view, 14> thermal = {
+      "water", "ice", "steam", "heat", "heated", "heating", "cooled", "cooling",
+      "temperature", "boil", "boiling", "boils", "melt", "melting"};
+  static constexpr std::array<std::string_view, 12> electric = {
+      "charge", "charged", "charges", "coulomb", "coulombs", "capacitor",
+      "electron", "electrons", "proton", "current", "field", "battery"};
+  bool heat = false;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::word) continue;
+    if (in_table(electric, t.folded)) return false;
+    if (in_table(thermal, t.folded)) heat = true;
+  }
+  return heat;
+}
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -3181,6 +3201,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (coulomb) q.dims = coulomb->dims;
       used = 1;
     } else if (auto unit = index::read_unit_after_number(tokens, i)) {
+      // "water at 100 C", "from 20 C to 80 C": a bare C after "at", "from"
+      // or "to" in a question of heat and no charge is degrees Celsius.
+      if (unit->text == "C" && unit->token_count == 1 && i > 0 &&
+          tokens[i - 1].kind == TokenKind::word &&
+          (tokens[i - 1].folded == "at" || tokens[i - 1].folded == "from" ||
+           tokens[i - 1].folded == "to") &&
+          celsius_setting(tokens))
+        if (auto celsius = model::parse_unit("degC")) {
+          unit->text = "degC";
+          unit->unit = *celsius;
+        }
       q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
