@@ -1234,17 +1234,24 @@ bool counts_the_scene(const CallState& st, const model::Relation& formula, const
       }))
     return false;
   const std::string one = q.next_word.substr(0, q.next_word.size() - 1);
-  static constexpr std::array<std::string_view, 6> singles = {"one", "each", "that", "this", "single",
-                                                              "every"};
+  static constexpr std::array<std::string_view, 5> singles = {"one", "each", "that", "this", "single"};
   bool one_named = false;
   for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
     if (in_table(singles, st.words[k]) && st.words[k + 1] == one) one_named = true;
-  if (!one_named) return false;
-  static constexpr std::array<std::string_view, 7> whole = {"total", "all", "together", "altogether",
-                                                            "combined", "whole", "overall"};
+  // The request asks about that one ("How much energy does that spring
+  // store?"), the count standing apart from it.
+  if (!one_named || !st.request_words.contains(index::normalize_word(one)) ||
+      (st.request_sentence && q.sentence == *st.request_sentence))
+    return false;
+  // Nor when the question speaks of them all again ("the springs", "they").
+  static constexpr std::array<std::string_view, 10> whole = {
+      "total", "all", "together", "altogether", "combined", "whole", "overall", "they", "them", "their"};
+  if (std::ranges::count(st.words, q.next_word) > 1) return false;
   for (std::string_view w : whole)
-    if (st.request_words.contains(std::string(w)) || st.asked_set.contains(std::string(w)))
-      return false;
+    for (const std::string& form : {std::string(w), index::normalize_word(w)})
+      if (st.request_words.contains(form) || st.asked_set.contains(form) ||
+          std::ranges::find(st.words, form) != st.words.end())
+        return false;
   return true;
 }
 
