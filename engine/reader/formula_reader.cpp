@@ -1922,10 +1922,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const auto said = [&](std::string_view w) {
       return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
     };
-    // (So does a horizontal force that keeps it sliding at a steady speed.)
-    const bool starts_it = said("start") || said("starts") || said("starting") ||
-                           (said("get") && said("moving")) || said("budge") ||
-                           (said("horizontal") && (said("constant") || said("steady")));
+    // (So does a horizontal force that keeps it sliding at a steady speed,
+    // which is the kinetic friction, never the static one; the push that
+    // starts it is the static one.)
+    const bool starting = said("start") || said("starts") || said("starting") ||
+                          (said("get") && said("moving")) || said("budge");
+    const bool steady = said("horizontal") && (said("constant") || said("steady"));
+    const bool starts_it = (starting && !steady && !said("kinetic") && !said("sliding")) ||
+                           (steady && !starting && !said("static"));
     const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
     const bool angle_stated =
         angle_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
