@@ -82,6 +82,11 @@ bool names_deceleration(const Token& t) {
          (t.folded == "deceleration" || t.folded == "decelerations" || t.folded == "retardation");
 }
 
+// "How much work is done on the gas?": the work asked is done on the body,
+// where a formula may give the work the body does. Only a formula whose
+// asked quantity is not named as done by the body drops this note.
+constexpr std::string_view WorkDoneOnAsked = "the work asked is done on the body";
+
 // Whether tokens[k] names the deceleration, or a braking, retarding or
 // stopping force.
 bool names_against_motion(std::span<const Token> tokens, std::size_t k) {
@@ -722,7 +727,74 @@ struct CallState {
   // out of a second reading when the first cannot place every value; none
   // for the first reading.
   const std::vector<bool>* left_out = nullptr;
+  // "By how much does the charge go down?", "What is the increase in its
+  // charge?": a word of the request names a change of the quantity.
+  bool says_change = false;
 };
+
+// The power of `name` in an equation written as one product of powers on
+// each side ("C = Q/V", "E = 0.5*m*v^2"), counted on the right less the left:
+// with every other symbol held, the quantities of powers a and b vary as
+// x^a y^b = constant. None for any other form (a sum, a bracket, a function).
+std::optional<double> product_power(std::string_view equation, std::string_view name) {
+  const std::size_t eq = equation.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  double power = 0;
+  const auto side = [&](std::string_view text, double sign) {
+    if (text.find_first_of("+-()") != std::string_view::npos) return false;
+    bool divide = false;
+    std::size_t k = 0;
+    while (k <= text.size()) {
+      const std::size_t cut = std::min(text.find_first_of("*/", k), text.size());
+      std::string_view factor = text.substr(k, cut - k);
+      while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
+      while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+      double exponent = 1;
+      if (const std::size_t caret = factor.find('^'); caret != std::string_view::npos) {
+        const std::string_view digits = factor.substr(caret + 1);
+        const auto [stop, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size())
+          return false;
+        factor = factor.substr(0, caret);
+        while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+      }
+      if (factor == name) power += sign * (divide ? -exponent : exponent);
+      if (cut >= text.size()) break;
+      divide = text[cut] == '/';
+      k = cut + 1;
+    }
+    return true;
+  };
+  if (!side(equation.substr(0, eq), -1.0) || !side(equation.substr(eq + 1), 1.0)) return std::nullopt;
+  return power;
+}
+
+// "A 5 kg box is raised from 2 m to 6 m. By how much does its potential
+// energy increase?": the gain in potential energy is m g times the height
+// gained, the later height less the earlier. Read so only where the request
+// asks for the gain, and the body goes up (a fall gives no gain to read).
+std::optional<std::string> height_risen(const CallState& st, const model::Relation& formula,
+                                        std::size_t target,
+                                        const std::vector<const model::SymbolSpec*>& same,
+                                        const StatedQuantity& from, const StatedQuantity& to,
+                                        bool between) {
+  const model::SymbolSpec& out = formula.symbols[target];
+  if (between || same.size() != 1 || same[0]->role != "height" || out.kind != "energy" ||
+      out.role != "potential")
+    return std::nullopt;
+  static const std::array<std::string, 6> gain = {
+      index::normalize_word("increase"), index::normalize_word("increases"),
+      index::normalize_word("gain"),     index::normalize_word("gains"),
+      index::normalize_word("gained"),   index::normalize_word("increased")};
+  if (std::none_of(gain.begin(), gain.end(),
+                   [&](const std::string& w) { return st.request_words.contains(w); }))
+    return std::nullopt;
+  const std::optional<double> a = stated_si(from);
+  const std::optional<double> b = stated_si(to);
+  if (!a || !b || !(*a >= 0.0) || !(*b > *a)) return std::nullopt;
+  return number_with_unit(model::repr_float(*b - *a), "m");
+}
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
 // wavelength only when the words near it speak of the waves ("waves 0.6 m
@@ -1074,7 +1146,10 @@ bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
 // the charge") and where the question asks for the size of the result ("the
 // magnitude of the force on an electron").
 double implied_for(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
-  const bool size = input.sign == "positive" || input.sign == "nonnegative" || st.asks_magnitude;
+  // (Not the acceleration of a throw: its sign is the direction of g, and the
+  // size of the result is no result of the size of g.)
+  const bool size = input.sign == "positive" || input.sign == "nonnegative" ||
+                    (st.asks_magnitude && v.kind != "acceleration");
   return size ? std::fabs(v.value) : v.value;
 }
 
@@ -1710,30 +1785,57 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
-  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
-  // written before a comparative is how much one state differs from another,
-  // not a value either has. Only a formula that takes a difference of that
-  // kind ("the inside is 12 degC warmer than the outside") places it.
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass", "if
+  // its length is increased by 0.5 m": a value written before a comparative or
+  // after a change's "by" is how much one state differs from another, not a
+  // value either has. Only a formula that takes a change of that kind ("the
+  // inside is 12 degC warmer than the outside", "its internal energy rises by
+  // 150 J") places it.
   {
     static constexpr std::array<std::string_view, 28> comparatives = {
         "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
         "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
         "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
         "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    const model::Dimension* energy = kind_dimension(st.pack, "energy");
+    // A symbol that is itself a change: of a difference kind, or described as
+    // one ("change in internal energy", "drop in height").
+    const auto is_change = [&](const model::SymbolSpec& s) {
+      const auto kind = st.pack.kinds.find(s.kind);
+      if (kind != st.pack.kinds.end() && kind->second.difference) return true;
+      // An extension is itself how much longer the stretched body is ("gets
+      // 0.30 mm longer").
+      if (s.role == "extension") return true;
+      const WordList desc = phrase_words(s.desc);
+      for (std::string_view w : {"change", "increase", "drop", "rise", "gain", "loss"})
+        if (std::find(desc.begin(), desc.end(), w) != desc.end()) return true;
+      return false;
+    };
     for (const StatedQuantity& q : st.stated) {
-      if (!in_table(comparatives, q.next_word)) continue;
+      // Energy added is a transfer (heat, work), which the formulas take as such.
+      const bool added = q.added && (energy == nullptr || q.dims != *energy);
+      if (!in_table(comparatives, q.next_word) && !q.changed_by && !added) continue;
       bool same_kind = false, takes_difference = false;
       for (const model::SymbolSpec& s : formula.symbols) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
-        const auto kind = st.pack.kinds.find(s.kind);
-        // An extension is itself how much longer the stretched body is
-        // ("gets 0.30 mm longer").
-        if ((kind != st.pack.kinds.end() && kind->second.difference) || s.role == "extension")
-          takes_difference = true;
+        if (is_change(s)) takes_difference = true;
       }
-      if (same_kind && !takes_difference) {
+      // "The voltage falls by 5 V. By how much does the charge go down?": a
+      // change asked of a result proportional to the changed value is that
+      // change carried through.
+      const std::optional<double> asked_power =
+          product_power(formula.equation, formula.symbols[*target].name);
+      const bool carried =
+          st.says_change && asked_power && *asked_power != 0.0 &&
+          std::ranges::all_of(formula.symbols, [&](const model::SymbolSpec& s) {
+            const model::Dimension* d = kind_dimension(st.pack, s.kind);
+            if (d == nullptr || *d != q.dims) return true;
+            const std::optional<double> power = product_power(formula.equation, s.name);
+            return power && *power == -*asked_power;
+          });
+      if (same_kind && !takes_difference && !carried) {
         doubts.push_back("a value is stated as how much one state exceeds another");
         break;
       }
@@ -1759,7 +1861,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       else
         other_temperature = true;
     }
-    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+    // "2 kg of water at 20 degC absorbs 84 kJ. By how much does its
+    // temperature rise?": the change is asked, and the one temperature the
+    // body starts at has no part in it.
+    const auto target_kind = st.pack.kinds.find(formula.symbols[*target].kind);
+    const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
+    only_change_stated = changes_only && states == 1 && !other_temperature &&
+                         (changes == 1 || (changes == 0 && change_asked));
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -2373,6 +2481,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (down && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit) change.insert(0, "-");
       }
       written[same[0]->name] = std::move(change);
+    } else if (const auto rise = height_risen(st, formula, *target, same, a, b, between)) {
+      written[same[0]->name] = *rise;
     } else {
       continue;
     }
@@ -2592,6 +2702,50 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!unit) return std::nullopt;
     return split->first * unit->factor + unit->offset;
   };
+  // "What is its voltage after one time constant?": the time is R C (n R C
+  // after n of them), for a formula that takes a time, a resistance and a
+  // capacitance, each once, and no time stated.
+  {
+    const model::SymbolSpec* time = nullptr;
+    const model::SymbolSpec* resistance = nullptr;
+    const model::SymbolSpec* capacitance = nullptr;
+    std::size_t times = 0, resistances = 0, capacitances = 0;
+    for (const model::SymbolSpec& s : formula.symbols) {
+      if (s.kind == "time") ++times, time = &s;
+      if (s.kind == "resistance") ++resistances, resistance = &s;
+      if (s.kind == "capacitance") ++capacitances, capacitance = &s;
+    }
+    static constexpr std::pair<std::string_view, int> counts[] = {
+        {"one", 1}, {"a", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    std::optional<int> constants;
+    for (std::size_t i = 0; i + 3 < st.words.size(); ++i) {
+      if (st.words[i] != "after" || st.words[i + 2] != "time") continue;
+      const std::string& c = st.words[i + 3];
+      if (c != "constant" && c != "constants") continue;
+      for (const auto& [word, n] : counts)
+        if (st.words[i + 1] == word) constants = constants && *constants != n ? -1 : n;
+    }
+    const model::Dimension* time_dims = kind_dimension(st.pack, "time");
+    const bool time_stated =
+        time_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *time_dims; });
+    if (constants && *constants > 0 && times == 1 && resistances == 1 && capacitances == 1 &&
+        time != &formula.symbols[*target] && !placed->contains(time->name) && !time_stated &&
+        placed->contains(resistance->name) && placed->contains(capacitance->name)) {
+      const std::optional<double> r = si_of(placed->at(resistance->name));
+      const std::optional<double> c = si_of(placed->at(capacitance->name));
+      if (r && c && *r > 0.0 && *c > 0.0 && std::isfinite(*r * *c)) {
+        // To 12 digits, as the student would write it (1 s, not 0.9999999999999999 s).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *constants * *r * *c);
+        (*placed)[time->name] = number_with_unit(model::repr_float(std::strtod(digits, nullptr)), "s");
+      }
+    }
+    // "after one time constant and a further 2 s": a time the reader would
+    // not add up.
+    if (constants && time_stated && times == 1 && resistances == 1 && capacitances == 1)
+      doubts.emplace_back("a time is stated beside a number of time constants");
+  }
   // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
   // s": a speed reached is a later one, never the starting or the average
   // speed. The wording's value keeps the input ("from rest"), or none does.
@@ -2664,7 +2818,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
       const auto it = placed->find(s->name);
-      if (it == placed->end() || it->second.starts_with("-")) continue;
+      if (it == placed->end()) continue;
+      // "The work done on the gas is -200 J": which way the written sign
+      // points the size is not known.
+      if (rule.sized && (it->second.starts_with("-") || it->second.starts_with("+"))) {
+        doubts.push_back("the wording '" + rule.phrase + "' signs a value written with a sign");
+        continue;
+      }
+      if (it->second.starts_with("-")) continue;
       std::string& text = it->second;
       if (text.starts_with("+")) text.erase(0, 1);
       const std::size_t digit = text.find_first_of("123456789");
@@ -2674,9 +2835,54 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
     }
   }
+  // "400 J of work is done on the gas while 150 J of heat escapes": once a
+  // wording signs one value, another stated value of that kind that may
+  // take either sign needs its direction worded too.
+  {
+    std::set<std::string> signed_inputs, signed_kinds;
+    for (const NegativeRule& rule : st.terms.negative)
+      if (rule.sized && !rule.phrase.empty() && phrase_matches(st.words, rule.phrase))
+        for (const model::SymbolSpec* s : inputs)
+          if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
+            signed_inputs.insert(s->name);
+            signed_kinds.insert(s->kind);
+          }
+    // The words that word a direction ("absorbs", "does"), from the rules
+    // that name the situation.
+    std::vector<std::string> direction_words;
+    for (const ContextRule& rule : st.terms.context)
+      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase));
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
+          s->sign != "any" || it->second.starts_with("-"))
+        continue;
+      const std::size_t digit = it->second.find_first_of("123456789");
+      const std::size_t end = it->second.find_first_of(" eE");
+      if (digit == std::string::npos || digit >= end) continue;  // zero has no direction
+      const bool worded = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        return q.text == it->second && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+                 return w.weight >= 1.0f &&
+                        std::ranges::find(direction_words, w.word) != direction_words.end();
+               });
+      });
+      if (!worded) doubts.push_back("the direction of the " + s->desc + " is not worded");
+    }
+  }
   for (const auto& [phrase, names] : signed_by_one_body)
     if (names.size() > 1)
       doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
+  // "A converging lens has a power of -2.5 D": a converging lens or a
+  // concave mirror has a positive focal length and power, so a negative one
+  // contradicts the wording.
+  if (phrase_matches(st.words, "converging") || phrase_matches(st.words, "convex ... lens") ||
+      phrase_matches(st.words, "concave ... mirror"))
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it != placed->end() && it->second.starts_with("-") &&
+          (s->kind == "optical_power" || (s->kind == "length" && s->role == "focal")))
+        doubts.emplace_back("a negative " + s->desc + " contradicts a converging lens or mirror");
+    }
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
@@ -2765,6 +2971,49 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
     }
   }
+  // "A ball is thrown straight up at 20 m/s. What is its velocity after 1 s?":
+  // the wording implies its acceleration, g downwards, only on Earth, only
+  // where no acceleration (nor g) is stated, and only until it is back where
+  // it was thrown from (after 2u/g it may have landed).
+  {
+    const model::Dimension* acceleration_dims = kind_dimension(st.pack, "acceleration");
+    const bool implied_here = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+      return v->kind == "acceleration" && v->value < 0.0 && !v->only.empty() && takes_implied(formula, *v);
+    });
+    if (implied_here && acceleration_dims != nullptr) {
+      const bool acceleration_stated = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+        return q.dims == *acceleration_dims;
+      });
+      if (acceleration_stated || st.tags.contains("non_earth"))
+        doubts.emplace_back("the acceleration the throw implies is not the one stated");
+      // Thrown up a slope, or at an angle: g is not along the motion.
+      const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+      const bool angle_stated = angle_dims != nullptr &&
+                                std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *angle_dims; });
+      // "thrown up a hill", "up the stairs", "along a track": up some way, not vertically.
+      bool up_some_way = false;
+      for (std::size_t i = 0; i + 1 < st.words.size(); ++i)
+        if ((st.words[i] == "up" && (st.words[i + 1] == "a" || st.words[i + 1] == "an" ||
+                                     st.words[i + 1] == "the")) ||
+            st.words[i] == "along" || st.words[i] == "across")
+          up_some_way = true;
+      if (angle_stated || up_some_way || st.tags.contains("inclined") ||
+          st.tags.contains("horizontal_launch") || st.tags.contains("sideways_launch"))
+        doubts.emplace_back("the throw is not along the vertical");
+      std::optional<double> u, a, t;
+      for (const model::SymbolSpec* s : inputs) {
+        if (!values.contains(s->name)) continue;
+        const std::optional<double> si = si_of(values.at(s->name));
+        if (s->kind == "speed" && s->role == "initial") u = si;
+        if (s->kind == "acceleration") a = si;
+        if (s->kind == "time") t = si;
+      }
+      if (!st.tags.contains("raised_launch") && u && a && t && *a < 0.0 && *u >= 0.0 &&
+          *t > 2.0 * *u / -*a * (1.0 + 1e-9))
+        doubts.emplace_back("the body is back where it was thrown from before that time");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2786,7 +3035,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // given out, a negative value of an input that counts heat taken in.
   if (st.tags.contains("heat_out_stated"))
     for (const model::SymbolSpec* s : inputs)
-      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
+      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
+          !values.at(s->name).starts_with("-"))
         doubts.push_back("the heat given out is not read with its sign");
   // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
   // decreases by 100 J": a fall written as a size, placed on a signed change.
@@ -2801,6 +3051,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const bool taken_in = [&] {
     if (asked.sign != "any" || formula.lhs != asked.name) return false;
     const std::vector<std::string> desc = index::text_words(asked.desc);
+    // "How much kinetic energy does it lose?": a label that names what is
+    // lost asks for the size of a fall in what the formula counts as gained.
+    if (st.asked_label && std::ranges::any_of(st.asked_label->words, [](const std::string& w) {
+          return w == "lost" || w == "lose";
+        }))
+      return true;
     return std::ranges::any_of(desc, [](const std::string& w) {
       return w == "absorbed" || w == "added" || w == "change";
     });
@@ -2914,7 +3170,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
         return s.kind == "speed" && (s.role == "initial" || s.role == "final");
       });
-  if (!has_negated || !between_speeds) reads_sign = false;
+  // "decelerates at 6.5 m/s^2. How large is the net force on it?", "What
+  // braking force acts on it?": a force from the acceleration read with its
+  // sign, asked as its size where the formula says what a negative force
+  // means, or asked against the motion.
+  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
+  const bool asks_against = std::ranges::find(st.notes, DecelerationAsked) != st.notes.end();
+  const bool force_of_slowing = [&] {
+    if (between_speeds || !has_negated || !reads_sign || asked_symbol.kind != "force" ||
+        asked_symbol.sign != "any" || !st.asked_label || st.asked_label->kind != "force")
+      return false;
+    if (asks_against) return true;
+    if (!st.asks_magnitude || st.asks_given_out) return false;
+    return std::ranges::any_of(formula.assumptions, [&](const std::string& a) {
+      return a.find(asked_symbol.name + " < 0") != std::string::npos;
+    });
+  }();
+  if (!has_negated || !(between_speeds || force_of_slowing)) reads_sign = false;
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
@@ -2926,17 +3198,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // that motion. The speeds are sizes of one forward motion, so what is
   // asked is the result with its sign turned (a body that speeds up has
   // none).
-  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
-  const bool against_motion = between_speeds && !negative_written &&
-                              (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
-                              asked_symbol.sign == "any" && st.asked_label &&
-                              st.asked_label->kind == asked_symbol.kind;
+  const bool against_motion = (between_speeds && !negative_written &&
+                               (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                               asked_symbol.sign == "any" && st.asked_label &&
+                               st.asked_label->kind == asked_symbol.kind) ||
+                              (force_of_slowing && asks_against);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
       reading.doubts.push_back(note);
@@ -3151,6 +3424,22 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.after_at = tokens[i - 1].folded == "at";
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
+      static constexpr std::array<std::string_view, 38> changing = {
+          "increased", "increases", "increase", "increasing", "decreased", "decreases",
+          "decrease",  "decreasing", "reduced",  "reduces",    "reduce",    "reducing",
+          "changed",   "changes",    "change",   "changing",   "lengthened", "shortened",
+          "rises",     "rose",       "risen",    "rise",       "falls",     "fell",
+          "fallen",    "drops",      "dropped",  "grows",      "grew",      "grown",
+          "longer",    "shorter",    "heavier",  "lighter",    "faster",    "slower",
+          "larger",    "smaller"};
+      static constexpr std::array<std::string_view, 5> going = {"go", "goes", "went", "gone",
+                                                                "going"};
+      const std::string_view verb = i >= 2 ? word_at(tokens, i - 2) : std::string_view();
+      const std::string_view went = i >= 3 ? word_at(tokens, i - 3) : std::string_view();
+      q.changed_by = q.after_by && (in_table(changing, verb) ||
+                                    ((verb == "up" || verb == "down") && in_table(going, went)));
+      q.added = tokens[i - 1].folded == "extra" || tokens[i - 1].folded == "further" ||
+                tokens[i - 1].folded == "additional";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -3363,6 +3652,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       const std::string_view before = i > 0 ? word_at(i - 1) : std::string_view();
       const std::string_view before2 = i > 1 ? word_at(i - 2) : std::string_view();
       const std::size_t next = i + used + 1;
+      // "if 0.5 m is added to its length", "with 2 kg added"
+      const std::string_view after = word_at(next);
+      const bool copula = after == "is" || after == "are" || after == "was" || after == "were" ||
+                          after == "be";
+      q.added = q.added || after == "added" || (copula && word_at(next + 1) == "added");
       q.change = in_table(verbs, before) || (before == "of" && in_table(nouns, before2)) ||
                  in_table(nouns, word_at(next)) ||
                  (word_at(next) == "temperature" && in_table(nouns, word_at(next + 1)));
@@ -3412,6 +3706,35 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 4].kind == TokenKind::word &&
         (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
       q.both = true;
+    // "two charges of 2 uC", "two balls of mass 5 kg": one value named after
+    // the pair. Not "two charges of 2 uC and 5 uC", a value for each.
+    {
+      std::size_t k = i;
+      const auto word_before = [&](std::size_t at) -> std::string_view {
+        return at > 0 && tokens[at - 1].kind == TokenKind::word ? std::string_view(tokens[at - 1].folded)
+                                                                 : std::string_view();
+      };
+      static constexpr std::array<std::string_view, 4> value_names = {"mass", "charge", "charges",
+                                                                      "masses"};
+      if (in_table(value_names, word_before(k))) --k;
+      const std::string_view noun = word_before(k - 1);
+      const auto two_at = [&](std::size_t at) {
+        return word_before(at) == "two" || word_before(at) == "both";
+      };
+      // "two small spheres of charge 4 nC"
+      static constexpr std::array<std::string_view, 10> sorts = {
+          "small", "tiny", "identical", "equal", "similar", "point", "metal", "charged",
+          "large", "heavy"};
+      const bool pair_named = word_before(k) == "of" && k >= 3 && noun.size() > 3 &&
+                              noun.ends_with('s') &&
+                              (two_at(k - 2) || (k >= 4 && in_table(sorts, word_before(k - 2)) &&
+                                                 two_at(k - 3)));
+      const std::size_t after = i + used + 1;
+      // (nor "of 4 uC and q", the other one unknown)
+      const bool second_value = after < tokens.size() && tokens[after].kind == TokenKind::word &&
+                                (tokens[after].folded == "and" || tokens[after].folded == "or");
+      if (pair_named && !second_value) q.both = true;
+    }
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
@@ -3601,6 +3924,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   const auto listing_read = [&](const std::string& phrase) {
     if (phrase != "respectively") return false;
+    if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
@@ -3727,6 +4051,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
   if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
+  for (std::size_t k = request_start; k + 1 < request_end && k + 1 < tokens.size(); ++k)
+    if (word_at(tokens, k) == "done" && word_at(tokens, k + 1) == "on") {
+      notes.emplace_back(WorkDoneOnAsked);
+      break;
+    }
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
   // a stated acceleration the wording did not give its sign (the value is
@@ -3947,11 +4276,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *mass) continue;
-      constexpr std::array<std::string_view, 25> held = {
+      constexpr std::array<std::string_view, 27> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
           "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
-          "man", "woman", "boy", "girl", "climber", "pilot"};
+          "man", "woman", "boy", "girl", "climber", "pilot", "moon", "moons"};
       constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
                                                             "circling", "revolves", "revolving"};
       bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
@@ -4468,6 +4797,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
     return w == "magnitude" || w == "size" || w == "strength";
   });
+  // "How many times larger than the object is the image?": a ratio's size.
+  if (std::ranges::find(asked, "times") != asked.end() &&
+      (std::ranges::find(asked, "larger") != asked.end() || std::ranges::find(asked, "bigger") != asked.end()))
+    asks_magnitude = true;
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
     if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
@@ -4487,6 +4820,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (const std::string& w : phrase.complement)
         for (std::string_view piece : base::split(w, '-'))
           if (!piece.empty()) asked.emplace_back(piece);
+      // "the magnitude of the change in kinetic energy": a change names its
+      // quantity after "in".
+      if (asked.size() == 1 && asked[0] == "change") {
+        const std::size_t from = has_request ? start + 1 : last;
+        const std::size_t to = has_request ? end : tokens.size();
+        for (std::size_t k = from; k + 1 < to && k + 1 < tokens.size(); ++k) {
+          if (word_at(tokens, k) != "change" || word_at(tokens, k + 1) != "in") continue;
+          const QuantityPhrase changed = quantity_phrase_words(tokens, k + 2, to);
+          if (changed.head.empty()) break;
+          asked.emplace_back("in");
+          asked.insert(asked.end(), changed.head.begin(), changed.head.end());
+          break;
+        }
+      }
     }
   }
   // The asked words that say what is asked, without the stop words.
@@ -4580,6 +4927,43 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->kind = acceleration->second.kind;
       asked_label->role = acceleration->second.role;
       asked_label->words = WordList{"acceleration"};
+      asked = asked_label->words;
+      asked_set = content_words(asked);
+    }
+  }
+  // "A 2 kg stone is dropped from 20 m. What is its kinetic energy just before
+  // it hits the ground?": with no air resistance, a body let fall from rest
+  // gains as kinetic energy all the potential energy m g h of its drop. Read
+  // so only for a body let go at rest (no speed stated, none thrown up) and a
+  // request for the moment it reaches the ground.
+  if (asked_label && asked_label->kind == "energy" && asked_label->role == "kinetic" &&
+      has_request && tags.contains("falling") && !tags.contains("thrown_up") &&
+      !tags.contains("climbing") && !tags.contains("inclined")) {
+    const auto request_has = [&](std::initializer_list<std::string_view> any) {
+      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    const bool reaches_ground =
+        request_has({"hits", "hit", "hitting", "reaches", "reaching", "strikes", "striking",
+                     "lands", "landing"}) &&
+        request_has({"ground", "floor"});
+    const bool from_rest = std::any_of(terms.implied.begin(), terms.implied.end(), [&](const ImpliedValue& v) {
+      return v.kind == "speed" && v.role == "initial" && v.value == 0.0 && v.only.empty() &&
+             phrase_matches(words, v.phrase);
+    });
+    const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    const bool speed_stated = speed_dims != nullptr &&
+                              std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+                                return q.dims == *speed_dims;
+                              });
+    const auto potential = pack.labels.find("potential energy");
+    if (reaches_ground && from_rest && !speed_stated && potential != pack.labels.end()) {
+      asked_label->kind = potential->second.kind;
+      asked_label->role = potential->second.role;
+      asked_label->words = WordList{"potential", "energy"};
       asked = asked_label->words;
       asked_set = content_words(asked);
     }
@@ -4894,15 +5278,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // quantity named before "of" and the verb of its change after the subject
   // read as the change's own name ("temperature rise") where the model has
   // one; only one such verb may close a phrase there.
-  if (asked_label && asked_label->words.size() == 1 && has_request && !asked.empty() &&
-      asked[0] == "how") {
+  // "How much kinetic energy does it lose?": the same with a name of two
+  // words ("kinetic energy lose").
+  if (asked_label && !asked_label->words.empty() && asked_label->words.size() <= 2 &&
+      has_request && !asked.empty() && asked[0] == "how") {
     const std::size_t aux = auxiliary_after_start();
     std::optional<AskedLabel> change;
     if (aux < end)
       change = only_label_closing_a_phrase(aux + 2, [&](std::size_t j) -> std::optional<AskedLabel> {
-        const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
+        WordList named = asked_label->words;
+        named.push_back(without_apostrophes(tokens[j].folded));
         auto found = find_asked_label(labels, named);
-        if (found && found->words.size() == 2) return found;
+        if (found && found->words.size() == named.size()) return found;
         return std::nullopt;
       });
     if (change) {
@@ -5232,8 +5619,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return false;
   };
+  // "... of a gas that gives off 300 J of heat": the words straight before
+  // a stated value say what that value is, not what is asked.
+  const auto states_a_value = [&](std::size_t i) {
+    std::size_t k = i + 1;
+    if (k < tokens.size() && (tokens[k].folded == "off" || tokens[k].folded == "out")) ++k;
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::word && !denied(i) &&
+    if (tokens[i].kind == TokenKind::word && !denied(i) && !states_a_value(i) &&
         (in_table(GivenOutWords, tokens[i].folded) ||
          ((tokens[i].folded == "give" || tokens[i].folded == "gives" ||
            tokens[i].folded == "given" || tokens[i].folded == "gave" ||
@@ -5241,6 +5635,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
+  bool says_change = false;
+  {
+    static constexpr std::array<std::string_view, 18> changing = {
+        "increase", "increases", "decrease", "decreases", "change", "changes",
+        "rise",     "rises",     "fall",     "falls",     "drop",   "drops",
+        "gain",     "gains",     "lose",     "loses",     "loss",   "down"};
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && in_table(changing, tokens[i].folded))
+        says_change = true;
+  }
   constexpr std::array<std::string_view, 10> deformed = {
       "stretch", "stretched", "stretches", "compress", "compressed",
       "compresses", "squashed", "extend", "extended", "extends"};
@@ -5318,7 +5722,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body, asks_change};
+                     incidental, incidental_words, asks_one_body, asks_change, nullptr,
+                     says_change};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.
@@ -5335,11 +5740,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (formula == nullptr) continue;
     tried.insert(formula->key);
     lowest = std::min(lowest, ranked[i].score);
-    if (auto reading = read_formula(st, *formula, ranked[i].score))
-      result.readings.push_back(std::move(*reading));
-    else if (!left_out.empty())
+    std::optional<Reading> reading = read_formula(st, *formula, ranked[i].score);
+    if ((!reading || !reading->complete()) && !left_out.empty())
       if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
-        result.readings.push_back(std::move(*own));
+        reading = std::move(own);
+    if (reading) result.readings.push_back(std::move(*reading));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
