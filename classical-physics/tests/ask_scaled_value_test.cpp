@@ -57,6 +57,10 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "were cut in half and the current kept?",
       "A lamp uses 60 W. How much energy would a lamp of double power use in 10 s?",
       "A 2 kg ball moves at 3 m/s. What would its momentum be if its velocity were reversed?",
+      "A 2 kg ball moves at 3 m/s. What kinetic energy would it have at triple speed?",
+      "An 800 W microwave runs for 2 minutes. How much energy would it use if run for an extra "
+      "minute?",
+      "A lamp draws 0.5 A from 230 V. What power would two identical lamps draw?",
       // a body described by a part or a multiple of another's value, or
       // several bodies taken together
       "A spring (k = 100 N/m) holds a 1 kg mass. What is the period with a second identical "
@@ -117,6 +121,9 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
       {"A pendulum swings. What would its period be if its length were 2.0 m?", "pendulum_period",
        2.0 * std::numbers::pi * std::sqrt(2.0 / ask_cases::g0)},
       {"A 2 kg ball moves at 3 m/s. What would its kinetic energy be?", "kinetic_energy", 9.0},
+      {"At what separation do two +2.0 µC point charges have an electric potential energy of "
+       "0.90 J?",
+       "electric_potential_energy", 8.9875517923e9 * 2.0e-6 * 2.0e-6 / 0.90},
       {"Find the gravitational force between two 1000 kg satellites whose centres are 10 m "
        "apart.",
        "newton_gravitation", 6.6743e-11 * 1000.0 * 1000.0 / 100.0},
