@@ -58,6 +58,9 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "A lamp uses 60 W. How much energy would a lamp of double power use in 10 s?",
       "A 2 kg ball moves at 3 m/s. What would its momentum be if its velocity were reversed?",
       "A 2 kg ball moves at 3 m/s. What kinetic energy would it have at triple speed?",
+      "A 2 kg ball moves at 3 m/s. What is its kinetic energy after halving its speed?",
+      "A 1 m pendulum. What is its period after quadrupling its length?",
+      "A 2 kg ball moves at 3 m/s. Its speed is cut in two. What is its kinetic energy?",
       "An 800 W microwave runs for 2 minutes. How much energy would it use if run for an extra "
       "minute?",
       "A lamp draws 0.5 A from 230 V. What power would two identical lamps draw?",
@@ -137,6 +140,8 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        "charge_from_current", 1.0},
       {"A tuning fork vibrates 256 times each second. What is its period?", "frequency_period",
        1.0 / 256.0},
+      {"Energy, in joules, used by a 1.5 kW heater in two hours?", "average_power",
+       1500.0 * 7200.0},
       // a change that is the formula's own input
       {"If the temperature of 2 kg of water were raised by 10 K, how much heat would it need? c "
        "= 4200 J/kg K",
