@@ -119,5 +119,162 @@ TEST(AskAgainstMotion, ASourceOrListenerMovingAway) {
   });
 }
 
+// dU = Q - W takes Q as heat added and W as work done by the gas: work done
+// on the gas, and heat it gives out or loses, count negative.
+TEST(AskAgainstMotion, WorkDoneOnAGasAndHeatItGivesOut) {
+  expect_answered({
+      {"300 J of work is done on a gas while it gives off 120 J of heat. What is the change in "
+       "its internal energy?",
+       "first_law_thermodynamics", 180.0},
+      {"450 J of work is done on an ideal gas while it gives out 90 J of heat. Find the change in "
+       "its internal energy.",
+       "first_law_thermodynamics", 360.0},
+      {"During a compression stroke 400 J of work is done on the gas and the gas gives off 45 J "
+       "of heat to the cylinder walls. What is the change in the internal energy of the gas?",
+       "first_law_thermodynamics", 355.0},
+      {"Work of 1.2 kJ is done on the system, which gives off 0.5 kJ of heat. By how much does "
+       "its internal energy change?",
+       "first_law_thermodynamics", 700.0},
+      {"A gas loses 60 J of heat while doing 150 J of work. What is the change in its internal "
+       "energy?",
+       "first_law_thermodynamics", -210.0},
+      {"500 J of work is done on a gas and it absorbs 200 J of heat. What is the change in "
+       "internal energy?",
+       "first_law_thermodynamics", 700.0},
+      {"Determine the change in internal energy of a system that takes in 900 J of heat while "
+       "350 J of work is done on it.",
+       "first_law_thermodynamics", 1250.0},
+      // the heat given off said of a stated value inside the request: no size asked
+      {"What is the change in internal energy of a gas that gives off 300 J of heat while doing "
+       "100 J of work?",
+       "first_law_thermodynamics", -400.0},
+      {"What is the entropy change of a system that gives off 300 J of heat at 300 K?",
+       "entropy_change", -1.0},
+      {"Find the temperature change of a 2 kg block (c = 900 J/(kg K)) that gives off 36 kJ of "
+       "heat.",
+       "heat_temperature_change", -20.0},
+  });
+  expect_declined({
+      // the work is done by the gas, on its surroundings
+      "300 J of work is done on the surroundings by a gas that gives off 100 J of heat. What is "
+      "the change in its internal energy?",
+      // a value missing
+      "300 J of work is done on a gas while it gives off heat. What is the change in its "
+      "internal energy?",
+      "A gas gives off 120 J of heat. What is the change in its internal energy?",
+      // the work done on the gas asked, where the formula gives the work it does
+      "How much work is done on a gas that gives off 100 J of heat while its internal energy "
+      "rises by 50 J?",
+      "What is the work done on a gas compressed at a constant pressure of 100 kPa from 3 L to "
+      "1 L?",
+      // two heats
+      "A gas absorbs 400 J of heat and gives off 100 J of heat while 300 J of work is done on "
+      "the gas. What is the change in internal energy?",
+      // a heat beside the work done on the gas whose direction is not worded
+      "A gas is compressed with 400 J of work done on it while 150 J of heat escapes. What is "
+      "the change in internal energy?",
+      "300 J of work is done on a gas while 150 J of heat escapes. By how much does its internal "
+      "energy change?",
+      "300 J of work is done on the gas by its surroundings while 150 J of heat escapes. What "
+      "is the change in internal energy?",
+      // work done on the gas by its surroundings, worded without "done on"
+      "The surroundings do 300 J of work on the gas and 150 J of heat escapes. What is the "
+      "change in internal energy?",
+      "The piston does 300 J of work on the gas while it absorbs 100 J of heat. What is the "
+      "change in its internal energy?",
+      // a work done on the gas written with its own sign
+      "The work done on the gas is -200 J and the gas absorbs 100 J of heat. What is the change "
+      "in internal energy?",
+      // the size of a change that the formula does not sign by a stated convention
+      "What is the magnitude of the change in internal energy of a gas that gives off 300 J of "
+      "heat while doing 100 J of work?",
+  });
+}
+
+// A size asked explicitly ("magnitude", "size", "how large", "how many times
+// larger") of a result whose sign the formula states the meaning of: the
+// result's size. Without a size asked the sign stays.
+TEST(AskAgainstMotion, TheSizeOfASignedResult) {
+  constexpr double k = 8.9875517923e9;
+  expect_answered({
+      // the field of a negative charge points towards it
+      {"What is the magnitude of the electric field 2 cm from a -5 nC charge?",
+       "point_charge_field", k * 5e-9 / 4e-4},
+      {"How strong is the electric field 50 cm from a charge of -3 uC?", "point_charge_field",
+       k * 3e-6 / 0.25},
+      {"Find the size of the electric field 10 cm from a -2 nC point charge.",
+       "point_charge_field", k * 2e-9 / 0.01},
+      // an inverted real image: a negative magnification
+      {"A camera lens forms a sharp real image 52 mm behind it of an object 2.6 m in front of it. "
+       "What is the magnitude of the magnification?",
+       "magnification", 0.02},
+      {"An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other "
+       "side. How many times larger than the object is the image?",
+       "magnification", 3.0},
+      {"A slide 5 cm from a projector lens gives a real image on a screen 2 m away. How many "
+       "times bigger than the slide is the image?",
+       "magnification", 40.0},
+      // a virtual image: a negative image distance
+      {"A stamp is held 6 cm from a magnifying glass of focal length 10 cm. What is the magnitude "
+       "of the image distance?",
+       "thin_lens_equation", 0.15},
+      // a decelerating body: a negative net force
+      {"A 1.4 tonne hatchback decelerates at 6.5 m/s^2 during an emergency stop. How large is the "
+       "net force on it?",
+       "newton_second_law", 9100.0},
+      {"A 1200 kg car brakes at 4 m/s^2. How big is the net force acting on it?",
+       "newton_second_law", 4800.0},
+      {"A 1000 kg car decelerates at 5 m/s^2. What is the magnitude of the resultant force?",
+       "newton_second_law", 5000.0},
+      {"A 1000 kg car decelerates at 5 m/s^2. What braking force acts on it?",
+       "newton_second_law", 5000.0},
+      // a diverging lens: a negative power and focal length
+      {"A lens has a power of -2.5 D. What is the magnitude of its focal length?", "lens_power",
+       0.4},
+      // a slowing body loses kinetic energy: a negative change
+      {"What is the magnitude of the change in kinetic energy when a 1500 kg car slows from 30 "
+       "m/s to 20 m/s?",
+       "net_work_kinetic_energy", 375000.0},
+      {"A 2 kg ball moving at 6 m/s slows to 2 m/s. By how much does its kinetic energy change? "
+       "Give the magnitude.",
+       "net_work_kinetic_energy", 32.0},
+      {"A 0.16 kg ball moving at 30 m/s is stopped in 0.04 s. What is the magnitude of the "
+       "average force on it?",
+       "average_force_momentum_change", 120.0},
+  }, 1e-9);
+  // No size asked: the signed result.
+  expect_answered({
+      {"What is the electric field 2 cm from a -5 nC charge?", "point_charge_field",
+       -k * 5e-9 / 4e-4},
+      {"A stamp is held 6 cm from a converging lens of focal length 10 cm. What is the image "
+       "distance?",
+       "thin_lens_equation", -0.15},
+      {"What is the change in kinetic energy when a 1500 kg car slows from 30 m/s to 20 m/s?",
+       "net_work_kinetic_energy", -375000.0},
+      {"A diverging spectacle lens has a power of -2.5 D. What is its focal length, with sign?",
+       "lens_power", -0.4},
+      {"A diverging lens has a power of 2.5 D. What is its focal length?", "lens_power", -0.4},
+      {"A concave lens of power 5 D is used. What is its focal length, sign included?",
+       "lens_power", -0.2},
+  }, 1e-9);
+  expect_declined({
+      // a force whose sign is asked but not worded: the deceleration signs it
+      "A 1000 kg car decelerates at 5 m/s^2. What is the net force on it?",
+      // an increase that comes out negative is no increase
+      "By how much does the kinetic energy of a 2 kg ball increase when it slows from 5 m/s to "
+      "3 m/s?",
+      // the field of two charges
+      "What is the magnitude of the electric field midway between a +2 nC and a -3 nC charge 10 "
+      "cm apart?",
+      // a converging lens has no negative power or focal length
+      "A converging lens has a power of -2.5 D. What is its focal length?",
+      "A convex lens has a focal length of -20 cm. What is its power?",
+      // a value missing
+      "What is the focal length of a diverging lens?",
+      "A 1.4 tonne hatchback decelerates during an emergency stop. How large is the net force "
+      "on it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -18,22 +18,29 @@ using ask_cases::expect_declined;
 constexpr double k = 8.9875517923e9;
 constexpr double e = 1.602176634e-19;
 
+// The field of a negative charge points towards it (E < 0): its strength is
+// its size.
 TEST(AskFieldStrength, StrengthOfANegativeChargesFieldIsNotSigned) {
-  expect_declined({
-      "A point charge of -4 nC is at the origin. What is the electric field strength 2 cm away?",
-      "What is the strength of the electric field 10 cm from a charge of -2 uC?",
-      "How strong is the electric field 5 cm from a point charge of -3 nC?",
-      "A -6 uC charge sits in air. Find the field strength 30 cm from it.",
+  expect_answered({
+      {"A point charge of -4 nC is at the origin. What is the electric field strength 2 cm away?",
+       "point_charge_field", k * 4e-9 / (0.02 * 0.02)},
+      {"What is the strength of the electric field 10 cm from a charge of -2 uC?",
+       "point_charge_field", k * 2e-6 / (0.1 * 0.1)},
+      {"How strong is the electric field 5 cm from a point charge of -3 nC?",
+       "point_charge_field", k * 3e-9 / (0.05 * 0.05)},
+      {"A -6 uC charge sits in air. Find the field strength 30 cm from it.", "point_charge_field",
+       k * 6e-6 / (0.3 * 0.3)},
   });
 }
 
 // "How large" and "how big" ask for a size just as "how strong" does.
 TEST(AskFieldStrength, HowLargeAsksForASize) {
   expect_declined({
-      "How big is the electric field 2 cm from a -4 nC charge?",
       "How large is the acceleration of a car that slows from 20 m/s to 10 m/s in 5 s?",
   });
   expect_answered({
+      {"How big is the electric field 2 cm from a -4 nC charge?", "point_charge_field",
+       k * 4e-9 / (0.02 * 0.02)},
       {"How large is the force between charges of 3 uC and 5 uC placed 20 cm apart?",
        "coulomb_law", k * 3e-6 * 5e-6 / (0.2 * 0.2)},
       // an attraction: its size

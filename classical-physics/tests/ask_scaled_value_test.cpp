@@ -64,6 +64,8 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "An 800 W microwave runs for 2 minutes. How much energy would it use if run for an extra "
       "minute?",
       "A lamp draws 0.5 A from 230 V. What power would two identical lamps draw?",
+      "A 2 kg ball moves at 3 m/s. How many times larger would its kinetic energy be at three "
+      "times the speed?",
       // a body described by a part or a multiple of another's value, or
       // several bodies taken together
       "A spring (k = 100 N/m) holds a 1 kg mass. What is the period with a second identical "
@@ -179,6 +181,10 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        "tensile_strain", 0.30e-3 / 1.50},
       {"A 1.2 m rod becomes 0.6 mm longer when it is pulled. What is the strain?",
        "tensile_strain", 0.6e-3 / 1.2},
+      // the multiple asked for is a ratio, not a value scaled
+      {"An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other "
+       "side. How many times larger than the object is the image?",
+       "magnification", 3.0},
       // the multiple is the law to be shown, not a value changed
       {"Show that the fundamental of a pipe closed at one end has a wavelength four times the "
        "pipe length, and find the fundamental frequency of a 0.85 m stopped organ pipe when "

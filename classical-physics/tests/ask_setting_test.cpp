@@ -377,6 +377,15 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       // the mass that melts is already counted in the stated heat
       {"1 kg of ice melts at 0 degC, absorbing 334 kJ of heat. What is its entropy change?",
        "entropy_change", 334e3 / 273.15},
+      // condensing gives the heat out: the entropy falls
+      {"1 kg of steam at 100 degC condenses, giving out 2260 kJ. What is the entropy change of "
+       "the steam?",
+       "entropy_change", -2260e3 / 373.15},
+      // the rise asked: the temperature it starts at has no part in it, and is
+      // never taken as the rise
+      {"A 2 kg copper block at 20 degC absorbs 1500 J. c = 385 J/(kg K). What is its temperature "
+       "rise?",
+       "heat_temperature_change", 1500.0 / (2.0 * 385.0)},
   }, 1e-6);
   expect_declined({
       // ice below its melting point must be warmed first: a value the question needs
@@ -384,17 +393,13 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       "How much heat is needed to turn 1 kg of ice at -10 degC into water at 0 degC? L = 334 "
       "kJ/kg.",
       "How much heat is needed to melt 2 kg of wax at 20 degC? L = 150 kJ/kg.",
-      // freezing and condensing give heat out: the entropy falls
-      "1 kg of steam at 100 degC condenses, giving out 2260 kJ. What is the entropy change of "
-      "the steam?",
+      // freezing gives heat out: the entropy falls, and "releasing" is not read with its sign
       "1 kg of water freezes at 0 degC, releasing 334 kJ. What is its entropy change?",
       // no change of phase: the mass is not passed over
       "1 kg of water at 20 degC absorbs 500 kJ. What is its entropy change?",
       // a temperature is a state, never the temperature change
       "How much heat is needed to raise 2 kg of water at 20 degC to its boiling point? c = 4186 "
       "J/(kg K).",
-      "A 2 kg copper block at 20 degC absorbs 1500 J. c = 385 J/(kg K). What is its temperature "
-      "rise?",
       "A 60 kg person has a body temperature of 37 degC. How much heat is needed? c = 3500 J/(kg "
       "K).",
   });

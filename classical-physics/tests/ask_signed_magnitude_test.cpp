@@ -1,7 +1,8 @@
 // The size of a signed result asked ("the magnitude of the force", "how big
 // is the force"): where the formula says what its negative result means (the
 // force between charges is negative for an attraction, a force on a charge
-// negative against the field), the size asked is the result's size. Where
+// negative against the field, a charge's field negative towards it), the size
+// asked is the result's size. Where
 // the sign is only a direction the formula does not name, where an increase
 // is asked, or where nothing says a size is asked, the sign stays as it is.
 
@@ -41,10 +42,12 @@ TEST(AskSignedMagnitude, SizeOfAnAttraction) {
       {"Charges of 2 uC and -3 uC sit 10 cm apart. What is the force between them?",
        "coulomb_law", -k * 6e-12 / 0.01},
   }, 1e-9);
+  // The field of a negative charge points towards it (E < 0): its size.
+  expect_answered({
+      {"What is the magnitude of the electric field 2 cm from a -5 nC charge?",
+       "point_charge_field", k * 5e-9 / 4e-4},
+  }, 1e-9);
   expect_declined({
-      // the field's sign is a direction towards the charge, which the formula
-      // does not name as such
-      "What is the magnitude of the electric field 2 cm from a -5 nC charge?",
       // a slowing body: the size of its acceleration is not read from a signed result
       "What is the magnitude of the acceleration of a car that slows from 20 m/s to 10 m/s in "
       "5 s?",

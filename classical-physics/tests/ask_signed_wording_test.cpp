@@ -168,15 +168,21 @@ TEST(AskSignedWording, HeatTakenOutIsNeverReadAsHeatAdded) {
       "in internal energy.",
       "150 J of heat is withdrawn from a gas as it expands and does 50 J of work. What is the "
       "change in internal energy?",
-      "A gas gives off 250 J of heat while doing 100 J of work. What is its change in internal "
-      "energy?",
       // a stated heat given out, in Q = m c dT: the temperature falls
-      "A 2 kg block of aluminium (c = 900 J/(kg K)) loses 36 kJ of heat. What is its "
-      "temperature change?",
       "1.2 kJ of heat is removed from 3 kg of water (c = 4200 J/(kg K)). What is its "
       "temperature change?",
-      "0.5 kg of copper (c = 385 J/(kg K)) loses 1925 J of heat. What is the change in its "
-      "temperature?",
+  });
+  // Heat the body gives out or loses, read with its sign: Q < 0.
+  expect_answered({
+      {"A gas gives off 250 J of heat while doing 100 J of work. What is its change in internal "
+       "energy?",
+       "first_law_thermodynamics", -350},
+      {"A 2 kg block of aluminium (c = 900 J/(kg K)) loses 36 kJ of heat. What is its "
+       "temperature change?",
+       "heat_temperature_change", -20},
+      {"0.5 kg of copper (c = 385 J/(kg K)) loses 1925 J of heat. What is the change in its "
+       "temperature?",
+       "heat_temperature_change", -10},
   });
   expect_answered({
       {"An ideal gas absorbs 800 J of heat and does 300 J of work on its surroundings. What is "

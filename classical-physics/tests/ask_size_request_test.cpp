@@ -161,8 +161,8 @@ TEST(AskSizeRequest, WorkAskedAgainstGravity) {
 
 // "How big is the force ...?" asks for a size, like "the magnitude of". The
 // force between charges says what its sign means (an attraction is
-// negative), so an unlike pair's force is answered with its size; a field
-// whose sign is only a direction towards the charge stays unread.
+// negative), so an unlike pair's force is answered with its size, and so is
+// a negative charge's field (negative towards the charge).
 TEST(AskSizeRequest, HowBigOrLargeAsksASize) {
   expect_answered({
       {"How big is the force between charges of 2 uC and 3 uC placed 10 cm apart?",
@@ -182,11 +182,11 @@ TEST(AskSizeRequest, HowBigOrLargeAsksASize) {
        "coulomb_law", 8.9875517923e9 * 6e-12 / 0.01},
       {"The force between a -4 nC and a 4 nC charge 2 cm apart is how large?", "coulomb_law",
        8.9875517923e9 * 16e-18 / 4e-4},
+      // the field of a negative charge points towards it: its size
+      {"Determine the magnitude of the electric field 25 cm from the centre of a small sphere "
+       "carrying a charge of -6.0 nC.",
+       "point_charge_field", 8.9875517923e9 * 6e-9 / 0.0625},
   }, 1e-6);
-  expect_declined({
-      "Determine the magnitude of the electric field 25 cm from the centre of a small sphere "
-      "carrying a charge of -6.0 nC.",
-  });
 }
 
 }  // namespace

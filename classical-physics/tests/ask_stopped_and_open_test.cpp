@@ -23,12 +23,15 @@ TEST(AskStoppedAndOpen, ABodyStoppedInATimeEndsAtRest) {
       {"A 1000 kg car travelling at 20 m/s is stopped within 4 s. What average force acts on it?",
        "average_force_momentum_change", -5000.0},
   });
+  // The size of the force against the first motion (F < 0).
+  expect_answered({
+      {"A 0.15 kg ball moving at 40 m/s is stopped in 0.01 s. What is the magnitude of the "
+       "average force?",
+       "average_force_momentum_change", 600.0},
+  });
   expect_declined({
       // no time
       "A 0.15 kg ball moving at 40 m/s is stopped. What is the average force?",
-      // the size of a signed force asked
-      "A 0.15 kg ball moving at 40 m/s is stopped in 0.01 s. What is the magnitude of the average "
-      "force?",
   });
 }
 

@@ -327,7 +327,7 @@ TEST(AskWording, SlowingWordingsAndRepeatedValues) {
       // would run the car backwards
       "A car at 25 m/s decelerates at 5 m/s^2 for 8 s. How far does it go?",
       // a force from a deceleration: its sign is not asked
-      "A 1000 kg car decelerates at 5 m/s^2. What braking force acts on it?",
+      "A 1000 kg car decelerates at 5 m/s^2. What net force acts on it?",
       // the deceleration itself, stated and asked
       "A car decelerates from 30 m/s at 3 m/s^2. What is its deceleration?",
   });
@@ -413,8 +413,7 @@ TEST(AskWording, SizesAndDirections) {
       "A 70 kg person is in a lift. The lift descends and slows down at 2 m/s^2. What is the "
       "apparent weight?",
       // a size of a signed result whose formula does not say what its sign means
-      "An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other side. "
-      "How many times larger than the object is the image?",
+      "A 1000 kg car decelerates at 5 m/s^2. What is the net force on it?",
       // two names apart from each other that open nothing: not read
       "What is the speed force of 3 kg?",
   });

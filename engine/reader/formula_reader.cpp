@@ -82,6 +82,11 @@ bool names_deceleration(const Token& t) {
          (t.folded == "deceleration" || t.folded == "decelerations" || t.folded == "retardation");
 }
 
+// "How much work is done on the gas?": the work asked is done on the body,
+// where a formula may give the work the body does. Only a formula whose
+// asked quantity is not named as done by the body drops this note.
+constexpr std::string_view WorkDoneOnAsked = "the work asked is done on the body";
+
 // Whether tokens[k] names the deceleration, or a braking, retarding or
 // stopping force.
 bool names_against_motion(std::span<const Token> tokens, std::size_t k) {
@@ -765,6 +770,32 @@ std::optional<double> product_power(std::string_view equation, std::string_view 
   return power;
 }
 
+// "A 5 kg box is raised from 2 m to 6 m. By how much does its potential
+// energy increase?": the gain in potential energy is m g times the height
+// gained, the later height less the earlier. Read so only where the request
+// asks for the gain, and the body goes up (a fall gives no gain to read).
+std::optional<std::string> height_risen(const CallState& st, const model::Relation& formula,
+                                        std::size_t target,
+                                        const std::vector<const model::SymbolSpec*>& same,
+                                        const StatedQuantity& from, const StatedQuantity& to,
+                                        bool between) {
+  const model::SymbolSpec& out = formula.symbols[target];
+  if (between || same.size() != 1 || same[0]->role != "height" || out.kind != "energy" ||
+      out.role != "potential")
+    return std::nullopt;
+  static const std::array<std::string, 6> gain = {
+      index::normalize_word("increase"), index::normalize_word("increases"),
+      index::normalize_word("gain"),     index::normalize_word("gains"),
+      index::normalize_word("gained"),   index::normalize_word("increased")};
+  if (std::none_of(gain.begin(), gain.end(),
+                   [&](const std::string& w) { return st.request_words.contains(w); }))
+    return std::nullopt;
+  const std::optional<double> a = stated_si(from);
+  const std::optional<double> b = stated_si(to);
+  if (!a || !b || !(*a >= 0.0) || !(*b > *a)) return std::nullopt;
+  return number_with_unit(model::repr_float(*b - *a), "m");
+}
+
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
 // wavelength only when the words near it speak of the waves ("waves 0.6 m
 // long", "crests 12 cm apart", "a wavelength of 2 m"); the length of the
@@ -1115,7 +1146,10 @@ bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
 // the charge") and where the question asks for the size of the result ("the
 // magnitude of the force on an electron").
 double implied_for(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
-  const bool size = input.sign == "positive" || input.sign == "nonnegative" || st.asks_magnitude;
+  // (Not the acceleration of a throw: its sign is the direction of g, and the
+  // size of the result is no result of the size of g.)
+  const bool size = input.sign == "positive" || input.sign == "nonnegative" ||
+                    (st.asks_magnitude && v.kind != "acceleration");
   return size ? std::fabs(v.value) : v.value;
 }
 
@@ -1296,6 +1330,16 @@ WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
   for (const Label& label : st.labels)
     if (label.kind == s.kind && label.role == s.role)
       for (const std::string& w : label.index_words) index::insert_word(set, w);
+  // The everyday words of a state: "its volume starts at 2.0 L", "the new
+  // pressure".
+  static constexpr std::array<std::string_view, 7> initial = {
+      "initial", "initially", "start", "starts", "starting", "original", "originally"};
+  static constexpr std::array<std::string_view, 6> final = {"final", "finally", "end",
+                                                            "ends",  "ending",  "new"};
+  if (s.role == "initial")
+    for (std::string_view w : initial) index::insert_word(set, index::normalize_word(w));
+  if (s.role == "final")
+    for (std::string_view w : final) index::insert_word(set, index::normalize_word(w));
   return set;
 }
 
@@ -1572,6 +1616,49 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
     if (found && agreeing == 1) return std::move(complete[*found].second);
   }
+  // "A beam in air hits a perspex block (n = 1.49) at 40 deg to the normal.
+  // At what angle does it travel inside the block?": of the angles at the
+  // two sides of a boundary, the request names the medium the ray goes
+  // into, by a word written with that medium's stated index and with no
+  // stated angle; the angle there is the refracted one. Only the refracted
+  // angle is chosen so: the other side's is the stated one.
+  if (complete.size() > 1) {
+    const auto value_of = [&](const Reading& r, std::string_view role) -> const StatedQuantity* {
+      for (const model::SymbolSpec& s : formula.symbols) {
+        if (s.role != role) continue;
+        const auto it = std::ranges::find_if(r.values, [&](const auto& v) { return v.first == s.name; });
+        const std::string* text = it == r.values.end() ? nullptr : it->second.as_text();
+        if (text == nullptr) return nullptr;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == *text) return &q;
+      }
+      return nullptr;
+    };
+    const auto names = [&](const StatedQuantity& q, const std::string& w) {
+      return std::ranges::any_of(q.words, [&](const WeightedWord& x) { return x.weight >= 0.5f && x.word == w; });
+    };
+    std::optional<std::size_t> refracted;
+    std::size_t found = 0;
+    for (std::size_t k = 0; k < complete.size(); ++k) {
+      if (formula.symbols[complete[k].first].role != "refraction") continue;
+      const StatedQuantity* second = value_of(complete[k].second, "second");
+      const StatedQuantity* first = value_of(complete[k].second, "first");
+      const StatedQuantity* angle = value_of(complete[k].second, "incidence");
+      if (second == nullptr || angle == nullptr) continue;
+      bool named = false;
+      for (const std::string& w : st.request_words) {
+        if (w.size() < 3 || is_stop_form(w) || !names(*second, w) || names(*angle, w) ||
+            (first != nullptr && names(*first, w)))
+          continue;
+        named = true;
+      }
+      if (named) {
+        refracted = k;
+        ++found;
+      }
+    }
+    if (found == 1) return std::move(complete[*refracted].second);
+  }
   // The readings differ only in which state is which ("12 L at 20 MPa ...
   // what volume at 100 kPa?" read as the final volume or, the states
   // swapped, the initial one): when every one of them gives the same
@@ -1767,7 +1854,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       else
         other_temperature = true;
     }
-    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+    // "2 kg of water at 20 degC absorbs 84 kJ. By how much does its
+    // temperature rise?": the change is asked, and the one temperature the
+    // body starts at has no part in it.
+    const auto target_kind = st.pack.kinds.find(formula.symbols[*target].kind);
+    const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
+    only_change_stated = changes_only && states == 1 && !other_temperature &&
+                         (changes == 1 || (changes == 0 && change_asked));
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -1922,22 +2015,58 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
              });
     });
     const model::Dimension* force_dims = kind_dimension(st.pack, "force");
-    const bool force_stated =
-        force_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
-          return q.dims == *force_dims;
+    // The one force stated may be the friction itself: named so ("a friction
+    // force of 50 N"), or the push or pull that just starts the body moving
+    // ("A pull of 50 N is just enough to start it moving", "It takes 7 N to
+    // get a book moving"), which equals the limiting friction. Any other
+    // force may press on the body or lift it.
+    const auto said = [&](std::string_view w) {
+      return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+    };
+    // (So does a horizontal force that keeps it sliding at a steady speed.)
+    const bool starts_it = said("start") || said("starts") || said("starting") ||
+                           (said("get") && said("moving")) || said("budge") ||
+                           (said("horizontal") && (said("constant") || said("steady")));
+    const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+    const bool angle_stated =
+        angle_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *angle_dims;
         });
+    std::size_t forces = 0;
+    bool friction_force = false;
+    for (const StatedQuantity& q : st.stated) {
+      if (force_dims == nullptr || q.dims != *force_dims) continue;
+      ++forces;
+      // (Not the request's own words: "the coefficient of friction if a 12 N
+      // force ...".)
+      const bool in_request = !st.request_sentence || q.sentence == *st.request_sentence;
+      friction_force = starts_it || (!in_request && std::ranges::any_of(q.words, [](const WeightedWord& w) {
+                                       return w.weight >= 0.5f && (w.word == "friction" || w.word == "frictional");
+                                     }));
+    }
+    const bool pressed_down = said("down") && (said("push") || said("pushes") || said("pushed") ||
+                                               said("pushing") || said("presses") || said("press"));
+    const bool force_stated =
+        forces > 1 || (forces == 1 && (!friction_force || angle_stated || pressed_down));
     std::vector<std::size_t> masses;
     for (std::size_t k = 0; k < rows.size(); ++k)
       if (st.stated[rows[k]].dims == *mass) masses.push_back(k);
-    bool gravity_stated = false;
-    for (std::size_t r = 0; r < st.stated.size(); ++r)
-      if (st.gravity[r]) gravity_stated = true;
-    if (normal != nullptr && on_level && !other_support && !force_stated && !gravity_stated &&
+    // A stated g ("Use g = 9.8 m/s^2") gives the weight; two differing ones
+    // leave it open.
+    std::optional<double> g_value;
+    bool g_differs = false;
+    for (std::size_t r = 0; r < st.stated.size(); ++r) {
+      if (!st.gravity[r]) continue;
+      const std::optional<double> g = stated_si(st.stated[r]);
+      if (!g || *g <= 0.0 || (g_value && std::fabs(*g - *g_value) > 1e-9 * *g)) g_differs = true;
+      if (g) g_value = g;
+    }
+    if (normal != nullptr && on_level && !other_support && !force_stated && !g_differs &&
         masses.size() == 1) {
       if (const std::optional<double> m = stated_si(st.stated[rows[masses[0]]]); m && *m > 0.0) {
         // To 12 digits: m g as the student would write it (98.0665 N).
         char digits[32];
-        std::snprintf(digits, sizeof digits, "%.12g", *m * 9.80665);
+        std::snprintf(digits, sizeof digits, "%.12g", *m * g_value.value_or(9.80665));
         const double weight = std::strtod(digits, nullptr);
         written[normal->name] = number_with_unit(model::repr_float(weight), "N");
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(masses[0]));
@@ -2341,6 +2470,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (down && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit) change.insert(0, "-");
       }
       written[same[0]->name] = std::move(change);
+    } else if (const auto rise = height_risen(st, formula, *target, same, a, b, between)) {
+      written[same[0]->name] = *rise;
     } else {
       continue;
     }
@@ -2560,6 +2691,50 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!unit) return std::nullopt;
     return split->first * unit->factor + unit->offset;
   };
+  // "What is its voltage after one time constant?": the time is R C (n R C
+  // after n of them), for a formula that takes a time, a resistance and a
+  // capacitance, each once, and no time stated.
+  {
+    const model::SymbolSpec* time = nullptr;
+    const model::SymbolSpec* resistance = nullptr;
+    const model::SymbolSpec* capacitance = nullptr;
+    std::size_t times = 0, resistances = 0, capacitances = 0;
+    for (const model::SymbolSpec& s : formula.symbols) {
+      if (s.kind == "time") ++times, time = &s;
+      if (s.kind == "resistance") ++resistances, resistance = &s;
+      if (s.kind == "capacitance") ++capacitances, capacitance = &s;
+    }
+    static constexpr std::pair<std::string_view, int> counts[] = {
+        {"one", 1}, {"a", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    std::optional<int> constants;
+    for (std::size_t i = 0; i + 3 < st.words.size(); ++i) {
+      if (st.words[i] != "after" || st.words[i + 2] != "time") continue;
+      const std::string& c = st.words[i + 3];
+      if (c != "constant" && c != "constants") continue;
+      for (const auto& [word, n] : counts)
+        if (st.words[i + 1] == word) constants = constants && *constants != n ? -1 : n;
+    }
+    const model::Dimension* time_dims = kind_dimension(st.pack, "time");
+    const bool time_stated =
+        time_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *time_dims; });
+    if (constants && *constants > 0 && times == 1 && resistances == 1 && capacitances == 1 &&
+        time != &formula.symbols[*target] && !placed->contains(time->name) && !time_stated &&
+        placed->contains(resistance->name) && placed->contains(capacitance->name)) {
+      const std::optional<double> r = si_of(placed->at(resistance->name));
+      const std::optional<double> c = si_of(placed->at(capacitance->name));
+      if (r && c && *r > 0.0 && *c > 0.0 && std::isfinite(*r * *c)) {
+        // To 12 digits, as the student would write it (1 s, not 0.9999999999999999 s).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *constants * *r * *c);
+        (*placed)[time->name] = number_with_unit(model::repr_float(std::strtod(digits, nullptr)), "s");
+      }
+    }
+    // "after one time constant and a further 2 s": a time the reader would
+    // not add up.
+    if (constants && time_stated && times == 1 && resistances == 1 && capacitances == 1)
+      doubts.emplace_back("a time is stated beside a number of time constants");
+  }
   // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
   // s": a speed reached is a later one, never the starting or the average
   // speed. The wording's value keeps the input ("from rest"), or none does.
@@ -2632,7 +2807,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
       const auto it = placed->find(s->name);
-      if (it == placed->end() || it->second.starts_with("-")) continue;
+      if (it == placed->end()) continue;
+      // "The work done on the gas is -200 J": which way the written sign
+      // points the size is not known.
+      if (rule.sized && (it->second.starts_with("-") || it->second.starts_with("+"))) {
+        doubts.push_back("the wording '" + rule.phrase + "' signs a value written with a sign");
+        continue;
+      }
+      if (it->second.starts_with("-")) continue;
       std::string& text = it->second;
       if (text.starts_with("+")) text.erase(0, 1);
       const std::size_t digit = text.find_first_of("123456789");
@@ -2642,9 +2824,54 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
     }
   }
+  // "400 J of work is done on the gas while 150 J of heat escapes": once a
+  // wording signs one value, another stated value of that kind that may
+  // take either sign needs its direction worded too.
+  {
+    std::set<std::string> signed_inputs, signed_kinds;
+    for (const NegativeRule& rule : st.terms.negative)
+      if (rule.sized && !rule.phrase.empty() && phrase_matches(st.words, rule.phrase))
+        for (const model::SymbolSpec* s : inputs)
+          if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
+            signed_inputs.insert(s->name);
+            signed_kinds.insert(s->kind);
+          }
+    // The words that word a direction ("absorbs", "does"), from the rules
+    // that name the situation.
+    std::vector<std::string> direction_words;
+    for (const ContextRule& rule : st.terms.context)
+      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase));
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
+          s->sign != "any" || it->second.starts_with("-"))
+        continue;
+      const std::size_t digit = it->second.find_first_of("123456789");
+      const std::size_t end = it->second.find_first_of(" eE");
+      if (digit == std::string::npos || digit >= end) continue;  // zero has no direction
+      const bool worded = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        return q.text == it->second && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+                 return w.weight >= 1.0f &&
+                        std::ranges::find(direction_words, w.word) != direction_words.end();
+               });
+      });
+      if (!worded) doubts.push_back("the direction of the " + s->desc + " is not worded");
+    }
+  }
   for (const auto& [phrase, names] : signed_by_one_body)
     if (names.size() > 1)
       doubts.push_back("the wording '" + std::string(phrase) + "' does not say which value it signs");
+  // "A converging lens has a power of -2.5 D": a converging lens or a
+  // concave mirror has a positive focal length and power, so a negative one
+  // contradicts the wording.
+  if (phrase_matches(st.words, "converging") || phrase_matches(st.words, "convex ... lens") ||
+      phrase_matches(st.words, "concave ... mirror"))
+    for (const model::SymbolSpec* s : inputs) {
+      const auto it = placed->find(s->name);
+      if (it != placed->end() && it->second.starts_with("-") &&
+          (s->kind == "optical_power" || (s->kind == "length" && s->role == "focal")))
+        doubts.emplace_back("a negative " + s->desc + " contradicts a converging lens or mirror");
+    }
   // "+5 nC ... how many extra electrons?": a body short of electrons holds
   // none extra (and a negative one none missing). The count of the formula is
   // a size, so the written sign must agree with the electrons asked.
@@ -2733,6 +2960,49 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
     }
   }
+  // "A ball is thrown straight up at 20 m/s. What is its velocity after 1 s?":
+  // the wording implies its acceleration, g downwards, only on Earth, only
+  // where no acceleration (nor g) is stated, and only until it is back where
+  // it was thrown from (after 2u/g it may have landed).
+  {
+    const model::Dimension* acceleration_dims = kind_dimension(st.pack, "acceleration");
+    const bool implied_here = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+      return v->kind == "acceleration" && v->value < 0.0 && !v->only.empty() && takes_implied(formula, *v);
+    });
+    if (implied_here && acceleration_dims != nullptr) {
+      const bool acceleration_stated = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+        return q.dims == *acceleration_dims;
+      });
+      if (acceleration_stated || st.tags.contains("non_earth"))
+        doubts.emplace_back("the acceleration the throw implies is not the one stated");
+      // Thrown up a slope, or at an angle: g is not along the motion.
+      const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+      const bool angle_stated = angle_dims != nullptr &&
+                                std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *angle_dims; });
+      // "thrown up a hill", "up the stairs", "along a track": up some way, not vertically.
+      bool up_some_way = false;
+      for (std::size_t i = 0; i + 1 < st.words.size(); ++i)
+        if ((st.words[i] == "up" && (st.words[i + 1] == "a" || st.words[i + 1] == "an" ||
+                                     st.words[i + 1] == "the")) ||
+            st.words[i] == "along" || st.words[i] == "across")
+          up_some_way = true;
+      if (angle_stated || up_some_way || st.tags.contains("inclined") ||
+          st.tags.contains("horizontal_launch") || st.tags.contains("sideways_launch"))
+        doubts.emplace_back("the throw is not along the vertical");
+      std::optional<double> u, a, t;
+      for (const model::SymbolSpec* s : inputs) {
+        if (!values.contains(s->name)) continue;
+        const std::optional<double> si = si_of(values.at(s->name));
+        if (s->kind == "speed" && s->role == "initial") u = si;
+        if (s->kind == "acceleration") a = si;
+        if (s->kind == "time") t = si;
+      }
+      if (!st.tags.contains("raised_launch") && u && a && t && *a < 0.0 && *u >= 0.0 &&
+          *t > 2.0 * *u / -*a * (1.0 + 1e-9))
+        doubts.emplace_back("the body is back where it was thrown from before that time");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2754,7 +3024,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // given out, a negative value of an input that counts heat taken in.
   if (st.tags.contains("heat_out_stated"))
     for (const model::SymbolSpec* s : inputs)
-      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name))
+      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
+          !values.at(s->name).starts_with("-"))
         doubts.push_back("the heat given out is not read with its sign");
   // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
   // decreases by 100 J": a fall written as a size, placed on a signed change.
@@ -2769,6 +3040,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const bool taken_in = [&] {
     if (asked.sign != "any" || formula.lhs != asked.name) return false;
     const std::vector<std::string> desc = index::text_words(asked.desc);
+    // "How much kinetic energy does it lose?": a label that names what is
+    // lost asks for the size of a fall in what the formula counts as gained.
+    if (st.asked_label && std::ranges::any_of(st.asked_label->words, [](const std::string& w) {
+          return w == "lost" || w == "lose";
+        }))
+      return true;
     return std::ranges::any_of(desc, [](const std::string& w) {
       return w == "absorbed" || w == "added" || w == "change";
     });
@@ -2882,7 +3159,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
         return s.kind == "speed" && (s.role == "initial" || s.role == "final");
       });
-  if (!has_negated || !between_speeds) reads_sign = false;
+  // "decelerates at 6.5 m/s^2. How large is the net force on it?", "What
+  // braking force acts on it?": a force from the acceleration read with its
+  // sign, asked as its size where the formula says what a negative force
+  // means, or asked against the motion.
+  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
+  const bool asks_against = std::ranges::find(st.notes, DecelerationAsked) != st.notes.end();
+  const bool force_of_slowing = [&] {
+    if (between_speeds || !has_negated || !reads_sign || asked_symbol.kind != "force" ||
+        asked_symbol.sign != "any" || !st.asked_label || st.asked_label->kind != "force")
+      return false;
+    if (asks_against) return true;
+    if (!st.asks_magnitude || st.asks_given_out) return false;
+    return std::ranges::any_of(formula.assumptions, [&](const std::string& a) {
+      return a.find(asked_symbol.name + " < 0") != std::string::npos;
+    });
+  }();
+  if (!has_negated || !(between_speeds || force_of_slowing)) reads_sign = false;
   // "decelerates at 5 m/s^2" from 20 m/s "for 6 s": a body that slows stops
   // after u/|a| (4 s) and stays stopped; the formula would run it backwards
   // past that time. Such a reading is doubted, not answered.
@@ -2894,17 +3187,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // that motion. The speeds are sizes of one forward motion, so what is
   // asked is the result with its sign turned (a body that speeds up has
   // none).
-  const model::SymbolSpec& asked_symbol = formula.symbols[*target];
-  const bool against_motion = between_speeds && !negative_written &&
-                              (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
-                              asked_symbol.sign == "any" && st.asked_label &&
-                              st.asked_label->kind == asked_symbol.kind;
+  const bool against_motion = (between_speeds && !negative_written &&
+                               (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                               asked_symbol.sign == "any" && st.asked_label &&
+                               st.asked_label->kind == asked_symbol.kind) ||
+                              (force_of_slowing && asks_against);
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
       reading.doubts.push_back(note);
@@ -2985,6 +3279,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "How large a sideways force is needed?": the size asked, no word of
+      // the quantity.
+      if (w == "large" || w == "big") {
+        bool how_size = false;
+        for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
+          if (st.words[k] == "how" && st.words[k + 1] == w) how_size = true;
+        if (how_size) continue;
+      }
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
@@ -3362,6 +3664,35 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 4].kind == TokenKind::word &&
         (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
       q.both = true;
+    // "two charges of 2 uC", "two balls of mass 5 kg": one value named after
+    // the pair. Not "two charges of 2 uC and 5 uC", a value for each.
+    {
+      std::size_t k = i;
+      const auto word_before = [&](std::size_t at) -> std::string_view {
+        return at > 0 && tokens[at - 1].kind == TokenKind::word ? std::string_view(tokens[at - 1].folded)
+                                                                 : std::string_view();
+      };
+      static constexpr std::array<std::string_view, 4> value_names = {"mass", "charge", "charges",
+                                                                      "masses"};
+      if (in_table(value_names, word_before(k))) --k;
+      const std::string_view noun = word_before(k - 1);
+      const auto two_at = [&](std::size_t at) {
+        return word_before(at) == "two" || word_before(at) == "both";
+      };
+      // "two small spheres of charge 4 nC"
+      static constexpr std::array<std::string_view, 10> sorts = {
+          "small", "tiny", "identical", "equal", "similar", "point", "metal", "charged",
+          "large", "heavy"};
+      const bool pair_named = word_before(k) == "of" && k >= 3 && noun.size() > 3 &&
+                              noun.ends_with('s') &&
+                              (two_at(k - 2) || (k >= 4 && in_table(sorts, word_before(k - 2)) &&
+                                                 two_at(k - 3)));
+      const std::size_t after = i + used + 1;
+      // (nor "of 4 uC and q", the other one unknown)
+      const bool second_value = after < tokens.size() && tokens[after].kind == TokenKind::word &&
+                                (tokens[after].folded == "and" || tokens[after].folded == "or");
+      if (pair_named && !second_value) q.both = true;
+    }
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
@@ -3551,9 +3882,24 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   const auto listing_read = [&](const std::string& phrase) {
     if (phrase != "respectively") return false;
+    if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
+  };
+  // "How many times larger than the object is the image?": the multiple is
+  // the asked ratio itself, not a stated value scaled.
+  const auto ratio_asked = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.size() != 2 || pw[0] != index::normalize_word("times")) return false;
+    static const std::string how = index::normalize_word("how"), many = index::normalize_word("many");
+    bool any = false;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[i] != pw[0] || words[i + 1] != pw[1]) continue;
+      if (i < 2 || words[i - 2] != how || words[i - 1] != many) return false;
+      any = true;
+    }
+    return any;
   };
   // "Show that the fundamental has a wavelength four times the pipe length,
   // and find ...": the relation to be shown is the law itself, not a stated
@@ -3578,7 +3924,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }();
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
-        !listing_read(phrase) && !whole_flight(phrase))
+        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -3677,6 +4023,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
         notes.push_back("the wording '" + phrase + "' is not read by this reader");
   if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
+  for (std::size_t k = request_start; k + 1 < request_end && k + 1 < tokens.size(); ++k)
+    if (word_at(tokens, k) == "done" && word_at(tokens, k + 1) == "on") {
+      notes.emplace_back(WorkDoneOnAsked);
+      break;
+    }
   // "brakes for 3 s at 4 m/s^2", "slows from 30 m/s at 2 m/s^2", "an
   // acceleration of 3 m/s^2 opposite to its motion": a body that slows, with
   // a stated acceleration the wording did not give its sign (the value is
@@ -3897,11 +4248,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *mass) continue;
-      constexpr std::array<std::string_view, 25> held = {
+      constexpr std::array<std::string_view, 27> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
           "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
-          "man", "woman", "boy", "girl", "climber", "pilot"};
+          "man", "woman", "boy", "girl", "climber", "pilot", "moon", "moons"};
       constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
                                                             "circling", "revolves", "revolving"};
       bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
@@ -4418,6 +4769,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   bool asks_magnitude = std::any_of(asked.begin(), asked.end(), [](const std::string& w) {
     return w == "magnitude" || w == "size" || w == "strength";
   });
+  // "How many times larger than the object is the image?": a ratio's size.
+  if (std::ranges::find(asked, "times") != asked.end() &&
+      (std::ranges::find(asked, "larger") != asked.end() || std::ranges::find(asked, "bigger") != asked.end()))
+    asks_magnitude = true;
   // "... ? Give the magnitude.": asked after the request.
   for (std::size_t i = end; i < tokens.size() && !asks_magnitude; ++i)
     if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
@@ -4437,6 +4792,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (const std::string& w : phrase.complement)
         for (std::string_view piece : base::split(w, '-'))
           if (!piece.empty()) asked.emplace_back(piece);
+      // "the magnitude of the change in kinetic energy": a change names its
+      // quantity after "in".
+      if (asked.size() == 1 && asked[0] == "change") {
+        const std::size_t from = has_request ? start + 1 : last;
+        const std::size_t to = has_request ? end : tokens.size();
+        for (std::size_t k = from; k + 1 < to && k + 1 < tokens.size(); ++k) {
+          if (word_at(tokens, k) != "change" || word_at(tokens, k + 1) != "in") continue;
+          const QuantityPhrase changed = quantity_phrase_words(tokens, k + 2, to);
+          if (changed.head.empty()) break;
+          asked.emplace_back("in");
+          asked.insert(asked.end(), changed.head.begin(), changed.head.end());
+          break;
+        }
+      }
     }
   }
   // The asked words that say what is asked, without the stop words.
@@ -4530,6 +4899,46 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->kind = acceleration->second.kind;
       asked_label->role = acceleration->second.role;
       asked_label->words = WordList{"acceleration"};
+      asked = asked_label->words;
+      asked_set = content_words(asked);
+    }
+  }
+  // "A 2 kg stone is dropped from 20 m. What is its kinetic energy just before
+  // it hits the ground?": with no air resistance, a body let fall from rest
+  // gains as kinetic energy all the potential energy m g h of its drop. Read
+  // so only for a body let go at rest (no speed stated, none thrown up) and a
+  // request for the moment it reaches the ground.
+  if (asked_label && asked_label->kind == "energy" && asked_label->role == "kinetic" &&
+      has_request && tags.contains("falling") && !tags.contains("thrown_up") &&
+      !tags.contains("climbing") && !tags.contains("inclined")) {
+    const auto request_has = [&](std::initializer_list<std::string_view> any) {
+      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    const bool reaches_ground =
+        request_has({"hits", "hit", "hitting", "reaches", "reaching", "strikes", "striking",
+                     "lands", "landing"}) &&
+        request_has({"ground", "floor"});
+    const bool from_rest = std::any_of(terms.implied.begin(), terms.implied.end(), [&](const ImpliedValue& v) {
+      return v.kind == "speed" && v.role == "initial" && v.value == 0.0 && v.only.empty() &&
+             phrase_matches(words, v.phrase);
+    });
+    const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    const bool speed_stated = speed_dims != nullptr &&
+                              std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+                                return q.dims == *speed_dims;
+                              });
+    const auto potential = pack.labels.find("potential energy");
+    if (reaches_ground && from_rest && !speed_stated && potential != pack.labels.end()) {
+      // The energy asked is that of the whole drop, not the potential
+      // energy left at the ground.
+      tags.erase("at_ground_level");
+      asked_label->kind = potential->second.kind;
+      asked_label->role = potential->second.role;
+      asked_label->words = WordList{"potential", "energy"};
       asked = asked_label->words;
       asked_set = content_words(asked);
     }
@@ -4844,15 +5253,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // quantity named before "of" and the verb of its change after the subject
   // read as the change's own name ("temperature rise") where the model has
   // one; only one such verb may close a phrase there.
-  if (asked_label && asked_label->words.size() == 1 && has_request && !asked.empty() &&
-      asked[0] == "how") {
+  // "How much kinetic energy does it lose?": the same with a name of two
+  // words ("kinetic energy lose").
+  if (asked_label && !asked_label->words.empty() && asked_label->words.size() <= 2 &&
+      has_request && !asked.empty() && asked[0] == "how") {
     const std::size_t aux = auxiliary_after_start();
     std::optional<AskedLabel> change;
     if (aux < end)
       change = only_label_closing_a_phrase(aux + 2, [&](std::size_t j) -> std::optional<AskedLabel> {
-        const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
+        WordList named = asked_label->words;
+        named.push_back(without_apostrophes(tokens[j].folded));
         auto found = find_asked_label(labels, named);
-        if (found && found->words.size() == 2) return found;
+        if (found && found->words.size() == named.size()) return found;
         return std::nullopt;
       });
     if (change) {
@@ -4920,6 +5332,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                                                              "along",  "near",   "around"};
   if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
     asked.resize(1);
+  // "p of a 0.060 kg ball served at 50 m/s?", "g on the surface of Mars?":
+  // a symbol, then what it is of or where.
+  if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3)
+    for (std::size_t i = start + 1; i + 1 < end && i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
+        if (tokens[i + 1].kind == TokenKind::word &&
+            (tokens[i + 1].folded == "of" || tokens[i + 1].folded == "on"))
+          asked.resize(1);
+        break;
+      }
   if (!asked_label && asked.size() == 1) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
@@ -5172,8 +5594,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return false;
   };
+  // "... of a gas that gives off 300 J of heat": the words straight before
+  // a stated value say what that value is, not what is asked.
+  const auto states_a_value = [&](std::size_t i) {
+    std::size_t k = i + 1;
+    if (k < tokens.size() && (tokens[k].folded == "off" || tokens[k].folded == "out")) ++k;
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
   for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-    if (tokens[i].kind == TokenKind::word && !denied(i) &&
+    if (tokens[i].kind == TokenKind::word && !denied(i) && !states_a_value(i) &&
         (in_table(GivenOutWords, tokens[i].folded) ||
          ((tokens[i].folded == "give" || tokens[i].folded == "gives" ||
            tokens[i].folded == "given" || tokens[i].folded == "gave" ||
@@ -5286,11 +5715,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (formula == nullptr) continue;
     tried.insert(formula->key);
     lowest = std::min(lowest, ranked[i].score);
-    if (auto reading = read_formula(st, *formula, ranked[i].score))
-      result.readings.push_back(std::move(*reading));
-    else if (!left_out.empty())
+    std::optional<Reading> reading = read_formula(st, *formula, ranked[i].score);
+    if ((!reading || !reading->complete()) && !left_out.empty())
       if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
-        result.readings.push_back(std::move(*own));
+        reading = std::move(own);
+    if (reading) result.readings.push_back(std::move(*reading));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
@@ -5304,6 +5733,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (auto reading = read_formula(st, formula, lowest * 0.5f))
         result.readings.push_back(std::move(*reading));
     }
+  }
+  // "p of a 0.060 kg ball served at 50 m/s?": a symbol asked of values
+  // written in words, whose words may not rank its formula. Only a formula
+  // that writes the symbol exactly as asked, and only when no reading so
+  // far is complete and exactly one such formula reads complete.
+  if (!asked_label && !asked_symbol.empty() &&
+      std::ranges::none_of(stated, [](const StatedQuantity& q) { return !q.symbol.empty(); }) &&
+      std::ranges::none_of(result.readings, [](const Reading& r) { return r.complete(); })) {
+    std::optional<Reading> only;
+    std::size_t complete = 0;
+    for (const model::Relation& formula : pack.relations) {
+      if (tried.contains(formula.key) ||
+          std::ranges::none_of(formula.symbols,
+                               [&](const model::SymbolSpec& s) { return s.name == asked_symbol; }))
+        continue;
+      if (auto reading = read_formula(st, formula, lowest * 0.5f); reading && reading->complete()) {
+        ++complete;
+        only = std::move(*reading);
+      }
+    }
+    if (complete == 1) result.readings.push_back(std::move(*only));
   }
   return result;
 }

@@ -65,6 +65,8 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       r.role = role != nullptr && role->is_string() ? role->as_string() : std::string("plain");
       const base::Json* one_body = item.find("one_body");
       r.one_body = one_body != nullptr && one_body->is_bool() && one_body->as_bool();
+      const base::Json* sized = item.find("sized");
+      r.sized = sized != nullptr && sized->is_bool() && sized->as_bool();
       t.negative.push_back(std::move(r));
     }
   }

@@ -57,6 +57,9 @@ struct NegativeRule {
   // The phrase tells of one body ("moves away"): where the phrase's rules
   // would sign two non-zero values, which body it tells of is not known.
   bool one_body = false;
+  // The phrase says which way a size points ("work done on the gas"): a
+  // value written with its own sign under it is not read.
+  bool sized = false;
 };
 
 // A value that only describes the setting where a situation holds: "an

@@ -134,9 +134,11 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
   };
   // "How much heat does the water give out?": a verb after an auxiliary
   // and the subject it asks about is that question's verb.
+  // (The subject may hold its value: "What torque does a 50 N force give?")
   const auto after_subject = [&](std::size_t i) {
     if (!found) return false;
-    for (std::size_t k = i, seen = 0; k-- > start && seen < 4; ++seen) {
+    for (std::size_t k = i, seen = 0; k-- > start && seen < 6; ++seen) {
+      if (tokens[k].kind == TokenKind::number) continue;
       if (!is_word(tokens[k])) return false;
       const std::string& w = tokens[k].folded;
       if (w == "does" || w == "do" || w == "did" || in_table(modals, w)) return k + 1 < i;
@@ -268,16 +270,21 @@ std::size_t last_sentence_start(std::span<const Token> tokens) {
     begin = i + 1;
     if (i + 1 < tokens.size()) last = i + 1;
   }
-  std::size_t start = has_asked ? asked : last;
-  // "Q: electric potential energy of two protons 2 fm apart?": the label
-  // that marks a question on a sheet is not part of it ("q: 2 uC" is a
-  // charge's value).
-  if (start + 2 < tokens.size() && is_word(tokens[start]) &&
-      (tokens[start].folded == "q" || tokens[start].folded == "question") &&
-      tokens[start + 1].kind == TokenKind::mark && tokens[start + 1].text == ":" &&
-      is_word(tokens[start + 2]))
-    start += 2;
-  return start;
+  std::size_t at = has_asked ? asked : last;
+  // "tutor q: rms speed of N2 at 300 K?", "Homework: power of a 12 V lamp
+  // drawing 2 A?": a short label before a colon heads the sentence; the
+  // question starts after it. A value after the colon stays ("q: 2 uC" is a
+  // charge's value), and so does a request ("Find: the total time").
+  for (std::size_t i = at; i < tokens.size() && i < at + 4; ++i) {
+    if (tokens[i].kind == TokenKind::mark && tokens[i].text == ":") {
+      if (i > at && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+          !in_table(RequestWords, tokens[at].folded))
+        at = i + 1;
+      break;
+    }
+    if (!is_word(tokens[i])) break;
+  }
+  return at;
 }
 
 WordList asked_phrase(std::span<const Token> tokens) {

@@ -351,12 +351,13 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         terms["implied"].append(implied)
     for i, entry in enumerate(table.get("negative", [])):
         here = f"{where}: [terms] negative #{i + 1}"
-        check_keys(entry, here, ("phrase", "kind", "role"), ("one_body",))
+        check_keys(entry, here, ("phrase", "kind", "role"), ("one_body", "sized"))
         kind, phrase = text(entry, "kind", here), text(entry, "phrase", here)
         role = text(entry, "role", here)
         one_body = entry.get("one_body", False)
-        if not isinstance(one_body, bool):
-            fail(here, "one_body is true or false")
+        sized = entry.get("sized", False)
+        if not isinstance(one_body, bool) or not isinstance(sized, bool):
+            fail(here, "one_body and sized are true or false")
         if kind not in model.kinds:
             fail(here, f"unknown kind '{kind}'")
         if phrase != phrase.lower() or not KEY_RE.match(role):
@@ -364,6 +365,8 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         rule = {"kind": kind, "phrase": phrase, "role": role}
         if one_body:
             rule["one_body"] = True
+        if sized:
+            rule["sized"] = True
         if rule in terms["negative"]:
             fail(here, "the rule is listed twice")
         terms["negative"].append(rule)
