@@ -1309,17 +1309,24 @@ bool counts_the_scene(const CallState& st, const model::Relation& formula, const
       }))
     return false;
   const std::string one = q.next_word.substr(0, q.next_word.size() - 1);
-  static constexpr std::array<std::string_view, 6> singles = {"one", "each", "that", "this", "single",
-                                                              "every"};
+  static constexpr std::array<std::string_view, 5> singles = {"one", "each", "that", "this", "single"};
   bool one_named = false;
   for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
     if (in_table(singles, st.words[k]) && st.words[k + 1] == one) one_named = true;
-  if (!one_named) return false;
-  static constexpr std::array<std::string_view, 7> whole = {"total", "all", "together", "altogether",
-                                                            "combined", "whole", "overall"};
+  // The request asks about that one ("How much energy does that spring
+  // store?"), the count standing apart from it.
+  if (!one_named || !st.request_words.contains(index::normalize_word(one)) ||
+      (st.request_sentence && q.sentence == *st.request_sentence))
+    return false;
+  // Nor when the question speaks of them all again ("the springs", "they").
+  static constexpr std::array<std::string_view, 10> whole = {
+      "total", "all", "together", "altogether", "combined", "whole", "overall", "they", "them", "their"};
+  if (std::ranges::count(st.words, q.next_word) > 1) return false;
   for (std::string_view w : whole)
-    if (st.request_words.contains(std::string(w)) || st.asked_set.contains(std::string(w)))
-      return false;
+    for (const std::string& form : {std::string(w), index::normalize_word(w)})
+      if (st.request_words.contains(form) || st.asked_set.contains(form) ||
+          std::ranges::find(st.words, form) != st.words.end())
+        return false;
   return true;
 }
 
@@ -1835,6 +1842,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
   bool only_change_stated = false;
+  // The temperature passed over where the change is asked: the change must
+  // not carry the body through a change of phase.
+  std::optional<double> start_temperature;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =
         std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
@@ -1861,6 +1871,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
     only_change_stated = changes_only && states == 1 && !other_temperature &&
                          (changes == 1 || (changes == 0 && change_asked));
+    if (only_change_stated && changes == 0)
+      for (const StatedQuantity& q : st.stated)
+        if (q.dims == *temperature && q.after_at) start_temperature = stated_si(q);
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -2023,10 +2036,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const auto said = [&](std::string_view w) {
       return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
     };
-    // (So does a horizontal force that keeps it sliding at a steady speed.)
-    const bool starts_it = said("start") || said("starts") || said("starting") ||
-                           (said("get") && said("moving")) || said("budge") ||
-                           (said("horizontal") && (said("constant") || said("steady")));
+    // (So does a horizontal force that keeps it sliding at a steady speed,
+    // which is the kinetic friction, never the static one; the push that
+    // starts it is the static one.)
+    const bool starting = said("start") || said("starts") || said("starting") ||
+                          (said("get") && said("moving")) || said("budge");
+    const bool steady = said("horizontal") && (said("constant") || said("steady"));
+    const bool starts_it = (starting && !steady && !said("kinetic") && !said("sliding")) ||
+                           (steady && !starting && !said("static"));
     const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
     const bool angle_stated =
         angle_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
@@ -3023,6 +3040,29 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
 
   Reading reading;
   reading.capability = formula.key;
+  // Water stays water between 0 degC and 100 degC, ice below 0 degC, steam
+  // above 100 degC: a rise (or fall) from the stated start stays within them.
+  // Another substance's change of phase is not known here.
+  if (start_temperature) {
+    constexpr double melting = 273.15, boiling = 373.15;
+    const auto says = [&](std::initializer_list<std::string_view> any) {
+      return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+        return std::find(any.begin(), any.end(), w) != any.end();
+      });
+    };
+    const double t0 = *start_temperature;
+    if (says({"steam", "vapour", "vapor"})) {
+      reading.result_at_least = boiling - t0;
+    } else if (says({"ice", "snow", "frozen"})) {
+      reading.result_at_most = melting - t0;
+    } else if (says({"water"})) {
+      reading.result_at_least = melting - t0;
+      reading.result_at_most = boiling - t0;
+    }
+    if ((reading.result_at_least && *reading.result_at_least > 0.0) ||
+        (reading.result_at_most && *reading.result_at_most < 0.0))
+      doubts.emplace_back("the temperature stated is outside the phase the body is in");
+  }
   for (const model::SymbolSpec* s : inputs) {
     if (values.contains(s->name)) continue;
     bool covered = s->default_.has_value();
@@ -3364,6 +3404,26 @@ std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::
   return out;
 }
 
+namespace {
+// Whether a question speaks of heat and temperature and of no charge: where
+// a bare "C" after a number may be degrees Celsius.
+bool celsius_setting(std::span<const Token> tokens) {
+  static constexpr std::array<std::string_view, 14> thermal = {
+      "water", "ice", "steam", "heat", "heated", "heating", "cooled", "cooling",
+      "temperature", "boil", "boiling", "boils", "melt", "melting"};
+  static constexpr std::array<std::string_view, 12> electric = {
+      "charge", "charged", "charges", "coulomb", "coulombs", "capacitor",
+      "electron", "electrons", "proton", "current", "field", "battery"};
+  bool heat = false;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::word) continue;
+    if (in_table(electric, t.folded)) return false;
+    if (in_table(thermal, t.folded)) heat = true;
+  }
+  return heat;
+}
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -3487,6 +3547,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (coulomb) q.dims = coulomb->dims;
       used = 1;
     } else if (auto unit = index::read_unit_after_number(tokens, i)) {
+      // "water at 100 C", "from 20 C to 80 C": a bare C after "at", "from"
+      // or "to" in a question of heat and no charge is degrees Celsius.
+      if (unit->text == "C" && unit->token_count == 1 && i > 0 &&
+          tokens[i - 1].kind == TokenKind::word &&
+          (tokens[i - 1].folded == "at" || tokens[i - 1].folded == "from" ||
+           tokens[i - 1].folded == "to") &&
+          celsius_setting(tokens))
+        if (auto celsius = model::parse_unit("degC")) {
+          unit->text = "degC";
+          unit->unit = *celsius;
+        }
       q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
@@ -4969,6 +5040,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->words = WordList{"potential", "energy"};
       asked = asked_label->words;
       asked_set = content_words(asked);
+      // The moment at the ground is the one asked: there the potential
+      // energy of the whole drop has become kinetic energy (its own
+      // potential energy there, 0, is not what is asked).
+      tags.erase("at_ground_level");
     }
   }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
