@@ -42,10 +42,11 @@ TEST(AskOpticsWording, HowFarNamesTheImageOrTheObject) {
       {"A converging lens of focal length 10 cm forms an image 30 cm from it. How far from the "
        "lens is the object?",
        "thin_lens_equation", image_distance(0.10, 0.30)},
-      // a diverging lens: its focal length is negative, written as a size
+      // a diverging lens: its focal length is negative, written as a size;
+      // "how far" asks the size of the virtual image's distance
       {"A diverging lens of focal length 10 cm has an object placed 15 cm from it. How far from "
        "the lens is the image formed?",
-       "thin_lens_equation", image_distance(-0.10, 0.15)},
+       "thin_lens_equation", -image_distance(-0.10, 0.15)},
   };
   expect_answered(cases, 1e-9);
   expect_declined({
@@ -79,6 +80,53 @@ TEST(AskOpticsWording, VirtualImageDistanceAsked) {
                     "lens. What is the object distance?",
                     "thin_lens_equation", 1.0 / (1.0 / 0.10 + 1.0 / 0.20)}},
                   1e-9);
+}
+
+// "How far", "at what distance": a distance asked as such is a size. The
+// formula's negative image distance only says the image is virtual, so its
+// size is the answer; the image distance asked by its name keeps its sign.
+TEST(AskOpticsWording, DistanceAskedOfAVirtualImageIsItsSize) {
+  const std::vector<Case> cases = {
+      // 1/di = -1/20 - 1/30: -12 cm
+      {"An object stands 45 cm in front of a diverging lens of focal length 20 cm. How far from "
+       "the lens is the image?",
+       "thin_lens_equation", -image_distance(-0.20, 0.45)},
+      {"A stamp lies 6 cm from a magnifying glass whose focal length is 10 cm. How far from the "
+       "lens is the virtual image?",
+       "thin_lens_equation", -image_distance(0.10, 0.06)},
+      {"A shaving mirror (concave, focal length 40 cm) is held 25 cm from a face. How far behind "
+       "the mirror does the image appear?",
+       "thin_lens_equation", -image_distance(0.40, 0.25)},
+      {"A car 8 m from a convex wing mirror of focal length 0.5 m is seen in it. How far behind "
+       "the mirror is its image?",
+       "thin_lens_equation", -image_distance(-0.5, 8.0)},
+      {"The object is 24 cm from a concave lens whose focal length is 12 cm. What distance "
+       "separates the lens and the image?",
+       "thin_lens_equation", -image_distance(-0.12, 0.24)},
+      {"An object is placed 30 cm from a diverging lens of focal length 15 cm. At what distance "
+       "from the lens is the image formed?",
+       "thin_lens_equation", -image_distance(-0.15, 0.30)},
+      // a real image's distance is positive either way
+      {"An object stands 45 cm in front of a converging lens of focal length 20 cm. How far from "
+       "the lens is the image?",
+       "thin_lens_equation", image_distance(0.20, 0.45)},
+      // asked by its name, the image distance keeps the sign of a virtual image
+      {"An object stands 45 cm in front of a diverging lens of focal length 20 cm. What is the "
+       "image distance?",
+       "thin_lens_equation", image_distance(-0.20, 0.45)},
+  };
+  expect_answered(cases, 1e-9);
+  expect_declined({
+      // no focal length
+      "An object stands 45 cm in front of a diverging lens. How far from the lens is the image?",
+      // the image's distance is stated, the object's is not
+      "A diverging lens of focal length 20 cm forms an image 12 cm from the lens. How far from "
+      "the lens is the image?",
+      // the focal point of a diverging lens: a negative focal length says no
+      // more than that the lens diverges, so its size is not read as asked
+      "An object 30 cm from a lens forms a virtual image 10 cm from it. How far from the lens is "
+      "its focal point?",
+  });
 }
 
 // The medium a ray is in when it strikes a surface is the one it comes from.

@@ -672,6 +672,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   std::vector<Token> tokens = scientific_numbers(written);
   phrasal_requests(tokens);
   drop_asides(tokens);
+  drop_uncertainties(tokens);
   if (tokens.empty())
     return failure_outcome("UNRECOGNIZED_FORMAT",
                            "Type a question, e.g. one of the documented examples.");

@@ -23,6 +23,8 @@ bool is_possessive(std::string_view folded) {
 // The body word in the form both sides are compared in: "dog's" is "dog",
 // "passengers" is "passenger", "water-skier" also "skier".
 void add_body_word(WordSet& set, std::string_view folded) {
+  // "express's" is "express".
+  if (folded.size() > 2 && folded.ends_with("'s")) folded.remove_suffix(2);
   const std::string plain = without_apostrophes(folded);
   index::insert_word(set, index::normalize_word(plain));
   if (plain.find('-') != std::string::npos)
@@ -111,7 +113,7 @@ constexpr std::array<std::string_view, 29> SharingVerbs = {
 
 // Words between a body and a value written after it: "a woman of mass 60 kg",
 // "the Moon (mass 7.35e22 kg)", "a car that travels at 20 m/s".
-constexpr std::array<std::string_view, 81> LinkingWords = {
+constexpr std::array<std::string_view, 86> LinkingWords = {
     "of",       "is",        "was",       "are",      "were",     "mass",      "masses",
     "density",  "densities",
     "speed",    "velocity",  "volume",    "a",        "an",       "with",      "has",
@@ -124,7 +126,7 @@ constexpr std::array<std::string_view, 81> LinkingWords = {
     "went",     "ran",       "drove",     "flew",     "walked",   "rode",      "swam",
     "sailed",   "slid",      "weighing",  "weighs",   "weigh",    "weighed",   "which",
     "that",     "whose",     "below",     "above",    "ahead",    "behind",    "overhead",
-    "nearly",   "about"};
+    "nearly",   "about",     "doing",     "turning",  "spinning", "rotating",  "revolving"};
 
 // Words of a value's link that are no verb of motion.
 constexpr std::array<std::string_view, 35> PlainLinks = {
@@ -138,6 +140,18 @@ constexpr std::array<std::string_view, 35> PlainLinks = {
 // at 25 m/s".
 constexpr std::array<std::string_view, 9> Conjunctions = {"while", "when",    "as",   "and", "but",
                                                           "whereas", "then", "because", "so"};
+
+constexpr std::array<std::string_view, 14> Pronouns = {
+    "it", "its", "they", "them", "their", "he", "him", "his", "she", "her", "itself",
+    "themselves", "himself", "herself"};
+
+// "it's", "there's": a verb, not an owner.
+constexpr std::array<std::string_view, 10> Contractions = {
+    "it's", "that's", "what's", "there's", "here's", "he's", "she's", "who's", "where's", "let's"};
+
+// Where a body is beside another: "a car behind it doing 25 m/s".
+constexpr std::array<std::string_view, 5> BesideWords = {"behind", "ahead", "beside", "alongside",
+                                                         "past"};
 
 // Passive verbs of a body moved by another: "driven by a chauffeur at 20 m/s".
 constexpr std::array<std::string_view, 7> Moved = {"driven", "ridden", "steered", "rowed",
@@ -357,6 +371,10 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
       return {};
     }
     if (t.kind != TokenKind::word) return {};
+    // "a car behind it doing 25 m/s": where the body is, beside another.
+    if ((t.folded == "it" || t.folded == "them") && k >= 1 && is_word(tokens, k - 1) &&
+        in_table(BesideWords, tokens[k - 1].folded))
+      continue;
     if (in_table(LinkingWords, t.folded)) {
       if (!in_table(PlainLinks, t.folded)) motion_verb = true;
       continue;
@@ -365,21 +383,34 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   }
   if (k >= at || !is_word(tokens, k) || in_table(LinkingWords, tokens[k].folded)) return {};
   const std::string& head = tokens[k].folded;
+  // "Mia's stone leaves at 5 m/s and Leo's at 12 m/s": the owner named
+  // (not "it's going at").
+  if (is_possessive(head) && k + 1 < at && !is_stop_form(head) &&
+      !in_table(Pronouns, without_apostrophes(head).substr(0, head.size() - 2)) &&
+      !in_table(Contractions, head)) {
+    WordSet owner;
+    add_body_word(owner, head);
+    return owner;
+  }
+  // "a 1000 kg car behind it doing 25 m/s": a body named with its value.
+  const bool valued = k >= 3 && is_word(tokens, k - 1) && tokens[k - 2].kind == TokenKind::number &&
+                      is_word(tokens, k - 3) && in_table(Determiners, tokens[k - 3].folded);
   // A noun: "a car", "the police car", "Water of mass 2 kg" at the start;
   // not "is thrown horizontally at 12 m/s" nor "1.25 m high at 3 m/s".
   const auto opens_phrase = [&](std::size_t j) {
     return j == 0 || (tokens[j - 1].kind == TokenKind::mark && sentence_end(tokens[j - 1])) ||
            (is_word(tokens, j - 1) && in_table(Determiners, tokens[j - 1].folded));
   };
-  const bool noun = opens_phrase(k) || (k >= 1 && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
-                                        !in_table(LinkingWords, tokens[k - 1].folded) && opens_phrase(k - 1));
+  const bool noun = valued || opens_phrase(k) ||
+                    (k >= 1 && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
+                     !in_table(LinkingWords, tokens[k - 1].folded) && opens_phrase(k - 1));
   if (!noun) return {};
   // A pronoun, a symbol ("m = 2 kg"), a unit ("50 m at 20 m/s").
   if (is_stop_form(head) || base::count_chars(without_apostrophes(head)) < 3 ||
       (k >= 1 && tokens[k - 1].kind == TokenKind::number))
     return {};
   // The first word of the noun's phrase, past a word before the noun.
-  std::size_t before = opens_phrase(k) ? k : k - 1;
+  std::size_t before = valued ? k - 3 : opens_phrase(k) ? k : k - 1;
   while (before > 0 && is_word(tokens, before - 1) && in_table(Determiners, tokens[before - 1].folded))
     --before;
   if (before > 0 && is_word(tokens, before - 1)) {
@@ -402,9 +433,10 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   }
   WordSet owner;
   add_body_word(owner, head);
-  // "a police car at 30 m/s": told apart from "a thief's car".
-  if (k >= 1 && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
-      !in_table(LinkingWords, tokens[k - 1].folded) && !is_possessive(tokens[k - 1].folded))
+  // "a police car at 30 m/s": told apart from "a thief's car"; "Sam's ball
+  // rolls at 2 m/s" is Sam's.
+  if (!valued && k >= 1 && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
+      !in_table(LinkingWords, tokens[k - 1].folded) && !in_table(Contractions, tokens[k - 1].folded))
     add_body_word(owner, tokens[k - 1].folded);
   return owner;
 }
@@ -612,6 +644,359 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
     }
     leave_out(r, dropped);
   }
+}
+
+}  // namespace torven::reader
+
+namespace torven::reader {
+namespace {
+
+// Words that give one value to every body of a clause: "both travelling at
+// 12 m/s", "each spun at 25 rad/s".
+constexpr std::array<std::string_view, 4> SharingWords = {"both", "each", "all", "together"};
+
+// Words that open a clause of its own: "while crane B lifts 500 kg".
+constexpr std::array<std::string_view, 5> ClauseWords = {"while", "whilst", "whereas", "and", "but"};
+
+// "moon A", "crane B": a body told from its like by a capital letter. The
+// key holds both words ("moon b"), so "moon A" is not "moon B".
+std::optional<std::string> designated(std::span<const Token> tokens, std::size_t k) {
+  if (!is_word(tokens, k) || k + 1 >= tokens.size() || is_stop_form(tokens[k].folded) ||
+      is_possessive(tokens[k].folded))
+    return std::nullopt;
+  const Token& d = tokens[k + 1];
+  if (d.kind != TokenKind::word || d.text.size() != 1 || d.text[0] < 'A' || d.text[0] > 'Z' ||
+      d.text == "I")
+    return std::nullopt;
+  // "... the cart A 2 kg mass": an article before a value.
+  if (k + 2 < tokens.size() && tokens[k + 2].kind == TokenKind::number) return std::nullopt;
+  const std::string plain = without_apostrophes(tokens[k].folded);
+  if (base::count_chars(plain) < 3) return std::nullopt;
+  return index::normalize_word(plain) + " " + d.folded;
+}
+
+// What a body is at tokens[k], named by a letter, as an owner of values
+// ("Leo's", "Ben"), or by the words of the asked body; none otherwise.
+struct Mention {
+  WordSet words;
+  std::size_t next = 0;  // the token after the mention
+};
+
+bool subset(const WordSet& a, const WordSet& b) {
+  return std::all_of(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); });
+}
+
+// One body named twice: the words of one hold the other's ("the wheel", "the
+// rear wheel"), not "the front wheel" and "the rear wheel".
+bool same_body(const WordSet& a, const WordSet& b) { return subset(a, b) || subset(b, a); }
+
+enum class Tie { asked, body, shared, none, unclear };
+
+// Whether words that name a body name the asked one: all the asked body's
+// words; a part of them ("the wheel" for "the rear wheel") only where no other
+// body shares that part.
+Tie match_asked(const WordSet& owner, const WordSet& asked, const std::vector<WordSet>& owners) {
+  if (!meets(owner, asked)) return Tie::body;
+  if (subset(asked, owner)) return Tie::asked;
+  if (!subset(owner, asked)) return Tie::body;  // "the front wheel"
+  for (const WordSet& o : owners)
+    if (meets(o, owner) && !subset(asked, o) && !subset(o, asked)) return Tie::unclear;
+  return Tie::asked;
+}
+
+std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, std::size_t from,
+                                  const WordSet& asked, const std::vector<WordSet>& owners) {
+  if (!is_word(tokens, k) || is_stop_form(tokens[k].folded)) return std::nullopt;
+  if (const std::optional<std::string> key = designated(tokens, k)) {
+    Mention m;
+    m.words.insert(*key);
+    m.next = k + 2;
+    return m;
+  }
+  Mention m;
+  add_body_word(m.words, tokens[k].folded);
+  m.next = k + 1;
+  if (is_possessive(tokens[k].folded)) {
+    // "Mia's stone": the stone is Mia's.
+    if (is_word(tokens, k + 1) && !is_stop_form(tokens[k + 1].folded)) m.next = k + 2;
+    return m;
+  }
+  // "The front wheel has": the word before the noun tells it from its like.
+  const auto with_modifier = [&] {
+    if (k > from && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
+        !in_table(SharingWords, tokens[k - 1].folded) &&
+        !(k >= 2 && tokens[k - 2].kind == TokenKind::number))
+      add_body_word(m.words, tokens[k - 1].folded);
+    return m;
+  };
+  if (meets(m.words, asked)) return with_modifier();
+  for (const WordSet& o : owners)
+    if (meets(m.words, o)) return with_modifier();
+  // A name: "and Ben (40 kg) sits 1.0 m from it".
+  const Token& t = tokens[k];
+  const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark && sentence_end(tokens[k - 1]));
+  if (!opens && !t.text.empty() && t.text[0] >= 'A' && t.text[0] <= 'Z' &&
+      base::count_chars(t.text) >= 3)
+    return m;
+  return std::nullopt;
+}
+
+// Whose is the value at tokens[at]: the one body its clause names before it
+// ("crane B lifts 500 kg", "moon A at an orbital radius of 4e8 m").
+struct ValueTie {
+  Tie tie = Tie::unclear;
+  WordSet owner;
+};
+
+// "at an orbital radius of 4e8 m", "has a resistance of 460 ohm": the words
+// found as an owner name a quantity, not a body.
+bool names_quantity(const model::ModelPack& pack, const WordSet& owner) {
+  if (std::none_of(owner.begin(), owner.end(), [&](const std::string& w) { return one_word_label(pack, w); }))
+    return false;
+  for (const auto& [phrase, label] : pack.labels) {
+    WordSet words;
+    for (const std::string& w : remembered_phrase_words(phrase)) index::insert_word(words, index::normalize_word(w));
+    if (std::all_of(owner.begin(), owner.end(), [&](const std::string& w) { return words.contains(w); }))
+      return true;
+  }
+  return false;
+}
+
+// "a grandfather clock with a 0.994 m pendulum": the value of a part is its
+// body's; "crane A lifts an 800 kg pallet": the load is the machine's work.
+WordSet part_owner(std::span<const Token> tokens, std::size_t at) {
+  static constexpr std::array<std::string_view, 8> lifting = {
+      "lifts", "lifted", "raises", "raised", "hoists", "hoisted", "lifting", "raising"};
+  if (at < 4 || !is_word(tokens, at - 1) || (tokens[at - 1].folded != "a" && tokens[at - 1].folded != "an") ||
+      !is_word(tokens, at - 2))
+    return {};
+  const std::string& link = tokens[at - 2].folded;
+  if (link != "with" && !in_table(lifting, link)) return {};
+  WordSet owner;
+  if (const std::optional<std::string> key = designated(tokens, at - 4)) {
+    owner.insert(*key);
+    return owner;
+  }
+  const auto noun = [&](std::size_t k) {
+    return is_word(tokens, k) && !is_stop_form(tokens[k].folded) && !in_table(LinkingWords, tokens[k].folded) &&
+           tokens[k - 1].kind != TokenKind::number;
+  };
+  if (!noun(at - 3)) return {};
+  add_body_word(owner, tokens[at - 3].folded);
+  if (noun(at - 4)) add_body_word(owner, tokens[at - 4].folded);
+  return owner;
+}
+
+// The first token of the clause of the value at tokens[at].
+std::size_t clause_start(std::span<const Token> tokens, std::size_t at) {
+  std::size_t start = at;
+  for (std::size_t seen = 0; start > 0 && seen < 30; ++seen) {
+    const Token& t = tokens[start - 1];
+    if (t.kind == TokenKind::mark && t.text.size() == 1 &&
+        std::string_view(".?!;:,").find(t.text) != std::string_view::npos)
+      break;
+    if (t.kind == TokenKind::word && in_table(ClauseWords, t.folded)) break;
+    --start;
+  }
+  return start;
+}
+
+ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, const WordSet& asked,
+                    const std::vector<WordSet>& owners) {
+  const std::size_t start = clause_start(tokens, at);
+  std::vector<WordSet> found;
+  bool pronoun = false, shared = false, generic = false;
+  for (std::size_t k = start; k < at;) {
+    if (is_word(tokens, k) && in_table(SharingWords, tokens[k].folded)) shared = true;
+    if (is_word(tokens, k) && in_table(Pronouns, tokens[k].folded)) pronoun = true;
+    if (const std::optional<Mention> m = mention_at(tokens, k, start, asked, owners)) {
+      // "the ball" of two balls, one asked about: either (unless both).
+      if (match_asked(m->words, asked, owners) == Tie::unclear) generic = true;
+      // "a travel clock": one body, named by its fullest words.
+      const auto same = std::find_if(found.begin(), found.end(), [&](const WordSet& f) { return same_body(f, m->words); });
+      if (same == found.end()) found.push_back(m->words);
+      else if (subset(*same, m->words)) *same = m->words;
+      k = m->next;
+      continue;
+    }
+    ++k;
+  }
+  if (shared) return {Tie::shared, {}};
+  if (generic) return {Tie::unclear, {}};
+  if (found.size() == 1) return {match_asked(found[0], asked, owners), found[0]};
+  if (found.empty() && !pronoun) return {Tie::none, {}};
+  return {Tie::unclear, {}};
+}
+
+// The body the request asks about when it is told by a letter ("the orbital
+// speed of moon B") or by a name ("does Leo's stone land").
+std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<const Token> tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
+  for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k)
+    if (const std::optional<std::string> key = designated(tokens, k)) return WordSet{*key};
+  if (std::optional<AskedBody> body = asked_body(pack, tokens)) {
+    if (body->words.empty() || body->fresh || body->agent) return std::nullopt;
+    // "the small clock's pendulum": the word before tells it from its like.
+    for (std::size_t k = start + 2; k < end && k < tokens.size(); ++k) {
+      if (!is_word(tokens, k)) continue;
+      WordSet w;
+      add_body_word(w, tokens[k].folded);
+      if (!meets(w, body->words)) continue;
+      const std::string& before = tokens[k - 1].folded;
+      if (is_word(tokens, k - 1) && !is_stop_form(before) && !one_word_label(pack, before) &&
+          !in_table(RequestWords, before) && !meets(w, WordSet{index::normalize_word(before)}))
+        add_body_word(body->words, before);
+      break;
+    }
+    return body->words;
+  }
+  // A name of the story, written again outside the request ("Leo's at 12
+  // m/s"); not "Young's modulus", nor a world ("the Earth's field").
+  static const WordSet worlds = word_set({"earth", "moon", "sun", "mars", "jupiter", "venus",
+                                          "mercury", "saturn", "neptune", "uranus", "pluto"});
+  for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k) {
+    if (!is_word(tokens, k) || !is_possessive(tokens[k].folded)) continue;
+    WordSet name;
+    add_body_word(name, tokens[k].folded);
+    if (meets(name, worlds)) return std::nullopt;
+    for (std::size_t j = 0; j < tokens.size(); ++j) {
+      if ((j >= start && j < end) || !is_word(tokens, j)) continue;
+      WordSet w;
+      add_body_word(w, tokens[j].folded);
+      if (meets(w, name)) return name;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                                    std::span<const StatedQuantity> stated) {
+  if (stated.size() < 2) return {};
+  const std::optional<WordSet> asked = asked_story_body(pack, tokens);
+  if (!asked) return {};
+  const auto [start, end] = request_position(tokens);
+  bool named_elsewhere = false;
+  for (std::size_t k = 0; k < tokens.size() && !named_elsewhere; ++k) {
+    if (k >= start && k < end) continue;
+    if (const std::optional<std::string> key = designated(tokens, k)) {
+      named_elsewhere = asked->contains(*key);
+      continue;
+    }
+    if (!is_word(tokens, k)) continue;
+    WordSet w;
+    add_body_word(w, tokens[k].folded);
+    named_elsewhere = meets(w, *asked);
+  }
+  if (!named_elsewhere) return {};
+  // Bodies that meet ("hits a 180 g block and they stick") share what
+  // happens after: no longer two stories.
+  static constexpr std::array<std::string_view, 24> meeting = {
+      "hit",      "hits",     "collide",  "collides", "collided",  "collision", "stick",  "sticks",
+      "stuck",    "strikes",  "struck",   "explodes", "explosion", "recoil",    "recoils", "rebounds",
+      "bounces",  "catches",  "caught",   "coupled",  "couples",   "joined",    "embeds", "lands"};
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word(tokens, k) && in_table(meeting, tokens[k].folded)) return {};
+
+  // First the owners the wording ties a value to ("a 2000 kg lorry", "a car
+  // of mass 900 kg"); a quantity's name is no owner ("an orbital radius of").
+  std::vector<ValueTie> ties(stated.size());
+  std::vector<WordSet> owners;
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    WordSet owner = part_owner(tokens, stated[r].at);
+    if (owner.empty()) owner = value_owner(tokens, stated[r].at, stated[r].end);
+    if (owner.empty() || names_quantity(pack, owner)) continue;
+    ties[r].owner = owner;
+    owners.push_back(std::move(owner));
+  }
+  std::vector<bool> by_clause(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) by_clause[r] = ties[r].owner.empty();
+  // Then the rest by their clause; a second time with the bodies the clauses
+  // named ("The upper disc has ...; the disc turns at 40 rad/s": either disc).
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1)
+      for (std::size_t r = 0; r < stated.size(); ++r)
+        if (by_clause[r] && !ties[r].owner.empty()) owners.push_back(ties[r].owner);
+    for (std::size_t r = 0; r < stated.size(); ++r)
+      if (!by_clause[r]) ties[r].tie = match_asked(ties[r].owner, *asked, owners);
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    if (!by_clause[r]) continue;
+    ties[r] = clause_tie(tokens, stated[r].at, *asked, owners);
+    if (ties[r].tie != Tie::none || (stated[r].at >= start && stated[r].at < end)) continue;
+    // A value of no body in a story of two is a field's, or the speed of
+    // the sound or light both meet ("Taking the speed of sound as 340 m/s");
+    // any other ("the current is 0.5 A") may be either body's.
+    const auto of_kind = [&](std::string_view kind) {
+      const auto it = pack.kinds.find(std::string(kind));
+      return it != pack.kinds.end() && it->second.dim == stated[r].dims;
+    };
+    WordSet clause;
+    for (std::size_t k = clause_start(tokens, stated[r].at); k < stated[r].at; ++k)
+      if (is_word(tokens, k)) add_body_word(clause, tokens[k].folded);
+    // So is the mass of what both orbit ("Two moons orbit a gas giant of
+    // mass 8e25 kg").
+    static const WordSet orbiting = word_set({"orbit", "orbits", "orbiting", "circle", "circles", "circling"});
+    if (!of_kind("electric_field") && !of_kind("magnetic_field") && !(of_kind("speed") && carries_waves(clause)) &&
+        !(of_kind("mass") && meets(clause, orbiting)))
+      ties[r].tie = Tie::unclear;
+  }
+  }
+
+  // The other body: whose value of a kind stands beside the asked body's.
+  std::vector<WordSet> others;
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    if (ties[r].tie != Tie::asked) continue;
+    for (std::size_t j = 0; j < stated.size(); ++j) {
+      if (j == r || stated[j].dims != stated[r].dims) continue;
+      if (ties[j].tie == Tie::body) {
+        if (std::none_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[j].owner); }))
+          others.push_back(ties[j].owner);
+      } else if (ties[j].tie != Tie::asked) {
+        return {};  // a value of that kind whose body is not told
+      }
+    }
+  }
+  if (others.empty()) return {};
+  // "the net force on the car and its load", "the momentum of the girl and
+  // skateboard", "their total energy": the request asks about both.
+  static constexpr std::array<std::string_view, 10> joined = {
+      "and", "both", "together", "total", "combined", "system", "each", "they", "them", "their"};
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (!is_word(tokens, k)) continue;
+    if (in_table(joined, tokens[k].folded)) return {};
+    // "does Zoe's ball land": the ball named is Zoe's.
+    if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
+    WordSet w;
+    add_body_word(w, tokens[k].folded);
+    if (!meets(w, *asked) && std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, w); }))
+      return {};
+  }
+  // "have masses of 1000 kg and 2000 kg", "respectively": values listed
+  // together are tied by their order, which this does not read.
+  for (std::size_t r = 1; r < stated.size(); ++r) {
+    bool listed = true;
+    for (std::size_t k = stated[r - 1].end; k < stated[r].at && listed; ++k)
+      listed = (is_word(tokens, k) && (tokens[k].folded == "and" || tokens[k].folded == "or")) ||
+               (tokens[k].kind == TokenKind::mark && tokens[k].text == ",");
+    if (listed || stated[r].listed) return {};
+  }
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word(tokens, k) && tokens[k].folded == "respectively") return {};
+  std::vector<bool> left_out(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    if (ties[r].tie == Tie::unclear) return {};
+    if (ties[r].tie != Tie::body) continue;
+    left_out[r] = std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[r].owner); });
+    // What is kept is of a third body (the cliff, the supply), named by no
+    // word of either body ("the disc turns at 40 rad/s": which disc?).
+    if (!left_out[r] && (meets(ties[r].owner, *asked) ||
+                         std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, ties[r].owner); })))
+      return {};
+  }
+  return left_out;
 }
 
 }  // namespace torven::reader

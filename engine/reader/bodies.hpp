@@ -20,6 +20,8 @@
 
 namespace torven::reader {
 
+struct StatedQuantity;
+
 // The body a request asks about: its words (folded, singular, hyphenated
 // words with their pieces), and whether the request brings it in with "a" or
 // "an". None when the request names no body, or only by a pronoun.
@@ -49,5 +51,16 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
 // (7800 kg/m^3) is 3 m deep in a pool").
 void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> tokens,
                          std::vector<Reading>& readings);
+
+// A story of two bodies of which the request asks about one ("a 2000 kg
+// lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ... the momentum
+// of the lorry"): per stated value, true where the value is the other
+// body's, to be left out of a reading of the asked body. Empty (nothing to
+// leave out) unless the request names a body the story names elsewhere, the
+// asked body's value of some kind stands beside another body's value of that
+// kind, and every stated value is tied to a body, shared by both ("both
+// travelling at 12 m/s"), or of none (a field, the speed of sound).
+std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                                    std::span<const StatedQuantity> stated);
 
 }  // namespace torven::reader

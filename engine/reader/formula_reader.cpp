@@ -23,6 +23,7 @@
 #include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/assign.hpp"
+#include "engine/reader/bodies.hpp"
 #include "engine/reader/reader_terms.hpp"
 
 namespace torven::reader {
@@ -44,6 +45,11 @@ constexpr std::array<std::string_view, 12> NeutralAskedWords = {
     "produced", "acting",   "generated", "developed", "involved", "experienced",
 };
 
+// Short forms written in a hurry for a word of the asked quantity's name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> ShortAskedWords = {{
+    {"avg", "average"}, {"av", "average"}, {"ave", "average"},
+}};
+
 // Words inside a name that runs past "of" which do not change it: "the
 // component of its weight acting down the slope" is the component of its
 // weight down the slope.
@@ -62,6 +68,7 @@ constexpr std::array<std::string_view, 17> QuantityChangingWords = {
 // role is "input" or "output".
 // A body that slows stops, and a formula run past that time turns it back.
 constexpr std::string_view StopsDoubt = "the body stops before the stated time";
+constexpr std::string_view StatesTargetDoubt = "a stated value names the asked quantity";
 
 // "What is its deceleration?", "What braking force acts?": an acceleration
 // or a force against the motion, asked by name. Only a formula that relates
@@ -713,6 +720,13 @@ struct CallState {
   // "What current flows through each?", "the force on either": the request
   // asks about one of several bodies.
   bool asks_one_body;
+  // "By how much has its voltage fallen?", "What voltage has it lost?": the
+  // request asks how much a quantity changed, not the value it ends at.
+  bool asks_change;
+  // Per stated quantity: the value of another body than the asked one, left
+  // out of a second reading when the first cannot place every value; none
+  // for the first reading.
+  const std::vector<bool>* left_out = nullptr;
 };
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
@@ -1045,6 +1059,21 @@ bool standard_cancelled(const CallState& st, const model::SymbolSpec& input) {
                      [&](const std::string& tag) { return st.tags.contains(tag); });
 }
 
+// Whether the formula takes the wording's implied value at all: "red light"
+// gives the speed of the light, which a wave's formula takes, never the speed
+// of a car waiting at it.
+bool takes_implied(const model::Relation& formula, const ImpliedValue& v) {
+  return v.only.empty() || std::find(v.only.begin(), v.only.end(), formula.key) != v.only.end();
+}
+
+// The same for one input: an implied rest is no value of an input that is
+// never zero ("leaves the tee at 45 m/s" states a launch speed; the rest on
+// the tee was before it).
+bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
+                     const model::SymbolSpec& input) {
+  return takes_implied(formula, v) && !(input.sign == "positive" && v.value == 0.0);
+}
+
 // The value the wording implies for an input. A negative one (an electron's
 // charge, -e) is taken as its size by an input that holds a size ("size of
 // the charge") and where the question asks for the size of the result ("the
@@ -1167,7 +1196,7 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
   if (!si) return false;
   for (const ImpliedValue* v : st.implied) {
     const model::Dimension* d = kind_dimension(st.pack, v->kind);
-    if (d == nullptr || *d != q.dims) continue;
+    if (d == nullptr || *d != q.dims || !takes_implied(formula, *v)) continue;
     const auto unit = model::parse_unit(v->unit.empty() ? "1" : v->unit);
     if (!unit) continue;
     const double implied = v->value * unit->factor + unit->offset;
@@ -1193,6 +1222,86 @@ bool restates_situation(const CallState& st, const model::Relation& formula,
     return false;
   return std::any_of(st.stated.begin(), st.stated.end(),
                      [&](const StatedQuantity& other) { return other.dims == *energy; });
+}
+
+// "Elsa's trampoline has 96 springs. One spring, of constant 800 N/m, ...":
+// how many like things there are, where the question is about one of them
+// ("one spring", "each spring", "that spring") and asks nothing of them all,
+// for a formula that counts nothing: the count only sets the scene.
+bool counts_the_scene(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  if (!q.unit.empty() || !q.symbol.empty() || !std::isfinite(q.number) || q.number < 2.0 ||
+      q.number != std::trunc(q.number) || q.next_word.size() < 4 || !q.next_word.ends_with('s') ||
+      q.next_word.ends_with("ss"))
+    return false;
+  if (std::ranges::any_of(formula.symbols, [&](const model::SymbolSpec& s) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        return d == nullptr || is_zero(*d);
+      }))
+    return false;
+  const std::string one = q.next_word.substr(0, q.next_word.size() - 1);
+  static constexpr std::array<std::string_view, 6> singles = {"one", "each", "that", "this", "single",
+                                                              "every"};
+  bool one_named = false;
+  for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
+    if (in_table(singles, st.words[k]) && st.words[k + 1] == one) one_named = true;
+  if (!one_named) return false;
+  static constexpr std::array<std::string_view, 7> whole = {"total", "all", "together", "altogether",
+                                                            "combined", "whole", "overall"};
+  for (std::string_view w : whole)
+    if (st.request_words.contains(std::string(w)) || st.asked_set.contains(std::string(w)))
+      return false;
+  return true;
+}
+
+// The words that name a symbol: its description, and the model's names of
+// its kind and role.
+WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
+  WordSet set = collect_word_set(index::text_words(s.desc));
+  for (const Label& label : st.labels)
+    if (label.kind == s.kind && label.role == s.role)
+      for (const std::string& w : label.index_words) index::insert_word(set, w);
+  return set;
+}
+
+// Whether the stated value placed on `input` (as the text `text`) is said to
+// be the asked quantity instead: of two symbols of one kind told apart by
+// their roles (primary and secondary, initial and final, object and image),
+// the value's near words hold a word that names only the asked one, which
+// the request names too, and none that names only the input. A value in the
+// request's sentence is passed over: its near words are the request's.
+bool states_the_target(const CallState& st, const model::Relation& formula, std::size_t target,
+                       const model::SymbolSpec& input, const std::string& text) {
+  const model::SymbolSpec& asked = formula.symbols[target];
+  if (input.kind != asked.kind || input.role == asked.role || input.role == "plain" ||
+      asked.role == "plain")
+    return false;
+  const WordSet asked_words = naming_words(st, asked);
+  const WordSet input_words = naming_words(st, input);
+  const auto only = [](const WordSet& a, const WordSet& b, std::string_view w) {
+    return a.contains(std::string(w)) && !b.contains(std::string(w)) && !is_stop_form(w);
+  };
+  bool requested = false;
+  for (const WordSet* request : {&st.asked_set, &st.request_words})
+    for (const std::string& w : *request)
+      if (only(asked_words, input_words, w)) requested = true;
+  if (!requested) return false;
+  for (const StatedQuantity& q : st.stated) {
+    if (q.text != text || !q.symbol.empty() ||
+        (st.request_sentence && q.sentence == *st.request_sentence))
+      continue;
+    // The near words, and those of what it is on ("5000 turns on its
+    // primary coil").
+    bool names_asked = false, names_input = false;
+    const auto look = [&](const std::string& w) {
+      if (only(asked_words, input_words, w)) names_asked = true;
+      if (only(input_words, asked_words, w)) names_input = true;
+    };
+    for (const WeightedWord& w : q.words)
+      if (w.weight >= 0.5f) look(w.word);
+    for (const std::string& w : q.owner_words) look(w);
+    if (names_asked && !names_input) return true;
+  }
+  return false;
 }
 
 std::optional<Reading> read_formula(const CallState& st, const model::Relation& formula,
@@ -1315,6 +1424,27 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       if (other_end && !own_end && !state_in_request && asked_kind_before) targets = finals;
     }
   }
+  // "Np = 5000 ... How many turns on the primary?": the request names one of
+  // the symbols by a word of it alone ("primary"); another one that reads
+  // complete (the secondary's count, with the asked value written on the
+  // primary) answers what was not asked.
+  if (targets.size() > 1) {
+    std::vector<std::size_t> named;
+    for (std::size_t t : targets) {
+      const WordSet own = naming_words(st, formula.symbols[t]);
+      bool singled = false;
+      for (const WordSet* request : {&st.asked_set, &st.request_words})
+        for (const std::string& w : *request) {
+          if (!own.contains(w) || is_stop_form(w)) continue;
+          if (std::ranges::none_of(targets, [&](std::size_t o) {
+                return o != t && naming_words(st, formula.symbols[o]).contains(w);
+              }))
+            singled = true;
+        }
+      if (singled) named.push_back(t);
+    }
+    if (named.size() == 1) targets = named;
+  }
   if (targets.size() == 1) return read_formula_for(st, formula, rank_score, targets[0]);
   // "How fast is it moving when it hits the ground?" of a formula with an
   // initial and a final speed: the asked one is the one the stated and
@@ -1326,7 +1456,12 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   std::optional<Reading> stopped;
   for (std::size_t t : targets) {
     std::optional<Reading> r = read_formula_for(st, formula, rank_score, t);
-    if (r && !stopped && std::ranges::find(r->doubts, std::string(StopsDoubt)) != r->doubts.end())
+    // "How many turns has the primary?" after "The primary coil has 5000
+    // turns": the other coil's count would read complete, with the asked
+    // value placed on it. The question states what it asks.
+    if (r && !stopped &&
+        (std::ranges::find(r->doubts, std::string(StopsDoubt)) != r->doubts.end() ||
+         std::ranges::find(r->doubts, std::string(StatesTargetDoubt)) != r->doubts.end()))
       stopped = std::move(*r);
     else if (r && r->complete())
       complete.emplace_back(t, std::move(*r));
@@ -1520,6 +1655,35 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
+  // written before a comparative is how much one state differs from another,
+  // not a value either has. Only a formula that takes a difference of that
+  // kind ("the inside is 12 degC warmer than the outside") places it.
+  {
+    static constexpr std::array<std::string_view, 28> comparatives = {
+        "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
+        "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
+        "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
+        "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    for (const StatedQuantity& q : st.stated) {
+      if (!in_table(comparatives, q.next_word)) continue;
+      bool same_kind = false, takes_difference = false;
+      for (const model::SymbolSpec& s : formula.symbols) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        if (d == nullptr || *d != q.dims) continue;
+        same_kind = true;
+        const auto kind = st.pack.kinds.find(s.kind);
+        // An extension is itself how much longer the stretched body is
+        // ("gets 0.30 mm longer").
+        if ((kind != st.pack.kinds.end() && kind->second.difference) || s.role == "extension")
+          takes_difference = true;
+      }
+      if (same_kind && !takes_difference) {
+        doubts.push_back("a value is stated as how much one state exceeds another");
+        break;
+      }
+    }
+  }
   bool only_change_stated = false;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =
@@ -1587,6 +1751,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                formula.symbols[*target].role == "work" &&
                                st.tags.contains("force_along_motion") &&
                                !st.tags.contains("work_against_weight");
+  // The load that stretches a body, for its strain, a ratio of lengths: the
+  // stated stretch and length give it whatever the load ("stretches by 6 mm
+  // when a 2 kg trout is landed").
+  const model::Dimension* force_dim = kind_dimension(st.pack, "force");
+  const bool drops_load = formula.symbols[*target].role == "strain" && !has_mass && !takes_force;
   const model::Dimension* speed = kind_dimension(st.pack, "speed");
   const bool drops_speed =
       speed != nullptr && st.tags.contains("horizontal_launch") &&
@@ -1630,6 +1799,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // A value of g for a formula without g: a condition of the setting
     // that this formula does not need.
     if (st.gravity[r] && !takes_gravity) continue;
+    if (st.left_out != nullptr && (*st.left_out)[r]) continue;
     // So is the temperature a body is at ("a copper wire at 20 degC") for a
     // formula that takes no temperature; not in a change of phase, which
     // starts only at the temperature of the change ("ice at -10 degC" must
@@ -1653,12 +1823,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // without a speed asked for the time of the fall: the time does not
     // depend on it (how far the body goes does).
     if (drops_speed && q.dims == *speed) continue;
+    if (drops_load && ((mass != nullptr && q.dims == *mass) || (force_dim != nullptr && q.dims == *force_dim))) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
     // voltage, resistance or power.
     if (q.of_source && voltage != nullptr && q.dims == *voltage && !takes_voltage) continue;
     if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
-        other_coil_voltage(st, formula, *target, q))
+        other_coil_voltage(st, formula, *target, q) || counts_the_scene(st, formula, q))
       continue;
     rows.push_back(r);
   }
@@ -2174,7 +2345,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     const model::Dimension* d = kind_dimension(st.pack, found->kind);
     const auto implied_unit = model::parse_unit(found->unit.empty() ? "1" : found->unit);
-    if (d == nullptr || !implied_unit || !std::isfinite(found->value)) continue;
+    if (d == nullptr || !implied_unit || !std::isfinite(found->value) || !takes_implied(formula, *found))
+      continue;
     const model::SymbolSpec* takes = nullptr;
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && !written.contains(s->name)) {
@@ -2223,6 +2395,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied)
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == found->kind && s->role == found->role && written.contains(s->name) &&
+          implied_applies(formula, *found, *s) &&
           !implied_over_written.contains(s->name) && !standard_cancelled(st, *s))
         implied_over_written[s->name] = implied_text(st, *found, *s);
   // The first phrase that matches gives the value (the data lists the more
@@ -2231,7 +2404,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const ImpliedValue* found : st.implied) {
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != found->kind || s->role != found->role || written.contains(s->name) ||
-          standard_cancelled(st, *s))
+          standard_cancelled(st, *s) || !implied_applies(formula, *found, *s))
         continue;
       // "an electron and a proton ... the electric field": two bodies, neither
       // named inside the other's phrase, imply two values for the one charge,
@@ -2242,11 +2415,24 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const auto b = model::parse_unit(found->unit.empty() ? "1" : found->unit);
         const bool nested = first.phrase.find(found->phrase) != std::string::npos ||
                             found->phrase.find(first.phrase) != std::string::npos;
+        // "A proton and an alpha particle ... the force on the proton": the
+        // request names whose value it is.
+        const auto asked_of = [&](const ImpliedValue& v) {
+          const std::vector<std::string> pw = index::text_words(v.phrase);
+          return !pw.empty() && std::ranges::all_of(pw, [&](const std::string& w) {
+            return st.request_words.contains(w);
+          });
+        };
         if (a && b && !nested) {
           const double x = implied_for(st, first, *s) * a->factor + a->offset;
           const double y = implied_for(st, *found, *s) * b->factor + b->offset;
-          if (!(std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y))))
+          const bool same = std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+          if (!same && asked_of(*found) && !asked_of(first)) {
+            it->second = found;
+            implied_values[s->name] = implied_text(st, *found, *s);
+          } else if (!same && !(asked_of(first) && !asked_of(*found))) {
             doubts.push_back("the wording implies two values of " + s->name);
+          }
         }
         continue;
       }
@@ -2292,7 +2478,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const ImpliedValue* found : st.implied) {
       for (const model::SymbolSpec* s : inputs) {
         if (s->kind != found->kind || s->role != found->role || placed->contains(s->name) ||
-            written.contains(s->name) || standard_cancelled(st, *s))
+            written.contains(s->name) || standard_cancelled(st, *s) ||
+            !implied_applies(formula, *found, *s))
           continue;
         (*placed)[s->name] = implied_text(st, *found, *s);
         break;
@@ -2330,6 +2517,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     else
       placed->erase(it);
   }
+  // "The primary coil has 5000 turns. How many turns has the primary?": a
+  // value whose own words name the asked quantity (a word that tells it
+  // apart from the input it took, and none of that input's) is the asked
+  // value, stated. The question answers or contradicts itself: the value is
+  // left out, never placed on the other input.
+  for (const model::SymbolSpec* s : inputs)
+    if (const auto it = placed->find(s->name);
+        it != placed->end() && !written.contains(s->name) &&
+        states_the_target(st, formula, *target, *s, it->second)) {
+      doubts.emplace_back(StatesTargetDoubt);
+      placed->erase(it);
+    }
   implied_over_written.insert(implied_values.begin(), implied_values.end());
   // "at constant volume", "a sealed can": the wording holds a quantity the
   // same in both states, which it gives as one stand-in value for each.
@@ -2733,16 +2932,25 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // negative result means ("F > 0 is a repulsion, F < 0 an attraction"): the
   // size asked is the size of the result, whichever way it points. Not of an
   // increase or a quantity given out, whose sign says what happened.
+  bool convention = false;
+  for (const std::string& a : formula.assumptions)
+    if (a.find(t.name + " < 0") != std::string::npos ||
+        a.find("negative " + t.name + " ") != std::string::npos)
+      convention = true;
   if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
-    bool convention = false;
-    for (const std::string& a : formula.assumptions)
-      if (a.find(t.name + " < 0") != std::string::npos ||
-          a.find("negative " + t.name + " ") != std::string::npos)
-        convention = true;
     bool increase = false;
     for (std::string_view w : {"increase", "gain"})
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase && !reading.against_motion;
+  }
+  // "How far from the lens is the image?", "At what distance is it formed?":
+  // a distance asked as such is a size. Where the formula says what a
+  // negative result means (a virtual image), its size is the answer; a
+  // negative result of any other length asked so is declined.
+  if (st.asked_label && st.asked_label->role == "distance" && t.kind == "length" &&
+      !st.asks_given_out) {
+    reading.asks_size = true;
+    if (convention) reading.size_of_signed = true;
   }
   // "cools from 90 degC to 40 degC ... How much heat does it give out?": the
   // change worked out with its sign gives a negative heat taken in, whose
@@ -2757,12 +2965,38 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.asks_size = true;
   }
 
+  // A change asked of a formula that gives the value of a quantity in one state
+  // (the voltage left on a capacitor, the pressure after a compression): the
+  // answer would be that value, not the change. Energy a body loses is the
+  // energy it gives out, which such a formula may well give, and how far a
+  // body rises or falls is a length the formula gives.
+  if (st.asks_change) {
+    constexpr std::array<std::string_view, 12> change_words = {
+        "change", "increase", "decrease", "extension", "expansion", "compression",
+        "drop",   "rise",     "gained",   "lost",      "gain",      "loss"};
+    const auto dw = index::text_words(t.desc);
+    const bool a_change =
+        t.role == "change" || t.role == "extension" ||
+        std::ranges::any_of(dw, [&](const std::string& w) { return in_table(change_words, w); }) ||
+        [&] {
+          const auto k = st.pack.kinds.find(t.kind);
+          return k != st.pack.kinds.end() && k->second.difference;
+        }();
+    const bool given_out = t.kind == "energy" || t.kind == "power" || t.kind == "length";
+    if (!a_change && !given_out)
+      reading.doubts.push_back("the question asks how much the " + t.desc + " changed");
+  }
   if (!st.extra_asked.empty()) {
     WordSet target_words = collect_word_set(index::text_words(t.desc));
     insert_split_words(target_words, t.kind, '_');
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "avg emf": the short form of a word of the asked quantity.
+      if (const auto full = std::ranges::find_if(
+              ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
+          full != ShortAskedWords.end() && target_words.contains(index::normalize_word(full->second)))
+        continue;
       // "the braking force": the force against the motion, read so above.
       if (reading.against_motion && std::ranges::any_of(std::array<std::string_view, 3>{"braking", "retarding", "stopping"},
                                                         [&](std::string_view b) { return index::normalize_word(b) == w; }))
@@ -3140,6 +3374,25 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         q.counted = index::normalize_word(without_apostrophes(w));
     }
     q.end = i + used + 1;
+    {
+      std::size_t k = q.end;
+      if (!q.counted.empty() && k < tokens.size() && tokens[k].kind == TokenKind::word) ++k;
+      static constexpr std::array<std::string_view, 5> links = {"on", "in", "of", "for", "around"};
+      static constexpr std::array<std::string_view, 7> determiners = {"a",     "an",  "the", "its",
+                                                                      "their", "his", "her"};
+      if (k < tokens.size() && tokens[k].kind == TokenKind::word && in_table(links, tokens[k].folded)) {
+        ++k;
+        while (k < tokens.size() && tokens[k].kind == TokenKind::word &&
+               in_table(determiners, tokens[k].folded))
+          ++k;
+        for (std::size_t n = 0; n < 2 && k < tokens.size() && tokens[k].kind == TokenKind::word;
+             ++n, ++k) {
+          std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+          if (w.empty() || is_stop_form(w)) break;
+          q.owner_words.push_back(std::move(w));
+        }
+      }
+    }
     out.push_back(std::move(q));
     i += used + 1;
   }
@@ -3288,8 +3541,43 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
   };
+  // "Show that the fundamental has a wavelength four times the pipe length,
+  // and find ...": the relation to be shown is the law itself, not a stated
+  // value scaled or changed. The words up to the clause's first mark are left
+  // out when the wording rules are matched; a clause cut short only keeps a
+  // wording in.
+  const WordList outside_shown = [&] {
+    std::vector<Token> kept;
+    kept.reserve(tokens.size());
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark &&
+                                    std::string_view(".?!;").find(tokens[k - 1].text) !=
+                                        std::string_view::npos);
+      if (opens && word_at(tokens, k) == "show" && word_at(tokens, k + 1) == "that") {
+        while (k < tokens.size() && tokens[k].kind != TokenKind::mark) ++k;
+        if (k < tokens.size()) kept.push_back(tokens[k]);
+        continue;
+      }
+      kept.push_back(tokens[k]);
+    }
+    return question_words(kept);
+  }();
+  // "How many times larger than the object is the image?": a ratio asked,
+  // not a stated value scaled.
+  const auto ratio_asked = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.size() != 2 || pw[0] != "times" || (pw[1] != "larger" && pw[1] != "bigger")) return false;
+    bool any = false;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[i] != pw[0] || words[i + 1] != pw[1]) continue;
+      if (i < 2 || words[i - 2] != "how" || words[i - 1] != "many") return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && !listing_read(phrase) && !whole_flight(phrase))
+    if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
+        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -4445,9 +4733,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       std::size_t k = link + 1;
       // The words after the link as written, fillers included ("of the
       // hot reservoir"), up to the end of the complement.
-      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k)
-        if (!in_table(NeutralInnerWords, tokens[k].folded))
-          longer.push_back(without_apostrophes(tokens[k].folded));
+      // "pulling it down along the ramp" names what "down the ramp" does:
+      // the body a neutral verb acts on, and "along" after "down", are
+      // passed over too.
+      static constexpr std::array<std::string_view, 4> objects = {"it", "them", "him", "her"};
+      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k) {
+        const std::string& w = tokens[k].folded;
+        if (in_table(NeutralInnerWords, w)) {
+          if (k + 1 < end && tokens[k + 1].kind == TokenKind::word && in_table(objects, tokens[k + 1].folded))
+            ++k;
+          continue;
+        }
+        if (w == "along" && !longer.empty() && longer.back() == "down") continue;
+        longer.push_back(without_apostrophes(w));
+      }
       if (auto crossing = find_asked_label(labels, longer)) {
         const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
         // The name must start in the head and run through the link: in "the
@@ -4718,9 +5017,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
 
   // "a neutron star", "5 electron volts": a particle named as part of the
-  // name of something else implies none of the particle's values.
+  // name of something else implies none of the particle's values; nor does
+  // a tyre's fixed volume hold for "a bicycle tyre pump", which squeezes
+  // its own air.
   const auto names_something_else = [&](std::string_view phrase) {
-    constexpr std::array<std::string_view, 4> others = {"star", "stars", "volt", "volts"};
+    constexpr std::array<std::string_view, 6> others = {"star", "stars", "volt", "volts", "pump", "pumps"};
     const WordList& p = remembered_phrase_words(phrase);
     if (p.empty() || phrase.find(" ... ") != std::string_view::npos) return false;
     bool seen = false;
@@ -4732,9 +5033,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return seen;
   };
+  const WordList request_list =
+      has_request && start < end && end <= tokens.size()
+          ? question_words(std::span<const Token>(tokens).subspan(start, end - start))
+          : WordList{};
+  // A thing that travels (sunlight, a laser pulse) moves at its speed only where
+  // it is what moves: asked about, or the subject of a verb of travel.
+  const auto travelling = [&](std::string_view phrase) {
+    constexpr std::array<std::string_view, 24> travel = {
+        "take",    "takes",    "took",     "travel", "travels", "travelled", "traveled", "reach",
+        "reaches", "reached",  "arrive",   "arrives", "arrived", "go",       "goes",     "went",
+        "cover",   "covers",   "covered",  "cross",  "crosses", "crossed",  "return",   "returns"};
+    if (phrase_matches(request_list, phrase)) return true;
+    const WordList& p = remembered_phrase_words(phrase);
+    if (p.empty()) return false;
+    for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
+         at = std::search(at + 1, words.end(), p.begin(), p.end())) {
+      const auto after = at + static_cast<std::ptrdiff_t>(p.size());
+      if (after != words.end() && in_table(travel, *after)) return true;
+    }
+    return false;
+  };
   std::vector<const ImpliedValue*> implied;
   for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase)) implied.push_back(&v);
+    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
+        (!v.travels || travelling(v.phrase)))
+      implied.push_back(&v);
 
   WordSet after_verb;
   if (asked_label && has_request) {
@@ -4894,6 +5218,28 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t i = start; i < end && i < tokens.size(); ++i)
       if (tokens[i].kind == TokenKind::word && in_table(deformed, tokens[i].folded))
         asks_deformation = true;
+  // "By how much has its voltage fallen?", "How much has the pressure dropped
+  // by?", "What voltage has it lost?": the verb after the asked quantity says
+  // how much it changed ("fallen to 3 V" names the value it ends at, and the
+  // voltage "dropped across" a resistor is the voltage across it).
+  bool asks_change = false;
+  if (has_request) {
+    constexpr std::array<std::string_view, 24> changed = {
+        "fall",      "falls",     "fell",     "fallen",   "drop",      "drops",    "dropped",
+        "rise",      "rises",     "rose",     "risen",    "increased", "decreased", "reduced",
+        "grown",     "shrunk",    "lost",     "lose",     "loses",     "gone",     "sunk",
+        "climbed",   "slowed",    "changed"};
+    constexpr std::array<std::string_view, 3> losing = {"lost", "lose", "loses"};
+    bool how_much = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const std::string& w = tokens[i].folded;
+      if (w == "much" && i > start && tokens[i - 1].folded == "how") how_much = true;
+      const bool to_after = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+                            (tokens[i + 1].folded == "to" || tokens[i + 1].folded == "across");
+      if (in_table(changed, w) && !to_after && (how_much || in_table(losing, w))) asks_change = true;
+    }
+  }
   std::vector<bool> incidental(stated.size(), false);
   WordSet incidental_words;
   for (std::size_t r = 0; r < stated.size(); ++r) {
@@ -4941,7 +5287,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body};
+                     incidental, incidental_words, asks_one_body, asks_change};
+  // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
+  // the momentum of the lorry": a story of two bodies is read, when every
+  // value is not placed, with the asked body's own values alone.
+  const std::vector<bool> left_out = other_body_values(pack, tokens, stated);
+  CallState own_body = st;
+  own_body.left_out = &left_out;
   const std::size_t count = std::min(ranked.size(), max_formula_candidates);
   std::unordered_set<std::string_view> tried;
   float lowest = 1.0f;
@@ -4954,6 +5306,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     lowest = std::min(lowest, ranked[i].score);
     if (auto reading = read_formula(st, *formula, ranked[i].score))
       result.readings.push_back(std::move(*reading));
+    else if (!left_out.empty())
+      if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
+        result.readings.push_back(std::move(*own));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by

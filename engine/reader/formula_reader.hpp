@@ -55,6 +55,10 @@ struct StatedQuantity {
   // The word a value is "of", written straight after it: "300 J of heat"
   // ("heat"), folded; empty when none.
   std::string of_word;
+  // The words, after the value (and a noun it counts), of the thing it is
+  // said to be on or in: "5000 turns on its primary coil" ("primary",
+  // "coil"), folded as the index folds them; empty when none.
+  std::vector<std::string> owner_words;
   // A later state named before it in its clause: "After a drive its
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;

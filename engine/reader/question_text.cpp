@@ -965,6 +965,69 @@ void drop_asides(std::vector<Token>& tokens) {
   tokens = std::move(out);
 }
 
+void drop_uncertainties(std::vector<Token>& tokens) {
+  const auto mark = [&](std::size_t k, std::string_view m) {
+    return k < tokens.size() && is_mark(tokens[k], m);
+  };
+  const auto number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto unit_after = [&](std::size_t k) -> std::size_t {
+    const auto unit = index::read_unit_after_number(std::span<const Token>(tokens), k);
+    return unit ? unit->token_count : 0;
+  };
+  // The tokens of a plus-or-minus sign at `k`: "±", "+/-" or "+-".
+  const auto sign_at = [&](std::size_t k) -> std::size_t {
+    if (mark(k, "\xC2\xB1")) return 1;
+    if (!mark(k, "+")) return 0;
+    if (mark(k + 1, "/") && !tokens[k + 1].spaced && mark(k + 2, "-") && !tokens[k + 2].spaced)
+      return 3;
+    if (mark(k + 1, "-") && !tokens[k + 1].spaced) return 2;
+    return 0;
+  };
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  std::optional<std::size_t> value;  // the last number kept, and where it stands in out
+  std::size_t value_end = 0;         // the index in tokens after that number's unit
+  bool value_has_unit = false;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::size_t sign = sign_at(i);
+    // "an ammeter accurate to ±0.01 A": a spread with no value before it is
+    // no value of the question either; it goes with its unit.
+    if (sign > 0 && !(value && value_end == i) && number(i + sign)) {
+      std::size_t next = i + sign + 1 + unit_after(i + sign);
+      if (mark(next, "%")) ++next;
+      i = next - 1;
+      continue;
+    }
+    if (sign > 0 && value && value_end == i && number(i + sign)) {
+      std::size_t next = i + sign + 1;
+      // "6.0 V ± 0.1 V", "2.0 m ± 5 %": the uncertainty's own unit goes
+      // with it. "0.50 ± 0.02 m/s²": the unit after it is the value's.
+      if (value_has_unit) {
+        if (const std::size_t u = unit_after(i + sign)) next += u;
+        else if (mark(next, "%")) ++next;
+      }
+      // "(48 ± 0.5) s": the brackets only held the value and its spread.
+      if (!value_has_unit && mark(next, ")") && *value > 0 && is_mark(out[*value - 1], "(")) {
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(*value) - 1);
+        ++next;
+      }
+      value.reset();
+      i = next - 1;
+      continue;
+    }
+    if (number(i) && !(i > 0 && tokens[i - 1].text == "^")) {
+      value = out.size();
+      const std::size_t u = unit_after(i);
+      value_has_unit = u > 0;
+      value_end = i + 1 + u;
+    }
+    out.push_back(tokens[i]);
+  }
+  tokens = std::move(out);
+}
+
 // "p.d.", "e.m.f.", "r.m.s.", "a.c.": the dotted forms of the abbreviations
 // the model's labels write as "pd", "emf", "rms", "ac". Read letter by
 // letter, "p.d." would be the symbol p and a sentence end ("Calculate the

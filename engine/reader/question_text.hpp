@@ -55,6 +55,12 @@ void phrasal_requests(std::vector<index::Token>& tokens);
 // money ("$30", "45 euros", "cost 4 pounds") and a year ("in 2019").
 void drop_asides(std::vector<index::Token>& tokens);
 
+// A measured value's spread, as a lab report writes it: "6.0 ± 0.1 V",
+// "0.25 +/- 0.01 A", "(48 ± 0.5) s", "2.0 m ± 5 %". The spread is no value
+// of the question: it is dropped, and the value keeps its unit. A spread
+// stated alone ("an ammeter accurate to ±0.01 A") is dropped with its unit.
+void drop_uncertainties(std::vector<index::Token>& tokens);
+
 // The question with each item of a bulleted list ("- area 1.5 m^2" on its
 // own line) closed by a ";" when it does not end with a mark: a line break
 // ends the item as a mark would, and the reader sees no line breaks.

@@ -49,6 +49,10 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       v.value = std::numeric_limits<double>::quiet_NaN();
       if (const base::Json* value = item.find("value"); value && value->is_number())
         v.value = value->to_double().value_or(v.value);
+      if (const base::Json* only = item.find("only"); only && only->is_array())
+        for (const base::Json& key : only->as_array()) v.only.push_back(text_or_empty(&key));
+      const base::Json* travels = item.find("travels");
+      v.travels = travels != nullptr && travels->is_bool() && travels->as_bool();
       t.implied.push_back(std::move(v));
     }
   }

@@ -25,6 +25,14 @@ struct ImpliedValue {
   std::string role;  // "plain" when absent
   std::string unit;
   double value;  // NaN when absent or not a number
+  // The capabilities whose inputs alone take the value; empty: every one.
+  // ("red light" gives the speed of a wave, never the speed of a car waiting at it.)
+  std::vector<std::string> only;
+  // The phrase names a thing that travels ("sunlight", "a laser pulse"): it
+  // counts only where it is what moves, in the request ("How long does
+  // sunlight take ...?") or before a verb of travel ("sunlight reaches the
+  // Earth in 500 s"), not as a setting ("a cyclist rides 100 m in the sunlight").
+  bool travels = false;
 };
 
 // What the formula reader learned of a question's values that a reader of

@@ -268,7 +268,16 @@ std::size_t last_sentence_start(std::span<const Token> tokens) {
     begin = i + 1;
     if (i + 1 < tokens.size()) last = i + 1;
   }
-  return has_asked ? asked : last;
+  std::size_t start = has_asked ? asked : last;
+  // "Q: electric potential energy of two protons 2 fm apart?": the label
+  // that marks a question on a sheet is not part of it ("q: 2 uC" is a
+  // charge's value).
+  if (start + 2 < tokens.size() && is_word(tokens[start]) &&
+      (tokens[start].folded == "q" || tokens[start].folded == "question") &&
+      tokens[start + 1].kind == TokenKind::mark && tokens[start + 1].text == ":" &&
+      is_word(tokens[start + 2]))
+    start += 2;
+  return start;
 }
 
 WordList asked_phrase(std::span<const Token> tokens) {

@@ -113,5 +113,34 @@ class NegativeTerms(unittest.TestCase):
             add_terms(self.model(), {"negative": [twice, dict(twice)]}, "optics.toml", False)
 
 
+class ImpliedTerms(unittest.TestCase):
+    model = NegativeTerms.model
+    LIGHT = {"phrase": "red light", "kind": "speed", "role": "plain", "unit": "m/s", "value": 299792458}
+
+    def test_reads_the_capabilities_and_travel(self):
+        m = self.model()
+        add_terms(m, {"implied": [dict(self.LIGHT, only=["wave_speed"]), dict(self.LIGHT, phrase="sunlight",
+                                                                              travels=True)]},
+                  "waves.toml", False)
+        self.assertEqual(m.terms["implied"][0]["only"], ["wave_speed"])
+        self.assertNotIn("travels", m.terms["implied"][0])
+        self.assertTrue(m.terms["implied"][1]["travels"])
+        self.assertNotIn("only", m.terms["implied"][1])
+
+    def test_faults(self):
+        cases = [
+            (dict(self.LIGHT, only=[]), "at least one capability"),
+            (dict(self.LIGHT, only="wave_speed"), "list of non-empty texts"),
+            (dict(self.LIGHT, travels="yes"), "true or false"),
+            (dict(self.LIGHT, body="car"), "unknown key 'body'"),
+        ]
+        for entry, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(SourceError) as caught:
+                    add_terms(self.model(), {"implied": [entry]}, "waves.toml", False)
+                self.assertIn("implied #1", str(caught.exception))
+                self.assertIn(message, str(caught.exception))
+
+
 if __name__ == "__main__":
     unittest.main()

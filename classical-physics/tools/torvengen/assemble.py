@@ -50,6 +50,17 @@ def check_negative(model: Model) -> None:
             fail("terms negative", f"no formula has a {rule['kind']} of role '{rule['role']}'")
 
 
+def check_implied(model: Model) -> None:
+    """An implied value kept to some capabilities names formulas with such an input."""
+    relations = {r.key: r for r in model.relations}
+    for rule in model.terms["implied"]:
+        for key in rule.get("only", []):
+            rel = relations.get(key)
+            if rel is None or not any(s.kind == rule["kind"] and s.role == rule["role"] for s in rel.symbols):
+                fail(f"terms implied '{rule['phrase']}'",
+                     f"'{key}' is no formula with a {rule['kind']} of role '{rule['role']}'")
+
+
 def check_labels(model: Model) -> None:
     """A label names a quantity some formula has."""
     pairs = {(s.kind, s.role) for r in model.relations for s in r.symbols}
@@ -131,6 +142,7 @@ def build_documents(model: Model) -> dict:
     check_tags(model)
     check_labels(model)
     check_negative(model)
+    check_implied(model)
 
     relations, procedures = {}, {}
     caps, explain = {}, {}

@@ -324,7 +324,7 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         terms["context"].append({"phrase": phrase, "tag": tag})
     for i, entry in enumerate(table.get("implied", [])):
         here = f"{where}: [terms] implied #{i + 1}"
-        check_keys(entry, here, ("phrase", "kind", "role", "value", "unit"))
+        check_keys(entry, here, ("phrase", "kind", "role", "value", "unit"), ("only", "travels"))
         kind = text(entry, "kind", here)
         if kind not in model.kinds:
             fail(here, f"unknown kind '{kind}'")
@@ -334,9 +334,21 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         unit = unit_of(text(entry, "unit", here), here)
         if unit.dims != model.kinds[kind].dims:
             fail(here, f"unit '{entry['unit']}' is not a unit of {kind}")
-        terms["implied"].append({"kind": kind, "phrase": text(entry, "phrase", here),
-                                 "role": text(entry, "role", here), "unit": entry["unit"],
-                                 "value": value})
+        implied = {"kind": kind, "phrase": text(entry, "phrase", here),
+                   "role": text(entry, "role", here), "unit": entry["unit"], "value": value}
+        # The capabilities whose inputs alone take the value (all when absent).
+        if "only" in entry:
+            only = text_list(entry, "only", here)
+            if not only:
+                fail(here, "'only' names at least one capability")
+            implied["only"] = only
+        # A thing that travels ("sunlight"): it counts only as what moves.
+        if "travels" in entry:
+            if not isinstance(entry["travels"], bool):
+                fail(here, "travels is true or false")
+            if entry["travels"]:
+                implied["travels"] = True
+        terms["implied"].append(implied)
     for i, entry in enumerate(table.get("negative", [])):
         here = f"{where}: [terms] negative #{i + 1}"
         check_keys(entry, here, ("phrase", "kind", "role"), ("one_body", "sized"))

@@ -1,0 +1,115 @@
+// A question that scales or shifts a stated value ("half the mass", "three
+// times as long", "a third of the time", "double the speed", "threefold",
+// "0.5 m longer", "if the length were increased by 0.5 m") asks about a value
+// the question never writes: placing the written one gives the answer for the
+// situation it describes, not the one asked about. Such questions are
+// declined. A new value stated outright, a fraction that is itself the value
+// ("a quarter of an hour"), a rate ("256 times each second") and a relation
+// to be shown still read.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
+  expect_declined({
+      // a changed situation asked about
+      "A 1000 kg car moves at 10 m/s. What would its momentum be if it had half the mass?",
+      "A 1 m pendulum swings on Earth. What would its period be if it were four times as long?",
+      "A 2 kg ball moves at 3 m/s. What would its kinetic energy be at double the speed?",
+      "A 2 kg ball moves at 3 m/s. What would its kinetic energy be at one-third of the speed?",
+      "A 10 Ω resistor carries 2 A. What power would it dissipate with the current cut to a half?",
+      "A crane lifts 200 kg through 15 m in 30 s. What power would it need to do this in a third "
+      "of the time?",
+      "An electron is accelerated through 500 V. What would its speed be after a quarter of the "
+      "voltage?",
+      "A 3 kg trolley moves at 4 m/s. What would its kinetic energy be if it went five times as "
+      "fast?",
+      "A heater draws 5 A from a 230 V supply. What power would it use at half the voltage?",
+      "A 0.5 kg mass on a spring of constant 200 N/m. What would the period be with a spring a "
+      "quarter as stiff?",
+      "A satellite orbits 7000 km from the centre of a planet of mass 6e24 kg. What would its "
+      "orbital speed be at two-thirds of that radius?",
+      "A gas at 300 K has molecules of molar mass 0.028 kg/mol. What would their rms speed be at "
+      "ten times the temperature?",
+      "A 50 g arrow leaves a bow at 60 m/s. What momentum would an arrow of double its mass have "
+      "at that speed?",
+      "A 3 kg rock sits on a ledge 10 m up. How much potential energy would a rock three times "
+      "heavier have there?",
+      "A 2 kg ball moves at 3 m/s. What would its kinetic energy be if its speed increased "
+      "threefold?",
+      "A 5 Ω resistor carries 4 A. What voltage would be needed for a current one-and-a-half "
+      "times as big?",
+      // a body described by a part or a multiple of another's value
+      "A truck with three times the mass of a 1000 kg car moves at 10 m/s. What is its momentum?",
+      "A 4 kg chain lies on a table; a quarter of it hangs over the edge. What is the weight of "
+      "the hanging part?",
+      "A planet has the same mass as the Earth (5.97e24 kg) and half its radius (6.37e6 m). What "
+      "is g at its surface?",
+      "A planet has a mass of 6.4e23 kg and a radius one-half of 6.8e6 m. What is g at its "
+      "surface?",
+      "A pendulum of length 2 m has its string cut to half the length. What is its new period?",
+      "An object is 3 times as far from a lens of focal length 10 cm as the focal length. Where "
+      "is the image?",
+  });
+}
+
+TEST(AskScaledValue, AnAmountOfChangeIsNotTheValueChanged) {
+  expect_declined({
+      "If the length of a pendulum were increased by 0.5 m, what would its period be?",
+      "What would the kinetic energy of a 900 kg car be if its speed were reduced by 5 m/s?",
+      "A pendulum swings. What would its period be if it were 0.5 m longer?",
+      "What would the period of a pendulum be if it were made 0.3 m shorter?",
+      "What would the kinetic energy of a 2 kg ball be if it moved 3 m/s faster?",
+      "What momentum would a car moving at 10 m/s have with 200 kg more mass?",
+  });
+}
+
+TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
+  expect_answered({
+      // a new value stated outright
+      {"A pendulum swings. What would its period be if its length were 2.0 m?", "pendulum_period",
+       2.0 * std::numbers::pi * std::sqrt(2.0 / ask_cases::g0)},
+      {"A 2 kg ball moves at 3 m/s. What would its kinetic energy be?", "kinetic_energy", 9.0},
+      // fractions that are the value, and counts that are a rate
+      {"How far does a train travel in a quarter of an hour at a constant 40 m/s?",
+       "uniform_motion", 36000.0},
+      {"A 60 W bulb is left on for half an hour. How much energy does it use?", "average_power",
+       60.0 * 1800.0},
+      {"A charge of 90 C passes a point in a wire in one and a half minutes. What is the "
+       "current?",
+       "charge_from_current", 1.0},
+      {"A tuning fork vibrates 256 times each second. What is its period?", "frequency_period",
+       1.0 / 256.0},
+      // a change that is the formula's own input
+      {"If the temperature of 2 kg of water were raised by 10 K, how much heat would it need? c "
+       "= 4200 J/kg K",
+       "heat_temperature_change", 84000.0},
+      {"Heat leaks out through a window: glass 6 mm thick, area 1.8 m², thermal conductivity "
+       "0.96 W/(m K), and the inside surface is 12 °C warmer than the outside surface. What is "
+       "the rate of heat flow?",
+       "thermal_conduction", 0.96 * 1.8 * 12.0 / 0.006},
+      // how much longer a stretched body gets is its extension
+      {"Under load a 1.50 m long aluminium bar gets 0.30 mm longer. What is the strain?",
+       "tensile_strain", 0.30e-3 / 1.50},
+      {"A 1.2 m rod becomes 0.6 mm longer when it is pulled. What is the strain?",
+       "tensile_strain", 0.6e-3 / 1.2},
+      // the multiple is the law to be shown, not a value changed
+      {"Show that the fundamental of a pipe closed at one end has a wavelength four times the "
+       "pipe length, and find the fundamental frequency of a 0.85 m stopped organ pipe when "
+       "sound travels at 340 m/s.",
+       "closed_pipe_harmonics", 340.0 / (4.0 * 0.85)},
+  }, 1e-9);
+}
+
+}  // namespace
+}  // namespace torven::reader
