@@ -68,11 +68,13 @@ TEST(AskImpliedScene, SheetLabelBeforeAFragment) {
        "electric_potential_energy", 8.9875517923e9 * e * e / 3.0e-15},
       {"Q: momentum of a 1200 kg car moving at 15 m/s?", "momentum", 18000.0},
       {"Question: kinetic energy of a 2 kg ball moving at 3 m/s?", "kinetic_energy", 9.0},
+      {"tutor q: momentum of a 0.5 kg ball moving at 8 m/s?", "momentum", 4.0},
       // A charge's symbol written the same way stays a value.
       {"q: 2 uC, r: 0.1 m, field?", "point_charge_field", 8.9875517923e9 * 2e-6 / 0.01},
   }, 1e-6);
   expect_declined({
       "Q: kinetic energy of a ball moving at 3 m/s?",
+      "tutor q:",
   });
 }
 

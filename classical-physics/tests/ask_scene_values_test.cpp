@@ -92,6 +92,9 @@ TEST(AskSceneValues, ShortAndEverydayWordings) {
       {"A 12 kg sledge sits on an icy slope of 20 degrees. What is the component of its weight "
        "pulling it down the slope?",
        "incline_parallel_force", 12.0 * g0 * std::sin(20.0 * deg)},
+      {"A 1500 kg van takes a flat bend of radius 60 m at 12 m/s. How large a sideways friction "
+       "force keeps it on the road?",
+       "centripetal_force", 1500.0 * 144.0 / 60.0},
       {"A tyre swing hangs on a 2.5 m rope. How long does one full swing take for small angles?",
        "pendulum_period", 2.0 * std::numbers::pi * std::sqrt(2.5 / g0)},
   }, 1e-6);
@@ -101,6 +104,8 @@ TEST(AskSceneValues, ShortAndEverydayWordings) {
       // Pressed into the ramp is the other component, which no capability asked gives here.
       "A 25 kg box rests on a smooth ramp at 30 degrees. Find the part of its weight pressing it "
       "into the ramp.",
+      // "How large" of a braking force, which the bend's formula does not give.
+      "A 1200 kg car takes a flat bend of radius 50 m at 15 m/s. How large is the braking force?",
       // No angle to the field stated.
       "A 40 cm length of wire carrying 2.5 A lies in a 0.2 T magnetic field. What force acts on "
       "it?",

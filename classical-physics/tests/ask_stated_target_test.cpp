@@ -26,6 +26,8 @@ TEST(AskStatedTarget, ValueOfTheAskedQuantityIsNeverPlacedOnItsPartner) {
       "is 12 V. How many turns are on the secondary?",
       "Its primary coil has 800 turns and the transformer steps 240 V up to 960 V. Find the "
       "number of turns on the primary.",
+      "A transformer with 5000 primary turns steps 230 V down to 12 V. How many primary turns "
+      "does it have?",
       // The count written after the asked symbol itself.
       "Np = 5000, Vp = 230 V, Vs = 12 V. How many turns on the primary?",
       // Pressures of two states.
@@ -35,11 +37,21 @@ TEST(AskStatedTarget, ValueOfTheAskedQuantityIsNeverPlacedOnItsPartner) {
       "2.0 L to 0.5 L. What is the final pressure?",
       "Air at an initial pressure of 100 kPa fills a 2.0 L syringe. At constant temperature the "
       "plunger pushes it to 0.5 L. Find the initial pressure.",
+      "The new pressure of a gas is 400 kPa after it is compressed at constant temperature from "
+      "2.0 L to 0.5 L. What is the new pressure?",
+      // Volumes, a state named by its verb.
+      "A gas is heated at constant pressure from 300 K to 450 K; its volume starts at 2.0 L. "
+      "What is its initial volume?",
       // Temperatures.
       "The final temperature of a gas is 450 K. It expands at constant pressure from 2.0 L to "
       "3.0 L. What is the final temperature?",
       // Image and object distances.
       "The image distance is 15 cm for a lens of focal length 10 cm. What is the image distance?",
+      "An object 20 cm from a lens forms an image 20 cm from the lens on the other side. What is "
+      "the object distance?",
+      // Two charges of a symmetric law.
+      "Two charges are 0.2 m apart and repel with a force of 2.7 N. The first charge is 3 µC. "
+      "What is the first charge?",
       // Initial and final speeds.
       "A car's initial speed is 5 m/s. It accelerates at 2 m/s^2 for 4 s. What is its initial "
       "speed?",
@@ -59,6 +71,9 @@ TEST(AskStatedTarget, PartnerOfAStatedValueStillReads) {
       {"A transformer has 1200 turns on its primary coil. It steps 230 V down to 11.5 V. How "
        "many turns are on its secondary coil?",
        "transformer_turns_ratio", 60.0},
+      {"Two charges are 0.2 m apart and repel with a force of 2.7 N. The first charge is 3 µC. "
+       "What is the second charge?",
+       "coulomb_law", 2.7 * 0.04 / (8.9875517923e9 * 3e-6)},
       {"A gas has an initial pressure of 100 kPa and volume 2.0 L. It is compressed at constant "
        "temperature to 0.5 L. What is the new pressure?",
        "boyles_law", 400e3},
@@ -68,6 +83,9 @@ TEST(AskStatedTarget, PartnerOfAStatedValueStillReads) {
       {"A gas at 300 K is heated at constant pressure from 2.0 L to 3.0 L. What is its final "
        "temperature?",
        "combined_gas_law", 450.0},
+      {"A gas is heated at constant pressure from 300 K to 450 K; its volume starts at 2.0 L. "
+       "What is its new volume?",
+       "combined_gas_law", 3.0e-3},
       {"An object 30 cm from a converging lens of focal length 10 cm. What is the image distance?",
        "thin_lens_equation", 0.15},
       {"A cyclist has an initial speed of 3 m/s and accelerates at 0.5 m/s^2 for 6 s. What is the "

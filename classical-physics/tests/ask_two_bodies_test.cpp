@@ -110,6 +110,20 @@ TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
       {"Both discs of a machine turn at 40 rad/s. The upper disc has a moment of inertia of "
        "0.50 kg m² and the lower disc 0.20 kg m². What is the angular momentum of the upper disc?",
        "angular_momentum", 20.0},
+      // a relative clause's value is its noun's; the other lamp is another body
+      {"A workshop has two lamps on the 230 V mains: a small 60 W desk lamp and a large floor lamp "
+       "whose bulb has a resistance of 460 ohm. What current flows through the floor lamp?",
+       "ohms_law", 0.5},
+      {"A workshop has two lamps on the 230 V mains: a small 60 W desk lamp and a large floor lamp "
+       "whose bulb has a resistance of 460 ohm. What current flows through the desk lamp?",
+       "electrical_power", 60.0 / 230.0},
+      // a word before the value names the body ("the big 470 uF capacitor")
+      {"A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
+       "22 nF filter capacitor sits at 50 V. How much energy is stored in the big capacitor?",
+       "capacitor_energy", 0.5 * 470e-6 * 12.0 * 12.0},
+      {"A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
+       "22 nF filter capacitor sits at 50 V. How much energy is stored in the filter capacitor?",
+       "capacitor_energy", 0.5 * 22e-9 * 50.0 * 50.0},
       // a name ending in s
       {"Two coaches pass: a school coach at 15 m/s and an express at 28 m/s. The express's "
        "steel axle is 2.0 m long, and the vertical component of the Earth's magnetic field there "
@@ -117,6 +131,88 @@ TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
        "motional_emf", 4.0e-5 * 2.0 * 28.0},
   };
   expect_answered(cases);
+}
+
+// "the shorter pipe", "the heavier trolley": of the only two values of the
+// kind compared, stated of both bodies together, the one the comparison picks.
+TEST(AskTwoBodies, AComparisonPicksOneOfTwoValues) {
+  const std::vector<Case> cases = {
+      {"Two organ pipes, both open at each end, are 0.60 m and 1.20 m long. Taking the speed of "
+       "sound as 336 m/s, what is the fundamental frequency of the shorter pipe?",
+       "open_pipe_harmonics", 336.0 / (2.0 * 0.60)},
+      {"Two organ pipes, both open at each end, are 0.60 m and 1.20 m long. Taking the speed of "
+       "sound as 336 m/s, what is the fundamental frequency of the longer pipe?",
+       "open_pipe_harmonics", 336.0 / (2.0 * 1.20)},
+      {"Two pendulums are 0.50 m and 2.0 m long. What is the period of the longer pendulum?",
+       "pendulum_period", 2.0 * M_PI * std::sqrt(2.0 / g0)},
+      {"Two pendulums are 0.50 m and 2.0 m long. What is the period of the shorter pendulum?",
+       "pendulum_period", 2.0 * M_PI * std::sqrt(0.50 / g0)},
+      {"Two trolleys of 2 kg and 5 kg move; the heavier trolley moves at 3 m/s. What is the "
+       "kinetic energy of the heavier trolley?",
+       "kinetic_energy", 0.5 * 5.0 * 9.0},
+  };
+  expect_answered(cases);
+  expect_declined({
+      // the speed is the other trolley's, or either's
+      "Two trolleys of 2 kg and 5 kg move; the lighter trolley moves at 3 m/s. What is the "
+      "kinetic energy of the heavier trolley?",
+      "Two trolleys of 2 kg and 5 kg move; a trolley moves at 3 m/s. What is the kinetic energy "
+      "of the heavier trolley?",
+      // no comparison: either pendulum
+      "Two pendulums of 0.50 m and 2.0 m hang side by side. What is the period of the pendulum?",
+  });
+}
+
+// A body taken along by another ("carries", "tows", "pulls") shares its way:
+// its speed, height or acceleration, never the force that takes it.
+TEST(AskTwoBodies, ABodyTakenAlongSharesItsWay) {
+  expect_answered({
+      {"A 75 kg porter carries a 12 kg suitcase up a 30 m high tower. How much gravitational "
+       "potential energy does the suitcase gain?",
+       "gravitational_potential_energy", 12.0 * g0 * 30.0},
+      {"A 75 kg porter carries a 12 kg suitcase up a 30 m high tower. How much gravitational "
+       "potential energy does the porter gain?",
+       "gravitational_potential_energy", 75.0 * g0 * 30.0},
+      {"A 900 kg tractor pulls a 400 kg trailer with an acceleration of 0.5 m/s². What is the net "
+       "force on the trailer?",
+       "newton_second_law", 200.0},
+      {"A 900 kg tractor tows a 400 kg trailer at 6 m/s. What is the kinetic energy of the "
+       "tractor?",
+       "kinetic_energy", 0.5 * 900.0 * 36.0},
+  });
+  expect_declined({
+      // the push is on the box, not the man
+      "A 70 kg man pushes a 20 kg box with a net force of 100 N. What is the acceleration of the "
+      "man?",
+      // the battery is lamp A's
+      "Lamp A draws 2 A from a 12 V battery; lamp B draws 0.5 A. What is the resistance of lamp B?",
+  });
+}
+
+// "A car and a lorry have masses of ... and move at ... respectively": each
+// pair of values goes to the two bodies listed before it, in order.
+TEST(AskTwoBodies, RespectivelyPairsValuesWithTheBodiesListed) {
+  expect_answered({
+      {"A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
+       "respectively. What is the momentum of the lorry?",
+       "momentum", 30000.0},
+      {"A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
+       "respectively. What is the momentum of the car?",
+       "momentum", 20000.0},
+      {"A cyclist and a jogger move at 8 m/s and 3 m/s respectively. How far does the jogger go in "
+       "60 s?",
+       "uniform_motion", 180.0},
+  });
+  expect_declined({
+      // a value outside the pairs, of both or either
+      "A car and a lorry have masses of 1000 kg and 2000 kg respectively and move at 20 m/s. What "
+      "is the momentum of the lorry?",
+      "A car and a lorry have masses of 1000 kg and 2000 kg respectively. They move at 20 m/s. What "
+      "is the momentum of the lorry?",
+      // without "respectively" the order does not tie them
+      "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s. What is "
+      "the momentum of the car?",
+  });
 }
 
 TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
@@ -156,11 +252,17 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       "pendulum is 0.10 m long. What is the period of the clock's pendulum?",
       "At the dock, hoist A raises a 1200 kg container through 15 m, while hoist B raises 900 kg "
       "through 10 m. One of them takes 30 s. What is the useful power of hoist B?",
+      "A workshop has two lamps on the 230 V mains: a small 60 W desk lamp and a large floor lamp "
+      "whose bulb has a resistance of 460 ohm. What current flows through the lamp?",
+      "A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
+      "22 nF filter capacitor sits at 50 V. How much energy is stored in the capacitor?",
       // values tied by their order only
-      "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s and 15 m/s "
-      "respectively. What is the momentum of the lorry?",
       "The masses of a car and a lorry are 1000 kg and 2000 kg, and the car moves at 20 m/s while "
       "the lorry moves at 15 m/s. What is the momentum of the lorry?",
+      // an orbiting moon's own mass is not the mass it orbits
+      "Two moons orbit a planet: moon A of mass 1e20 kg at 4.0e8 m and moon B of mass 2e20 kg at "
+      "6.0e8 m. What is the orbital speed of moon B?",
+      "A 2e20 kg moon orbits a planet at 6.0e8 m. What is its orbital speed?",
       // whose speed "follows a bus at 20 m/s" is, the wording does not say
       "A 1500 kg car follows a 3000 kg bus at 20 m/s. What is the kinetic energy of the bus?",
   });

@@ -299,7 +299,10 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                "resistance of the wires", "resistance of the leads",
                                "resistance of the connecting wires",
                                // a coil in air (the model's reader rules read the core)
-                               "iron core", "core", "magnetic core"})
+                               "iron core", "core", "magnetic core",
+                               // a part absent from a circuit: its reactance is 0,
+                               // which the model's reader rules read
+                               "capacitor", "inductor", "a capacitor", "an inductor"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();
@@ -673,6 +676,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   phrasal_requests(tokens);
   drop_asides(tokens);
   drop_uncertainties(tokens);
+  hurried_words(tokens);
+  celsius_without_degree(tokens);
   if (tokens.empty())
     return failure_outcome("UNRECOGNIZED_FORMAT",
                            "Type a question, e.g. one of the documented examples.");

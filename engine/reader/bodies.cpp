@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 #include "engine/base/unicode.hpp"
 #include "engine/index/text.hpp"
+#include "engine/model/units.hpp"
 #include "engine/reader/formula_reader.hpp"
 
 namespace torven::reader {
@@ -376,6 +378,9 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
         in_table(BesideWords, tokens[k - 1].folded))
       continue;
     if (in_table(LinkingWords, t.folded)) {
+      // "A car and a lorry have masses of 1000 kg and 2000 kg": values of
+      // several bodies, not of the noun nearest.
+      if (t.folded == "masses" || t.folded == "densities") return {};
       if (!in_table(PlainLinks, t.folded)) motion_verb = true;
       continue;
     }
@@ -704,8 +709,9 @@ Tie match_asked(const WordSet& owner, const WordSet& asked, const std::vector<Wo
   return Tie::asked;
 }
 
-std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, std::size_t from,
-                                  const WordSet& asked, const std::vector<WordSet>& owners) {
+std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, std::size_t limit,
+                                  std::span<const StatedQuantity> stated, const WordSet& asked,
+                                  const std::vector<WordSet>& owners) {
   if (!is_word(tokens, k) || is_stop_form(tokens[k].folded)) return std::nullopt;
   if (const std::optional<std::string> key = designated(tokens, k)) {
     Mention m;
@@ -714,30 +720,46 @@ std::optional<Mention> mention_at(std::span<const Token> tokens, std::size_t k, 
     return m;
   }
   Mention m;
-  add_body_word(m.words, tokens[k].folded);
-  m.next = k + 1;
   if (is_possessive(tokens[k].folded)) {
     // "Mia's stone": the stone is Mia's.
+    add_body_word(m.words, tokens[k].folded);
+    m.next = k + 1;
     if (is_word(tokens, k + 1) && !is_stop_form(tokens[k + 1].folded)) m.next = k + 2;
     return m;
   }
-  // "The front wheel has": the word before the noun tells it from its like.
-  const auto with_modifier = [&] {
-    if (k > from && is_word(tokens, k - 1) && !is_stop_form(tokens[k - 1].folded) &&
-        !in_table(SharingWords, tokens[k - 1].folded) &&
-        !(k >= 2 && tokens[k - 2].kind == TokenKind::number))
-      add_body_word(m.words, tokens[k - 1].folded);
-    return m;
+  // The words of one noun phrase: "an old bar heater whose", "the main
+  // 330 uF capacitor is" (a value inside it passed over).
+  const auto content = [&](std::size_t j) {
+    return j < limit && is_word(tokens, j) && !is_stop_form(tokens[j].folded) &&
+           !in_table(LinkingWords, tokens[j].folded) && !in_table(SharingWords, tokens[j].folded) &&
+           !is_possessive(tokens[j].folded);
   };
-  if (meets(m.words, asked)) return with_modifier();
+  std::size_t j = k;
+  for (std::size_t n = 0; n < 4 && j < limit;) {
+    if (content(j)) {
+      add_body_word(m.words, tokens[j].folded);
+      ++j;
+      ++n;
+      continue;
+    }
+    const auto value = std::find_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) { return q.at == j; });
+    if (value == stated.end() || !content(value->end)) break;
+    j = value->end;
+  }
+  m.next = std::max(j, k + 1);
+  if (meets(m.words, asked)) return m;
   for (const WordSet& o : owners)
-    if (meets(m.words, o)) return with_modifier();
+    if (meets(m.words, o)) return m;
   // A name: "and Ben (40 kg) sits 1.0 m from it".
   const Token& t = tokens[k];
   const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::mark && sentence_end(tokens[k - 1]));
   if (!opens && !t.text.empty() && t.text[0] >= 'A' && t.text[0] <= 'Z' &&
-      base::count_chars(t.text) >= 3)
+      base::count_chars(t.text) >= 3) {
+    m.words.clear();
+    add_body_word(m.words, t.folded);
+    m.next = k + 1;
     return m;
+  }
   return std::nullopt;
 }
 
@@ -787,35 +809,96 @@ WordSet part_owner(std::span<const Token> tokens, std::size_t at) {
   return owner;
 }
 
-// The first token of the clause of the value at tokens[at].
-std::size_t clause_start(std::span<const Token> tokens, std::size_t at) {
+// The first token of the clause of the value at tokens[at]. "and" joining
+// two bodies ("A 2000 kg lorry and a 1000 kg car move apart at") opens none.
+std::size_t clause_start(std::span<const Token> tokens, std::size_t at, std::span<const StatedQuantity> stated) {
+  const auto boundary = [&](std::size_t k) {
+    const Token& t = tokens[k];
+    return (t.kind == TokenKind::mark && t.text.size() == 1 &&
+            std::string_view(".?!;:,").find(t.text) != std::string_view::npos) ||
+           (t.kind == TokenKind::word && in_table(ClauseWords, t.folded));
+  };
+  // Whether tokens[from, to) are a noun phrase alone: articles, values and
+  // content words.
+  const auto noun_phrase = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to;) {
+      const auto value = std::find_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) { return q.at == k; });
+      if (value != stated.end()) {
+        k = std::max(value->end, k + 1);
+        continue;
+      }
+      if (!is_word(tokens, k) || (is_stop_form(tokens[k].folded) && !in_table(Articles, tokens[k].folded)))
+        return false;
+      ++k;
+    }
+    return true;
+  };
   std::size_t start = at;
-  for (std::size_t seen = 0; start > 0 && seen < 30; ++seen) {
-    const Token& t = tokens[start - 1];
-    if (t.kind == TokenKind::mark && t.text.size() == 1 &&
-        std::string_view(".?!;:,").find(t.text) != std::string_view::npos)
-      break;
-    if (t.kind == TokenKind::word && in_table(ClauseWords, t.folded)) break;
-    --start;
+  for (std::size_t seen = 0; start > 0 && seen < 40; ++seen) {
+    if (!boundary(start - 1)) {
+      --start;
+      continue;
+    }
+    if (word_at(tokens, start - 1) != "and") break;
+    std::size_t before = start - 1;
+    while (before > 0 && !boundary(before - 1)) --before;
+    if (!noun_phrase(before, start - 1)) break;
+    start = before;
   }
   return start;
 }
 
-ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, const WordSet& asked,
-                    const std::vector<WordSet>& owners) {
-  const std::size_t start = clause_start(tokens, at);
+ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, std::span<const StatedQuantity> stated,
+                    const WordSet& asked, const std::vector<WordSet>& owners, bool motion) {
+  std::size_t start = clause_start(tokens, at, stated);
+  // "an old bar heater whose element has a resistance of 40 ohm": the
+  // value of a relative clause is the noun's it follows.
+  for (std::size_t k = at; k-- > start;) {
+    if (!is_word(tokens, k) || (tokens[k].folded != "whose" && tokens[k].folded != "which" &&
+                                tokens[k].folded != "who" && tokens[k].folded != "that"))
+      continue;
+    std::size_t np = k;
+    while (np > start) {
+      const std::size_t j = np - 1;
+      const auto value = std::find_if(stated.begin(), stated.end(), [&](const StatedQuantity& q) { return q.end == j + 1 && q.at <= j; });
+      if (value != stated.end()) {
+        np = value->at;
+        continue;
+      }
+      if (!is_word(tokens, j) || (is_stop_form(tokens[j].folded) && !in_table(Articles, tokens[j].folded))) break;
+      np = j;
+    }
+    if (np < k) start = np;
+    break;
+  }
   std::vector<WordSet> found;
   bool pronoun = false, shared = false, generic = false;
   for (std::size_t k = start; k < at;) {
     if (is_word(tokens, k) && in_table(SharingWords, tokens[k].folded)) shared = true;
     if (is_word(tokens, k) && in_table(Pronouns, tokens[k].folded)) pronoun = true;
-    if (const std::optional<Mention> m = mention_at(tokens, k, start, asked, owners)) {
+    if (const std::optional<Mention> m = mention_at(tokens, k, at, stated, asked, owners)) {
+      // "Two girls roll balls along a 30 m corridor": the bodies together.
+      static const WordSet group = word_set({"two", "three", "both", "each", "all"});
+      if (meets(m->words, group)) {
+        shared = true;
+        k = m->next;
+        continue;
+      }
       // "the ball" of two balls, one asked about: either (unless both).
       if (match_asked(m->words, asked, owners) == Tie::unclear) generic = true;
+      // "a tiny 10 nF trigger capacitor sits at": words of one owner name
+      // one body.
+      WordSet identity = m->words;
+      if (match_asked(m->words, asked, owners) == Tie::body)
+        for (const WordSet& o : owners)
+          if (meets(o, m->words) && !meets(o, asked)) {
+            identity = o;
+            break;
+          }
       // "a travel clock": one body, named by its fullest words.
-      const auto same = std::find_if(found.begin(), found.end(), [&](const WordSet& f) { return same_body(f, m->words); });
-      if (same == found.end()) found.push_back(m->words);
-      else if (subset(*same, m->words)) *same = m->words;
+      const auto same = std::find_if(found.begin(), found.end(), [&](const WordSet& f) { return same_body(f, identity); });
+      if (same == found.end()) found.push_back(identity);
+      else if (subset(*same, identity)) *same = identity;
       k = m->next;
       continue;
     }
@@ -823,9 +906,173 @@ ValueTie clause_tie(std::span<const Token> tokens, std::size_t at, const WordSet
   }
   if (shared) return {Tie::shared, {}};
   if (generic) return {Tie::unclear, {}};
+  // "A 75 kg climber carries a 15 kg backpack up a 200 m high cliff": a body
+  // taken along by another shares its way (not the force that takes it).
+  if (motion && found.size() == 2 && (match_asked(found[0], asked, owners) == Tie::asked) !=
+                               (match_asked(found[1], asked, owners) == Tie::asked))
+    for (std::size_t k = start; k < at; ++k)
+      if (is_word(tokens, k) && in_table(SharingVerbs, tokens[k].folded)) return {Tie::shared, {}};
   if (found.size() == 1) return {match_asked(found[0], asked, owners), found[0]};
   if (found.empty() && !pronoun) return {Tie::none, {}};
   return {Tie::unclear, {}};
+}
+
+// Whether stated[r] is listed straight after stated[r - 1] ("1000 kg and
+// 2000 kg", "3 m, 5 m").
+bool listed_after(std::span<const Token> tokens, std::span<const StatedQuantity> stated, std::size_t r) {
+  bool listed = true;
+  for (std::size_t k = stated[r - 1].end; k < stated[r].at && listed; ++k)
+    listed = (is_word(tokens, k) && (tokens[k].folded == "and" || tokens[k].folded == "or")) ||
+             (tokens[k].kind == TokenKind::mark && tokens[k].text == ",");
+  return listed;
+}
+
+// "A car and a lorry have masses of 1000 kg and 2000 kg and move at 20 m/s
+// and 15 m/s respectively": each pair of values listed in one sentence with
+// "respectively" goes to the two bodies listed before them, in order. Per
+// stated value, its body's words; empty when the wording is not so.
+std::vector<WordSet> respective_owners(std::span<const Token> tokens, std::span<const StatedQuantity> stated) {
+  std::optional<std::size_t> said;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (is_word(tokens, k) && tokens[k].folded == "respectively") said = k;
+  if (!said) return {};
+  // The pairs of values listed in the sentence of "respectively".
+  std::vector<std::size_t> firsts;
+  std::optional<std::size_t> sentence;
+  for (std::size_t r = 1; r < stated.size(); ++r) {
+    if (!listed_after(tokens, stated, r)) continue;
+    if (r >= 2 && listed_after(tokens, stated, r - 1)) return {};  // three or more
+    if (stated[r].at > *said || (sentence && *sentence != stated[r].sentence)) return {};
+    sentence = stated[r].sentence;
+    firsts.push_back(r - 1);
+  }
+  if (firsts.empty()) return {};
+  // Every value of that sentence is in a pair.
+  for (std::size_t r = 0; r < stated.size(); ++r)
+    if (stated[r].sentence == *sentence &&
+        std::none_of(firsts.begin(), firsts.end(), [&](std::size_t f) { return r == f || r == f + 1; }))
+      return {};
+  // The two bodies: "a car and a lorry" before the first value.
+  const auto content = [&](std::size_t k) {
+    return is_word(tokens, k) && !is_stop_form(tokens[k].folded) && !in_table(LinkingWords, tokens[k].folded);
+  };
+  std::size_t open = stated[firsts[0]].at;
+  while (open > 0 && !(tokens[open - 1].kind == TokenKind::mark && sentence_end(tokens[open - 1]))) --open;
+  for (std::size_t k = open + 1; k < stated[firsts[0]].at; ++k) {
+    if (word_at(tokens, k) != "and") continue;
+    WordSet one, two;
+    std::size_t j = k;
+    while (j > open && content(j - 1) && k - j < 2) add_body_word(one, tokens[--j].folded);
+    if (one.empty() || (j > open && !in_table(Determiners, word_at(tokens, j - 1)))) continue;
+    std::size_t m = k + 1;
+    if (in_table(Determiners, word_at(tokens, m))) ++m;
+    for (std::size_t n = 0; n < 2 && content(m); ++n, ++m) add_body_word(two, tokens[m].folded);
+    if (two.empty() || meets(one, two)) return {};
+    std::vector<WordSet> owners(stated.size());
+    for (std::size_t f : firsts) {
+      owners[f] = one;
+      owners[f + 1] = two;
+    }
+    return owners;
+  }
+  return {};
+}
+
+// A value of the way a body goes (its speed, distance, height, acceleration,
+// time), which a body taken along shares.
+bool of_motion(const model::ModelPack& pack, const StatedQuantity& q) {
+  for (std::string_view kind : {"speed", "length", "acceleration", "time"}) {
+    const auto it = pack.kinds.find(std::string(kind));
+    if (it != pack.kinds.end() && it->second.dim == q.dims) return true;
+  }
+  return false;
+}
+
+// The value in SI of a stated quantity; none when its unit does not read.
+std::optional<double> si_value(const StatedQuantity& q) {
+  const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+  if (!unit) return std::nullopt;
+  const double v = q.number * unit->factor + unit->offset;
+  return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// The request's comparison of two bodies of one name ("the shorter pipe",
+// "the heavier trolley"): the kind it compares and whether it picks the
+// larger value.
+struct Comparison {
+  std::string_view kind;
+  bool larger = false;
+  std::size_t at = 0;
+};
+
+std::optional<Comparison> comparison_asked(std::span<const Token> tokens, std::size_t start, std::size_t end) {
+  struct Word {
+    std::string_view word, kind;
+    bool larger;
+  };
+  static constexpr std::array<Word, 12> words = {{
+      {"shorter", "length", false}, {"shortest", "length", false}, {"longer", "length", true},
+      {"longest", "length", true},  {"lighter", "mass", false},    {"lightest", "mass", false},
+      {"heavier", "mass", true},    {"heaviest", "mass", true},    {"slower", "speed", false},
+      {"slowest", "speed", false},  {"faster", "speed", true},     {"fastest", "speed", true},
+  }};
+  for (std::size_t k = start; k + 1 < end && k + 1 < tokens.size(); ++k) {
+    if (!is_word(tokens, k) || word_at(tokens, k - 1) != "the" || !is_word(tokens, k + 1) ||
+        is_stop_form(tokens[k + 1].folded))
+      continue;
+    for (const Word& w : words)
+      if (tokens[k].folded == w.word) return Comparison{w.kind, w.larger, k};
+  }
+  return std::nullopt;
+}
+
+// Left out: the value of the two the comparison does not pick; every other
+// value must be of neither body in particular.
+std::optional<std::vector<bool>> compared_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                                                 std::span<const StatedQuantity> stated,
+                                                 const std::vector<ValueTie>& ties, const WordSet& asked) {
+  const auto [start, end] = request_position(tokens);
+  const std::optional<Comparison> c = comparison_asked(tokens, start, end);
+  if (!c) return std::nullopt;
+  const auto kind = pack.kinds.find(std::string(c->kind));
+  if (kind == pack.kinds.end()) return std::nullopt;
+  std::vector<std::size_t> pair;
+  for (std::size_t r = 0; r < stated.size(); ++r)
+    if (stated[r].dims == kind->second.dim) pair.push_back(r);
+  if (pair.size() != 2) return std::nullopt;
+  const std::optional<double> a = si_value(stated[pair[0]]), b = si_value(stated[pair[1]]);
+  if (!a || !b || *a == *b || stated[pair[0]].sentence != stated[pair[1]].sentence) return std::nullopt;
+  // The two values are of the bodies compared, named together ("Two organ
+  // pipes ... are 0.85 m and 1.70 m long"): not tied to one of them.
+  static const WordSet together = word_set({"two", "both"});
+  for (std::size_t r : pair)
+    if ((ties[r].tie == Tie::asked || ties[r].tie == Tie::body) && !meets(ties[r].owner, together))
+      return std::nullopt;
+  // The compared bodies are the story's: the noun after the comparison is
+  // named before the request ("pipes").
+  WordSet noun;
+  add_body_word(noun, tokens[c->at + 1].folded);
+  bool named = false;
+  for (std::size_t k = 0; k < start && !named; ++k) {
+    if (!is_word(tokens, k)) continue;
+    WordSet w;
+    add_body_word(w, tokens[k].folded);
+    named = meets(w, noun);
+  }
+  if (!named) return std::nullopt;
+  std::vector<bool> left_out(stated.size(), false);
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    if (r == pair[0] || r == pair[1]) continue;
+    // "the heavier trolley moves at 3 m/s" is of the asked one; "a trolley
+    // moves at 3 m/s", of either.
+    if (ties[r].tie == Tie::asked && subset(asked, ties[r].owner)) continue;
+    if (ties[r].tie == Tie::unclear || ties[r].tie == Tie::asked ||
+        (ties[r].tie == Tie::body && meets(ties[r].owner, asked)))
+      return std::nullopt;
+  }
+  const bool first = (*a > *b) == c->larger;
+  left_out[first ? pair[1] : pair[0]] = true;
+  return left_out;
 }
 
 // The body the request asks about when it is told by a letter ("the orbital
@@ -835,6 +1082,13 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
   if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
   for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k)
     if (const std::optional<std::string> key = designated(tokens, k)) return WordSet{*key};
+  // "the longer pipe"
+  if (const std::optional<Comparison> c = comparison_asked(tokens, start, end)) {
+    WordSet body;
+    add_body_word(body, tokens[c->at].folded);
+    add_body_word(body, tokens[c->at + 1].folded);
+    return body;
+  }
   if (std::optional<AskedBody> body = asked_body(pack, tokens)) {
     if (body->words.empty() || body->fresh || body->agent) return std::nullopt;
     // "the small clock's pendulum": the word before tells it from its like.
@@ -850,6 +1104,21 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
       break;
     }
     return body->words;
+  }
+  // "What current flows through the bar heater?", "the energy stored in the
+  // main capacitor", "the voltage across lamp B" (told by a letter, above).
+  for (std::size_t k = start + 1; k + 2 < end && k + 2 < tokens.size(); ++k) {
+    const std::string_view w = word_at(tokens, k);
+    if (!(w == "through" || w == "across" || (w == "in" && word_at(tokens, k - 1) == "stored")) ||
+        word_at(tokens, k + 1) != "the")
+      continue;
+    WordSet body;
+    for (std::size_t j = k + 2; j < end && j < k + 4 && is_word(tokens, j) && !is_stop_form(tokens[j].folded); ++j) {
+      if (one_word_label(pack, tokens[j].folded) || is_possessive(tokens[j].folded)) return std::nullopt;
+      add_body_word(body, tokens[j].folded);
+    }
+    if (body.empty()) return std::nullopt;
+    return body;
   }
   // A name of the story, written again outside the request ("Leo's at 12
   // m/s"); not "Young's modulus", nor a world ("the Earth's field").
@@ -873,11 +1142,9 @@ std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<
 
 }  // namespace
 
-std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
-                                    std::span<const StatedQuantity> stated) {
-  if (stated.size() < 2) return {};
-  const std::optional<WordSet> asked = asked_story_body(pack, tokens);
-  if (!asked) return {};
+std::optional<WordSet> asked_of_bodies(const model::ModelPack& pack, std::span<const Token> tokens) {
+  std::optional<WordSet> asked = asked_story_body(pack, tokens);
+  if (!asked) return std::nullopt;
   const auto [start, end] = request_position(tokens);
   bool named_elsewhere = false;
   for (std::size_t k = 0; k < tokens.size() && !named_elsewhere; ++k) {
@@ -891,7 +1158,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     add_body_word(w, tokens[k].folded);
     named_elsewhere = meets(w, *asked);
   }
-  if (!named_elsewhere) return {};
+  if (!named_elsewhere) return std::nullopt;
   // Bodies that meet ("hits a 180 g block and they stick") share what
   // happens after: no longer two stories.
   static constexpr std::array<std::string_view, 24> meeting = {
@@ -899,15 +1166,45 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       "stuck",    "strikes",  "struck",   "explodes", "explosion", "recoil",    "recoils", "rebounds",
       "bounces",  "catches",  "caught",   "coupled",  "couples",   "joined",    "embeds", "lands"};
   for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (is_word(tokens, k) && in_table(meeting, tokens[k].folded)) return {};
+    if (is_word(tokens, k) && in_table(meeting, tokens[k].folded)) return std::nullopt;
+  // "the net force on the car and its load", "their total energy": the
+  // request asks about more than one body.
+  static constexpr std::array<std::string_view, 10> joined = {
+      "and", "both", "together", "total", "combined", "system", "each", "they", "them", "their"};
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+    if (is_word(tokens, k) && in_table(joined, tokens[k].folded)) return std::nullopt;
+  return asked;
+}
+
+bool respective_bodies(const model::ModelPack& pack, std::span<const Token> tokens,
+                       std::span<const StatedQuantity> stated) {
+  return !respective_owners(tokens, stated).empty() && asked_of_bodies(pack, tokens).has_value();
+}
+
+std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                                    std::span<const StatedQuantity> stated) {
+  if (stated.size() < 2) return {};
+  const std::optional<WordSet> asked = asked_of_bodies(pack, tokens);
+  if (!asked) return {};
+  const auto [start, end] = request_position(tokens);
 
   // First the owners the wording ties a value to ("a 2000 kg lorry", "a car
   // of mass 900 kg"); a quantity's name is no owner ("an orbital radius of").
   std::vector<ValueTie> ties(stated.size());
   std::vector<WordSet> owners;
+  const std::vector<WordSet> respective = respective_owners(tokens, stated);
   for (std::size_t r = 0; r < stated.size(); ++r) {
-    WordSet owner = part_owner(tokens, stated[r].at);
-    if (owner.empty()) owner = value_owner(tokens, stated[r].at, stated[r].end);
+    const std::size_t at = stated[r].at;
+    WordSet owner = respective.empty() ? WordSet{} : respective[r];
+    if (owner.empty()) owner = part_owner(tokens, at);
+    if (owner.empty()) {
+      owner = value_owner(tokens, at, stated[r].end);
+      // "the main 330 uF capacitor": the word before the value is the body's.
+      if (!owner.empty() && at >= 2 && is_word(tokens, at - 1) && !is_stop_form(tokens[at - 1].folded) &&
+          !in_table(Determiners, tokens[at - 1].folded) && is_word(tokens, at - 2) &&
+          in_table(Articles, tokens[at - 2].folded))
+        add_body_word(owner, tokens[at - 1].folded);
+    }
     if (owner.empty() || names_quantity(pack, owner)) continue;
     ties[r].owner = owner;
     owners.push_back(std::move(owner));
@@ -924,7 +1221,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       if (!by_clause[r]) ties[r].tie = match_asked(ties[r].owner, *asked, owners);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     if (!by_clause[r]) continue;
-    ties[r] = clause_tie(tokens, stated[r].at, *asked, owners);
+    ties[r] = clause_tie(tokens, stated[r].at, stated, *asked, owners, of_motion(pack, stated[r]));
     if (ties[r].tie != Tie::none || (stated[r].at >= start && stated[r].at < end)) continue;
     // A value of no body in a story of two is a field's, or the speed of
     // the sound or light both meet ("Taking the speed of sound as 340 m/s");
@@ -934,7 +1231,7 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       return it != pack.kinds.end() && it->second.dim == stated[r].dims;
     };
     WordSet clause;
-    for (std::size_t k = clause_start(tokens, stated[r].at); k < stated[r].at; ++k)
+    for (std::size_t k = clause_start(tokens, stated[r].at, stated); k < stated[r].at; ++k)
       if (is_word(tokens, k)) add_body_word(clause, tokens[k].folded);
     // So is the mass of what both orbit ("Two moons orbit a gas giant of
     // mass 8e25 kg").
@@ -945,6 +1242,24 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   }
 
+  // "moon B of mass 2e20 kg at 6e8 m": the mass of a body that orbits is
+  // never the mass it orbits, which a formula of its orbit takes.
+  {
+    static const WordSet orbiting = word_set({"orbit", "orbits", "orbiting", "circle", "circles",
+                                              "circling", "revolves", "revolving", "satellite",
+                                              "satellites", "moon", "moons", "planet", "planets"});
+    const auto kind = pack.kinds.find("mass");
+    WordSet story;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (is_word(tokens, k)) add_body_word(story, tokens[k].folded);
+    if (kind != pack.kinds.end() && meets(story, orbiting))
+      for (std::size_t r = 0; r < stated.size(); ++r)
+        if (stated[r].dims == kind->second.dim && ties[r].tie == Tie::asked) return {};
+  }
+  // "Two organ pipes are 0.85 m and 1.70 m long ... the shorter pipe": of
+  // the only two values of a kind, the one the request's comparison picks.
+  if (std::optional<std::vector<bool>> picked = compared_values(pack, tokens, stated, ties, *asked))
+    return *picked;
   // The other body: whose value of a kind stands beside the asked body's.
   std::vector<WordSet> others;
   for (std::size_t r = 0; r < stated.size(); ++r) {
@@ -959,14 +1274,18 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
       }
     }
   }
+  // "a new 1.5 kW fan heater and an old bar heater ... through the bar
+  // heater": a body of the asked one's name told apart by its own words is
+  // the other body too.
+  for (std::size_t r = 0; r < stated.size(); ++r)
+      if (ties[r].tie == Tie::body && meets(ties[r].owner, *asked) &&
+          std::none_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, ties[r].owner); }))
+        others.push_back(ties[r].owner);
   if (others.empty()) return {};
-  // "the net force on the car and its load", "the momentum of the girl and
-  // skateboard", "their total energy": the request asks about both.
-  static constexpr std::array<std::string_view, 10> joined = {
-      "and", "both", "together", "total", "combined", "system", "each", "they", "them", "their"};
+  // "the momentum of the girl and skateboard": the request names the other
+  // body too.
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (!is_word(tokens, k)) continue;
-    if (in_table(joined, tokens[k].folded)) return {};
     // "does Zoe's ball land": the ball named is Zoe's.
     if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
     WordSet w;
@@ -976,15 +1295,15 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   // "have masses of 1000 kg and 2000 kg", "respectively": values listed
   // together are tied by their order, which this does not read.
+  // (Read by "respectively" after two bodies listed as well: "A car and a
+  // lorry have masses of 1000 kg and 2000 kg respectively".)
   for (std::size_t r = 1; r < stated.size(); ++r) {
-    bool listed = true;
-    for (std::size_t k = stated[r - 1].end; k < stated[r].at && listed; ++k)
-      listed = (is_word(tokens, k) && (tokens[k].folded == "and" || tokens[k].folded == "or")) ||
-               (tokens[k].kind == TokenKind::mark && tokens[k].text == ",");
-    if (listed || stated[r].listed) return {};
+    if (!respective.empty() && !respective[r].empty() && !respective[r - 1].empty()) continue;
+    if (listed_after(tokens, stated, r) || stated[r].listed) return {};
   }
-  for (std::size_t k = 0; k < tokens.size(); ++k)
-    if (is_word(tokens, k) && tokens[k].folded == "respectively") return {};
+  if (respective.empty())
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (is_word(tokens, k) && tokens[k].folded == "respectively") return {};
   std::vector<bool> left_out(stated.size(), false);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     if (ties[r].tie == Tie::unclear) return {};
@@ -995,6 +1314,15 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     if (!left_out[r] && (meets(ties[r].owner, *asked) ||
                          std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, ties[r].owner); })))
       return {};
+    // ... and stated in no clause of the other body ("Lamp A draws 2 A from
+    // a 12 V battery": the battery is lamp A's).
+    if (!left_out[r]) {
+      const ValueTie clause = clause_tie(tokens, stated[r].at, stated, *asked, owners, of_motion(pack, stated[r]));
+      if (clause.tie == Tie::unclear ||
+          (clause.tie == Tie::body &&
+           std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return same_body(o, clause.owner); })))
+        return {};
+    }
   }
   return left_out;
 }

@@ -52,6 +52,18 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
 void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> tokens,
                          std::vector<Reading>& readings);
 
+// The words of the body a request asks about, when the question names it
+// elsewhere among others ("a 2000 kg lorry ... a 1000 kg car ... the
+// momentum of the lorry"); none when the request names no body, asks about
+// more than one, or the bodies meet ("hits ... and they stick").
+std::optional<WordSet> asked_of_bodies(const model::ModelPack& pack, std::span<const Token> tokens);
+
+// "A car and a lorry have masses of 1000 kg and 2000 kg respectively ...
+// the momentum of the lorry": values paired with two bodies by
+// "respectively", one of them asked about.
+bool respective_bodies(const model::ModelPack& pack, std::span<const Token> tokens,
+                       std::span<const StatedQuantity> stated);
+
 // A story of two bodies of which the request asks about one ("a 2000 kg
 // lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ... the momentum
 // of the lorry"): per stated value, true where the value is the other

@@ -727,7 +727,48 @@ struct CallState {
   // out of a second reading when the first cannot place every value; none
   // for the first reading.
   const std::vector<bool>* left_out = nullptr;
+  // "By how much does the charge go down?", "What is the increase in its
+  // charge?": a word of the request names a change of the quantity.
+  bool says_change = false;
 };
+
+// The power of `name` in an equation written as one product of powers on
+// each side ("C = Q/V", "E = 0.5*m*v^2"), counted on the right less the left:
+// with every other symbol held, the quantities of powers a and b vary as
+// x^a y^b = constant. None for any other form (a sum, a bracket, a function).
+std::optional<double> product_power(std::string_view equation, std::string_view name) {
+  const std::size_t eq = equation.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  double power = 0;
+  const auto side = [&](std::string_view text, double sign) {
+    if (text.find_first_of("+-()") != std::string_view::npos) return false;
+    bool divide = false;
+    std::size_t k = 0;
+    while (k <= text.size()) {
+      const std::size_t cut = std::min(text.find_first_of("*/", k), text.size());
+      std::string_view factor = text.substr(k, cut - k);
+      while (!factor.empty() && factor.front() == ' ') factor.remove_prefix(1);
+      while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+      double exponent = 1;
+      if (const std::size_t caret = factor.find('^'); caret != std::string_view::npos) {
+        const std::string_view digits = factor.substr(caret + 1);
+        const auto [stop, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (digits.empty() || error != std::errc() || stop != digits.data() + digits.size())
+          return false;
+        factor = factor.substr(0, caret);
+        while (!factor.empty() && factor.back() == ' ') factor.remove_suffix(1);
+      }
+      if (factor == name) power += sign * (divide ? -exponent : exponent);
+      if (cut >= text.size()) break;
+      divide = text[cut] == '/';
+      k = cut + 1;
+    }
+    return true;
+  };
+  if (!side(equation.substr(0, eq), -1.0) || !side(equation.substr(eq + 1), 1.0)) return std::nullopt;
+  return power;
+}
 
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
 // wavelength only when the words near it speak of the waves ("waves 0.6 m
@@ -1260,6 +1301,16 @@ WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
   for (const Label& label : st.labels)
     if (label.kind == s.kind && label.role == s.role)
       for (const std::string& w : label.index_words) index::insert_word(set, w);
+  // The everyday words of a state: "its volume starts at 2.0 L", "the new
+  // pressure".
+  static constexpr std::array<std::string_view, 7> initial = {
+      "initial", "initially", "start", "starts", "starting", "original", "originally"};
+  static constexpr std::array<std::string_view, 6> final = {"final", "finally", "end",
+                                                            "ends",  "ending",  "new"};
+  if (s.role == "initial")
+    for (std::string_view w : initial) index::insert_word(set, index::normalize_word(w));
+  if (s.role == "final")
+    for (std::string_view w : final) index::insert_word(set, index::normalize_word(w));
   return set;
 }
 
@@ -1536,6 +1587,49 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     }
     if (found && agreeing == 1) return std::move(complete[*found].second);
   }
+  // "A beam in air hits a perspex block (n = 1.49) at 40 deg to the normal.
+  // At what angle does it travel inside the block?": of the angles at the
+  // two sides of a boundary, the request names the medium the ray goes
+  // into, by a word written with that medium's stated index and with no
+  // stated angle; the angle there is the refracted one. Only the refracted
+  // angle is chosen so: the other side's is the stated one.
+  if (complete.size() > 1) {
+    const auto value_of = [&](const Reading& r, std::string_view role) -> const StatedQuantity* {
+      for (const model::SymbolSpec& s : formula.symbols) {
+        if (s.role != role) continue;
+        const auto it = std::ranges::find_if(r.values, [&](const auto& v) { return v.first == s.name; });
+        const std::string* text = it == r.values.end() ? nullptr : it->second.as_text();
+        if (text == nullptr) return nullptr;
+        for (const StatedQuantity& q : st.stated)
+          if (q.text == *text) return &q;
+      }
+      return nullptr;
+    };
+    const auto names = [&](const StatedQuantity& q, const std::string& w) {
+      return std::ranges::any_of(q.words, [&](const WeightedWord& x) { return x.weight >= 0.5f && x.word == w; });
+    };
+    std::optional<std::size_t> refracted;
+    std::size_t found = 0;
+    for (std::size_t k = 0; k < complete.size(); ++k) {
+      if (formula.symbols[complete[k].first].role != "refraction") continue;
+      const StatedQuantity* second = value_of(complete[k].second, "second");
+      const StatedQuantity* first = value_of(complete[k].second, "first");
+      const StatedQuantity* angle = value_of(complete[k].second, "incidence");
+      if (second == nullptr || angle == nullptr) continue;
+      bool named = false;
+      for (const std::string& w : st.request_words) {
+        if (w.size() < 3 || is_stop_form(w) || !names(*second, w) || names(*angle, w) ||
+            (first != nullptr && names(*first, w)))
+          continue;
+        named = true;
+      }
+      if (named) {
+        refracted = k;
+        ++found;
+      }
+    }
+    if (found == 1) return std::move(complete[*refracted].second);
+  }
   // The readings differ only in which state is which ("12 L at 20 MPa ...
   // what volume at 100 kPa?" read as the final volume or, the states
   // swapped, the initial one): when every one of them gives the same
@@ -1655,30 +1749,57 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (change_stated && !takes_change)
       doubts.push_back("a change of temperature is stated, not the temperature it ends at");
   }
-  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass": a value
-  // written before a comparative is how much one state differs from another,
-  // not a value either has. Only a formula that takes a difference of that
-  // kind ("the inside is 12 degC warmer than the outside") places it.
+  // "if it were 0.5 m longer", "3 m/s faster", "with 200 kg more mass", "if
+  // its length is increased by 0.5 m": a value written before a comparative or
+  // after a change's "by" is how much one state differs from another, not a
+  // value either has. Only a formula that takes a change of that kind ("the
+  // inside is 12 degC warmer than the outside", "its internal energy rises by
+  // 150 J") places it.
   {
     static constexpr std::array<std::string_view, 28> comparatives = {
         "more",    "less",    "fewer",   "faster",  "slower",  "longer",  "shorter",
         "heavier", "lighter", "higher",  "lower",   "greater", "smaller", "larger",
         "bigger",  "further", "farther", "closer",  "nearer",  "hotter",  "colder",
         "warmer",  "cooler",  "wider",   "thicker", "thinner", "stronger", "weaker"};
+    const model::Dimension* energy = kind_dimension(st.pack, "energy");
+    // A symbol that is itself a change: of a difference kind, or described as
+    // one ("change in internal energy", "drop in height").
+    const auto is_change = [&](const model::SymbolSpec& s) {
+      const auto kind = st.pack.kinds.find(s.kind);
+      if (kind != st.pack.kinds.end() && kind->second.difference) return true;
+      // An extension is itself how much longer the stretched body is ("gets
+      // 0.30 mm longer").
+      if (s.role == "extension") return true;
+      const WordList desc = phrase_words(s.desc);
+      for (std::string_view w : {"change", "increase", "drop", "rise", "gain", "loss"})
+        if (std::find(desc.begin(), desc.end(), w) != desc.end()) return true;
+      return false;
+    };
     for (const StatedQuantity& q : st.stated) {
-      if (!in_table(comparatives, q.next_word)) continue;
+      // Energy added is a transfer (heat, work), which the formulas take as such.
+      const bool added = q.added && (energy == nullptr || q.dims != *energy);
+      if (!in_table(comparatives, q.next_word) && !q.changed_by && !added) continue;
       bool same_kind = false, takes_difference = false;
       for (const model::SymbolSpec& s : formula.symbols) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
-        const auto kind = st.pack.kinds.find(s.kind);
-        // An extension is itself how much longer the stretched body is
-        // ("gets 0.30 mm longer").
-        if ((kind != st.pack.kinds.end() && kind->second.difference) || s.role == "extension")
-          takes_difference = true;
+        if (is_change(s)) takes_difference = true;
       }
-      if (same_kind && !takes_difference) {
+      // "The voltage falls by 5 V. By how much does the charge go down?": a
+      // change asked of a result proportional to the changed value is that
+      // change carried through.
+      const std::optional<double> asked_power =
+          product_power(formula.equation, formula.symbols[*target].name);
+      const bool carried =
+          st.says_change && asked_power && *asked_power != 0.0 &&
+          std::ranges::all_of(formula.symbols, [&](const model::SymbolSpec& s) {
+            const model::Dimension* d = kind_dimension(st.pack, s.kind);
+            if (d == nullptr || *d != q.dims) return true;
+            const std::optional<double> power = product_power(formula.equation, s.name);
+            return power && *power == -*asked_power;
+          });
+      if (same_kind && !takes_difference && !carried) {
         doubts.push_back("a value is stated as how much one state exceeds another");
         break;
       }
@@ -1859,22 +1980,58 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
              });
     });
     const model::Dimension* force_dims = kind_dimension(st.pack, "force");
-    const bool force_stated =
-        force_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
-          return q.dims == *force_dims;
+    // The one force stated may be the friction itself: named so ("a friction
+    // force of 50 N"), or the push or pull that just starts the body moving
+    // ("A pull of 50 N is just enough to start it moving", "It takes 7 N to
+    // get a book moving"), which equals the limiting friction. Any other
+    // force may press on the body or lift it.
+    const auto said = [&](std::string_view w) {
+      return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
+    };
+    // (So does a horizontal force that keeps it sliding at a steady speed.)
+    const bool starts_it = said("start") || said("starts") || said("starting") ||
+                           (said("get") && said("moving")) || said("budge") ||
+                           (said("horizontal") && (said("constant") || said("steady")));
+    const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+    const bool angle_stated =
+        angle_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *angle_dims;
         });
+    std::size_t forces = 0;
+    bool friction_force = false;
+    for (const StatedQuantity& q : st.stated) {
+      if (force_dims == nullptr || q.dims != *force_dims) continue;
+      ++forces;
+      // (Not the request's own words: "the coefficient of friction if a 12 N
+      // force ...".)
+      const bool in_request = !st.request_sentence || q.sentence == *st.request_sentence;
+      friction_force = starts_it || (!in_request && std::ranges::any_of(q.words, [](const WeightedWord& w) {
+                                       return w.weight >= 0.5f && (w.word == "friction" || w.word == "frictional");
+                                     }));
+    }
+    const bool pressed_down = said("down") && (said("push") || said("pushes") || said("pushed") ||
+                                               said("pushing") || said("presses") || said("press"));
+    const bool force_stated =
+        forces > 1 || (forces == 1 && (!friction_force || angle_stated || pressed_down));
     std::vector<std::size_t> masses;
     for (std::size_t k = 0; k < rows.size(); ++k)
       if (st.stated[rows[k]].dims == *mass) masses.push_back(k);
-    bool gravity_stated = false;
-    for (std::size_t r = 0; r < st.stated.size(); ++r)
-      if (st.gravity[r]) gravity_stated = true;
-    if (normal != nullptr && on_level && !other_support && !force_stated && !gravity_stated &&
+    // A stated g ("Use g = 9.8 m/s^2") gives the weight; two differing ones
+    // leave it open.
+    std::optional<double> g_value;
+    bool g_differs = false;
+    for (std::size_t r = 0; r < st.stated.size(); ++r) {
+      if (!st.gravity[r]) continue;
+      const std::optional<double> g = stated_si(st.stated[r]);
+      if (!g || *g <= 0.0 || (g_value && std::fabs(*g - *g_value) > 1e-9 * *g)) g_differs = true;
+      if (g) g_value = g;
+    }
+    if (normal != nullptr && on_level && !other_support && !force_stated && !g_differs &&
         masses.size() == 1) {
       if (const std::optional<double> m = stated_si(st.stated[rows[masses[0]]]); m && *m > 0.0) {
         // To 12 digits: m g as the student would write it (98.0665 N).
         char digits[32];
-        std::snprintf(digits, sizeof digits, "%.12g", *m * 9.80665);
+        std::snprintf(digits, sizeof digits, "%.12g", *m * g_value.value_or(9.80665));
         const double weight = std::strtod(digits, nullptr);
         written[normal->name] = number_with_unit(model::repr_float(weight), "N");
         rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(masses[0]));
@@ -2992,6 +3149,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     insert_split_words(target_words, t.role, '_');
     for (const std::string& w : st.extra_asked) {
       if (target_words.contains(w) || is_list_noun(w) || in_table(NeutralAskedWords, w)) continue;
+      // "How large a sideways force is needed?": the size asked, no word of
+      // the quantity.
+      if (w == "large" || w == "big") {
+        bool how_size = false;
+        for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
+          if (st.words[k] == "how" && st.words[k + 1] == w) how_size = true;
+        if (how_size) continue;
+      }
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
@@ -3098,6 +3263,22 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.after_at = tokens[i - 1].folded == "at";
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
+      static constexpr std::array<std::string_view, 38> changing = {
+          "increased", "increases", "increase", "increasing", "decreased", "decreases",
+          "decrease",  "decreasing", "reduced",  "reduces",    "reduce",    "reducing",
+          "changed",   "changes",    "change",   "changing",   "lengthened", "shortened",
+          "rises",     "rose",       "risen",    "rise",       "falls",     "fell",
+          "fallen",    "drops",      "dropped",  "grows",      "grew",      "grown",
+          "longer",    "shorter",    "heavier",  "lighter",    "faster",    "slower",
+          "larger",    "smaller"};
+      static constexpr std::array<std::string_view, 5> going = {"go", "goes", "went", "gone",
+                                                                "going"};
+      const std::string_view verb = i >= 2 ? word_at(tokens, i - 2) : std::string_view();
+      const std::string_view went = i >= 3 ? word_at(tokens, i - 3) : std::string_view();
+      q.changed_by = q.after_by && (in_table(changing, verb) ||
+                                    ((verb == "up" || verb == "down") && in_table(going, went)));
+      q.added = tokens[i - 1].folded == "extra" || tokens[i - 1].folded == "further" ||
+                tokens[i - 1].folded == "additional";
       // "heated to 50 degC" names the state reached, not a change of 50 K.
       q.state = tokens[i - 1].folded == "at" || tokens[i - 1].folded == "to";
       // "a temperature of 37 degC", "its temperature is 40 degC": a state too
@@ -3299,6 +3480,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       const std::string_view before = i > 0 ? word_at(i - 1) : std::string_view();
       const std::string_view before2 = i > 1 ? word_at(i - 2) : std::string_view();
       const std::size_t next = i + used + 1;
+      // "if 0.5 m is added to its length", "with 2 kg added"
+      const std::string_view after = word_at(next);
+      const bool copula = after == "is" || after == "are" || after == "was" || after == "were" ||
+                          after == "be";
+      q.added = q.added || after == "added" || (copula && word_at(next + 1) == "added");
       q.change = in_table(verbs, before) || (before == "of" && in_table(nouns, before2)) ||
                  in_table(nouns, word_at(next)) ||
                  (word_at(next) == "temperature" && in_table(nouns, word_at(next + 1)));
@@ -3537,6 +3723,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   const auto listing_read = [&](const std::string& phrase) {
     if (phrase != "respectively") return false;
+    if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
@@ -3901,11 +4088,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* mass = kind_dimension(pack, "mass"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *mass) continue;
-      constexpr std::array<std::string_view, 25> held = {
+      constexpr std::array<std::string_view, 27> held = {
           "satellite", "satellites", "rocket", "astronaut", "cosmonaut", "spacecraft",
           "spaceship", "space", "probe", "shuttle", "capsule", "lander",
           "rover", "comet", "meteor", "meteoroid", "meteorite", "test", "person",
-          "man", "woman", "boy", "girl", "climber", "pilot"};
+          "man", "woman", "boy", "girl", "climber", "pilot", "moon", "moons"};
       constexpr std::array<std::string_view, 6> orbiting = {"orbits", "orbiting", "circles",
                                                             "circling", "revolves", "revolving"};
       bool own = in_table(held, q.next_word) || in_table(orbiting, q.next_word);
@@ -4942,6 +5129,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                                                              "along",  "near",   "around"};
   if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3 && in_table(places, asked[1]))
     asked.resize(1);
+  // "p of a 0.060 kg ball served at 50 m/s?", "g on the surface of Mars?":
+  // a symbol, then what it is of or where.
+  if (!asked_label && asked.size() >= 2 && asked[0].size() <= 3)
+    for (std::size_t i = start + 1; i + 1 < end && i + 1 < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
+        if (tokens[i + 1].kind == TokenKind::word &&
+            (tokens[i + 1].folded == "of" || tokens[i + 1].folded == "on"))
+          asked.resize(1);
+        break;
+      }
   if (!asked_label && asked.size() == 1) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (tokens[i].kind == TokenKind::word && without_apostrophes(tokens[i].folded) == asked[0]) {
@@ -5210,6 +5407,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
+  bool says_change = false;
+  {
+    static constexpr std::array<std::string_view, 18> changing = {
+        "increase", "increases", "decrease", "decreases", "change", "changes",
+        "rise",     "rises",     "fall",     "falls",     "drop",   "drops",
+        "gain",     "gains",     "lose",     "loses",     "loss",   "down"};
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && in_table(changing, tokens[i].folded))
+        says_change = true;
+  }
   constexpr std::array<std::string_view, 10> deformed = {
       "stretch", "stretched", "stretches", "compress", "compressed",
       "compresses", "squashed", "extend", "extended", "extends"};
@@ -5287,7 +5494,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
-                     incidental, incidental_words, asks_one_body, asks_change};
+                     incidental, incidental_words, asks_one_body, asks_change, nullptr,
+                     says_change};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.
@@ -5304,11 +5512,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (formula == nullptr) continue;
     tried.insert(formula->key);
     lowest = std::min(lowest, ranked[i].score);
-    if (auto reading = read_formula(st, *formula, ranked[i].score))
-      result.readings.push_back(std::move(*reading));
-    else if (!left_out.empty())
+    std::optional<Reading> reading = read_formula(st, *formula, ranked[i].score);
+    if ((!reading || !reading->complete()) && !left_out.empty())
       if (auto own = read_formula(own_body, *formula, ranked[i].score); own && own->complete())
-        result.readings.push_back(std::move(*own));
+        reading = std::move(own);
+    if (reading) result.readings.push_back(std::move(*reading));
   }
   // "Given V = 230 V and I = 0.26 A, find R.": an exercise sheet that writes
   // every value and the asked quantity as symbols names its formula by
@@ -5322,6 +5530,27 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (auto reading = read_formula(st, formula, lowest * 0.5f))
         result.readings.push_back(std::move(*reading));
     }
+  }
+  // "p of a 0.060 kg ball served at 50 m/s?": a symbol asked of values
+  // written in words, whose words may not rank its formula. Only a formula
+  // that writes the symbol exactly as asked, and only when no reading so
+  // far is complete and exactly one such formula reads complete.
+  if (!asked_label && !asked_symbol.empty() &&
+      std::ranges::none_of(stated, [](const StatedQuantity& q) { return !q.symbol.empty(); }) &&
+      std::ranges::none_of(result.readings, [](const Reading& r) { return r.complete(); })) {
+    std::optional<Reading> only;
+    std::size_t complete = 0;
+    for (const model::Relation& formula : pack.relations) {
+      if (tried.contains(formula.key) ||
+          std::ranges::none_of(formula.symbols,
+                               [&](const model::SymbolSpec& s) { return s.name == asked_symbol; }))
+        continue;
+      if (auto reading = read_formula(st, formula, lowest * 0.5f); reading && reading->complete()) {
+        ++complete;
+        only = std::move(*reading);
+      }
+    }
+    if (complete == 1) result.readings.push_back(std::move(*only));
   }
   return result;
 }

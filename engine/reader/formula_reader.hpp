@@ -65,6 +65,12 @@ struct StatedQuantity {
   bool after_at = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
   bool after_by = false;       // written after "by": "cools by 30 K"
+  // Written as an amount by which a quantity changes: "is increased by
+  // 0.5 m", "its speed goes up by 2 m/s", "longer by 0.5 m".
+  bool changed_by = false;
+  // Written as an amount added: "an extra 0.6 kg", "a further 2 cm", "if
+  // 0.5 m is added", "with 2 kg added".
+  bool added = false;
   // Written as an amount of change: "by 30 K", "rises 30 K", "a rise of 30 K",
   // "a 30 K increase".
   bool change = false;

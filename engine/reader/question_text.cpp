@@ -1028,6 +1028,69 @@ void drop_uncertainties(std::vector<Token>& tokens) {
   tokens = std::move(out);
 }
 
+void hurried_words(std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    std::string_view full;
+    if (t.folded == "avg") full = "average";
+    else if (t.folded == "max") full = "maximum";
+    if (full.empty()) continue;
+    // "Max" may be a name ("Max throws a ball"): read as "maximum" only
+    // written in small letters or in capitals, or before the quantity it
+    // qualifies.
+    if (t.text == "Max") {
+      static constexpr std::array<std::string_view, 12> quantities = {
+          "height", "speed",  "velocity", "acceleration", "range",      "force",
+          "power",  "energy", "current",  "voltage",      "efficiency", "displacement"};
+      const bool before_quantity = i + 1 < tokens.size() &&
+                                   tokens[i + 1].kind == TokenKind::word &&
+                                   in_table(quantities, tokens[i + 1].folded);
+      if (!before_quantity) continue;
+    }
+    t.text = t.folded = std::string(full);
+  }
+}
+
+void celsius_without_degree(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 36> thermal = {
+      "ice",     "water",   "steam",    "melt",    "melts",    "melting",  "melted", "boil",
+      "boils",   "boiling", "boiled",   "freeze",  "freezes",  "freezing", "heat",   "heated",
+      "heating", "heats",   "warm",     "warms",   "warmed",   "cool",     "cools",  "cooled",
+      "temperature", "temp", "hot",     "cold",    "latent",   "thermal",  "kettle", "engine",
+      "reservoir", "expands", "expansion", "gas"};
+  static constexpr std::array<std::string_view, 33> electric = {
+      "charge",   "charges",  "charged",     "coulomb",   "coulombs", "current",  "capacitor",
+      "capacitance", "electron", "electrons", "proton",   "protons",  "ion",      "ions",
+      "field",    "potential", "voltage",    "volt",      "volts",    "battery",  "circuit",
+      "flows",    "cell",     "wire",        "electric",  "electrical", "resistor", "resistors",
+      "resistance", "ohm",    "ohms",        "passes",    "passed"};
+  // Units of a circuit after a number: "12 V", "2 A", "4 ohm", "10 uF".
+  static constexpr std::array<std::string_view, 12> circuit_units = {
+      "V", "kV", "mV", "A", "mA", "ohm", "\xCE\xA9", "k\xCE\xA9", "F", "uF", "\xC2\xB5F", "nF"};
+  bool warm = false;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    if (in_table(electric, t.folded)) return;
+    if (i > 0 && tokens[i - 1].kind == TokenKind::number && in_table(circuit_units, t.text)) return;
+    if (in_table(thermal, t.folded)) warm = true;
+  }
+  if (!warm) return;
+  for (std::size_t i = 1; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    const Token& before = tokens[i - 1];
+    if (t.kind != TokenKind::word || t.text != "C" || before.kind != TokenKind::number) continue;
+    if (i > 1 && tokens[i - 2].text == "^") continue;
+    // A unit glued into a product or a rate ("J/C", "C/s") is no temperature.
+    if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::mark && !tokens[i + 1].spaced &&
+        (tokens[i + 1].text == "/" || tokens[i + 1].text == "^"))
+      continue;
+    t.text = "degC";
+    t.folded = "degc";
+  }
+}
+
 // "p.d.", "e.m.f.", "r.m.s.", "a.c.": the dotted forms of the abbreviations
 // the model's labels write as "pd", "emf", "rms", "ac". Read letter by
 // letter, "p.d." would be the symbol p and a sentence end ("Calculate the

@@ -61,6 +61,17 @@ void drop_asides(std::vector<index::Token>& tokens);
 // stated alone ("an ammeter accurate to ±0.01 A") is dropped with its unit.
 void drop_uncertainties(std::vector<index::Token>& tokens);
 
+// Words shortened as a question typed in a hurry shortens them: "avg speed",
+// "max height" read as "average speed", "maximum height". "min" is left: it
+// is the minute.
+void hurried_words(std::vector<index::Token>& tokens);
+
+// "melt 300 g of ice at 0 C", "water from 20 C to 80 C": a temperature
+// typed without its degree sign. "C" after a number reads as degrees
+// Celsius only in a question of heat that says nothing electric, where no
+// charge in coulombs can be meant.
+void celsius_without_degree(std::vector<index::Token>& tokens);
+
 // The question with each item of a bulleted list ("- area 1.5 m^2" on its
 // own line) closed by a ";" when it does not end with a mark: a line break
 // ends the item as a mark would, and the reader sees no line breaks.

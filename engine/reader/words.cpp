@@ -134,9 +134,11 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
   };
   // "How much heat does the water give out?": a verb after an auxiliary
   // and the subject it asks about is that question's verb.
+  // (The subject may hold its value: "What torque does a 50 N force give?")
   const auto after_subject = [&](std::size_t i) {
     if (!found) return false;
-    for (std::size_t k = i, seen = 0; k-- > start && seen < 4; ++seen) {
+    for (std::size_t k = i, seen = 0; k-- > start && seen < 6; ++seen) {
+      if (tokens[k].kind == TokenKind::number) continue;
       if (!is_word(tokens[k])) return false;
       const std::string& w = tokens[k].folded;
       if (w == "does" || w == "do" || w == "did" || in_table(modals, w)) return k + 1 < i;
@@ -272,11 +274,17 @@ std::size_t last_sentence_start(std::span<const Token> tokens) {
   // "Q: electric potential energy of two protons 2 fm apart?": the label
   // that marks a question on a sheet is not part of it ("q: 2 uC" is a
   // charge's value).
-  if (start + 2 < tokens.size() && is_word(tokens[start]) &&
-      (tokens[start].folded == "q" || tokens[start].folded == "question") &&
-      tokens[start + 1].kind == TokenKind::mark && tokens[start + 1].text == ":" &&
-      is_word(tokens[start + 2]))
+  // So is one word before it: "tutor q:", "quick question:".
+  const auto label_at = [&](std::size_t k) {
+    return k + 2 < tokens.size() && is_word(tokens[k]) &&
+           (tokens[k].folded == "q" || tokens[k].folded == "question") &&
+           tokens[k + 1].kind == TokenKind::mark && tokens[k + 1].text == ":" &&
+           is_word(tokens[k + 2]);
+  };
+  if (label_at(start))
     start += 2;
+  else if (start < tokens.size() && is_word(tokens[start]) && label_at(start + 1))
+    start += 3;
   return start;
 }
 

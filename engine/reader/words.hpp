@@ -63,12 +63,12 @@ inline constexpr std::array<std::string_view, 29> HeadFillers = {
 // Words that end a quantity phrase once it has a word.
 // A verb after the quantity ("What inductance gives ...", "What capacitance
 // stores ...") ends it as "has" does.
-inline constexpr std::array<std::string_view, 68> PhraseEnd = {
+inline constexpr std::array<std::string_view, 69> PhraseEnd = {
     "given",  "with",     "when",   "if",     "where",  "using",   "that",    "which",
     "whose",  "assuming", "for",    "from",   "of",     "in",      "at",      "to",
     "by",     "on",       "after",  "before", "under",  "between", "while",   "as",
     "than",   "and",      "or",     "is",     "are",    "was",     "were",    "be",
-    "will",   "does",     "do",     "would",  "should", "can",     "could",   "must",
+    "will",   "does",     "do",     "did",    "would",  "should", "can",     "could",   "must",
     "has",    "have",     "had",    "about",  "around", "over",    "across",  "among",
     "within", "per",      "versus", "vs",     "into",   "onto",    "through", "gives",
     "stores", "produces", "yields", "provides", "holds", "makes", "creates", "causes",
