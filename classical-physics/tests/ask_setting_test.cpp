@@ -381,6 +381,11 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       {"1 kg of steam at 100 degC condenses, giving out 2260 kJ. What is the entropy change of "
        "the steam?",
        "entropy_change", -2260e3 / 373.15},
+      // the rise asked: the temperature it starts at has no part in it, and is
+      // never taken as the rise
+      {"A 2 kg copper block at 20 degC absorbs 1500 J. c = 385 J/(kg K). What is its temperature "
+       "rise?",
+       "heat_temperature_change", 1500.0 / (2.0 * 385.0)},
   }, 1e-6);
   expect_declined({
       // ice below its melting point must be warmed first: a value the question needs
@@ -395,8 +400,6 @@ TEST(AskSetting, AStatedValueThatOnlyDescribesAChangeOfPhase) {
       // a temperature is a state, never the temperature change
       "How much heat is needed to raise 2 kg of water at 20 degC to its boiling point? c = 4186 "
       "J/(kg K).",
-      "A 2 kg copper block at 20 degC absorbs 1500 J. c = 385 J/(kg K). What is its temperature "
-      "rise?",
       "A 60 kg person has a body temperature of 37 degC. How much heat is needed? c = 3500 J/(kg "
       "K).",
   });

@@ -770,6 +770,32 @@ std::optional<double> product_power(std::string_view equation, std::string_view 
   return power;
 }
 
+// "A 5 kg box is raised from 2 m to 6 m. By how much does its potential
+// energy increase?": the gain in potential energy is m g times the height
+// gained, the later height less the earlier. Read so only where the request
+// asks for the gain, and the body goes up (a fall gives no gain to read).
+std::optional<std::string> height_risen(const CallState& st, const model::Relation& formula,
+                                        std::size_t target,
+                                        const std::vector<const model::SymbolSpec*>& same,
+                                        const StatedQuantity& from, const StatedQuantity& to,
+                                        bool between) {
+  const model::SymbolSpec& out = formula.symbols[target];
+  if (between || same.size() != 1 || same[0]->role != "height" || out.kind != "energy" ||
+      out.role != "potential")
+    return std::nullopt;
+  static const std::array<std::string, 6> gain = {
+      index::normalize_word("increase"), index::normalize_word("increases"),
+      index::normalize_word("gain"),     index::normalize_word("gains"),
+      index::normalize_word("gained"),   index::normalize_word("increased")};
+  if (std::none_of(gain.begin(), gain.end(),
+                   [&](const std::string& w) { return st.request_words.contains(w); }))
+    return std::nullopt;
+  const std::optional<double> a = stated_si(from);
+  const std::optional<double> b = stated_si(to);
+  if (!a || !b || !(*a >= 0.0) || !(*b > *a)) return std::nullopt;
+  return number_with_unit(model::repr_float(*b - *a), "m");
+}
+
 // "A guitar string 0.65 m long", "a rope of length 4 m": a length is a
 // wavelength only when the words near it speak of the waves ("waves 0.6 m
 // long", "crests 12 cm apart", "a wavelength of 2 m"); the length of the
@@ -1120,7 +1146,10 @@ bool implied_applies(const model::Relation& formula, const ImpliedValue& v,
 // the charge") and where the question asks for the size of the result ("the
 // magnitude of the force on an electron").
 double implied_for(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
-  const bool size = input.sign == "positive" || input.sign == "nonnegative" || st.asks_magnitude;
+  // (Not the acceleration of a throw: its sign is the direction of g, and the
+  // size of the result is no result of the size of g.)
+  const bool size = input.sign == "positive" || input.sign == "nonnegative" ||
+                    (st.asks_magnitude && v.kind != "acceleration");
   return size ? std::fabs(v.value) : v.value;
 }
 
@@ -1825,7 +1854,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       else
         other_temperature = true;
     }
-    only_change_stated = changes_only && states == 1 && changes == 1 && !other_temperature;
+    // "2 kg of water at 20 degC absorbs 84 kJ. By how much does its
+    // temperature rise?": the change is asked, and the one temperature the
+    // body starts at has no part in it.
+    const auto target_kind = st.pack.kinds.find(formula.symbols[*target].kind);
+    const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
+    only_change_stated = changes_only && states == 1 && !other_temperature &&
+                         (changes == 1 || (changes == 0 && change_asked));
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -2435,6 +2470,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (down && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit) change.insert(0, "-");
       }
       written[same[0]->name] = std::move(change);
+    } else if (const auto rise = height_risen(st, formula, *target, same, a, b, between)) {
+      written[same[0]->name] = *rise;
     } else {
       continue;
     }
@@ -2654,6 +2691,50 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!unit) return std::nullopt;
     return split->first * unit->factor + unit->offset;
   };
+  // "What is its voltage after one time constant?": the time is R C (n R C
+  // after n of them), for a formula that takes a time, a resistance and a
+  // capacitance, each once, and no time stated.
+  {
+    const model::SymbolSpec* time = nullptr;
+    const model::SymbolSpec* resistance = nullptr;
+    const model::SymbolSpec* capacitance = nullptr;
+    std::size_t times = 0, resistances = 0, capacitances = 0;
+    for (const model::SymbolSpec& s : formula.symbols) {
+      if (s.kind == "time") ++times, time = &s;
+      if (s.kind == "resistance") ++resistances, resistance = &s;
+      if (s.kind == "capacitance") ++capacitances, capacitance = &s;
+    }
+    static constexpr std::pair<std::string_view, int> counts[] = {
+        {"one", 1}, {"a", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    std::optional<int> constants;
+    for (std::size_t i = 0; i + 3 < st.words.size(); ++i) {
+      if (st.words[i] != "after" || st.words[i + 2] != "time") continue;
+      const std::string& c = st.words[i + 3];
+      if (c != "constant" && c != "constants") continue;
+      for (const auto& [word, n] : counts)
+        if (st.words[i + 1] == word) constants = constants && *constants != n ? -1 : n;
+    }
+    const model::Dimension* time_dims = kind_dimension(st.pack, "time");
+    const bool time_stated =
+        time_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *time_dims; });
+    if (constants && *constants > 0 && times == 1 && resistances == 1 && capacitances == 1 &&
+        time != &formula.symbols[*target] && !placed->contains(time->name) && !time_stated &&
+        placed->contains(resistance->name) && placed->contains(capacitance->name)) {
+      const std::optional<double> r = si_of(placed->at(resistance->name));
+      const std::optional<double> c = si_of(placed->at(capacitance->name));
+      if (r && c && *r > 0.0 && *c > 0.0 && std::isfinite(*r * *c)) {
+        // To 12 digits, as the student would write it (1 s, not 0.9999999999999999 s).
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.12g", *constants * *r * *c);
+        (*placed)[time->name] = number_with_unit(model::repr_float(std::strtod(digits, nullptr)), "s");
+      }
+    }
+    // "after one time constant and a further 2 s": a time the reader would
+    // not add up.
+    if (constants && time_stated && times == 1 && resistances == 1 && capacitances == 1)
+      doubts.emplace_back("a time is stated beside a number of time constants");
+  }
   // "reaches 27 m/s", "from rest to 27 m/s", "is moving at 12 m/s after 4
   // s": a speed reached is a later one, never the starting or the average
   // speed. The wording's value keeps the input ("from rest"), or none does.
@@ -2879,6 +2960,49 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
     }
   }
+  // "A ball is thrown straight up at 20 m/s. What is its velocity after 1 s?":
+  // the wording implies its acceleration, g downwards, only on Earth, only
+  // where no acceleration (nor g) is stated, and only until it is back where
+  // it was thrown from (after 2u/g it may have landed).
+  {
+    const model::Dimension* acceleration_dims = kind_dimension(st.pack, "acceleration");
+    const bool implied_here = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
+      return v->kind == "acceleration" && v->value < 0.0 && !v->only.empty() && takes_implied(formula, *v);
+    });
+    if (implied_here && acceleration_dims != nullptr) {
+      const bool acceleration_stated = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+        return q.dims == *acceleration_dims;
+      });
+      if (acceleration_stated || st.tags.contains("non_earth"))
+        doubts.emplace_back("the acceleration the throw implies is not the one stated");
+      // Thrown up a slope, or at an angle: g is not along the motion.
+      const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
+      const bool angle_stated = angle_dims != nullptr &&
+                                std::any_of(st.stated.begin(), st.stated.end(),
+                                            [&](const StatedQuantity& q) { return q.dims == *angle_dims; });
+      // "thrown up a hill", "up the stairs", "along a track": up some way, not vertically.
+      bool up_some_way = false;
+      for (std::size_t i = 0; i + 1 < st.words.size(); ++i)
+        if ((st.words[i] == "up" && (st.words[i + 1] == "a" || st.words[i + 1] == "an" ||
+                                     st.words[i + 1] == "the")) ||
+            st.words[i] == "along" || st.words[i] == "across")
+          up_some_way = true;
+      if (angle_stated || up_some_way || st.tags.contains("inclined") ||
+          st.tags.contains("horizontal_launch") || st.tags.contains("sideways_launch"))
+        doubts.emplace_back("the throw is not along the vertical");
+      std::optional<double> u, a, t;
+      for (const model::SymbolSpec* s : inputs) {
+        if (!values.contains(s->name)) continue;
+        const std::optional<double> si = si_of(values.at(s->name));
+        if (s->kind == "speed" && s->role == "initial") u = si;
+        if (s->kind == "acceleration") a = si;
+        if (s->kind == "time") t = si;
+      }
+      if (!st.tags.contains("raised_launch") && u && a && t && *a < 0.0 && *u >= 0.0 &&
+          *t > 2.0 * *u / -*a * (1.0 + 1e-9))
+        doubts.emplace_back("the body is back where it was thrown from before that time");
+    }
+  }
 
   Reading reading;
   reading.capability = formula.key;
@@ -2916,6 +3040,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   const bool taken_in = [&] {
     if (asked.sign != "any" || formula.lhs != asked.name) return false;
     const std::vector<std::string> desc = index::text_words(asked.desc);
+    // "How much kinetic energy does it lose?": a label that names what is
+    // lost asks for the size of a fall in what the formula counts as gained.
+    if (st.asked_label && std::ranges::any_of(st.asked_label->words, [](const std::string& w) {
+          return w == "lost" || w == "lose";
+        }))
+      return true;
     return std::ranges::any_of(desc, [](const std::string& w) {
       return w == "absorbed" || w == "added" || w == "change";
     });
@@ -3534,6 +3664,35 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 4].kind == TokenKind::word &&
         (tokens[i - 4].folded == "two" || tokens[i - 4].folded == "both"))
       q.both = true;
+    // "two charges of 2 uC", "two balls of mass 5 kg": one value named after
+    // the pair. Not "two charges of 2 uC and 5 uC", a value for each.
+    {
+      std::size_t k = i;
+      const auto word_before = [&](std::size_t at) -> std::string_view {
+        return at > 0 && tokens[at - 1].kind == TokenKind::word ? std::string_view(tokens[at - 1].folded)
+                                                                 : std::string_view();
+      };
+      static constexpr std::array<std::string_view, 4> value_names = {"mass", "charge", "charges",
+                                                                      "masses"};
+      if (in_table(value_names, word_before(k))) --k;
+      const std::string_view noun = word_before(k - 1);
+      const auto two_at = [&](std::size_t at) {
+        return word_before(at) == "two" || word_before(at) == "both";
+      };
+      // "two small spheres of charge 4 nC"
+      static constexpr std::array<std::string_view, 10> sorts = {
+          "small", "tiny", "identical", "equal", "similar", "point", "metal", "charged",
+          "large", "heavy"};
+      const bool pair_named = word_before(k) == "of" && k >= 3 && noun.size() > 3 &&
+                              noun.ends_with('s') &&
+                              (two_at(k - 2) || (k >= 4 && in_table(sorts, word_before(k - 2)) &&
+                                                 two_at(k - 3)));
+      const std::size_t after = i + used + 1;
+      // (nor "of 4 uC and q", the other one unknown)
+      const bool second_value = after < tokens.size() && tokens[after].kind == TokenKind::word &&
+                                (tokens[after].folded == "and" || tokens[after].folded == "or");
+      if (pair_named && !second_value) q.both = true;
+    }
     if (const std::size_t next = i + used + 1;
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
@@ -4743,6 +4902,43 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_set = content_words(asked);
     }
   }
+  // "A 2 kg stone is dropped from 20 m. What is its kinetic energy just before
+  // it hits the ground?": with no air resistance, a body let fall from rest
+  // gains as kinetic energy all the potential energy m g h of its drop. Read
+  // so only for a body let go at rest (no speed stated, none thrown up) and a
+  // request for the moment it reaches the ground.
+  if (asked_label && asked_label->kind == "energy" && asked_label->role == "kinetic" &&
+      has_request && tags.contains("falling") && !tags.contains("thrown_up") &&
+      !tags.contains("climbing") && !tags.contains("inclined")) {
+    const auto request_has = [&](std::initializer_list<std::string_view> any) {
+      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::word &&
+            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+          return true;
+      return false;
+    };
+    const bool reaches_ground =
+        request_has({"hits", "hit", "hitting", "reaches", "reaching", "strikes", "striking",
+                     "lands", "landing"}) &&
+        request_has({"ground", "floor"});
+    const bool from_rest = std::any_of(terms.implied.begin(), terms.implied.end(), [&](const ImpliedValue& v) {
+      return v.kind == "speed" && v.role == "initial" && v.value == 0.0 && v.only.empty() &&
+             phrase_matches(words, v.phrase);
+    });
+    const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    const bool speed_stated = speed_dims != nullptr &&
+                              std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+                                return q.dims == *speed_dims;
+                              });
+    const auto potential = pack.labels.find("potential energy");
+    if (reaches_ground && from_rest && !speed_stated && potential != pack.labels.end()) {
+      asked_label->kind = potential->second.kind;
+      asked_label->role = potential->second.role;
+      asked_label->words = WordList{"potential", "energy"};
+      asked = asked_label->words;
+      asked_set = content_words(asked);
+    }
+  }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"
   // of a body asks for its length, not a time, and "how long are the waves"
   // for their wavelength. The model's rules say which wordings do (the tags
@@ -5053,15 +5249,18 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // quantity named before "of" and the verb of its change after the subject
   // read as the change's own name ("temperature rise") where the model has
   // one; only one such verb may close a phrase there.
-  if (asked_label && asked_label->words.size() == 1 && has_request && !asked.empty() &&
-      asked[0] == "how") {
+  // "How much kinetic energy does it lose?": the same with a name of two
+  // words ("kinetic energy lose").
+  if (asked_label && !asked_label->words.empty() && asked_label->words.size() <= 2 &&
+      has_request && !asked.empty() && asked[0] == "how") {
     const std::size_t aux = auxiliary_after_start();
     std::optional<AskedLabel> change;
     if (aux < end)
       change = only_label_closing_a_phrase(aux + 2, [&](std::size_t j) -> std::optional<AskedLabel> {
-        const WordList named = {asked_label->words[0], without_apostrophes(tokens[j].folded)};
+        WordList named = asked_label->words;
+        named.push_back(without_apostrophes(tokens[j].folded));
         auto found = find_asked_label(labels, named);
-        if (found && found->words.size() == 2) return found;
+        if (found && found->words.size() == named.size()) return found;
         return std::nullopt;
       });
     if (change) {
