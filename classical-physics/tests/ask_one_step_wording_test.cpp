@@ -55,6 +55,10 @@ TEST(AskOneStepWording, StartingTemperatureDoesNotEnterTheRise) {
       {"A 250 g aluminium cup starting at 18 degC absorbs 5 kJ. c = 900 J/(kg K). What is the "
        "increase in its temperature?",
        "heat_temperature_change", 5000.0 / (0.25 * 900.0)},
+      // heat given out is read with its sign: the "rise" comes out negative, a fall
+      {"A 500 g copper block at 90 °C loses 7.8 kJ of heat. c = 390 J/kg K. What is the rise in "
+       "temperature?",
+       "heat_temperature_change", -7800.0 / (0.5 * 390.0)},
   });
   expect_declined({
       // the temperature it ends at is the start plus the rise: a second step
@@ -62,9 +66,6 @@ TEST(AskOneStepWording, StartingTemperatureDoesNotEnterTheRise) {
       "temperature?",
       "2 kg of water at 20 °C absorbs 84 kJ of heat. c = 4200 J/kg K. What temperature does it "
       "reach?",
-      // heat given out: the temperature falls, and the sign is not read here
-      "A 500 g copper block at 90 °C loses 7.8 kJ of heat. c = 390 J/kg K. What is the rise in "
-      "temperature?",
       // two temperatures: which the change runs between is no longer one state
       "2 kg of water at 20 °C absorbs 84 kJ of heat while the room is at 25 °C. c = 4200 J/kg K. "
       "By how much does its temperature rise?",

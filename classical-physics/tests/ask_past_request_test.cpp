@@ -29,7 +29,7 @@ TEST(AskPastRequest, DidEndsTheAskedName) {
        "gravitational_potential_energy", 2.0 * g0 * 1.5},
       {"A car sped up from rest to 20 m/s; its mass is 1000 kg. How much kinetic energy did it "
        "gain?",
-       "kinetic_energy", 0.5 * 1000.0 * 400.0},
+       "net_work_kinetic_energy", 0.5 * 1000.0 * 400.0},
       {"A 60 W bulb was left on for 2 hours. How much energy did it use?", "average_power",
        60.0 * 7200.0},
       {"A car accelerated from rest at 3 m/s^2 for 5 s. What speed did it reach?",

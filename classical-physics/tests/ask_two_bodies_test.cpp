@@ -124,6 +124,20 @@ TEST(AskTwoBodies, BodiesOfOneNameAreToldApartByTheirWords) {
       {"A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
        "22 nF filter capacitor sits at 50 V. How much energy is stored in the filter capacitor?",
        "capacitor_energy", 0.5 * 22e-9 * 50.0 * 50.0},
+      // a pan and the water it holds, each with its own mass and c
+      {"Dad puts a 400 g steel pan holding 1.5 kg of water on the hob, and both warm from 15 °C to "
+       "35 °C. Taking c for steel as 450 J/(kg K), how much heat did the pan itself absorb?",
+       "heat_temperature_change", 0.4 * 450.0 * 20.0},
+      {"Dad puts a 400 g steel pan holding 1.5 kg of water on the hob, and both warm from 15 °C to "
+       "35 °C. Taking c for water as 4200 J/(kg K), how much heat did the water absorb?",
+       "heat_temperature_change", 1.5 * 4200.0 * 20.0},
+      // "Ball A of mass 2 kg": the letter tells the body
+      {"Ball A of mass 2 kg rolls at 3 m/s; ball B of mass 1 kg rolls at 4 m/s. What is the "
+       "momentum of ball B?",
+       "momentum", 4.0},
+      {"Cart A (1.5 kg) moves at 2 m/s; cart B (0.5 kg) moves at 6 m/s. What is the kinetic "
+       "energy of cart A?",
+       "kinetic_energy", 0.5 * 1.5 * 4.0},
       // a name ending in s
       {"Two coaches pass: a school coach at 15 m/s and an express at 28 m/s. The express's "
        "steel axle is 2.0 m long, and the vertical component of the Earth's magnetic field there "
@@ -256,6 +270,19 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       "whose bulb has a resistance of 460 ohm. What current flows through the lamp?",
       "A radio holds two capacitors: the big 470 µF capacitor is charged to 12 V, and a small "
       "22 nF filter capacitor sits at 50 V. How much energy is stored in the capacitor?",
+      // c of neither in particular
+      "Dad puts a 400 g steel pan holding 1.5 kg of water on the hob, and both warm from 15 °C to "
+      "35 °C. Taking c as 450 J/(kg K), how much heat did the water absorb?",
+      // a body named as the place of a field is not its source
+      "Charge A of 2 uC and charge B of 5 uC sit 3 cm apart. What is the electric field at charge "
+      "B?",
+      "Charge A of 2 uC and charge B of 5 uC sit 3 cm apart. What is the electric field at charge "
+      "B due to charge A?",
+      // a value stated against the other body's
+      "Car A (1000 kg) moves at 20 m/s; car B (1500 kg) moves 5 m/s faster. What is the momentum "
+      "of car B?",
+      "A 1000 kg car moves at 20 m/s; a 1500 kg van goes 5 m/s slower than the car. What is the "
+      "momentum of the van?",
       // values tied by their order only
       "The masses of a car and a lorry are 1000 kg and 2000 kg, and the car moves at 20 m/s while "
       "the lorry moves at 15 m/s. What is the momentum of the lorry?",

@@ -233,6 +233,8 @@ std::optional<AskedBody> body_from_run(const model::ModelPack& pack, std::span<c
   std::vector<std::size_t> run;
   for (std::size_t j = k; j < end && is_word(tokens, j) && run.size() < 3; ++j) {
     if (is_stop_form(tokens[j].folded)) break;
+    // "did the pan itself absorb": the pan.
+    if (tokens[j].folded == "itself" || tokens[j].folded == "alone") continue;
     run.push_back(j);
     if (is_possessive(tokens[j].folded)) {
       // "the thief's car", "the dog's momentum": the owner named.
@@ -1080,8 +1082,17 @@ std::optional<std::vector<bool>> compared_values(const model::ModelPack& pack, s
 std::optional<WordSet> asked_story_body(const model::ModelPack& pack, std::span<const Token> tokens) {
   const auto [start, end] = request_position(tokens);
   if (!is_word(tokens, start) || !in_table(RequestWords, tokens[start].folded)) return std::nullopt;
+  // "the field at charge B due to charge A" names two: neither is asked alone.
+  std::optional<std::string> lettered;
+  // "the field at charge B": a place, not the body whose value is asked.
+  static constexpr std::array<std::string_view, 11> asking = {
+      "of", "on", "does", "do", "did", "through", "across", "in", "by", "for", "is"};
   for (std::size_t k = start + 1; k < end && k < tokens.size(); ++k)
-    if (const std::optional<std::string> key = designated(tokens, k)) return WordSet{*key};
+    if (const std::optional<std::string> key = designated(tokens, k)) {
+      if ((lettered && *lettered != *key) || !in_table(asking, word_at(tokens, k - 1))) return std::nullopt;
+      lettered = key;
+    }
+  if (lettered) return WordSet{*lettered};
   // "the longer pipe"
   if (const std::optional<Comparison> c = comparison_asked(tokens, start, end)) {
     WordSet body;
@@ -1193,6 +1204,10 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   std::vector<ValueTie> ties(stated.size());
   std::vector<WordSet> owners;
   const std::vector<WordSet> respective = respective_owners(tokens, stated);
+  // The names of bodies told by a letter ("ball" of "ball A").
+  WordSet lettered;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (designated(tokens, k)) add_body_word(lettered, tokens[k].folded);
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const std::size_t at = stated[r].at;
     WordSet owner = respective.empty() ? WordSet{} : respective[r];
@@ -1205,6 +1220,8 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
           in_table(Articles, tokens[at - 2].folded))
         add_body_word(owner, tokens[at - 1].folded);
     }
+    // "Ball A of mass 2 kg": the body is ball A, told by its letter below.
+    if (subset(owner, lettered)) owner.clear();
     if (owner.empty() || names_quantity(pack, owner)) continue;
     ties[r].owner = owner;
     owners.push_back(std::move(owner));
@@ -1286,8 +1303,12 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   // body too.
   for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
     if (!is_word(tokens, k)) continue;
-    // "does Zoe's ball land": the ball named is Zoe's.
+    // "does Zoe's ball land": the ball named is Zoe's; "of ball B", ball B.
     if (k > start && is_word(tokens, k - 1) && is_possessive(tokens[k - 1].folded)) continue;
+    if (const std::optional<std::string> key = designated(tokens, k)) {
+      if (!asked->contains(*key)) return {};
+      continue;
+    }
     WordSet w;
     add_body_word(w, tokens[k].folded);
     if (!meets(w, *asked) && std::any_of(others.begin(), others.end(), [&](const WordSet& o) { return meets(o, w); }))
@@ -1295,6 +1316,12 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
   }
   // "have masses of 1000 kg and 2000 kg", "respectively": values listed
   // together are tied by their order, which this does not read.
+  // "car B moves 5 m/s faster": a value stated against the other body's.
+  static constexpr std::array<std::string_view, 16> against = {
+      "faster", "slower", "more",  "less",  "longer", "shorter", "heavier", "lighter",
+      "higher", "lower",  "deeper", "bigger", "smaller", "than", "greater", "further"};
+  for (const StatedQuantity& q : stated)
+    if (in_table(against, q.next_word)) return {};
   // (Read by "respectively" after two bodies listed as well: "A car and a
   // lorry have masses of 1000 kg and 2000 kg respectively".)
   for (std::size_t r = 1; r < stated.size(); ++r) {

@@ -3887,6 +3887,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
     return true;
   };
+  // "How many times larger than the object is the image?": the multiple is
+  // the asked ratio itself, not a stated value scaled.
+  const auto ratio_asked = [&](const std::string& phrase) {
+    const WordList& pw = remembered_phrase_words(phrase);
+    if (pw.size() != 2 || pw[0] != index::normalize_word("times")) return false;
+    static const std::string how = index::normalize_word("how"), many = index::normalize_word("many");
+    bool any = false;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[i] != pw[0] || words[i + 1] != pw[1]) continue;
+      if (i < 2 || words[i - 2] != how || words[i - 1] != many) return false;
+      any = true;
+    }
+    return any;
+  };
   // "Show that the fundamental has a wavelength four times the pipe length,
   // and find ...": the relation to be shown is the law itself, not a stated
   // value scaled or changed. The words up to the clause's first mark are left
@@ -4932,6 +4946,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               });
     const auto potential = pack.labels.find("potential energy");
     if (reaches_ground && from_rest && !speed_stated && potential != pack.labels.end()) {
+      // The energy asked is that of the whole drop, not the potential
+      // energy left at the ground.
+      tags.erase("at_ground_level");
       asked_label->kind = potential->second.kind;
       asked_label->role = potential->second.role;
       asked_label->words = WordList{"potential", "energy"};

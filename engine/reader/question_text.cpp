@@ -987,20 +987,22 @@ void drop_uncertainties(std::vector<Token>& tokens) {
   };
   std::vector<Token> out;
   out.reserve(tokens.size());
-  std::optional<std::size_t> value;  // the last number kept, and where it stands in out
+  // The last number kept: whether there is one, and where it stands in out.
+  bool has_value = false;
+  std::size_t value_at = 0;
   std::size_t value_end = 0;         // the index in tokens after that number's unit
   bool value_has_unit = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::size_t sign = sign_at(i);
     // "an ammeter accurate to ±0.01 A": a spread with no value before it is
     // no value of the question either; it goes with its unit.
-    if (sign > 0 && !(value && value_end == i) && number(i + sign)) {
+    if (sign > 0 && !(has_value && value_end == i) && number(i + sign)) {
       std::size_t next = i + sign + 1 + unit_after(i + sign);
       if (mark(next, "%")) ++next;
       i = next - 1;
       continue;
     }
-    if (sign > 0 && value && value_end == i && number(i + sign)) {
+    if (sign > 0 && has_value && value_end == i && number(i + sign)) {
       std::size_t next = i + sign + 1;
       // "6.0 V ± 0.1 V", "2.0 m ± 5 %": the uncertainty's own unit goes
       // with it. "0.50 ± 0.02 m/s²": the unit after it is the value's.
@@ -1009,16 +1011,17 @@ void drop_uncertainties(std::vector<Token>& tokens) {
         else if (mark(next, "%")) ++next;
       }
       // "(48 ± 0.5) s": the brackets only held the value and its spread.
-      if (!value_has_unit && mark(next, ")") && *value > 0 && is_mark(out[*value - 1], "(")) {
-        out.erase(out.begin() + static_cast<std::ptrdiff_t>(*value) - 1);
+      if (!value_has_unit && mark(next, ")") && value_at > 0 && is_mark(out[value_at - 1], "(")) {
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(value_at) - 1);
         ++next;
       }
-      value.reset();
+      has_value = false;
       i = next - 1;
       continue;
     }
     if (number(i) && !(i > 0 && tokens[i - 1].text == "^")) {
-      value = out.size();
+      has_value = true;
+      value_at = out.size();
       const std::size_t u = unit_after(i);
       value_has_unit = u > 0;
       value_end = i + 1 + u;
@@ -1067,7 +1070,7 @@ void celsius_without_degree(std::vector<Token>& tokens) {
       "resistance", "ohm",    "ohms",        "passes",    "passed"};
   // Units of a circuit after a number: "12 V", "2 A", "4 ohm", "10 uF".
   static constexpr std::array<std::string_view, 12> circuit_units = {
-      "V", "kV", "mV", "A", "mA", "ohm", "\xCE\xA9", "k\xCE\xA9", "F", "uF", "\xC2\xB5F", "nF"};
+      "V", "kV", "mV", "A", "mA", "ohm", "\xCE\xA9", "k\xCE\xA9", "F", "uF", "\xC2\xB5" "F", "nF"};
   bool warm = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];

@@ -270,22 +270,21 @@ std::size_t last_sentence_start(std::span<const Token> tokens) {
     begin = i + 1;
     if (i + 1 < tokens.size()) last = i + 1;
   }
-  std::size_t start = has_asked ? asked : last;
-  // "Q: electric potential energy of two protons 2 fm apart?": the label
-  // that marks a question on a sheet is not part of it ("q: 2 uC" is a
-  // charge's value).
-  // So is one word before it: "tutor q:", "quick question:".
-  const auto label_at = [&](std::size_t k) {
-    return k + 2 < tokens.size() && is_word(tokens[k]) &&
-           (tokens[k].folded == "q" || tokens[k].folded == "question") &&
-           tokens[k + 1].kind == TokenKind::mark && tokens[k + 1].text == ":" &&
-           is_word(tokens[k + 2]);
-  };
-  if (label_at(start))
-    start += 2;
-  else if (start < tokens.size() && is_word(tokens[start]) && label_at(start + 1))
-    start += 3;
-  return start;
+  std::size_t at = has_asked ? asked : last;
+  // "tutor q: rms speed of N2 at 300 K?", "Homework: power of a 12 V lamp
+  // drawing 2 A?": a short label before a colon heads the sentence; the
+  // question starts after it. A value after the colon stays ("q: 2 uC" is a
+  // charge's value), and so does a request ("Find: the total time").
+  for (std::size_t i = at; i < tokens.size() && i < at + 4; ++i) {
+    if (tokens[i].kind == TokenKind::mark && tokens[i].text == ":") {
+      if (i > at && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+          !in_table(RequestWords, tokens[at].folded))
+        at = i + 1;
+      break;
+    }
+    if (!is_word(tokens[i])) break;
+  }
+  return at;
 }
 
 WordList asked_phrase(std::span<const Token> tokens) {
