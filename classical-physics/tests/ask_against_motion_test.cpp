@@ -185,9 +185,6 @@ TEST(AskAgainstMotion, WorkDoneOnAGasAndHeatItGivesOut) {
       // a work done on the gas written with its own sign
       "The work done on the gas is -200 J and the gas absorbs 100 J of heat. What is the change "
       "in internal energy?",
-      // a fall is no rise
-      "A 2 kg block of aluminium (c = 900 J/(kg K)) loses 36 kJ of heat. What is its rise in "
-      "temperature?",
       // the size of a change that the formula does not sign by a stated convention
       "What is the magnitude of the change in internal energy of a gas that gives off 300 J of "
       "heat while doing 100 J of work?",

@@ -3210,7 +3210,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   reading.given_out = st.asks_given_out && taken_in && !size_given_out;
   // "By how much does its kinetic energy increase?": a negative change is no
   // increase.
-  for (std::string_view w : {"increase", "gain", "rise"})
+  for (std::string_view w : {"increase", "gain"})
     if (st.asked_set.contains(index::normalize_word(w))) reading.asks_size = true;
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
@@ -3226,7 +3226,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       convention = true;
   if (st.asks_magnitude && !st.asks_given_out && reading.asks_size) {
     bool increase = false;
-    for (std::string_view w : {"increase", "gain", "rise"})
+    for (std::string_view w : {"increase", "gain"})
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase && !reading.against_motion;
   }
