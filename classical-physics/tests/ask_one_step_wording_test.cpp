@@ -71,6 +71,20 @@ TEST(AskOneStepWording, StartingTemperatureDoesNotEnterTheRise) {
       "By how much does its temperature rise?",
       // no specific heat capacity
       "2 kg of water at 20 °C absorbs 84 kJ of heat. By how much does its temperature rise?",
+      // the rise would carry it through a change of phase: it boils or melts on the way
+      "2 kg of water at 95 °C absorbs 84 kJ of heat. c = 4200 J/(kg K). By how much does its "
+      "temperature rise?",
+      "0.5 kg of ice at -20 °C absorbs 50 kJ of heat. c = 2100 J/(kg K). By how much does its "
+      "temperature rise?",
+      // water above its boiling point is no water
+      "2 kg of water at 120 °C absorbs 84 kJ of heat. c = 4200 J/(kg K). By how much does its "
+      "temperature rise?",
+  });
+  // Ice that stays ice.
+  expect_answered({
+      {"0.5 kg of ice at -20 °C absorbs 10 kJ of heat. c = 2100 J/(kg K). By how much does its "
+       "temperature rise?",
+       "heat_temperature_change", 10e3 / (0.5 * 2100.0)},
   });
 }
 
@@ -193,6 +207,8 @@ TEST(AskOneStepWording, KineticEnergyOfABodyDroppedFromRestAtTheGround) {
       "hits the ground?",
       // partway down
       "A 2 kg stone is dropped from 20 m. What is its kinetic energy after falling 5 m?",
+      // its potential energy at the ground is none of the drop's
+      "A 2 kg stone is dropped from 20 m. What is its potential energy when it hits the ground?",
       // another world's g
       "A 2 kg stone is dropped from 20 m on the Moon. What is its kinetic energy just before it "
       "hits the ground?",
@@ -202,6 +218,20 @@ TEST(AskOneStepWording, KineticEnergyOfABodyDroppedFromRestAtTheGround) {
       // no mass
       "A stone is dropped from 20 m. What is its kinetic energy just before it hits the ground?",
   });
+}
+
+
+TEST(AskOneStepWording, AFallAtTerminalSpeedIsNoCircle) {
+  // Its net force is zero; a circle's formula must not even be offered.
+  for (std::string_view q : {
+           "A 60 kg skydiver falls at a terminal speed of 50 m/s. What is the net force on her?",
+           "A 0.02 kg raindrop falls at its terminal speed of 9 m/s. What is the resultant force on "
+           "it?",
+       }) {
+    const base::Json o = ask_model(q);
+    EXPECT_NE(text(o, "outcome"), "SOLVED") << q;
+    EXPECT_NE(text(o, "capability"), "centripetal_force") << q;
+  }
 }
 
 }  // namespace

@@ -292,6 +292,18 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
       "A 2e20 kg moon orbits a planet at 6.0e8 m. What is its orbital speed?",
       // whose speed "follows a bus at 20 m/s" is, the wording does not say
       "A 1500 kg car follows a 3000 kg bus at 20 m/s. What is the kinetic energy of the bus?",
+      // a relative clause's speed is its subject's, wherever that noun stands
+      "A 5 kg dog sits beside a 60 kg owner who walks at 1.5 m/s. What is the dog's kinetic "
+      "energy?",
+      "A 5 kg dog sits near an owner who walks at 1.5 m/s. What is the dog's kinetic energy?",
+      "A 0.4 kg cat lies next to a boy who cycles at 4 m/s. What is the momentum of the cat?",
+  });
+  expect_answered({
+      {"A 5 kg dog sits beside a 60 kg owner who walks at 1.5 m/s. What is the owner's kinetic "
+       "energy?",
+       "kinetic_energy", 0.5 * 60.0 * 1.5 * 1.5},
+      {"A 70 kg man who walks at 1.5 m/s carries a 5 kg bag. What is the man's kinetic energy?",
+       "kinetic_energy", 0.5 * 70.0 * 1.5 * 1.5},
   });
 }
 

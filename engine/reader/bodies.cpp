@@ -115,7 +115,7 @@ constexpr std::array<std::string_view, 29> SharingVerbs = {
 
 // Words between a body and a value written after it: "a woman of mass 60 kg",
 // "the Moon (mass 7.35e22 kg)", "a car that travels at 20 m/s".
-constexpr std::array<std::string_view, 86> LinkingWords = {
+constexpr std::array<std::string_view, 87> LinkingWords = {
     "of",       "is",        "was",       "are",      "were",     "mass",      "masses",
     "density",  "densities",
     "speed",    "velocity",  "volume",    "a",        "an",       "with",      "has",
@@ -128,15 +128,16 @@ constexpr std::array<std::string_view, 86> LinkingWords = {
     "went",     "ran",       "drove",     "flew",     "walked",   "rode",      "swam",
     "sailed",   "slid",      "weighing",  "weighs",   "weigh",    "weighed",   "which",
     "that",     "whose",     "below",     "above",    "ahead",    "behind",    "overhead",
-    "nearly",   "about",     "doing",     "turning",  "spinning", "rotating",  "revolving"};
+    "nearly",   "about",     "doing",     "turning",  "spinning", "rotating",  "revolving",
+    "who"};
 
 // Words of a value's link that are no verb of motion.
-constexpr std::array<std::string_view, 35> PlainLinks = {
+constexpr std::array<std::string_view, 36> PlainLinks = {
     "of",    "is",      "was",      "are",    "were",   "mass",    "masses", "speed",  "velocity",
     "density", "densities",
     "volume", "a",      "an",       "with",   "has",    "have",    "having", "total",  "constant",
     "steady", "uniform", "average", "top",    "at",     "which",   "that",   "whose",  "below",
-    "above", "ahead",   "behind",   "overhead", "nearly", "about"};
+    "above", "ahead",   "behind",   "overhead", "nearly", "about", "who"};
 
 // Words that open a clause whose subject follows: "while a car below drives
 // at 25 m/s".
@@ -368,6 +369,7 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   // "a cyclist moving at 8 m/s": the noun before the linking words.
   std::size_t k = at;
   bool motion_verb = false;  // "a cyclist moving at 8 m/s"
+  bool relative = false;     // "an owner who walks at 1.5 m/s": the clause's subject
   for (std::size_t seen = 0; seen < 8 && k-- > 0; ++seen) {
     const Token& t = tokens[k];
     if (t.kind == TokenKind::mark) {
@@ -384,6 +386,8 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
       // several bodies, not of the noun nearest.
       if (t.folded == "masses" || t.folded == "densities") return {};
       if (!in_table(PlainLinks, t.folded)) motion_verb = true;
+      if (t.folded == "who" || t.folded == "which" || t.folded == "that" || t.folded == "whose")
+        relative = true;
       continue;
     }
     break;
@@ -420,7 +424,9 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   std::size_t before = valued ? k - 3 : opens_phrase(k) ? k : k - 1;
   while (before > 0 && is_word(tokens, before - 1) && in_table(Determiners, tokens[before - 1].folded))
     --before;
-  if (before > 0 && is_word(tokens, before - 1)) {
+  // A noun a relative clause follows is that clause's subject, wherever the
+  // noun stands ("sits beside an owner who walks at 1.5 m/s").
+  if (before > 0 && is_word(tokens, before - 1) && !(relative && motion_verb)) {
     const std::string& link = tokens[before - 1].folded;
     // "round a bend at 20 m/s": a place, not the body moving.
     if (in_table(Places, link)) return {};

@@ -1835,6 +1835,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
   bool only_change_stated = false;
+  // The temperature passed over where the change is asked: the change must
+  // not carry the body through a change of phase.
+  std::optional<double> start_temperature;
   if (temperature != nullptr && takes_temperature) {
     const bool changes_only =
         std::all_of(formula.symbols.begin(), formula.symbols.end(), [&](const model::SymbolSpec& s) {
@@ -1861,6 +1864,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const bool change_asked = target_kind != st.pack.kinds.end() && target_kind->second.difference;
     only_change_stated = changes_only && states == 1 && !other_temperature &&
                          (changes == 1 || (changes == 0 && change_asked));
+    if (only_change_stated && changes == 0)
+      for (const StatedQuantity& q : st.stated)
+        if (q.dims == *temperature && q.after_at) start_temperature = stated_si(q);
   }
   // A formula with a voltage, a resistance or a power may need the supply's
   // voltage through another law (V = I R, P = V I).
@@ -3006,6 +3012,29 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
 
   Reading reading;
   reading.capability = formula.key;
+  // Water stays water between 0 degC and 100 degC, ice below 0 degC, steam
+  // above 100 degC: a rise (or fall) from the stated start stays within them.
+  // Another substance's change of phase is not known here.
+  if (start_temperature) {
+    constexpr double melting = 273.15, boiling = 373.15;
+    const auto says = [&](std::initializer_list<std::string_view> any) {
+      return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+        return std::find(any.begin(), any.end(), w) != any.end();
+      });
+    };
+    const double t0 = *start_temperature;
+    if (says({"steam", "vapour", "vapor"})) {
+      reading.result_at_least = boiling - t0;
+    } else if (says({"ice", "snow", "frozen"})) {
+      reading.result_at_most = melting - t0;
+    } else if (says({"water"})) {
+      reading.result_at_least = melting - t0;
+      reading.result_at_most = boiling - t0;
+    }
+    if ((reading.result_at_least && *reading.result_at_least > 0.0) ||
+        (reading.result_at_most && *reading.result_at_most < 0.0))
+      doubts.emplace_back("the temperature stated is outside the phase the body is in");
+  }
   for (const model::SymbolSpec* s : inputs) {
     if (values.contains(s->name)) continue;
     bool covered = s->default_.has_value();
@@ -3922,19 +3951,6 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return question_words(kept);
   }();
-  // "How many times larger than the object is the image?": a ratio asked,
-  // not a stated value scaled.
-  const auto ratio_asked = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
-    if (pw.size() != 2 || pw[0] != "times" || (pw[1] != "larger" && pw[1] != "bigger")) return false;
-    bool any = false;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-      if (words[i] != pw[0] || words[i + 1] != pw[1]) continue;
-      if (i < 2 || words[i - 2] != "how" || words[i - 1] != "many") return false;
-      any = true;
-    }
-    return any;
-  };
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase))
@@ -4954,6 +4970,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       asked_label->words = WordList{"potential", "energy"};
       asked = asked_label->words;
       asked_set = content_words(asked);
+      // The moment at the ground is the one asked: there the potential
+      // energy of the whole drop has become kinetic energy (its own
+      // potential energy there, 0, is not what is asked).
+      tags.erase("at_ground_level");
     }
   }
   // "How long is the pipe?", "How long must a pendulum be ...?": "how long"

@@ -125,6 +125,10 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
         }
       }
   }
+  if (answer.outcome == compute::kSolved && answer.value &&
+      ((reading.result_at_least && !(*answer.value >= *reading.result_at_least)) ||
+       (reading.result_at_most && !(*answer.value <= *reading.result_at_most))))
+    return not_read_completely({"the body would change phase before the result is reached"});
   if (reading.given_out && answer.outcome == compute::kSolved && answer.value && *answer.value > 0)
     return not_read_completely({"the question asks what is given out, but the result is taken in"});
   if (reading.against_motion && answer.outcome == compute::kSolved && answer.value) {

@@ -42,6 +42,11 @@ struct Reading {
   // along the motion: the answer is that result with its sign turned, and a
   // body that speeds up (a negative deceleration) has no answer.
   bool against_motion = false;
+  // "2 kg of water at 95 degC absorbs ... By how much does its temperature
+  // rise?": the result (in SI) must stay within these bounds, or the body
+  // changes phase on the way and the formula does not hold.
+  std::optional<double> result_at_least;
+  std::optional<double> result_at_most;
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
