@@ -38,6 +38,11 @@ TEST(AskFrictionStart, ForceThatIsTheFrictionOnALevelFloor) {
       "level ground?",
       "A pull of 50 N at 30 degrees to the floor just starts a 20 kg crate moving. What is the "
       "coefficient of static friction?",
+      // The push that starts it gives the static coefficient, a steady pull the kinetic one.
+      "A 50 N push starts the 20 kg crate moving on a level floor. What is the coefficient of "
+      "kinetic friction?",
+      "A horizontal force of 84 N keeps a 30 kg box sliding across the floor at constant speed. "
+      "What is the coefficient of static friction?",
   });
 }
 

@@ -57,6 +57,15 @@ TEST(AskScaledValue, AMultipleOrPartOfAStatedValueIsNotRead) {
       "were cut in half and the current kept?",
       "A lamp uses 60 W. How much energy would a lamp of double power use in 10 s?",
       "A 2 kg ball moves at 3 m/s. What would its momentum be if its velocity were reversed?",
+      "A 2 kg ball moves at 3 m/s. What kinetic energy would it have at triple speed?",
+      "A 2 kg ball moves at 3 m/s. What is its kinetic energy after halving its speed?",
+      "A 1 m pendulum. What is its period after quadrupling its length?",
+      "A 2 kg ball moves at 3 m/s. Its speed is cut in two. What is its kinetic energy?",
+      "An 800 W microwave runs for 2 minutes. How much energy would it use if run for an extra "
+      "minute?",
+      "A lamp draws 0.5 A from 230 V. What power would two identical lamps draw?",
+      "A 2 kg ball moves at 3 m/s. How many times larger would its kinetic energy be at three "
+      "times the speed?",
       // a body described by a part or a multiple of another's value, or
       // several bodies taken together
       "A spring (k = 100 N/m) holds a 1 kg mass. What is the period with a second identical "
@@ -117,6 +126,9 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
       {"A pendulum swings. What would its period be if its length were 2.0 m?", "pendulum_period",
        2.0 * std::numbers::pi * std::sqrt(2.0 / ask_cases::g0)},
       {"A 2 kg ball moves at 3 m/s. What would its kinetic energy be?", "kinetic_energy", 9.0},
+      {"At what separation do two +2.0 µC point charges have an electric potential energy of "
+       "0.90 J?",
+       "electric_potential_energy", 8.9875517923e9 * 2.0e-6 * 2.0e-6 / 0.90},
       {"Find the gravitational force between two 1000 kg satellites whose centres are 10 m "
        "apart.",
        "newton_gravitation", 6.6743e-11 * 1000.0 * 1000.0 / 100.0},
@@ -130,6 +142,8 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        "charge_from_current", 1.0},
       {"A tuning fork vibrates 256 times each second. What is its period?", "frequency_period",
        1.0 / 256.0},
+      {"Energy, in joules, used by a 1.5 kW heater in two hours?", "average_power",
+       1500.0 * 7200.0},
       // a change that is the formula's own input
       {"If the temperature of 2 kg of water were raised by 10 K, how much heat would it need? c "
        "= 4200 J/kg K",
@@ -167,6 +181,10 @@ TEST(AskScaledValue, ValuesStatedOutrightStillRead) {
        "tensile_strain", 0.30e-3 / 1.50},
       {"A 1.2 m rod becomes 0.6 mm longer when it is pulled. What is the strain?",
        "tensile_strain", 0.6e-3 / 1.2},
+      // the multiple asked for is a ratio, not a value scaled
+      {"An object placed 8 cm from a lens forms a real image 24 cm from the lens on the other "
+       "side. How many times larger than the object is the image?",
+       "magnification", 3.0},
       // the multiple is the law to be shown, not a value changed
       {"Show that the fundamental of a pipe closed at one end has a wavelength four times the "
        "pipe length, and find the fundamental frequency of a 0.85 m stopped organ pipe when "

@@ -37,6 +37,13 @@ TEST(AskSceneValues, CountOfLikeThingsWhenOneIsAsked) {
       "elastic energy do the springs store altogether?",
       "A trampoline has 96 springs, each of constant 800 N/m, compressed by 3.0 cm. How much "
       "elastic energy is stored in total?",
+      "A trampoline has 96 springs. Each spring, of constant 800 N/m, is compressed by 3.0 cm. "
+      "How much elastic energy do they store?",
+      "A trampoline has 96 springs. Each spring, of constant 800 N/m, is compressed by 3.0 cm. "
+      "How much elastic energy do the springs store?",
+      // The request names no one spring: each, or all of them?
+      "A trampoline has 96 springs. Each spring, of constant 800 N/m, is compressed by 3.0 cm. "
+      "How much elastic energy is stored?",
       // No one spring named.
       "A trampoline has 96 springs of constant 800 N/m compressed by 3.0 cm. How much elastic "
       "energy is stored?",

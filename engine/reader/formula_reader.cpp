@@ -1309,17 +1309,24 @@ bool counts_the_scene(const CallState& st, const model::Relation& formula, const
       }))
     return false;
   const std::string one = q.next_word.substr(0, q.next_word.size() - 1);
-  static constexpr std::array<std::string_view, 6> singles = {"one", "each", "that", "this", "single",
-                                                              "every"};
+  static constexpr std::array<std::string_view, 5> singles = {"one", "each", "that", "this", "single"};
   bool one_named = false;
   for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
     if (in_table(singles, st.words[k]) && st.words[k + 1] == one) one_named = true;
-  if (!one_named) return false;
-  static constexpr std::array<std::string_view, 7> whole = {"total", "all", "together", "altogether",
-                                                            "combined", "whole", "overall"};
+  // The request asks about that one ("How much energy does that spring
+  // store?"), the count standing apart from it.
+  if (!one_named || !st.request_words.contains(index::normalize_word(one)) ||
+      (st.request_sentence && q.sentence == *st.request_sentence))
+    return false;
+  // Nor when the question speaks of them all again ("the springs", "they").
+  static constexpr std::array<std::string_view, 10> whole = {
+      "total", "all", "together", "altogether", "combined", "whole", "overall", "they", "them", "their"};
+  if (std::ranges::count(st.words, q.next_word) > 1) return false;
   for (std::string_view w : whole)
-    if (st.request_words.contains(std::string(w)) || st.asked_set.contains(std::string(w)))
-      return false;
+    for (const std::string& form : {std::string(w), index::normalize_word(w)})
+      if (st.request_words.contains(form) || st.asked_set.contains(form) ||
+          std::ranges::find(st.words, form) != st.words.end())
+        return false;
   return true;
 }
 
@@ -2029,10 +2036,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const auto said = [&](std::string_view w) {
       return std::find(st.words.begin(), st.words.end(), w) != st.words.end();
     };
-    // (So does a horizontal force that keeps it sliding at a steady speed.)
-    const bool starts_it = said("start") || said("starts") || said("starting") ||
-                           (said("get") && said("moving")) || said("budge") ||
-                           (said("horizontal") && (said("constant") || said("steady")));
+    // (So does a horizontal force that keeps it sliding at a steady speed,
+    // which is the kinetic friction, never the static one; the push that
+    // starts it is the static one.)
+    const bool starting = said("start") || said("starts") || said("starting") ||
+                          (said("get") && said("moving")) || said("budge");
+    const bool steady = said("horizontal") && (said("constant") || said("steady"));
+    const bool starts_it = (starting && !steady && !said("kinetic") && !said("sliding")) ||
+                           (steady && !starting && !said("static"));
     const model::Dimension* angle_dims = kind_dimension(st.pack, "angle");
     const bool angle_stated =
         angle_dims != nullptr && std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
@@ -3376,6 +3387,26 @@ std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::
   return out;
 }
 
+namespace {
+// Whether a question speaks of heat and temperature and of no charge: where
+// a bare "C" after a number may be degrees Celsius.
+bool celsius_setting(std::span<const Token> tokens) {
+  static constexpr std::array<std::string_view, 14> thermal = {
+      "water", "ice", "steam", "heat", "heated", "heating", "cooled", "cooling",
+      "temperature", "boil", "boiling", "boils", "melt", "melting"};
+  static constexpr std::array<std::string_view, 12> electric = {
+      "charge", "charged", "charges", "coulomb", "coulombs", "capacitor",
+      "electron", "electrons", "proton", "current", "field", "battery"};
+  bool heat = false;
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::word) continue;
+    if (in_table(electric, t.folded)) return false;
+    if (in_table(thermal, t.folded)) heat = true;
+  }
+  return heat;
+}
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -3499,6 +3530,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       if (coulomb) q.dims = coulomb->dims;
       used = 1;
     } else if (auto unit = index::read_unit_after_number(tokens, i)) {
+      // "water at 100 C", "from 20 C to 80 C": a bare C after "at", "from"
+      // or "to" in a question of heat and no charge is degrees Celsius.
+      if (unit->text == "C" && unit->token_count == 1 && i > 0 &&
+          tokens[i - 1].kind == TokenKind::word &&
+          (tokens[i - 1].folded == "at" || tokens[i - 1].folded == "from" ||
+           tokens[i - 1].folded == "to") &&
+          celsius_setting(tokens))
+        if (auto celsius = model::parse_unit("degC")) {
+          unit->text = "degC";
+          unit->unit = *celsius;
+        }
       q.unit = unit->text;
       q.text = t.text + " " + unit->text;
       q.dims = unit->unit.dims;
