@@ -266,6 +266,9 @@ TEST(AskAgainstMotion, TheSizeOfASignedResult) {
       // the field of two charges
       "What is the magnitude of the electric field midway between a +2 nC and a -3 nC charge 10 "
       "cm apart?",
+      // a stated value scaled beside the ratio asked
+      "An object 3 times larger than another is 8 cm from a lens and forms a real image 24 cm "
+      "from the lens. How many times larger than the object is the image?",
       // a converging lens has no negative power or focal length
       "A converging lens has a power of -2.5 D. What is its focal length?",
       "A convex lens has a focal length of -20 cm. What is its power?",
