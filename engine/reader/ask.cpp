@@ -696,6 +696,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
 
   // The readers place values: they read them in the compact forms.
   std::vector<Token> read_tokens = question_tokens(tokens);
+  // Judged on the wording as written, before a body is named by its value.
+  const bool unclear_bodies = unclear_body_values(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -712,6 +714,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);
+  if (unclear_bodies)
+    for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (readings.size() >= 2) order_readings(readings);
   mark_negation(read_tokens, readings, &pack);
   if (!pack.relations.empty() &&

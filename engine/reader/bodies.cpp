@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -1358,6 +1359,185 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
     }
   }
   return left_out;
+}
+
+namespace {
+
+// Comparatives by which a story sets one body beside another.
+constexpr std::array<std::string_view, 30> Comparatives = {
+    "heavier", "lighter", "faster", "slower",   "longer",  "shorter", "stiffer", "larger",
+    "smaller", "bigger",  "higher", "lower",    "hotter",  "colder",  "warmer",  "cooler",
+    "stronger", "weaker", "denser", "greater",  "wider",   "narrower", "thicker", "thinner",
+    "louder",  "brighter", "deeper", "taller",  "more",    "less"};
+
+// Words after "the first", "a second" that count or time, not bodies.
+constexpr std::array<std::string_view, 28> NotOrdinalBody = {
+    "second", "seconds", "minute", "minutes", "hour",    "hours",   "law",   "half",
+    "harmonic", "overtone", "order", "minimum", "maximum", "dark",  "bright", "fringe",
+    "time",   "stage",   "part",    "day",     "drop",    "leg",     "lap",   "step",
+    "phase",  "interval", "loop",   "hill"};
+
+// People a story's body is lifted, pulled or carried by.
+constexpr std::array<std::string_view, 18> Relatives = {
+    "brother", "sister", "father", "mother", "friend", "son",   "daughter", "dad",     "mum",
+    "mom",     "partner", "husband", "wife",  "uncle",  "aunt", "cousin",   "teammate", "coach"};
+
+// Words after "the other" that name a place on one body, not a second body.
+constexpr std::array<std::string_view, 10> OtherPlace = {
+    "side", "end", "ends", "at", "way", "hand", "direction", "face", "surface", "half"};
+
+// The first token of the sentence k is in.
+std::size_t sentence_start(std::span<const Token> tokens, std::size_t k) {
+  while (k > 0 && !sentence_end(tokens[k - 1])) --k;
+  return k;
+}
+
+// The first token of the sentence after k (or the end).
+std::size_t sentence_after(std::span<const Token> tokens, std::size_t k) {
+  while (k < tokens.size() && !sentence_end(tokens[k])) ++k;
+  return k;
+}
+
+}  // namespace
+
+bool unclear_body_values(std::span<const Token> tokens) {
+  const std::size_t n = tokens.size();
+  // The request is the last sentence.
+  std::size_t request = 0;
+  for (std::size_t k = 0; k + 1 < n; ++k)
+    if (sentence_end(tokens[k])) request = k + 1;
+  struct Lettered {
+    char letter;
+    std::vector<std::string> units;  // of the values stated after it in the story
+    bool asked = false;
+    bool in_story = false;
+  };
+  std::vector<Lettered> letters;
+  bool story_values = false;
+  std::size_t owner = SIZE_MAX;  // the lettered body whose values follow
+  std::vector<std::string> introduced_bare, introduced_valued;
+  std::vector<std::pair<std::string, std::string>> owned;  // possessor, noun
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string_view w = word_at(tokens, k);
+    if (sentence_end(tokens[k])) owner = SIZE_MAX;
+    // "heavier than Jo, who weighs 40 kg", "higher than a 20 m house": a
+    // value in the sentence after "than" may be the compared body's.
+    if (w == "than" && k > 0 && in_table(Comparatives, word_at(tokens, k - 1))) {
+      const std::size_t stop = sentence_after(tokens, k);
+      for (std::size_t j = k + 1; j < stop; ++j)
+        if (tokens[j].kind == TokenKind::number) return true;
+    }
+    // "Sam's ball is heavier.": a comparison with the other body's values.
+    if (in_table(Comparatives, w) && k > 0 &&
+        in_table(std::array<std::string_view, 4>{"is", "are", "was", "were"}, word_at(tokens, k - 1)) &&
+        (k + 1 >= n || sentence_end(tokens[k + 1])))
+      return true;
+    // "Unlike the 3 kg ball, ...", not "two unlike charges".
+    if (w == "unlike" && sentence_start(tokens, k) == k) return true;
+    // "another lamp", "the other moves at 20 m/s"; not "on another planet",
+    // "another +5 µC charge", "the other of 30 ohm", "the other end".
+    if (w == "another" && !word_at(tokens, k + 1).empty() &&
+        !in_table(std::array<std::string_view, 5>{"on", "to", "at", "from", "in"}, word_at(tokens, k >= 1 ? k - 1 : n)))
+      return true;
+    if (w == "other" && k > 0 && word_at(tokens, k - 1) == "the" && word_at(tokens, k + 1) != "of" &&
+        !(k + 1 < n && tokens[k + 1].kind == TokenKind::number) &&
+        !in_table(OtherPlace, word_at(tokens, k + 1)) &&
+        !(k + 1 < n && sentence_end(tokens[k + 1])) &&
+        !in_table(std::array<std::string_view, 5>{"on", "to", "at", "from", "each"}, word_at(tokens, k >= 2 ? k - 2 : n)))
+      return true;
+    // "her 60 kg brother": a value of a body the story only relates to.
+    if ((w == "her" || w == "his" || w == "their") && k + 1 < n && tokens[k + 1].kind == TokenKind::number &&
+        in_table(Relatives, word_at(tokens, k + 3)))
+      return true;
+    // "A lamp is in parallel with a 10 ohm resistor": the value is the
+    // resistor's, not the lamp's.
+    if ((w == "parallel" || w == "series") && word_at(tokens, k + 1) == "with" &&
+        in_table(Articles, word_at(tokens, k + 2)) && k + 3 < n && tokens[k + 3].kind == TokenKind::number &&
+        word_at(tokens, k + 5) == "resistor") {
+      for (std::size_t j = sentence_start(tokens, k); j < k; ++j) {
+        const std::string_view body = word_at(tokens, j);
+        if (in_table(Articles, body) || body.empty()) continue;
+        if (body != "resistor" && body != "capacitor" && body != "inductor" && body != "battery" &&
+            body != "cell" && body != "circuit")
+          return true;
+        break;
+      }
+    }
+    // "Jo's ball ... Sam's ball": two owners of one noun.
+    if (is_possessive(w) && !tokens[k].text.empty() && tokens[k].text[0] >= 'A' && tokens[k].text[0] <= 'Z')
+      owned.emplace_back(std::string(w), k < request ? std::string(word_at(tokens, k + 1)) : std::string("?"));
+    // "A trolley collides with a 3 kg trolley": one noun brought in twice,
+    // once with a value and once without.
+    if ((w == "a" || w == "an") && k < request) {
+      std::size_t j = k + 1;
+      const bool valued = j < n && tokens[j].kind == TokenKind::number;
+      if (valued) j += 2;
+      // "a longer pendulum" is another pendulum than "a 1 m pendulum".
+      else if (in_table(Comparatives, word_at(tokens, j))) ++j;
+      const std::string noun(word_at(tokens, j));
+      if (noun.size() >= 3 && noun != "point" && !index::is_stop_word(noun) && word_at(tokens, j + 1) != "of") {
+        auto& same = valued ? introduced_valued : introduced_bare;
+        auto& other = valued ? introduced_bare : introduced_valued;
+        if (std::find(other.begin(), other.end(), noun) != other.end()) return true;
+        same.push_back(noun);
+      }
+    }
+    // "Block A", "charge B", "the second spring": bodies told apart by a
+    // letter or an ordinal; a value belongs to the label before it.
+    char label = 0;
+    if (tokens[k].kind == TokenKind::word && tokens[k].text.size() == 1 && tokens[k].text[0] >= 'A' &&
+        tokens[k].text[0] <= 'Z' && k > 0 && tokens[k - 1].kind == TokenKind::word &&
+        !index::is_stop_word(tokens[k - 1].folded))
+      label = tokens[k].text[0];
+    if ((w == "first" || w == "second" || w == "third") && k > 0 &&
+        in_table(std::array<std::string_view, 3>{"a", "the", "an"}, word_at(tokens, k - 1)) &&
+        !in_table(NotOrdinalBody, word_at(tokens, k + 1)) && word_at(tokens, k + 1) != "of")
+      label = static_cast<char>('1' + (w == "second") + 2 * (w == "third"));
+    if (label != 0) {
+      auto it = std::find_if(letters.begin(), letters.end(), [&](const Lettered& l) { return l.letter == label; });
+      if (it == letters.end()) {
+        letters.push_back({label, {}, false, false});
+        it = letters.end() - 1;
+      }
+      if (k >= request) it->asked = true;
+      else it->in_story = true;
+      owner = k < request ? static_cast<std::size_t>(it - letters.begin()) : SIZE_MAX;
+      continue;
+    }
+    if (k < request && tokens[k].kind == TokenKind::number) story_values = true;
+    if (owner != SIZE_MAX && tokens[k].kind == TokenKind::number) {
+      // The unit as written: a compact unit token carries no folded form.
+      letters[owner].units.emplace_back(k + 1 < n && tokens[k + 1].kind == TokenKind::word ? tokens[k + 1].text : "");
+    }
+  }
+  // The request asks about Sam's ball; the story gives Jo's ball and only
+  // names Sam: the values are Jo's.
+  for (const auto& [who, noun] : owned) {
+    if (noun != "?") continue;
+    bool in_story = false, other = false;
+    for (const auto& [who2, noun2] : owned) {
+      if (noun2 == "?") continue;
+      if (who2 == who) in_story = true;
+      else other = true;
+    }
+    if (other && !in_story) return true;
+  }
+  // A body asked by its letter lacks a kind of value another lettered body
+  // has: that value is not the asked body's. An ordinal the story never names ("the second ball" after "a 2 kg ball
+  // ... a stationary 1 kg ball") is read by the other rules.
+  for (const Lettered& asked : letters) {
+    if (!asked.asked) continue;
+    if (!asked.in_story && asked.letter >= '1' && asked.letter <= '3') continue;
+    // "a 2 kg trolley moves at 3 m/s towards a second trolley": the story
+    // gives the asked body no value of its own.
+    if (asked.in_story && asked.units.empty() && story_values) return true;
+    for (const Lettered& other : letters) {
+      if (other.asked) continue;
+      for (const std::string& unit : other.units)
+        if (std::find(asked.units.begin(), asked.units.end(), unit) == asked.units.end()) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace torven::reader

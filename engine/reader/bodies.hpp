@@ -75,4 +75,10 @@ bool respective_bodies(const model::ModelPack& pack, std::span<const Token> toke
 std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<const Token> tokens,
                                     std::span<const StatedQuantity> stated);
 
+// A story of two bodies whose values the wording may give to either: a
+// comparison with a value after "than", bodies told apart by a letter, an
+// ordinal, "another" or "the other", one noun brought in twice, two named
+// owners. No reading of such a story is trusted with a number.
+bool unclear_body_values(std::span<const Token> tokens);
+
 }  // namespace torven::reader
