@@ -46,6 +46,13 @@ TEST(AskMeasuredSpread, AValueIsReadWithoutItsSpread) {
       {"A spring (k = 120 ± 5 N/m) is compressed by 0.050 m. How much elastic potential energy "
        "does it store?",
        "elastic_potential_energy", 0.5 * 120.0 * 0.050 * 0.050},
+      // a spread written in words
+      {"The ammeter reads 0.5 A (uncertainty 0.02 A) with 6 V across the lamp. What is its "
+       "resistance?",
+       "ohms_law", 12.0},
+      {"The voltmeter has a precision of 0.1 V and reads 4.5 V across a 9 ohm resistor. What "
+       "current flows?",
+       "ohms_law", 0.5},
   };
   expect_answered(cases, 1e-9);
 }
@@ -57,6 +64,9 @@ TEST(AskMeasuredSpread, ASpreadIsNeverReadAsAValue) {
       "resistance?",
       "With 6.0 V across the resistor and an ammeter uncertainty of ± 0.01 A, what is the "
       "resistance?",
+      "A 6.0 V supply drives a current through a lamp; the ammeter has an uncertainty of 0.01 A. "
+      "What is the resistance of the lamp?",
+      "With 6.0 V across the lamp and an ammeter accurate to 0.01 A, what is the resistance?",
       // the stretch is missing: its spread is no stretch
       "A spring is stretched under a 2.0 N load, measured to ± 0.2 cm. What is the spring "
       "constant?",

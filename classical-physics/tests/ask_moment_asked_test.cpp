@@ -49,6 +49,10 @@ TEST(AskMomentAsked, AMomentWhenTheBodyStandsStillIsDeclined) {
       "A 0.5 kg ball is thrown vertically upwards at 20 m/s. What is its kinetic energy when it "
       "momentarily stops?",
       "A 1200 kg car moving at 20 m/s brakes to a stop. What is its kinetic energy when stationary?",
+      // "at the end" of a story that ends at rest
+      "A car brakes to a halt. Its mass is 1000 kg and it was moving at 20 m/s. What is its "
+      "momentum at the end?",
+      "A 1000 kg car at 20 m/s comes to rest. What is its kinetic energy at the end?",
   });
 }
 

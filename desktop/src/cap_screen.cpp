@@ -13,6 +13,7 @@
 #include <imgui_stdlib.h>
 
 #include "desktop/src/app.hpp"
+#include "engine/base/decimal.hpp"
 #include "desktop/src/data.hpp"
 #include "desktop/src/fonts.hpp"
 #include "desktop/src/frame.hpp"
@@ -342,6 +343,9 @@ Clicked show_read_values(const App& app, const CapPage& page, const AskReading& 
       colored_text(p.bad, reading.message);
   }
   if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
+  if (primary && page.answer)
+    if (const std::string size = size_asked_text(reading, *page.answer); !size.empty())
+      styled_text(Family::Bold, kBodySize, p.strong_text, size);
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   const std::vector<const SearchHit*> others = other_readings(reading, model_id, page.key);
   if (!others.empty()) {
@@ -927,6 +931,25 @@ std::string read_values_text(const std::vector<ReadInput>& inputs) {
     parts.push_back(in.unit.empty() || in.unit == "1" ? in.name + " = " + in.value
                                                       : in.name + " = " + in.value + " " + in.unit);
   return "Read from the question: " + base::join(parts, ", ") + ".";
+}
+
+std::string size_asked_text(const AskReading& reading, const AnswerView& answer) {
+  if (!reading.answered || !reading.answer_value || !answer.solved || answer.values.empty())
+    return {};
+  const ValueLine* line = &answer.values.front();
+  for (const ValueLine& v : answer.values)
+    if (v.name == reading.answer_symbol) line = &v;
+  const std::optional<double> shown = base::parse_float_text(line->exact);
+  const double asked = *reading.answer_value;
+  if (!shown || !std::isfinite(*shown) || !std::isfinite(asked) || asked == 0.0 ||
+      std::fabs(*shown + asked) > 1e-9 * std::fabs(asked))
+    return {};
+  std::string size = line->shown;
+  for (std::string_view minus : {std::string_view("-"), std::string_view("\xE2\x88\x92")})
+    if (size.starts_with(minus)) size.erase(0, minus.size());
+  if (size.starts_with("+")) size.erase(0, 1);
+  return "Your question asks for its size: " + size + (line->unit.empty() ? "" : " " + line->unit) +
+         ".";
 }
 
 void reset_form(CapForm& form) {

@@ -60,6 +60,11 @@ std::vector<std::size_t> visible_fields(const CapForm& form);
 std::string target_preview(const CapForm& form);
 // "Read from the question: m = 3 kg, n = 2."; empty when nothing was read.
 std::string read_values_text(const std::vector<ReadInput>& inputs);
+// "Your question asks for its size: 1 m/s^2." where the question's answer is
+// the computed result with its sign turned ("the magnitude of its
+// deceleration" of a = -1 m/s^2); empty otherwise, and once the form's values
+// give another result.
+std::string size_asked_text(const AskReading& reading, const AnswerView& answer);
 // Back to the worked example: every value and unit, and the first target.
 void reset_form(CapForm& form);
 

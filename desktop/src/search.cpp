@@ -277,6 +277,12 @@ AskResult read_outcome(const base::Json& o, std::string_view question) {
   if (const std::string* outcome = string_member(o, "outcome")) reading.outcome = *outcome;
   const base::Json* answer = o.find("answer");
   reading.answered = reading.outcome != "AMBIGUOUS" && answer != nullptr && !answer->is_null();
+  if (reading.answered && answer->is_object()) {
+    if (const base::Json* value = answer->find("value"); value != nullptr && value->is_number())
+      reading.answer_value = value->to_double();
+    if (const std::string* unit = string_member(*answer, "unit")) reading.answer_unit = *unit;
+    if (const std::string* symbol = string_member(*answer, "solved_for")) reading.answer_symbol = *symbol;
+  }
   if (const std::string* message = string_member(o, "message")) reading.message = *message;
   if (const base::Json* needs = o.find("needs"); needs != nullptr && needs->is_array())
     for (const base::Json& need : needs->as_array())

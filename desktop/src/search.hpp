@@ -42,6 +42,12 @@ struct AskReading {
   std::vector<std::string> needs;
   std::optional<std::string> target;
   bool answered = false;
+  // The reader's answer to the question: where the question asks for a size
+  // ("the magnitude of its deceleration") it is the computed result with its
+  // sign turned, which the page then says beside the signed result.
+  std::optional<double> answer_value;
+  std::string answer_unit;
+  std::string answer_symbol;
 };
 
 struct AskMiss {

@@ -105,6 +105,34 @@ TEST(CapScreenText, UnitEditorFitsItsText) {
   EXPECT_EQ(unit_editor_room(std::numeric_limits<float>::quiet_NaN(), 400), 96.0f);
 }
 
+TEST(CapScreenText, TheSizeAQuestionAsksIsSaidBesideASignedResult) {
+  AskReading r;
+  r.answered = true;
+  r.answer_value = 1.0;
+  r.answer_unit = "m/s^2";
+  r.answer_symbol = "a";
+  AnswerView a;
+  a.solved = true;
+  a.values = {{"a", "constant acceleration", "-1", "-1.0", "m/s^2"}};
+  EXPECT_EQ(size_asked_text(r, a), "Your question asks for its size: 1 m/s^2.");
+  // the line goes by the asked symbol among several results
+  a.values.insert(a.values.begin(), ValueLine{"v", "speed", "3", "3.0", "m/s"});
+  EXPECT_EQ(size_asked_text(r, a), "Your question asks for its size: 1 m/s^2.");
+  // the result the question asked as it is: nothing to add
+  a.values = {{"a", "constant acceleration", "1", "1.0", "m/s^2"}};
+  EXPECT_EQ(size_asked_text(r, a), "");
+  // the form changed and computed again: another result
+  a.values = {{"a", "constant acceleration", "-2", "-2.0", "m/s^2"}};
+  EXPECT_EQ(size_asked_text(r, a), "");
+  // not solved, or no answer of the reader
+  a.values = {{"a", "constant acceleration", "-1", "-1.0", "m/s^2"}};
+  a.solved = false;
+  EXPECT_EQ(size_asked_text(r, a), "");
+  a.solved = true;
+  r.answer_value.reset();
+  EXPECT_EQ(size_asked_text(r, a), "");
+}
+
 TEST(CapScreenText, ReadValuesAndOtherReadings) {
   EXPECT_EQ(read_values_text({}), "");
   EXPECT_EQ(read_values_text({{"m", "3", "kg"}, {"n", "2", ""}}),

@@ -232,6 +232,16 @@ TEST(Questions, AskedOfTheEngine) {
   EXPECT_EQ(r.hit.key, "kinetic_energy");
   EXPECT_TRUE(r.answered);
   EXPECT_FALSE(r.inputs.empty());
+  ASSERT_TRUE(r.answer_value.has_value());
+  EXPECT_DOUBLE_EQ(*r.answer_value, 24.0);
+  EXPECT_EQ(r.answer_symbol, "K");
+  // The size asked of a signed result is the reader's answer.
+  const AskResult size = ask_question(
+      "A train slows uniformly from 30 m/s to 10 m/s over 400 m. What is the magnitude of its "
+      "deceleration?");
+  ASSERT_TRUE(std::holds_alternative<AskReading>(size));
+  ASSERT_TRUE(std::get<AskReading>(size).answer_value.has_value());
+  EXPECT_DOUBLE_EQ(*std::get<AskReading>(size).answer_value, 1.0);
   // Hostile questions read as misses or readings, never a failure.
   for (const std::string& q : {std::string(10000, 'a'), std::string("\xff\xfe( \xed\xa0\x80"),
                                std::string("?!.,;:-()[]{}"),

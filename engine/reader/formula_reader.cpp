@@ -3063,6 +3063,71 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         (reading.result_at_most && *reading.result_at_most < 0.0))
       doubts.emplace_back("the temperature stated is outside the phase the body is in");
   }
+  // The same where the change is placed: "warm 0.5 kg of ice from -20 degC to
+  // 5 degC", "water at 100 degC heated by 10 K". A change that carries water,
+  // ice or steam through melting or boiling needs a latent heat as well, which
+  // one formula of a specific heat does not hold.
+  if (temperature != nullptr && !start_temperature) {
+    std::optional<double> change;
+    for (const model::SymbolSpec* s : inputs) {
+      const auto kind = st.pack.kinds.find(s->kind);
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d != nullptr && *d == *temperature && kind != st.pack.kinds.end() &&
+          kind->second.difference && values.contains(s->name)) {
+        // A difference has no offset: "cools by 30 degC" is 30 K.
+        const auto split = compute::split_number_unit(compute::InputValue::str(values.at(s->name)), "1");
+        if (!split) continue;
+        const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+        if (unit) change = split->first * unit->factor;
+      }
+    }
+    std::vector<double> at;  // the temperatures the body is stated to be at
+    // (A state written so, or a reading in degrees Celsius or Fahrenheit: "a
+    // difference of 12 K" is no temperature the body is at.)
+    for (const StatedQuantity& q : st.stated) {
+      if (q.dims != *temperature || q.after_by || q.change) continue;
+      const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
+      if (!(q.after_at || q.state || (unit && unit->offset != 0.0))) continue;
+      if (const std::optional<double> t = stated_si(q)) at.push_back(*t);
+    }
+    if (change && !at.empty()) {
+      double low = *std::min_element(at.begin(), at.end());
+      double high = *std::max_element(at.begin(), at.end());
+      // One temperature and a change: the change is placed as its size here
+      // ("cools by 20 K"), so it goes the way the wording says, or either way
+      // where the wording says neither or both.
+      if (at.size() == 1) {
+        const auto says_stem = [&](std::initializer_list<std::string_view> stems) {
+          return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+            return std::any_of(stems.begin(), stems.end(),
+                               [&](std::string_view stem) { return w.starts_with(stem); });
+          });
+        };
+        // ("heat" alone is the noun of every such question.)
+        const bool up = says_stem({"warm", "heated", "heating", "heats", "rise", "rose", "raise",
+                                   "increas", "boil"});
+        const bool down = says_stem({"cool", "fall", "fell", "drop", "decreas", "lower", "chill",
+                                     "freez", "lose", "lost"});
+        const double size = std::fabs(*change);
+        low = down || !up ? at[0] - size : at[0];
+        high = up || !down ? at[0] + size : at[0];
+      }
+      constexpr double melting = 273.15, boiling = 373.15, slack = 1e-9;
+      const auto says = [&](std::initializer_list<std::string_view> any) {
+        return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
+          return std::find(any.begin(), any.end(), w) != any.end();
+        });
+      };
+      bool crosses = false;
+      if (says({"steam", "vapour", "vapor"}))
+        crosses = low < boiling - slack;
+      else if (says({"ice", "snow", "frozen"}))
+        crosses = high > melting + slack;
+      else if (says({"water"}))
+        crosses = low < melting - slack || high > boiling + slack;
+      if (crosses) doubts.emplace_back("the change of temperature carries the body through a change of phase");
+    }
+  }
   for (const model::SymbolSpec* s : inputs) {
     if (values.contains(s->name)) continue;
     bool covered = s->default_.has_value();

@@ -992,7 +992,26 @@ void drop_uncertainties(std::vector<Token>& tokens) {
   std::size_t value_at = 0;
   std::size_t value_end = 0;         // the index in tokens after that number's unit
   bool value_has_unit = false;
+  // "an uncertainty of 0.01 A", "accurate to 0.5 mm", "(uncertainty 0.02 A)":
+  // a spread written in words goes with its unit as well.
+  static constexpr std::array<std::string_view, 8> spread_words = {
+      "uncertainty", "uncertainties", "accuracy", "precision", "resolution", "error", "errors",
+      "accurate"};
+  static constexpr std::array<std::string_view, 5> spread_links = {"of", "is", "to", "=", "about"};
   for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind == TokenKind::word && in_table(spread_words, tokens[i].folded)) {
+      std::size_t k = i + 1;
+      if (k < tokens.size() && in_table(spread_links, tokens[k].folded.empty() ? tokens[k].text : tokens[k].folded))
+        ++k;
+      if (mark(k, "\xC2\xB1")) ++k;
+      if (number(k)) {
+        out.push_back(tokens[i]);
+        std::size_t next = k + 1 + unit_after(k);
+        if (mark(next, "%")) ++next;
+        i = next - 1;
+        continue;
+      }
+    }
     const std::size_t sign = sign_at(i);
     // "an ammeter accurate to ±0.01 A": a spread with no value before it is
     // no value of the question either; it goes with its unit.
