@@ -6,6 +6,8 @@
 // that tie each value to its own body are still answered.
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
 
 #include <string_view>
 #include <vector>
@@ -81,6 +83,48 @@ TEST(AskUnclearOwner, NearbyValueOfAnotherNounIsNotTaken) {
   });
 }
 
+// A relative's, a belonging's or a helper's value given to the person.
+TEST(AskUnclearOwner, ValueOfARelatedBodyIsNotThePersons) {
+  expect_declined({
+      "Ana climbs 2 m. Her brother has a mass of 60 kg. What is Ana's gain in potential energy?",
+      "Ana's father lifts her 2 m. His mass is 80 kg. What is her gain in potential energy?",
+      "Max skates at 4 m/s. His friend has a mass of 60 kg. What is Max's momentum?",
+      "Tom's dog has a mass of 20 kg. Tom runs at 3 m/s. What is Tom's kinetic energy?",
+      "Tom rides his 15 kg bike at 6 m/s. What is Tom's kinetic energy?",
+      "Sam's sled has a mass of 10 kg. What is Sam's weight?",
+      "The teacher's car has a mass of 1200 kg. The teacher walks at 1 m/s. What is the teacher's "
+      "kinetic energy?",
+      "A crate is pulled with 200 N. It is pulled by a 70 kg worker. What is its acceleration?",
+      "A 70 kg worker pushes a crate with 200 N. What is the acceleration of the worker?",
+      "Eva's cat has a mass of 4 kg. Eva jogs at 2 m/s. What is Eva's momentum?",
+  });
+}
+
+// Bodies of one noun told apart by owner, ordinal or "another"; "the
+// former" and "the latter"; a comparison whose value is the compared
+// body's.
+TEST(AskUnclearOwner, OwnersOrdinalsAndComparisonsLeaveTheValueUnclear) {
+  expect_declined({
+      "Block B has a mass of 4 kg. A force of 12 N acts on block A. What is the acceleration of "
+      "block B?",
+      "Ali's resistor is 10 ohm. Ben's resistor carries 2 A. What voltage is across Ben's resistor?",
+      "The first pendulum is 1 m long. What is the period of the second pendulum?",
+      "The first car has a mass of 1000 kg and moves at 20 m/s. What is the kinetic energy of the "
+      "third car?",
+      "A 3 kg block rests on another block. What is the weight of the lower block?",
+      "A 10 ohm resistor has more resistance than a second resistor, which carries 2 A. What "
+      "voltage is across the second resistor?",
+      "A box and a crate sit on the floor. The former has a mass of 3 kg. What is the weight of "
+      "the latter?",
+      "The former has a mass of 3 kg. What is the weight of the former?",
+      "Jo (50 kg) is heavier than Mia. Mia runs at 4 m/s. What is Mia's kinetic energy?",
+      "Jo, whose mass is 40 kg, is lighter than Sam. Sam runs at 5 m/s. What is Sam's kinetic "
+      "energy?",
+      "Jo has a mass of 50 kg; Mia is lighter and runs at 4 m/s. What is Mia's kinetic energy?",
+      "Kai weighs 60 kg, more than Lin. Lin cycles at 5 m/s. What is Lin's momentum?",
+  });
+}
+
 // Each value tied to its own body, or a comparison with no value of the
 // other body: still answered.
 TEST(AskUnclearOwner, ValuesTiedToTheirBodiesAreStillRead) {
@@ -95,6 +139,10 @@ TEST(AskUnclearOwner, ValuesTiedToTheirBodiesAreStillRead) {
        "energy?",
        "kinetic_energy", 0.5 * 70 * 4 * 4},
       {"A 5 kg ball moves at 2 m/s. What is its kinetic energy?", "kinetic_energy", 10.0},
+      {"Tom rides his 15 kg bike at 6 m/s. What is the kinetic energy of the bike?", "kinetic_energy",
+       0.5 * 15 * 6 * 6},
+      {"The first pendulum is 1 m long. What is the period of the first pendulum?", "pendulum_period",
+       2 * std::numbers::pi * std::sqrt(1.0 / g0)},
       {"A 20 ohm resistor is connected across 6 V. What current flows through the resistor?",
        "ohms_law", 0.3},
   });

@@ -1398,6 +1398,90 @@ std::size_t sentence_after(std::span<const Token> tokens, std::size_t k) {
   return k;
 }
 
+// People who may act on a story's body, or own it.
+constexpr std::array<std::string_view, 14> People = {
+    "worker", "man",    "woman",   "boy",   "girl",  "person", "student",
+    "child",  "athlete", "farmer", "teacher", "mover", "adult", "pupil"};
+
+// Verbs by which a person moves another body.
+constexpr std::array<std::string_view, 16> MovesAnother = {
+    "pushes", "pulls", "lifts", "carries", "drags", "tows",  "throws", "kicks",
+    "push",   "pull",  "lift",  "carry",   "drag",  "tow",   "throw",  "kick"};
+
+// A value of a body the person only relates to: "Tom's dog has a mass of
+// 20 kg. Tom runs at 3 m/s", "her brother, who has a mass of 60 kg", "his
+// 15 kg bike", "pulled by a 70 kg worker".
+bool related_body_values(std::span<const Token> tokens, std::size_t request) {
+  const std::size_t n = tokens.size();
+  const auto in_request = [&](std::string_view word) {
+    for (std::size_t j = request; j < n; ++j)
+      if (word_at(tokens, j) == word) return true;
+    return false;
+  };
+  // "What is Tom's kinetic energy?": the request asks about a person.
+  bool asks_owner = false;
+  for (std::size_t j = request; j < n; ++j)
+    if (is_possessive(word_at(tokens, j)) || in_table(People, word_at(tokens, j))) asks_owner = true;
+  const auto sentence_has_number = [&](std::size_t k) {
+    for (std::size_t j = sentence_start(tokens, k); j < n && !sentence_end(tokens[j]); ++j)
+      if (tokens[j].kind == TokenKind::number) return true;
+    return false;
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string_view w = word_at(tokens, k);
+    if (w.empty()) continue;
+    // "Tom's dog ... Tom runs": the owner is a body of its own as well.
+    if (is_possessive(w) && k + 1 < n && k < request) {
+      const std::string_view noun = word_at(tokens, k + 1);
+      std::string who(w.substr(0, w.size() - 2));
+      if (w.ends_with("s'")) who = std::string(w.substr(0, w.size() - 1));
+      // Only a belonging that a value is stated of: not "Earth's mass is",
+      // "a car's engine provides".
+      static constexpr std::array<std::string_view, 6> States = {"has", "weighs", "is", "runs", "moves", "travels"};
+      static constexpr std::array<std::string_view, 12> Quantities = {
+          "mass", "weight", "radius", "resistivity", "expansivity", "speed",
+          "velocity", "temperature", "density", "charge", "length", "height"};
+      if (!noun.empty() && !index::is_stop_word(noun) && !in_table(Quantities, noun) &&
+          in_table(States, word_at(tokens, k + 2)))
+        for (std::size_t j = 0; j < n; ++j) {
+          if (j == k) continue;
+          const std::string_view other = word_at(tokens, j);
+          const bool same_owner = other == who || (is_possessive(other) && other == w);
+          if (same_owner && word_at(tokens, j + 1) != noun) return true;
+        }
+    }
+    // "her brother has a mass of 60 kg", "Ana's father lifts her 2 m": a
+    // relative in a sentence with a value, not asked about.
+    if (in_table(Relatives, w) && k > 0 && k < request &&
+        (is_possessive(word_at(tokens, k - 1)) ||
+         in_table(std::array<std::string_view, 3>{"her", "his", "their"}, word_at(tokens, k - 1))) &&
+        !in_request(w) && sentence_has_number(k))
+      return true;
+    // "his 15 kg bike ... Tom's kinetic energy": the value is the bike's.
+    if ((w == "her" || w == "his" || w == "their") && k + 3 < n && k < request && asks_owner &&
+        tokens[k + 1].kind == TokenKind::number && !word_at(tokens, k + 3).empty() &&
+        !in_request(word_at(tokens, k + 3)))
+      return true;
+    // "rides his bike ... The bike has a mass of 15 kg": the belonging is a
+    // body of its own.
+    if ((w == "his" || w == "their") && k < request && asks_owner) {
+      const std::string_view noun = word_at(tokens, k + 1);
+      if (!noun.empty() && !index::is_stop_word(noun) && !in_request(noun))
+        for (std::size_t j = k + 2; j < request; ++j)
+          if (word_at(tokens, j) == noun) return true;
+    }
+    // "pulled by a 70 kg worker", "A 70 kg worker pushes a crate": the
+    // person's value is not the pushed body's.
+    if (in_table(People, w) && k >= 3 && k < request && tokens[k - 2].kind == TokenKind::number) {
+      if (word_at(tokens, k - 4) == "by" || word_at(tokens, k - 3) == "by") return true;
+      if (in_table(MovesAnother, word_at(tokens, k + 1)) &&
+          in_table(std::array<std::string_view, 3>{"a", "an", "the"}, word_at(tokens, k + 2)))
+        return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool unclear_body_values(std::span<const Token> tokens) {
@@ -1415,17 +1499,40 @@ bool unclear_body_values(std::span<const Token> tokens) {
   std::vector<Lettered> letters;
   bool story_values = false;
   std::size_t owner = SIZE_MAX;  // the lettered body whose values follow
+  std::vector<std::size_t> unowned_values, letter_at;  // story tokens
   std::vector<std::string> introduced_bare, introduced_valued;
   std::vector<std::pair<std::string, std::string>> owned;  // possessor, noun
   for (std::size_t k = 0; k < n; ++k) {
     const std::string_view w = word_at(tokens, k);
     if (sentence_end(tokens[k])) owner = SIZE_MAX;
-    // "heavier than Jo, who weighs 40 kg", "higher than a 20 m house": a
-    // value in the sentence after "than" may be the compared body's.
-    if (w == "than" && k > 0 && in_table(Comparatives, word_at(tokens, k - 1))) {
+    // "heavier than Jo, who weighs 40 kg", "Jo (50 kg) is heavier than Mia",
+    // "more resistance than a second resistor": a value in the sentence of
+    // a comparison may be the compared body's.
+    if (w == "than" && k > 0 &&
+        (in_table(Comparatives, word_at(tokens, k - 1)) || (k > 1 && in_table(Comparatives, word_at(tokens, k - 2))))) {
       const std::size_t stop = sentence_after(tokens, k);
-      for (std::size_t j = k + 1; j < stop; ++j)
-        if (tokens[j].kind == TokenKind::number) return true;
+      // Before "than" only for a body's own mass ("Jo (50 kg) is heavier
+      // than Mia"); not "12 °C warmer than", a difference.
+      const bool by_mass = in_table(std::array<std::string_view, 4>{"heavier", "lighter", "more", "less"},
+                                    word_at(tokens, k - 1));
+      for (std::size_t j = by_mass ? sentence_start(tokens, k) : k + 1; j < stop; ++j)
+        if (tokens[j].kind == TokenKind::number && (j > k || j + 3 < k)) return true;
+    }
+    // "Mia is lighter and runs at 4 m/s": lighter than a body named before.
+    if ((w == "lighter" || w == "heavier") && k < request &&
+        in_table(std::array<std::string_view, 4>{"is", "are", "was", "were"}, word_at(tokens, k - 1))) {
+      bool than = false;
+      for (std::size_t j = k + 1; j < n && !sentence_end(tokens[j]); ++j)
+        if (word_at(tokens, j) == "than") than = true;
+      if (!than) return true;
+    }
+    // "The former has a mass of 3 kg": which body is meant is not read.
+    if (w == "former" || w == "latter") return true;
+    // "A 3 kg block rests on another block": a second body of one noun.
+    if (w == "another" && k + 1 < n) {
+      const std::string_view noun = word_at(tokens, k + 1);
+      for (std::size_t j = 0; j < k && !noun.empty(); ++j)
+        if (word_at(tokens, j) == noun) return true;
     }
     // "Sam's ball is heavier.": a comparison with the other body's values.
     if (in_table(Comparatives, w) && k > 0 &&
@@ -1499,17 +1606,39 @@ bool unclear_body_values(std::span<const Token> tokens) {
         letters.push_back({label, {}, false, false});
         it = letters.end() - 1;
       }
-      if (k >= request) it->asked = true;
-      else it->in_story = true;
+      // "What is the second charge?" asks the body's own value.
+      const bool own_value = label >= '1' && label <= '3' &&
+                             in_table(std::array<std::string_view, 4>{"is", "was", "find", "are"}, word_at(tokens, k - 2));
+      if (k < request) it->in_story = true;
+      else if (!own_value) it->asked = true;
+      if (label >= 'A' && label <= 'Z' && k < request) letter_at.push_back(k);
       owner = k < request ? static_cast<std::size_t>(it - letters.begin()) : SIZE_MAX;
       continue;
     }
-    if (k < request && tokens[k].kind == TokenKind::number) story_values = true;
+    if (k < request && tokens[k].kind == TokenKind::number) {
+      story_values = true;
+      if (owner == SIZE_MAX) unowned_values.push_back(k);
+    }
     if (owner != SIZE_MAX && tokens[k].kind == TokenKind::number) {
       // The unit as written: a compact unit token carries no folded form.
       letters[owner].units.emplace_back(k + 1 < n && tokens[k + 1].kind == TokenKind::word ? tokens[k + 1].text : "");
     }
   }
+  if (related_body_values(tokens, request)) return true;
+  // "A force of 12 N acts on block A" beside block B: a value before the
+  // letter of its sentence is not tied to a lettered body.
+  std::size_t lettered = 0;
+  for (const Lettered& l : letters) lettered += l.letter >= 'A' && l.letter <= 'Z';
+  if (lettered >= 2)
+    for (const std::size_t v : unowned_values)
+      for (const std::size_t l : letter_at)
+        if (l > v && sentence_start(tokens, l) == sentence_start(tokens, v) &&
+            in_table(std::array<std::string_view, 2>{"on", "to"}, word_at(tokens, l - 2)))
+          return true;
+  // "Ali's resistor ... Ben's resistor": one noun of two owners.
+  for (const auto& [who, noun] : owned)
+    for (const auto& [who2, noun2] : owned)
+      if (noun != "?" && noun == noun2 && who != who2) return true;
   // The request asks about Sam's ball; the story gives Jo's ball and only
   // names Sam: the values are Jo's.
   for (const auto& [who, noun] : owned) {
@@ -1527,7 +1656,14 @@ bool unclear_body_values(std::span<const Token> tokens) {
   // ... a stationary 1 kg ball") is read by the other rules.
   for (const Lettered& asked : letters) {
     if (!asked.asked) continue;
-    if (!asked.in_story && asked.letter >= '1' && asked.letter <= '3') continue;
+    if (!asked.in_story && asked.letter >= '1' && asked.letter <= '3') {
+      // "The first pendulum is 1 m long ... the second pendulum": the only
+      // values are another ordinal body's.
+      for (const Lettered& other : letters)
+        if (&other != &asked && other.in_story && other.letter >= '1' && other.letter <= '3' && !other.units.empty())
+          return true;
+      continue;
+    }
     // "a 2 kg trolley moves at 3 m/s towards a second trolley": the story
     // gives the asked body no value of its own.
     if (asked.in_story && asked.units.empty() && story_values) return true;
