@@ -3063,6 +3063,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         (reading.result_at_most && *reading.result_at_most < 0.0))
       doubts.emplace_back("the temperature stated is outside the phase the body is in");
   }
+  // "heats water from 20 degC to boiling": a temperature the body is at (from,
+  // to, at) is no change of temperature, though a formula of the change alone
+  // would take it as one.
+  if (temperature != nullptr)
+    for (const model::SymbolSpec* s : inputs) {
+      const auto kind = st.pack.kinds.find(s->kind);
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d == nullptr || *d != *temperature || kind == st.pack.kinds.end() ||
+          !kind->second.difference || !values.contains(s->name))
+        continue;
+      const std::string& placed = values.at(s->name);
+      if (std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+            return q.dims == *temperature && q.text == placed && !q.after_by && !q.change &&
+                   (q.from || q.to || q.after_at || q.state);
+          }))
+        doubts.emplace_back("a temperature the body is at is placed as a change of temperature");
+    }
   // The same where the change is placed: "warm 0.5 kg of ice from -20 degC to
   // 5 degC", "water at 100 degC heated by 10 K". A change that carries water,
   // ice or steam through melting or boiling needs a latent heat as well, which
@@ -3087,7 +3104,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const StatedQuantity& q : st.stated) {
       if (q.dims != *temperature || q.after_by || q.change) continue;
       const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
-      if (!(q.after_at || q.state || (unit && unit->offset != 0.0))) continue;
+      if (!(q.after_at || q.state || q.from || q.to || (unit && unit->offset != 0.0))) continue;
       if (const std::optional<double> t = stated_si(q)) at.push_back(*t);
     }
     if (change && !at.empty()) {
