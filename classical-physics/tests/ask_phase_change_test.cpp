@@ -19,6 +19,16 @@ TEST(AskPhaseChange, AChangeThroughMeltingOrBoilingIsDeclined) {
       "20 K?",
       "How much heat is given out when 1 kg of water at 10 °C cools by 20 K? c = 4200 J/kg K.",
       "How much heat does 3 kg of steam at 110 °C give out as it cools to 90 °C? c = 2000 J/kg K.",
+      // heated and then boiled away: the latent heat is a second step
+      "A kettle heats 1.5 kg of water from 20 °C to 100 °C and boils it dry. c = 4200 J/kg K. How "
+      "much energy is needed?",
+  });
+  // A temperature the body starts or ends at is no change of temperature.
+  expect_declined({
+      "A kettle heats 1.5 kg of water from 20 °C to boiling. c = 4200 J/kg K. How much energy is "
+      "needed?",
+      "How much heat warms 2 kg of water from 30 °C? c = 4200 J/kg K.",
+      "How much energy cools 1.5 kg of water from 20 °C to its freezing point? c = 4200 J/kg K.",
   });
 }
 
@@ -34,6 +44,11 @@ TEST(AskPhaseChange, AChangeWithinOnePhaseIsAnswered) {
        "heat_temperature_change", 4200.0 * 20.0},
       {"How much heat warms 3 kg of steam from 110 °C to 130 °C? c = 2000 J/kg K.",
        "heat_temperature_change", 3.0 * 2000.0 * 20.0},
+      // the two temperatures in kelvin
+      {"How much heat is needed to warm 0.5 kg of ice from 253 K to 268 K? c = 2100 J/kg K.",
+       "heat_temperature_change", 0.5 * 2100.0 * 15.0},
+      {"How much heat is needed to warm 2 kg of water from 293.15 K to 353.15 K? c = 4200 J/kg K.",
+       "heat_temperature_change", 2.0 * 4200.0 * 60.0},
       // no water, ice or steam named: another substance's phases are not known here
       {"A 2 kg copper block is heated from 20 °C to 150 °C. c = 385 J/(kg K). How much heat "
        "does it take?",

@@ -3041,45 +3041,65 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   Reading reading;
   reading.capability = formula.key;
   // Water stays water between 0 degC and 100 degC, ice below 0 degC, steam
-  // above 100 degC: a rise (or fall) from the stated start stays within them.
-  // Another substance's change of phase is not known here.
-  if (start_temperature) {
+  // above 100 degC; another substance's change of phase is not known here.
+  std::optional<double> phase_low, phase_high;
+  {
     constexpr double melting = 273.15, boiling = 373.15;
     const auto says = [&](std::initializer_list<std::string_view> any) {
       return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
         return std::find(any.begin(), any.end(), w) != any.end();
       });
     };
-    const double t0 = *start_temperature;
     if (says({"steam", "vapour", "vapor"})) {
-      reading.result_at_least = boiling - t0;
+      phase_low = boiling;
     } else if (says({"ice", "snow", "frozen"})) {
-      reading.result_at_most = melting - t0;
+      phase_high = melting;
     } else if (says({"water"})) {
-      reading.result_at_least = melting - t0;
-      reading.result_at_most = boiling - t0;
+      phase_low = melting;
+      phase_high = boiling;
     }
+  }
+  // The inputs that take a change of temperature.
+  const auto temperature_change = [&](const model::SymbolSpec& s) {
+    const auto kind = st.pack.kinds.find(s.kind);
+    const model::Dimension* d = kind_dimension(st.pack, s.kind);
+    return temperature != nullptr && d != nullptr && *d == *temperature &&
+           kind != st.pack.kinds.end() && kind->second.difference;
+  };
+  // A rise (or fall) asked from the stated start stays within the phase.
+  if (start_temperature) {
+    const double t0 = *start_temperature;
+    if (phase_low) reading.result_at_least = *phase_low - t0;
+    if (phase_high) reading.result_at_most = *phase_high - t0;
     if ((reading.result_at_least && *reading.result_at_least > 0.0) ||
         (reading.result_at_most && *reading.result_at_most < 0.0))
       doubts.emplace_back("the temperature stated is outside the phase the body is in");
+  }
+  // "heats water from 20 degC to boiling": a temperature the body is at (from,
+  // to, at) is no change of temperature, though a formula of the change alone
+  // would take it as one.
+  for (const model::SymbolSpec* s : inputs) {
+    if (!temperature_change(*s) || !values.contains(s->name)) continue;
+    const std::string& placed = values.at(s->name);
+    if (std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+          return q.dims == *temperature && q.text == placed && !q.after_by && !q.change &&
+                 (q.from || q.to || q.after_at || q.state);
+        }))
+      doubts.emplace_back("a temperature the body is at is placed as a change of temperature");
   }
   // The same where the change is placed: "warm 0.5 kg of ice from -20 degC to
   // 5 degC", "water at 100 degC heated by 10 K". A change that carries water,
   // ice or steam through melting or boiling needs a latent heat as well, which
   // one formula of a specific heat does not hold.
-  if (temperature != nullptr && !start_temperature) {
+  if (temperature != nullptr && !start_temperature && (phase_low || phase_high)) {
     std::optional<double> change;
     for (const model::SymbolSpec* s : inputs) {
-      const auto kind = st.pack.kinds.find(s->kind);
-      const model::Dimension* d = kind_dimension(st.pack, s->kind);
-      if (d != nullptr && *d == *temperature && kind != st.pack.kinds.end() &&
-          kind->second.difference && values.contains(s->name)) {
-        // A difference has no offset: "cools by 30 degC" is 30 K.
-        const auto split = compute::split_number_unit(compute::InputValue::str(values.at(s->name)), "1");
-        if (!split) continue;
-        const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
-        if (unit) change = split->first * unit->factor;
-      }
+      if (!temperature_change(*s) || !values.contains(s->name)) continue;
+      // A difference has no offset: "cools by 30 degC" is 30 K.
+      const auto split = compute::split_number_unit(compute::InputValue::str(values.at(s->name)), "1");
+      if (!split) continue;
+      const auto unit = model::parse_unit(split->second.empty() ? "1" : split->second);
+      if (unit) change = split->first * unit->factor;
     }
     std::vector<double> at;  // the temperatures the body is stated to be at
     // (A state written so, or a reading in degrees Celsius or Fahrenheit: "a
@@ -3087,7 +3107,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (const StatedQuantity& q : st.stated) {
       if (q.dims != *temperature || q.after_by || q.change) continue;
       const auto unit = model::parse_unit(q.unit.empty() ? "1" : q.unit);
-      if (!(q.after_at || q.state || (unit && unit->offset != 0.0))) continue;
+      if (!(q.after_at || q.state || q.from || q.to || (unit && unit->offset != 0.0))) continue;
       if (const std::optional<double> t = stated_si(q)) at.push_back(*t);
     }
     if (change && !at.empty()) {
@@ -3112,20 +3132,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         low = down || !up ? at[0] - size : at[0];
         high = up || !down ? at[0] + size : at[0];
       }
-      constexpr double melting = 273.15, boiling = 373.15, slack = 1e-9;
-      const auto says = [&](std::initializer_list<std::string_view> any) {
-        return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
-          return std::find(any.begin(), any.end(), w) != any.end();
-        });
-      };
-      bool crosses = false;
-      if (says({"steam", "vapour", "vapor"}))
-        crosses = low < boiling - slack;
-      else if (says({"ice", "snow", "frozen"}))
-        crosses = high > melting + slack;
-      else if (says({"water"}))
-        crosses = low < melting - slack || high > boiling + slack;
-      if (crosses) doubts.emplace_back("the change of temperature carries the body through a change of phase");
+      constexpr double slack = 1e-9;
+      if ((phase_low && low < *phase_low - slack) || (phase_high && high > *phase_high + slack))
+        doubts.emplace_back("the change of temperature carries the body through a change of phase");
     }
   }
   for (const model::SymbolSpec* s : inputs) {
