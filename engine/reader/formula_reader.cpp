@@ -663,6 +663,24 @@ std::optional<double> stated_si(const StatedQuantity& q) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// Whether a word of the question begins with one of the stems ("cool"
+// matches "cools", "cooled").
+template <typename Stems>
+bool says_stem(const WordList& words, const Stems& stems) {
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+    return std::any_of(stems.begin(), stems.end(), [&](std::string_view stem) { return w.starts_with(stem); });
+  });
+}
+
+// Whether a word token in [from, to) is one of these folded words.
+bool word_between(std::span<const Token> tokens, std::size_t from, std::size_t to,
+                  std::initializer_list<std::string_view> any) {
+  for (std::size_t i = from; i < to && i < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::word && std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
+      return true;
+  return false;
+}
+
 bool has_gravity_input(const model::Relation& formula) {
   return std::any_of(formula.symbols.begin(), formula.symbols.end(),
                      [](const model::SymbolSpec& s) { return s.role == "gravity"; });
@@ -2479,13 +2497,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         static constexpr std::array<std::string_view, 14> falling = {
             "cool", "fall", "fell", "drop", "decreas", "contract", "shrink", "shrank", "compress",
             "shorten", "colder", "lower", "loses", "lost"};
-        const auto says = [&](const auto& stems) {
-          return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
-            return std::any_of(stems.begin(), stems.end(),
-                               [&](std::string_view stem) { return w.starts_with(stem); });
-          });
-        };
-        const bool up = says(rising), down = says(falling);
+        const bool up = says_stem(st.words, rising), down = says_stem(st.words, falling);
         if (up == down) continue;
         if (down && change != "0.0 " + st.pack.kinds.at(same[0]->kind).unit) change.insert(0, "-");
       }
@@ -3117,17 +3129,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       // ("cools by 20 K"), so it goes the way the wording says, or either way
       // where the wording says neither or both.
       if (at.size() == 1) {
-        const auto says_stem = [&](std::initializer_list<std::string_view> stems) {
-          return std::any_of(st.words.begin(), st.words.end(), [&](const std::string& w) {
-            return std::any_of(stems.begin(), stems.end(),
-                               [&](std::string_view stem) { return w.starts_with(stem); });
-          });
-        };
         // ("heat" alone is the noun of every such question.)
-        const bool up = says_stem({"warm", "heated", "heating", "heats", "rise", "rose", "raise",
-                                   "increas", "boil"});
-        const bool down = says_stem({"cool", "fall", "fell", "drop", "decreas", "lower", "chill",
-                                     "freez", "lose", "lost"});
+        static constexpr std::array<std::string_view, 9> rising = {
+            "warm", "heated", "heating", "heats", "rise", "rose", "raise", "increas", "boil"};
+        static constexpr std::array<std::string_view, 10> falling = {
+            "cool", "fall", "fell", "drop", "decreas", "lower", "chill", "freez", "lose", "lost"};
+        const bool up = says_stem(st.words, rising);
+        const bool down = says_stem(st.words, falling);
         const double size = std::fabs(*change);
         low = down || !up ? at[0] - size : at[0];
         high = up || !down ? at[0] + size : at[0];
@@ -4699,27 +4707,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       return d != nullptr && std::any_of(stated.begin(), stated.end(),
                                          [&](const StatedQuantity& q) { return q.dims == *d; });
     };
-    const auto word_in = [&](std::size_t from, std::size_t to,
-                             std::initializer_list<std::string_view> any) {
-      for (std::size_t i = from; i < to && i < tokens.size(); ++i)
-        if (tokens[i].kind == TokenKind::word &&
-            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
-          return true;
-      return false;
-    };
     // A distance asked of a level launch ("How far from the base of the
     // cliff does it land?") is the sideways one unless the request names the
     // fall.
-    if (word_in(start, end, {"far", "distance"}) &&
-        !word_in(start, end, {"fall", "falls", "fallen", "fell", "drop", "drops", "dropped",
+    if (word_between(tokens, start, end, {"far", "distance"}) &&
+        !word_between(tokens, start, end, {"fall", "falls", "fallen", "fell", "drop", "drops", "dropped",
                               "down", "vertically", "vertical", "high", "height", "deep"})) {
       tags.erase("falling");
       tags.erase("dropped");
       // Read at the launch speed only when the request says sideways: "How
       // far does it travel?" may mean its path through the air.
-      if (word_in(0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
+      if (word_between(tokens, 0, start, {"horizontally"}) && stated_kind("time") && stated_kind("speed") &&
           !stated_kind("angle") &&
-          word_in(start, end, {"horizontally", "horizontal", "from", "land", "lands", "landing"}))
+          word_between(tokens, start, end, {"horizontally", "horizontal", "from", "land", "lands", "landing"}))
         tags.erase("horizontal_launch");
     }
   }
@@ -5084,17 +5084,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && asked_label->kind == "energy" && asked_label->role == "kinetic" &&
       has_request && tags.contains("falling") && !tags.contains("thrown_up") &&
       !tags.contains("climbing") && !tags.contains("inclined")) {
-    const auto request_has = [&](std::initializer_list<std::string_view> any) {
-      for (std::size_t i = start; i < end && i < tokens.size(); ++i)
-        if (tokens[i].kind == TokenKind::word &&
-            std::find(any.begin(), any.end(), tokens[i].folded) != any.end())
-          return true;
-      return false;
-    };
     const bool reaches_ground =
-        request_has({"hits", "hit", "hitting", "reaches", "reaching", "strikes", "striking",
+        word_between(tokens, start, end, {"hits", "hit", "hitting", "reaches", "reaching", "strikes", "striking",
                      "lands", "landing"}) &&
-        request_has({"ground", "floor"});
+        word_between(tokens, start, end, {"ground", "floor"});
     const bool from_rest = std::any_of(terms.implied.begin(), terms.implied.end(), [&](const ImpliedValue& v) {
       return v.kind == "speed" && v.role == "initial" && v.value == 0.0 && v.only.empty() &&
              phrase_matches(words, v.phrase);
