@@ -88,6 +88,10 @@ TEST(AskMinusForms, NearFormsKeepTheirReading) {
        "ideal_gas_law", moles(100e3, 0.02, 20.0)},
       {"What is the electric potential 0.3 m from a charge of 3 x 10^-6 C?",
        "point_charge_potential", k * 3e-6 / 0.3},
+      {"What is the electric potential 0.3 m from a charge of 3 \u00D7 10^ \u2212 6 C?",
+       "point_charge_potential", k * 3e-6 / 0.3},
+      {"What is the electric potential 0.3 m from a charge of 3 x 10\u22126 C?",
+       "point_charge_potential", k * 3e-6 / 0.3},
       {"A 0.5 kg x-ray shield slides at 4 m/s. What is its momentum?", "momentum", 2.0},
       {"A 10-kg crate moves at 3 m/s. What is its momentum?", "momentum", 30.0},
   });
@@ -102,6 +106,12 @@ TEST(AskMinusForms, AMinusThatMayBeSomethingElseIsDeclined) {
       "A gas at 260 K below zero fills 0.02 m\u00B3 at 100 kPa. How many moles?",
       "A 2 kg ball moves at 20 minus 5 m/s. What is its momentum?",
       "Data: - 2 kg; - 3 m/s. What is the momentum?",
+      "Mass - 2 kg, velocity - 3 m/s. Find the momentum.",
+      "What is the electric potential 0.3 m from a charge of 3 x 10 - 6 C?",
+      "A 2 kg ball moves along a line. Its velocity is negative: 5 m/s. What is its momentum?",
+      "Focal length \u2014 20 cm. What is the power of the lens?",
+      "It is cold. - 5 \u00B0C is the temperature of 2 mol of gas in 0.05 m^3. What is its "
+      "pressure?",
   });
 }
 

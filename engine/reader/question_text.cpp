@@ -1935,6 +1935,18 @@ SignReading sign_of_number(std::span<const Token> tokens, std::size_t k) {
       return SignReading::unclear;
     if (dash && base::count_chars(before.text) == 1 && w != "a" && w != "i")
       return SignReading::unclear;
+    // "Mass - 2 kg, velocity - 3 m/s", "Data: focal length - 20 cm": a
+    // dash between a short label opening its clause and the value may part
+    // them as a colon would. Not after a word that links it to a value
+    // ("at - 20 degC", "is - 5 m/s").
+    if (dash && !index::is_stop_word(w)) {
+      std::size_t j = k;
+      while (j > 0 && tokens[j - 1].kind == TokenKind::word && !is_unit_token(tokens[j - 1])) --j;
+      const bool opens = j == 0 || sentence_end(tokens[j - 1]) || is_mark(tokens[j - 1], ",") ||
+                         is_mark(tokens[j - 1], ":") || is_mark(tokens[j - 1], "(") ||
+                         is_mark(tokens[j - 1], "|");
+      if (opens && k - j <= 3) return SignReading::unclear;
+    }
   }
   // "a bullet - 5 g - is fired": a dash closing the sentence's aside.
   if (dash)
@@ -1995,6 +2007,11 @@ void signed_numbers(std::vector<Token>& tokens) {
 bool unclear_sign(std::span<const Token> tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (sign_of_number(tokens, k) == SignReading::unclear) return true;
+    // "The velocity is negative: 5 m/s": the word is parted from its value.
+    if (minus_word(tokens[k]) && k + 2 < tokens.size() &&
+        (is_mark(tokens[k + 1], ":") || is_mark(tokens[k + 1], ",")) &&
+        tokens[k + 2].kind == TokenKind::number)
+      return true;
     // "20 K below zero", "20 degrees below freezing", "5 degC below the
     // freezing point": below a zero that is not read.
     if (word_at(tokens, k) == "below" && k > 0 &&

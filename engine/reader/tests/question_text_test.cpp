@@ -569,6 +569,10 @@ TEST(QuestionTextSigns, AMinusThatMayBeOtherwiseIsLeftUnclear) {
       {"Data: - 2 kg; - 3 m/s", {{"2", "kg"}, {"3", "m/s"}}, true},
       {"2 kg, - 5 m/s", {{"2", "kg"}, {"5", "m/s"}}, true},
       {"minus - 5 m/s", {{"5", "m/s"}}, true},
+      {"its velocity is negative: 5 m/s", {{"5", "m/s"}}, true},
+      // A dash after a short label may part label and value.
+      {"Mass - 2 kg, velocity - 3 m/s", {{"2", "kg"}, {"3", "m/s"}}, true},
+      {"Data: focal length \u2013 20 cm", {{"20", "cm"}}, true},
   });
 }
 
