@@ -73,6 +73,8 @@ TEST(AskSeveralAlike, ComponentsCombined) {
       "A bank of six 2 uF capacitors in parallel is charged to 100 V. What total energy is stored?",
       "Two converging lenses of focal length 20 cm are placed in contact. An object is 60 cm away. "
       "Where is the image?",
+      "Each of three resistors has a resistance of 6 ohm. They are connected in series to a 12 V "
+      "battery. What current flows?",
   });
   expect_answered({
       {"Two 6 ohm resistors in series carry a current of 2 A. What is the voltage across each?",
@@ -115,6 +117,11 @@ TEST(AskSeveralAlike, BodiesCounted) {
       "A row of five 40 W lamps is lit for 10 h. How much energy is used?",
       "Three 2 kg trolleys are coupled and pushed by a 30 N net force. What is their acceleration?",
       "A dozen eggs of 60 g each are lifted 1 m. What is the gain in potential energy?",
+      "Each of the four lamps in the room has a power of 60 W. They are on for 5 hours. How much "
+      "energy do they use?",
+      "Four 0.5 kg balls move at 4 m/s. What is their total momentum?",
+      "Three 2 kg blocks of copper are heated by 10 K. c = 385 J/kg K. How much heat is needed in "
+      "total?",
   });
   expect_answered({
       {"A 2 kg ball is lifted 1.5 m three times. What is its gain in potential energy each time?",
@@ -122,6 +129,11 @@ TEST(AskSeveralAlike, BodiesCounted) {
       {"A coil of 200 turns of area 0.01 m^2 lies perpendicular to a 0.5 T field. What is the flux "
        "through each turn?",
        "magnetic_flux", 0.005},
+      {"A coil of 50 turns, each of area 0.02 m^2, lies perpendicular to a 0.3 T field. What is "
+       "the flux through each turn?",
+       "magnetic_flux", 0.006},
+      {"Three 2 kg bricks are lifted 1.5 m. What is the gain in potential energy of each brick?",
+       "gravitational_potential_energy", 2 * g0 * 1.5},
       {"A 1200 kg car has four wheels and moves at 20 m/s. What is its kinetic energy?",
        "kinetic_energy", 240000.0},
       {"A 2 kg ball falls for two seconds. What is its speed?", "free_fall_speed", 2 * g0},

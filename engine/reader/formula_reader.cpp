@@ -3945,6 +3945,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         return c.folded == "of" && k >= 2 && word_at(k - 2) && in_table(groups, tokens[k - 2].folded);
       };
       if (count_before(past_sorts(i), false)) q.several = true;
+      // "Each of three resistors has a resistance of 6 ohm": further back in
+      // its clause than "each" is looked for above.
+      for (std::size_t k = i, seen = 0; k-- > 1 && seen < 12; ++seen) {
+        if (tokens[k].kind != TokenKind::word) break;
+        if (tokens[k].folded == "of" && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded == "each") {
+          q.several = true;
+          break;
+        }
+      }
       // A plural noun named by the count, "of", at most two naming words.
       std::size_t k = i;
       for (std::size_t n = 0; n < 2 && k > 0 && word_at(k - 1) && tokens[k - 1].folded != "of" &&
