@@ -2229,10 +2229,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       return std::any_of(phrases.begin(), phrases.end(),
                          [&](std::string_view p) { return phrase_matches(st.words, p); });
     };
-    const bool series = said({"in series", "end to end", "end-to-end", "one after another", "in a chain"});
+    const bool series =
+        said({"in series", "end to end", "end-to-end", "one after another", "in a chain"});
     // (two resistors that "share" a current share it side by side)
-    const bool parallel = said({"in parallel", "side by side", "side-by-side", "share", "shares", "shared"});
-    const bool joined = series || parallel || said({"in contact", "on each side", "on either side"});
+    const bool parallel =
+        said({"in parallel", "side by side", "side-by-side", "share", "shares", "shared"});
+    const bool joined =
+        series || parallel || said({"in contact", "on each side", "on either side"});
     const auto is_kind = [&](std::size_t r, std::initializer_list<std::string_view> kinds) {
       return std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
         const model::Dimension* d = kind_dimension(st.pack, kind);
@@ -2241,27 +2244,33 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     };
     const auto of_several = [&](std::size_t r) {
       if (!st.stated[r].both && !st.stated[r].several) return false;
-      return joined || is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant", "mass",
-                                   "charge", "power", "voltage", "force", "current", "energy", "volume"});
+      return joined ||
+             is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant", "mass",
+                         "charge", "power", "voltage", "force", "current", "energy", "volume"});
     };
     // Identical cells side by side give the voltage of one.
     const auto cells_side_by_side = [&] {
-      return parallel && !series &&
-             std::all_of(rows.begin(), rows.end(),
-                         [&](std::size_t r) { return !of_several(r) || is_kind(r, {"voltage"}); });
+      return parallel && !series && std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+               return !of_several(r) || is_kind(r, {"voltage"});
+             });
     };
     const auto each_right = [&] {
       if (!joined) return true;
-      if (series == parallel || said({"in contact", "on each side", "on either side"})) return false;
+      if (series == parallel || said({"in contact", "on each side", "on either side"}))
+        return false;
       return std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
-        if (of_several(r) && is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant"}))
+        if (of_several(r) &&
+            is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant"}))
           return true;
-        return series ? is_kind(r, {"current", "charge", "force"}) : is_kind(r, {"voltage", "length"});
+        return series ? is_kind(r, {"current", "charge", "force"})
+                      : is_kind(r, {"voltage", "length"});
       });
     };
     if (std::any_of(rows.begin(), rows.end(), of_several) && !cells_side_by_side() &&
         !(st.asks_one_body && each_right()))
-      doubts.push_back("the value is stated for two bodies, and the question may ask about both");
+      doubts.push_back(
+          "the value is stated for each of several bodies, and the question may ask about all of "
+          "them");
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -3922,20 +3931,21 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     // turns": there the count is not of what carries the value.
     {
       static constexpr std::array<std::string_view, 25> counts = {
-          "two",     "three",    "four",     "five",      "six",      "seven",   "eight",
-          "nine",    "ten",      "eleven",   "twelve",    "thirteen", "fourteen", "fifteen",
-          "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",  "forty",
-          "fifty",   "hundred",  "dozen",    "several"};
+          "two",     "three",     "four",     "five",     "six",      "seven",    "eight",
+          "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen",
+          "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",   "forty",
+          "fifty",   "hundred",   "dozen",    "several"};
       static constexpr std::array<std::string_view, 3> groups = {"pair", "couple", "dozen"};
       static constexpr std::array<std::string_view, 20> sorts = {
-          "identical", "equal", "similar", "small",   "tiny",   "large", "big",
-          "heavy",     "light", "metal",   "thin",    "uniform", "more", "other",
-          "extra",     "further", "point", "charged", "long",   "short"};
+          "identical", "equal",   "similar", "small",   "tiny",    "large", "big",
+          "heavy",     "light",   "metal",   "thin",    "uniform", "more",  "other",
+          "extra",     "further", "point",   "charged", "long",    "short"};
       const auto word_at = [&](std::size_t k) {
         return k < tokens.size() && tokens[k].kind == TokenKind::word;
       };
       const auto past_sorts = [&](std::size_t k) {
-        for (std::size_t n = 0; n < 3 && k > 0 && word_at(k - 1) && in_table(sorts, tokens[k - 1].folded); ++n)
+        for (std::size_t n = 0;
+             n < 3 && k > 0 && word_at(k - 1) && in_table(sorts, tokens[k - 1].folded); ++n)
           --k;
         return k;
       };
@@ -3947,14 +3957,16 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           return std::isfinite(c.number) && c.number >= 2 && c.number == std::trunc(c.number);
         if (c.kind != TokenKind::word) return false;
         if (in_table(counts, c.folded)) return true;
-        return c.folded == "of" && k >= 2 && word_at(k - 2) && in_table(groups, tokens[k - 2].folded);
+        return c.folded == "of" && k >= 2 && word_at(k - 2) &&
+               in_table(groups, tokens[k - 2].folded);
       };
       if (count_before(past_sorts(i), false)) q.several = true;
       // "Each of three resistors has a resistance of 6 ohm": further back in
       // its clause than "each" is looked for above.
       for (std::size_t k = i, seen = 0; k-- > 1 && seen < 12; ++seen) {
         if (tokens[k].kind != TokenKind::word) break;
-        if (tokens[k].folded == "of" && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded == "each") {
+        if (tokens[k].folded == "of" && tokens[k - 1].kind == TokenKind::word &&
+            tokens[k - 1].folded == "each") {
           q.several = true;
           break;
         }
@@ -3966,7 +3978,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
            ++n)
         --k;
       const std::size_t after = i + used + 1;
-      const bool second_value = word_at(after) && (tokens[after].folded == "and" || tokens[after].folded == "or");
+      const bool second_value =
+          word_at(after) && (tokens[after].folded == "and" || tokens[after].folded == "or");
       if (!q.several && !second_value && k >= 3 && word_at(k - 1) && tokens[k - 1].folded == "of" &&
           word_at(k - 2)) {
         const std::string& noun = tokens[k - 2].folded;
@@ -3976,7 +3989,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                 !index::is_stop_word(tokens[c - 1].folded);
              ++n)
           --c;
-        if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss") && count_before(c, true))
+        if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss") &&
+            count_before(c, true))
           q.several = true;
       }
     }
