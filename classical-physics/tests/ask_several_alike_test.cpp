@@ -34,6 +34,9 @@ TEST(AskSeveralAlike, SpringsCombined) {
       "period?",
       "A 3 kg mass hangs from three 60 N/m springs in parallel. What is its period?",
       "A pair of 80 N/m springs joined end to end are stretched 4 cm. What energy do they store?",
+      "Two springs, each with a spring constant of 200 N/m, are hooked in series. A 1 kg mass "
+      "hangs from them. What is the period?",
+      "A mass of 2 kg is suspended by twin springs of 100 N/m. What is the period?",
   });
   expect_answered({
       {"A 2 kg mass hangs from a 100 N/m spring. What is the period?", "mass_spring_period",
@@ -120,6 +123,8 @@ TEST(AskSeveralAlike, BodiesCounted) {
       "Each of the four lamps in the room has a power of 60 W. They are on for 5 hours. How much "
       "energy do they use?",
       "Four 0.5 kg balls move at 4 m/s. What is their total momentum?",
+      "Three boxes, each having a mass of 4 kg, are lifted 2 m. What is their total gain in "
+      "potential energy?",
       "Three 2 kg blocks of copper are heated by 10 K. c = 385 J/kg K. How much heat is needed in "
       "total?",
   });
@@ -134,6 +139,9 @@ TEST(AskSeveralAlike, BodiesCounted) {
        "magnetic_flux", 0.006},
       {"Three 2 kg bricks are lifted 1.5 m. What is the gain in potential energy of each brick?",
        "gravitational_potential_energy", 2 * g0 * 1.5},
+      {"Two carts approach each other; the first has a mass of 2 kg and moves at 3 m/s. What is "
+       "its kinetic energy?",
+       "kinetic_energy", 9.0},
       {"A 1200 kg car has four wheels and moves at 20 m/s. What is its kinetic energy?",
        "kinetic_energy", 240000.0},
       {"A 2 kg ball falls for two seconds. What is its speed?", "free_fall_speed", 2 * g0},

@@ -3930,11 +3930,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     // each one's. Not "a 2 kg ball bounces three times" nor "a coil of 200
     // turns": there the count is not of what carries the value.
     {
-      static constexpr std::array<std::string_view, 25> counts = {
+      static constexpr std::array<std::string_view, 26> counts = {
           "two",     "three",     "four",     "five",     "six",      "seven",    "eight",
           "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen",
           "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",   "forty",
-          "fifty",   "hundred",   "dozen",    "several"};
+          "fifty",   "hundred",   "dozen",    "several",  "twin"};
       static constexpr std::array<std::string_view, 3> groups = {"pair", "couple", "dozen"};
       static constexpr std::array<std::string_view, 20> sorts = {
           "identical", "equal",   "similar", "small",   "tiny",    "large", "big",
@@ -3961,11 +3961,14 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                in_table(groups, tokens[k - 2].folded);
       };
       if (count_before(past_sorts(i), false)) q.several = true;
-      // "Each of three resistors has a resistance of 6 ohm": further back in
-      // its clause than "each" is looked for above.
+      // "Each of three resistors has a resistance of 6 ohm", "two springs,
+      // each with a constant of 200 N/m": further back in its clause than
+      // "each" is looked for above.
+      static constexpr std::array<std::string_view, 6> each_links = {
+          "of", "with", "has", "having", "carrying", "weighing"};
       for (std::size_t k = i, seen = 0; k-- > 1 && seen < 12; ++seen) {
         if (tokens[k].kind != TokenKind::word) break;
-        if (tokens[k].folded == "of" && tokens[k - 1].kind == TokenKind::word &&
+        if (in_table(each_links, tokens[k].folded) && tokens[k - 1].kind == TokenKind::word &&
             tokens[k - 1].folded == "each") {
           q.several = true;
           break;
