@@ -2217,19 +2217,60 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // of one body. The answer is that body's only where the request asks about
   // one of them ("the current through each"). (The area of each of two
   // plates, or the flux through each turn, is what the formulas take.)
-  if (!st.asks_one_body) {
-    const auto of_two_bodies = [&](std::size_t r) {
-      if (!st.stated[r].both) return false;
-      for (std::string_view kind :
-           {"resistance", "capacitance", "mass", "charge", "power", "voltage", "force", "current",
-            "energy"}) {
-        const model::Dimension* d = kind_dimension(st.pack, kind);
-        if (d != nullptr && *d == st.stated[r].dims) return true;
-      }
-      return false;
+  //
+  // Springs, components or bodies joined ("in series", "end to end", "in
+  // parallel", "side by side", lenses "in contact") act as one whose value
+  // is none of theirs, whatever its kind; asked about one of them, the
+  // formula is right only where what it is given is what each of them has:
+  // the current (or charge, or load) of a series chain, the voltage (or
+  // stretch) of a parallel set.
+  {
+    const auto said = [&](std::initializer_list<std::string_view> phrases) {
+      return std::any_of(phrases.begin(), phrases.end(),
+                         [&](std::string_view p) { return phrase_matches(st.words, p); });
     };
-    if (std::any_of(rows.begin(), rows.end(), of_two_bodies))
-      doubts.push_back("the value is stated for two bodies, and the question may ask about both");
+    const bool series =
+        said({"in series", "end to end", "end-to-end", "one after another", "in a chain"});
+    // (two resistors that "share" a current share it side by side)
+    const bool parallel =
+        said({"in parallel", "side by side", "side-by-side", "share", "shares", "shared"});
+    const bool joined =
+        series || parallel || said({"in contact", "on each side", "on either side"});
+    const auto is_kind = [&](std::size_t r, std::initializer_list<std::string_view> kinds) {
+      return std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+        const model::Dimension* d = kind_dimension(st.pack, kind);
+        return d != nullptr && *d == st.stated[r].dims;
+      });
+    };
+    const auto of_several = [&](std::size_t r) {
+      if (!st.stated[r].both && !st.stated[r].several) return false;
+      return joined ||
+             is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant", "mass",
+                         "charge", "power", "voltage", "force", "current", "energy", "volume"});
+    };
+    // Identical cells side by side give the voltage of one.
+    const auto cells_side_by_side = [&] {
+      return parallel && !series && std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+               return !of_several(r) || is_kind(r, {"voltage"});
+             });
+    };
+    const auto each_right = [&] {
+      if (!joined) return true;
+      if (series == parallel || said({"in contact", "on each side", "on either side"}))
+        return false;
+      return std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+        if (of_several(r) &&
+            is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant"}))
+          return true;
+        return series ? is_kind(r, {"current", "charge", "force"})
+                      : is_kind(r, {"voltage", "length"});
+      });
+    };
+    if (std::any_of(rows.begin(), rows.end(), of_several) && !cells_side_by_side() &&
+        !(st.asks_one_body && each_right()))
+      doubts.push_back(
+          "the value is stated for each of several bodies, and the question may ask about all of "
+          "them");
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -3883,6 +3924,79 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
       q.both = true;
+    // "three 6 ohm resistors", "a dozen 2 kg bricks", "a pair of 100 N/m
+    // springs", "a battery of six 2 V cells", "four inductors of 0.2 H", "two
+    // thin lenses of focal length 10 cm": a count of the things the value is
+    // each one's. Not "a 2 kg ball bounces three times" nor "a coil of 200
+    // turns": there the count is not of what carries the value.
+    {
+      static constexpr std::array<std::string_view, 26> counts = {
+          "two",     "three",     "four",     "five",     "six",      "seven",    "eight",
+          "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen",
+          "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",   "forty",
+          "fifty",   "hundred",   "dozen",    "several",  "twin"};
+      static constexpr std::array<std::string_view, 3> groups = {"pair", "couple", "dozen"};
+      static constexpr std::array<std::string_view, 20> sorts = {
+          "identical", "equal",   "similar", "small",   "tiny",    "large", "big",
+          "heavy",     "light",   "metal",   "thin",    "uniform", "more",  "other",
+          "extra",     "further", "point",   "charged", "long",    "short"};
+      const auto word_at = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word;
+      };
+      const auto past_sorts = [&](std::size_t k) {
+        for (std::size_t n = 0;
+             n < 3 && k > 0 && word_at(k - 1) && in_table(sorts, tokens[k - 1].folded); ++n)
+          --k;
+        return k;
+      };
+      // A count word ending at token k - 1 ("three", "a pair of").
+      const auto count_before = [&](std::size_t k, bool digits) {
+        if (k == 0) return false;
+        const Token& c = tokens[k - 1];
+        if (digits && c.kind == TokenKind::number)
+          return std::isfinite(c.number) && c.number >= 2 && c.number == std::trunc(c.number);
+        if (c.kind != TokenKind::word) return false;
+        if (in_table(counts, c.folded)) return true;
+        return c.folded == "of" && k >= 2 && word_at(k - 2) &&
+               in_table(groups, tokens[k - 2].folded);
+      };
+      if (count_before(past_sorts(i), false)) q.several = true;
+      // "Each of three resistors has a resistance of 6 ohm", "two springs,
+      // each with a constant of 200 N/m": further back in its clause than
+      // "each" is looked for above.
+      static constexpr std::array<std::string_view, 6> each_links = {
+          "of", "with", "has", "having", "carrying", "weighing"};
+      for (std::size_t k = i, seen = 0; k-- > 1 && seen < 12; ++seen) {
+        if (tokens[k].kind != TokenKind::word) break;
+        if (in_table(each_links, tokens[k].folded) && tokens[k - 1].kind == TokenKind::word &&
+            tokens[k - 1].folded == "each") {
+          q.several = true;
+          break;
+        }
+      }
+      // A plural noun named by the count, "of", at most two naming words.
+      std::size_t k = i;
+      for (std::size_t n = 0; n < 2 && k > 0 && word_at(k - 1) && tokens[k - 1].folded != "of" &&
+                              !index::is_stop_word(tokens[k - 1].folded);
+           ++n)
+        --k;
+      const std::size_t after = i + used + 1;
+      const bool second_value =
+          word_at(after) && (tokens[after].folded == "and" || tokens[after].folded == "or");
+      if (!q.several && !second_value && k >= 3 && word_at(k - 1) && tokens[k - 1].folded == "of" &&
+          word_at(k - 2)) {
+        const std::string& noun = tokens[k - 2].folded;
+        // (past any two words that sort them: "two converging lenses of")
+        std::size_t c = k - 2;
+        for (std::size_t n = 0; n < 2 && c > 0 && !count_before(c, true) && word_at(c - 1) &&
+                                !index::is_stop_word(tokens[c - 1].folded);
+             ++n)
+          --c;
+        if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss") &&
+            count_before(c, true))
+          q.several = true;
+      }
+    }
     if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
         tokens[i + 1].kind == TokenKind::word) {
       // A plural noun, the subject of what follows ("5 waves pass"); a verb
