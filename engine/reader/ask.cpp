@@ -582,8 +582,8 @@ bool ends_clause(const Token& t) {
 // when read backwards: a new clause, a preposition of place or time, a verb.
 // "of" stays inside it ("the friction force of 10 N").
 bool ends_left_out_phrase(std::string_view w) {
-  constexpr std::array<std::string_view, 50> ends = {
-      "and",   "but",    "or",      "then",   "so",     "while",  "where",  "which",   "that",
+  constexpr std::array<std::string_view, 51> ends = {
+      "and",   "but",    "or",      "then",   "so",     "while",  "where",  "which",   "that",   "whose",
       "when",  "if",     "what",    "how",    "find",   "calculate", "determine", "on", "at",
       "in",    "from",   "with",    "by",     "for",    "into",   "onto",   "over",    "under",
       "through", "across", "along", "during", "after",  "before", "until",  "as",      "to",
