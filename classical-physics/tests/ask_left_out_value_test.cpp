@@ -105,6 +105,10 @@ TEST(AskLeftOutValue, AGravityOfAnotherWorldIsNeverPlaced) {
       "A 2 kg probe is raised 10 m on Jupiter. On Mars g = 3.7 m/s². What is the gain in its potential "
       "energy?",
       "A pendulum of length 1 m swings on Earth. On the Moon g = 1.6 m/s². What is its period on Earth?",
+      "A 2 kg ball is lifted 5 m on Earth. g_moon = 1.6 m/s^2. What is its gain in potential energy?",
+      "A 3 kg rock is raised 2 m on Earth. The Moon's gravitational field strength is 1.6 N/kg. What is "
+      "its gain in potential energy?",
+      "A 1.2 m pendulum swings on a distant planet. On Earth g = 9.81 m/s². What is its period?",
       // one sentence, two worlds: whose g it is is not said
       "A pendulum 3 m long swings on Earth, while on the Moon g = 1.6 m/s². What is its period?",
   });
