@@ -85,6 +85,13 @@ TEST(AskScaledForm, AChangedQuantityIsLeftEmpty) {
       {{"A 5 kg box rests on a shelf 2 m high. If the height is halved, what is its potential energy?",
         "gravitational_potential_energy", "m=5 kg"},
        {"2 m"}},
+      {{"A 2 kg mass hangs on a spring of constant 50 N/m. What would the period be if the mass were "
+        "quadrupled?",
+        "mass_spring_period", "k=50 N/m"},
+       {"mass 2 kg"}},
+      {{"A lamp draws 0.5 A from a 12 V supply. If the current doubles, what power is used?",
+        "electrical_power", "V=12 V"},
+       {"current 0.5 A"}},
   });
 }
 

@@ -84,6 +84,9 @@ std::vector<Site> scaling_sites(const model::ModelPack& pack, std::span<const To
       std::size_t k = i + 1;
       while (k < i + 4 && is_word(tokens, k) && in_table(Between, tokens[k].folded)) ++k;
       site.named = label_at(pack, tokens, k);
+      // "dropped twice from 5 m" counts events; a multiple is written before
+      // what it scales ("twice as", "half the", "three times heavier").
+      if (k == i + 1 && !site.named) continue;
       const std::size_t last = std::min(k, tokens.size() - 1);
       for (std::size_t j = first; j <= last && j < i + 3; ++j) {
         if (!site.words.empty()) site.words += ' ';
