@@ -11,6 +11,7 @@
 #include "engine/reader/asked_output.hpp"
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
+#include "engine/reader/named_values.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
 #include "engine/reader/scaled_values.hpp"
@@ -718,9 +719,10 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (readings.size() >= 2) order_readings(readings);
-  // After the order is settled: leaving a scaled value out must not change
+  // After the order is settled: leaving a doubted value out must not change
   // which reading the question opens.
   mark_scaled_values(pack, read_tokens, readings);
+  mark_misnamed_values(pack, read_tokens, readings);
   mark_negation(read_tokens, readings, &pack);
   if (!pack.relations.empty() &&
       std::any_of(readings.begin(), readings.end(),
