@@ -11,8 +11,10 @@
 #include "engine/reader/asked_output.hpp"
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
+#include "engine/reader/named_values.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
+#include "engine/reader/scaled_values.hpp"
 
 namespace torven::reader {
 namespace {
@@ -956,6 +958,10 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (sign_unread)
     for (Reading& r : readings) r.doubts.emplace_back("a minus before a value may not be its sign");
   if (readings.size() >= 2) order_readings(readings);
+  // After the order is settled: leaving a doubted value out must not change
+  // which reading the question opens.
+  mark_scaled_values(pack, read_tokens, readings);
+  mark_misnamed_values(pack, read_tokens, readings);
   mark_negation(read_tokens, readings, &pack);
   if (gravity_of_another_world(pack, read_tokens))
     for (Reading& r : readings) r.doubts.emplace_back("the g stated belongs to another world than the question's");

@@ -465,11 +465,6 @@ const model::SymbolSpec* symbol_of(const model::Relation& formula, const std::st
   return nullptr;
 }
 
-void leave_out(Reading& r, const std::string& name) {
-  if (name.empty()) return;
-  std::erase_if(r.values, [&](const auto& entry) { return entry.first == name; });
-  r.needs.push_back(name);
-}
 }  // namespace
 
 void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
@@ -610,7 +605,7 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
         break;
       }
     }
-    leave_out(r, dropped);
+    leave_out_input(r, dropped);
   }
 }
 
@@ -656,7 +651,7 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
         break;
       }
     }
-    leave_out(r, dropped);
+    leave_out_input(r, dropped);
   }
 }
 
