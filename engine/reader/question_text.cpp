@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <unordered_map>
 
@@ -738,6 +739,53 @@ bool currency_word(std::string_view w) {
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
 
+// The word of an ordinal written with digits ("1st", "22nd", "3rd", "4th"),
+// empty when the suffix does not fit the number ("12st" may be stones).
+std::string_view ordinal_word(std::string_view digits, std::string_view suffix) {
+  if (digits.empty() || digits.size() > 3 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return {};
+  const int last = digits.back() - '0';
+  const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+  const std::string_view expected = teen        ? "th"
+                                    : last == 1 ? "st"
+                                    : last == 2 ? "nd"
+                                    : last == 3 ? "rd"
+                                                : "th";
+  if (suffix != expected) return {};
+  static constexpr std::string_view words[] = {"first", "second", "third",   "fourth", "fifth",
+                                               "sixth", "seventh", "eighth", "ninth",  "tenth"};
+  if (digits.size() == 1 && last >= 1) return words[last - 1];
+  if (digits == "10") return words[9];
+  return "nth";
+}
+
+// Words an ordinal numbers as a value: a harmonic, an overtone, an order.
+bool numbered_mode(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "harmonic", "harmonics", "overtone", "overtones", "mode",    "modes",   "order",
+      "fringe",   "fringes",   "maximum",  "maxima",    "minimum", "minima",  "resonance",
+      "node",     "nodes",     "antinode", "antinodes", "level",   "shell",   "line"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// Nouns a number before them counts ("a 2000 turn coil"): never a year.
+bool counted_noun(std::string_view w) {
+  static constexpr std::string_view words[] = {"turn", "loop", "winding", "coil", "page",
+                                               "electron", "step", "cycle", "revolution"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// Words whose whole number after them is a label: "Room 12", "Question 4".
+bool label_word(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "room",     "lab",      "laboratory", "period",     "question", "part",      "page",
+      "year",     "group",    "bench",      "experiment", "exercise", "problem",   "figure",
+      "fig",      "chapter",  "section",    "worksheet",  "lesson",   "practical", "station",
+      "trial",    "quiz",     "homework",   "task",       "week",     "day"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
 }  // namespace
 
 std::string close_list_items(std::string_view question) {
@@ -784,6 +832,12 @@ void drop_asides(std::vector<Token>& tokens) {
   };
   auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::number; };
   auto opens_sentence = [&](std::size_t k) { return k == 0 || sentence_end(tokens[k - 1]); };
+  // A year written alone: four digits between 1600 and 2100.
+  auto year_at = [&](std::size_t k) {
+    return number(k) && tokens[k].text.size() == 4 &&
+           tokens[k].text.find_first_not_of("0123456789") == std::string::npos &&
+           tokens[k].number >= 1600 && tokens[k].number <= 2100;
+  };
   // Whether the word before `k` prices what follows ("cost", "bought for").
   auto priced = [&](std::size_t k) {
     // "bought for", "bought in 2019 for": a purchase told a few words before
@@ -959,6 +1013,59 @@ void drop_asides(std::vector<Token>& tokens) {
         ++i;
         continue;
       }
+    }
+    // An ordinal written with digits: "the 3rd experiment", "the 2nd ball".
+    // It counts nothing the formula takes: read as its word, never as a value.
+    // An ordinal that numbers a mode or an order ("the 2nd harmonic", "the
+    // 3rd overtone", "the 1st order maximum") is a value and stays.
+    if (number(i) && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+        !tokens[i + 1].spaced && !numbered_mode(word(i + 2)) &&
+        !(word(i + 2) == "bright" || word(i + 2) == "dark" || word(i + 2) == "order")) {
+      if (const std::string_view ordinal = ordinal_word(tokens[i].text, tokens[i + 1].folded);
+          !ordinal.empty()) {
+        Token w = tokens[i];
+        w.kind = TokenKind::word;
+        w.number = std::numeric_limits<double>::quiet_NaN();
+        w.text = w.folded = std::string(ordinal);
+        out.push_back(std::move(w));
+        ++i;
+        continue;
+      }
+    }
+    // Pence: "costs 30p per kWh", "30p each".
+    if (number(i) && word(i + 1) == "p" && !tokens[i + 1].spaced &&
+        (priced(i) || word(i + 2) == "per" || word(i + 2) == "each" || word(i + 2) == "a")) {
+      ++i;
+      continue;
+    }
+    // A year naming a thing: "a 2019 kit", "my 1998 car". Not a count of
+    // turns or loops ("a 2000 turn coil"), nor a number with its unit.
+    if ((word(i) == "a" || word(i) == "an" || word(i) == "my" || word(i) == "his" ||
+         word(i) == "her" || word(i) == "our" || word(i) == "their" || word(i) == "your") &&
+        year_at(i + 1) && i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
+        tokens[i + 2].spaced && !counted_noun(tokens[i + 2].folded) &&
+        !(word(i) != "a" && word(i) != "an" && tokens[i + 2].folded.ends_with('s')) &&
+        !index::read_unit_after_number(std::span<const Token>(tokens), i + 1)) {
+      out.push_back(tokens[i]);
+      ++i;
+      continue;
+    }
+    // A label's number: "Room 12", "period 3 practical", "Question 4:",
+    // "part 2". A whole number with no unit after a word that names a room,
+    // a lesson or a part of a text is no quantity.
+    if (i > 0 && tokens[i - 1].kind == TokenKind::word && label_word(tokens[i - 1].folded) &&
+        number(i) && tokens[i].text.size() <= 3 &&
+        tokens[i].text.find_first_not_of("0123456789") == std::string::npos &&
+        !(i >= 2 && number(i - 2)) &&
+        !index::read_unit_after_number(std::span<const Token>(tokens), i) &&
+        (i + 1 == tokens.size() || tokens[i + 1].kind != TokenKind::mark ||
+         mark(i + 1, ",") || mark(i + 1, ":") || mark(i + 1, ")") || sentence_end(tokens[i + 1]))) {
+      // ("period 3" alone may be a period written without its unit: only
+      // before another word or a colon is it a lesson's.)
+      if (tokens[i - 1].folded != "period" ||
+          (i + 1 < tokens.size() && (tokens[i + 1].kind == TokenKind::word || mark(i + 1, ":")) &&
+           word(i + 1) != "and" && word(i + 1) != "s" && word(i + 1) != "of"))
+        continue;
     }
     out.push_back(tokens[i]);  // a copy: the words before are read again
   }
