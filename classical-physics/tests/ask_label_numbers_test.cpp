@@ -63,5 +63,31 @@ TEST(AskLabelNumbers, LabelsOrdinalsYearsAndPenceAreNoValues) {
   });
 }
 
+// The weather a story is told in ("it was 28 °C that day") sets the scene
+// of a formula that takes no temperature, as "at 20 °C" does; a temperature
+// "it is" at is a state, never a change of temperature.
+TEST(AskLabelNumbers, WeatherAsideIsNoValue) {
+  ask_cases::expect_answered({
+      {"On a hike (it was 25 °C that day) I threw a ball at 20 m/s, 30° above the horizontal. "
+       "How long was it in the air, landing at the same height?",
+       "projectile_time_of_flight", 2 * 20 * 0.5 / ask_cases::g0},
+      {"It's 30 °C outside. A 1200 kg car moves at 15 m/s. What is its kinetic energy?",
+       "kinetic_energy", 0.5 * 1200 * 225},
+      {"It was 20 °C in the lab. A 4 ohm resistor carries 3 A. What power does it dissipate?",
+       "power_dissipated_in_resistor", 36.0},
+  }, 1e-6);
+  ask_cases::expect_declined({
+      // a formula of temperature: the weather, or a temperature reached, is
+      // no change of it (both once gave Q for a change of 20 K and 80 K)
+      "It was 20 °C in the lab. 2 kg of water (c = 4200 J/kg K) is heated. How much heat is "
+      "needed?",
+      "2 kg of water (c = 4200 J/kg K) is heated until it is 80 °C. How much heat is needed?",
+      // two temperatures
+      "It was 20 °C and later 30 °C. A 4 ohm resistor carries 3 A. What power does it "
+      "dissipate?",
+      "It was 25 °C that day. A ball is thrown at 20 m/s. How long was it in the air?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1349,18 +1349,25 @@ void phrasal_requests(std::vector<Token>& tokens) {
   }
   // "p of a 0.060 kg ball at 50 m/s?", "V at 0.5 m from an 8 nC charge?": a
   // symbol opening the last sentence, followed by what it belongs to, asks
-  // for that symbol.
-  if (tokens.size() >= 4 && no_request && is_mark(tokens.back(), "?")) {
-    std::size_t begin = tokens.size() - 1;
+  // for that symbol. So does the one sentence asked ahead of its data: "g on
+  // the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m".
+  const std::size_t asked_end = [&] {
+    std::size_t marks = 0, at = tokens.size();
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (is_mark(tokens[k], "?")) ++marks, at = k;
+    return marks == 1 ? at : tokens.size();
+  }();
+  if (tokens.size() >= 4 && no_request && asked_end < tokens.size()) {
+    std::size_t begin = asked_end;
     while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
-    static constexpr std::array<std::string_view, 6> belongs = {"of", "at", "for", "about", "between", "across"};
+    static constexpr std::array<std::string_view, 8> belongs = {"of", "at", "for", "about", "between", "across", "on", "through"};
     const std::string& head = tokens[begin].text;
     const bool symbol = tokens[begin].kind == TokenKind::word && !head.empty() && head.size() <= 3 &&
                         std::isalpha(static_cast<unsigned char>(head[0])) && head != "a" &&
                         std::all_of(head.begin() + 1, head.end(), [](char c) {
                           return (c >= '0' && c <= '9') || c == '_';
                         });
-    if (symbol && begin + 2 < tokens.size() && tokens[begin + 1].kind == TokenKind::word &&
+    if (symbol && begin + 2 < asked_end && tokens[begin + 1].kind == TokenKind::word &&
         in_table(belongs, tokens[begin + 1].folded)) {
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
