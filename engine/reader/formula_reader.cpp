@@ -4967,6 +4967,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
         asks_only_size(tokens, i))
       asks_magnitude = true;
+  if (brackets_ask_size(tokens)) asks_magnitude = true;
   if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
         return w == "magnitude" || w == "size";
       })) {
