@@ -1270,6 +1270,64 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "... and asks for its reactance. what do i get??": a chat closes with a
+  // question that asks for no quantity ("what do i get", "how do i do
+  // this", "any ideas"); the request is told before it.
+  {
+    std::size_t begin = tokens.size();
+    while (begin > 0 && sentence_end(tokens[begin - 1])) --begin;
+    const std::size_t end = begin;
+    while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
+    std::string words;
+    bool plain = begin > 0;
+    for (std::size_t k = begin; k < end && plain; ++k) {
+      if (tokens[k].kind != TokenKind::word) {
+        plain = is_mark(tokens[k], ",") || is_mark(tokens[k], "!");
+        continue;
+      }
+      if (!words.empty()) words += ' ';
+      words += tokens[k].folded;
+    }
+    static constexpr std::array<std::string_view, 22> fillers = {
+        "what do i get", "what do you get", "what would i get", "what should i get",
+        "what do we get", "what is the answer", "what's the answer", "whats the answer",
+        "how do i do this", "how do i do it", "how do i solve this", "how do i work it out",
+        "how do i work this out", "any ideas", "any help", "help", "pls help", "please help",
+        "thanks", "thank you", "thx", "anyone"};
+    if (plain && in_table(fillers, words))
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(begin), tokens.end());
+  }
+  // "my worksheet says ... and asks for its reactance": a sheet, a book or a
+  // teacher asking for a quantity asks it of the reader. Only where no
+  // request word is told elsewhere.
+  {
+    static constexpr std::array<std::string_view, 17> texts = {
+        "worksheet", "sheet", "question", "book", "textbook", "homework", "teacher", "tutor",
+        "problem", "exercise", "task", "assignment", "quiz", "test", "exam", "paper", "lecturer"};
+    const bool requested = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+      return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+    });
+    bool text_named = false;
+    for (std::size_t i = 0; i + 2 < tokens.size() && !requested; ++i) {
+      if (sentence_end(tokens[i])) text_named = false;
+      if (tokens[i].kind == TokenKind::word && in_table(texts, tokens[i].folded)) text_named = true;
+      const std::string& w = tokens[i].folded;
+      if (!text_named || tokens[i].kind != TokenKind::word ||
+          !(w == "asks" || w == "asked" || w == "wants")) continue;
+      const std::size_t after = w == "wants" ? i + 1 : i + 2;
+      if (w != "wants" && !(tokens[i + 1].kind == TokenKind::word && tokens[i + 1].folded == "for"))
+        continue;
+      if (after >= tokens.size() || tokens[after].kind != TokenKind::word ||
+          !(tokens[after].folded == "the" || tokens[after].folded == "its" ||
+            tokens[after].folded == "their"))
+        continue;
+      Token find = word_token(tokens[i], "find");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                   tokens.begin() + static_cast<std::ptrdiff_t>(after));
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), std::move(find));
+      break;
+    }
+  }
   // "How much energy's stored in it", "the capacitor's charged to 12 V":
   // "'s" before a past participle and a preposition is "is". Before a noun
   // it stays a possessive ("the coil's induced emf", "the lamp's rated
