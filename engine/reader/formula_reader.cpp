@@ -4119,9 +4119,25 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return question_words(kept);
   }();
+  // "the total charge of 5e13 electrons": the sum over a counted number of
+  // particles, which is what the count of charges gives.
+  const auto particles_counted = [&](const std::string& phrase) {
+    if (phrase != "total charge") return false;
+    bool any = false;
+    for (std::size_t k = 0; k + 4 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "total" || word_at(tokens, k + 1) != "charge") continue;
+      const std::string_view particle = word_at(tokens, k + 4);
+      if (word_at(tokens, k + 2) != "of" || tokens[k + 3].kind != TokenKind::number ||
+          !(particle == "electrons" || particle == "protons"))
+        return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
-        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase))
+        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
+        !particles_counted(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives

@@ -516,6 +516,13 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     const std::string_view w = word(k);
     return w == "turns" || w == "loops" || w == "windings";
   };
+  // "a million electrons", "two thousand protons": a count of particles,
+  // read only with a scale word (small counts keep their own rules).
+  auto counted_particles = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return w == "electrons" || w == "protons" || w == "ions" || w == "atoms" ||
+           w == "molecules" || w == "photons" || w == "particles" || w == "neutrons";
+  };
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
@@ -562,7 +569,10 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
                   scale_word(word(i - 1)) ||
                   (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))) ||
                   word(i - 1) == "point" ||
-                  (article(i) && in_table(partial, word(i - 1))));
+                  (article(i) && in_table(partial, word(i - 1)) &&
+                   // "of a million" only after a fraction ("a third of a
+                   // million"); "the charge of a million electrons" is whole.
+                   (word(i - 1) != "of" || (i >= 2 && in_table(partial, word(i - 2))))));
     const std::optional<SpelledRun> scaled = scaled_number(tokens, i);
     double value = 0;
     std::size_t skip = 0;         // tokens read before the unit word
@@ -575,7 +585,7 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       if ((unit_word(i + scaled->tokens) &&
            (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens) ||
             (i > 0 && article(i - 1)))) ||
-          counted_turns(i + scaled->tokens))
+          counted_turns(i + scaled->tokens) || counted_particles(i + scaled->tokens))
         value = scaled->value, skip = scaled->tokens;
       else {
         // Not a value: its words stay, and none of them is read alone.
