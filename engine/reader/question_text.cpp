@@ -1174,6 +1174,10 @@ void hurried_words(std::vector<Token>& tokens) {
     std::string_view full;
     if (t.folded == "avg") full = "average";
     else if (t.folded == "max") full = "maximum";
+    // "till the pressure is 2.5 atm", "til it stops": "until" opening a clause.
+    else if ((t.folded == "till" || t.folded == "til") && i > 0 && i + 1 < tokens.size() &&
+             tokens[i + 1].kind == TokenKind::word)
+      full = "until";
     if (full.empty()) continue;
     // "Max" may be a name ("Max throws a ball"): read as "maximum" only
     // written in small letters or in capitals, or before the quantity it
