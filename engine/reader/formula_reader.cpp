@@ -1995,8 +1995,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // Only where the question states one temperature: two different ones
     // are a change the formula does not describe ("at 300 K ... ending at
     // 400 K" is no change at constant temperature).
-    if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
-        !st.tags.contains("phase_change") && one_temperature)
+    // The same of the weather a story is told in ("it was 28 degC that
+    // day").
+    if ((q.after_at || q.weather) && temperature != nullptr && q.dims == *temperature &&
+        !takes_temperature && !st.tags.contains("phase_change") && one_temperature)
       continue;
     if (only_change_stated && q.after_at && q.dims == *temperature &&
         !st.tags.contains("phase_change"))
@@ -3596,6 +3598,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
+      // ("it" opening a clause: "the difference across it is 25 K" is not.)
+      const std::size_t it_at = tokens[i - 1].folded == "it's" ? i - 1 : (i >= 2 ? i - 2 : 0);
+      const bool clause_it =
+          it_at == 0 || tokens[it_at - 1].kind != TokenKind::word ||
+          in_table(std::array<std::string_view, 9>{"and", "but", "when", "until", "while", "because",
+                                                   "though", "so", "till"},
+                   tokens[it_at - 1].folded);
+      q.weather = clause_it &&
+                  (tokens[i - 1].folded == "it's" ||
+                   (i >= 2 && tokens[i - 2].kind == TokenKind::word && tokens[i - 2].folded == "it" &&
+                    (tokens[i - 1].folded == "was" || tokens[i - 1].folded == "is")));
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
       static constexpr std::array<std::string_view, 38> changing = {
@@ -3622,6 +3635,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           (tokens[i - 1].folded == "of" || tokens[i - 1].folded == "is" ||
            tokens[i - 1].folded == "was" || tokens[i - 1].folded == "becomes"))
         q.state = true;
+      // "it was 20 degC", "until it is 80 degC": a temperature something is
+      // at, never a change.
+      if (q.weather) q.state = true;
     }
     // "from water (n = 1.33) into glass (n = 1.50)": the value of the thing
     // named after "from" or "into", written in brackets after it.
@@ -4222,9 +4238,25 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return question_words(kept);
   }();
+  // "the total charge of 5e13 electrons": the sum over a counted number of
+  // particles, which is what the count of charges gives.
+  const auto particles_counted = [&](const std::string& phrase) {
+    if (phrase != "total charge") return false;
+    bool any = false;
+    for (std::size_t k = 0; k + 4 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "total" || word_at(tokens, k + 1) != "charge") continue;
+      const std::string_view particle = word_at(tokens, k + 4);
+      if (word_at(tokens, k + 2) != "of" || tokens[k + 3].kind != TokenKind::number ||
+          !(particle == "electrons" || particle == "protons"))
+        return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
-        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase))
+        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
+        !particles_counted(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives

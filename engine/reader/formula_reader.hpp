@@ -67,6 +67,8 @@ struct StatedQuantity {
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;
   bool after_at = false;
+  // Said of the weather: "it was 28 degC that day", "it's 30 degC outside".
+  bool weather = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
   bool after_by = false;       // written after "by": "cools by 30 K"
   // Written as an amount by which a quantity changes: "is increased by
