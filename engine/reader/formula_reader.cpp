@@ -4371,8 +4371,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* angle = kind_dimension(pack, "angle"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *angle) continue;
-      constexpr std::array<std::string_view, 8> flat = {"coil", "coils", "loop", "loops",
-                                                        "ring", "frame", "square", "rectangle"};
+      constexpr std::array<std::string_view, 11> flat = {"coil",   "coils", "loop",  "loops",
+                                                         "ring",   "frame", "square", "rectangle",
+                                                         "plane",  "face",  "surface"};
       constexpr std::array<std::string_view, 4> normal = {"normal", "normals", "perpendicular",
                                                           "axis"};
       const auto ends_clause = [&](std::size_t k) {
@@ -4401,15 +4402,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           break;
         }
       }
-      // "A 0.1 m² coil lies at 30° to a 0.5 T field": the coil is what makes it.
-      // (Not "the normal to the coil makes 30° with the field".)
-      bool flat_before = false, normal_before = false;
+      // "A 0.1 m² coil lies at 30° to a 0.5 T field", "its plane makes 30° with
+      // the field", "it is turned so that it makes 30° with the field": an angle
+      // to the field is the normal's only where the clause says so ("the normal
+      // to the coil makes 30° with the field"); whatever else makes it (the
+      // coil, its plane, its face) is not the normal.
+      bool normal_before = false;
       if (to_field)
-        for (std::size_t back = 1; back <= 8 && back <= q.at && !ends_clause(q.at - back); ++back) {
-          flat_before = flat_before || word_is_in(q.at - back, flat);
+        for (std::size_t back = 1; back <= q.at && !ends_clause(q.at - back); ++back)
           normal_before = normal_before || word_is_in(q.at - back, normal);
-        }
-      if (to_flat || (flat_before && !normal_before)) tags.insert("angle_to_surface");
+      if (to_flat || (to_field && !normal_before)) tags.insert("angle_to_surface");
     }
   // "reaches 15 m/s in 10 s": a speed reached is a speed gained, so the
   // body was not moving at it all along. ("reaches the station" states no
