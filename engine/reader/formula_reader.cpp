@@ -2933,6 +2933,48 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             ((excess && text.starts_with("+")) || (missing && text.starts_with("-"))))
           doubts.emplace_back("the sign of the charge contradicts the electrons asked");
   }
+  // "An object gains 5e12 electrons. What is its charge?": a charge worked
+  // out as a size from a count of electrons. Electrons gained, in excess or
+  // simply counted carry a negative charge, so only their size is answered,
+  // where it is asked ("the magnitude of", "how much charge"); a body that
+  // lost electrons (or protons) holds the positive size. Where electrons pass
+  // from one body to another, whose charge is asked is not read.
+  if (const model::SymbolSpec& asked = formula.symbols[*target];
+      asked.kind == "charge" && asked.sign != "any" &&
+      std::ranges::any_of(inputs, [&](const model::SymbolSpec* s) {
+        return s->kind == "count" && s->role == "electrons" && placed->contains(s->name);
+      })) {
+    const auto said = [&](std::initializer_list<std::string_view> forms) {
+      return std::ranges::any_of(forms, [&](std::string_view f) { return phrase_matches(st.words, f); });
+    };
+    const bool passed_on =
+        said({"give", "gives", "gave", "given", "giving", "transfer", "transfers", "transferred",
+              "transferring", "donate", "donates", "donated", "pass", "passes", "passed", "flow",
+              "flows", "flowed", "move", "moves", "moved", "electrons to", "electrons onto",
+              "electrons into", "electrons from"});
+    const bool lost = said({"lose", "loses", "lost", "losing", "remove", "removes", "removed",
+                            "removing", "deficit", "deficiency", "missing", "lacks", "lacking",
+                            "fewer", "strip", "strips", "stripped", "short of", "rubbed off",
+                            "taken from", "taken away", "knocked off"});
+    const bool gained = said({"gain", "gains", "gained", "gaining", "acquire", "acquires",
+                              "acquired", "acquiring", "receive", "receives", "received", "add",
+                              "adds", "added", "adding", "extra", "excess", "surplus", "more",
+                              "pick up", "picks up", "picked up", "collects", "collected",
+                              "captures", "captured"});
+    const bool size_asked =
+        st.asks_magnitude || said({"how much charge", "how much electric charge"});
+    // "the charge of 3 protons": protons carry the positive size.
+    const bool protons_only = said({"proton", "protons"}) && !said({"electron", "electrons"});
+    if (protons_only) {
+      // nothing to doubt
+    } else if (passed_on) {
+      doubts.emplace_back("the electrons pass from one body to another: whose charge is asked is not read");
+    } else if (lost && gained) {
+      doubts.emplace_back("the question does not say whether the electrons are gained or lost");
+    } else if (!lost && !size_asked) {
+      doubts.emplace_back("electrons gained carry a negative charge; the formula gives its size");
+    }
+  }
   // "How many electrons make up a charge of -1 uC?": an input defined as
   // the size of a quantity ("size of the net charge") takes the size of a
   // negative stated value, which is what it holds.
