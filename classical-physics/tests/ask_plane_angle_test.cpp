@@ -1,8 +1,9 @@
 // The angle a loop or coil "makes with" a field, or its plane or face makes,
 // is the plane's angle (the flux is B A sin of it), where the flux formula
-// takes the angle from the normal. Such a question is declined; an angle
-// the wording gives to the normal or the axis is read as it is, and the
-// same wording of a wire or a moving charge keeps its angle to the field.
+// takes the angle from the normal. Such a question is declined, and so is an
+// angle told of a coil where no normal is named; an angle the wording gives
+// to the normal or the axis is read as it is, and the same wording of a wire
+// or a moving charge keeps its angle to the field.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,12 @@ TEST(AskPlaneAngle, AnAngleOfTheLoopOrItsPlaneIsNotTheNormals) {
       "A 0.5 T field makes 60° with a flat ring of area 0.02 m^2. Find the flux.",
       "The face of a 0.02 m^2 frame is inclined at 60 degrees to a 0.5 T field. What is the "
       "magnetic flux?",
+      // an angle of the coil with no normal named anywhere
+      "The angle between the plane of a 0.05 m^2 coil and a 0.4 T field is 30°. What is the "
+      "flux?",
+      "A 0.05 m^2 coil is in a 0.4 T field. The angle between the field and the coil is 30°. "
+      "Find the flux.",
+      "A 0.4 T field crosses a loop of area 0.05 m^2 at 30°. What is the flux through it?",
   });
 }
 
@@ -60,6 +67,12 @@ TEST(AskPlaneAngle, AnAngleOfTheNormalOrTheAxisIsRead) {
        "magnetic_flux", 0.5 * 0.02 * std::cos(60 * deg)},
       {"A 0.5 T field is directed at 60° to the normal of a 0.02 m^2 loop. What is the flux?",
        "magnetic_flux", 0.5 * 0.02 * std::cos(60 * deg)},
+      {"The angle between the normal of a 0.05 m^2 coil and a 0.4 T field is 30°. What is the "
+       "flux?",
+       "magnetic_flux", 0.4 * 0.05 * std::cos(30 * deg)},
+      // the formula's own angle written as its symbol
+      {"B = 0.4 T, A = 0.05 m^2, theta = 30°. What is the flux?", "magnetic_flux",
+       0.4 * 0.05 * std::cos(30 * deg)},
       // a wire's or a velocity's angle to the field is the one their forces take
       {"A wire 0.5 m long carrying 3 A makes an angle of 30° with a 0.2 T field. What force acts "
        "on it?",

@@ -40,6 +40,12 @@ TEST(AskWeightless, NoStandardGravityInAFallingOrOrbitingCraft) {
       "to fall?",
       "A 3 kg toolbox is carried 2 m up inside a space station module. What is its gain in "
       "potential energy?",
+      "A lift falls freely. A pendulum 1 m long hangs inside it. What is its period?",
+      "A pendulum 1 m long hangs in a lift in freefall. What is its period?",
+      "A pendulum of length 2 m is inside a lift whose cable has snapped. What is its period?",
+      "A pendulum clock with a 0.25 m pendulum is taken aboard the ISS. What is the period of "
+      "its pendulum?",
+      "A 50 kg girl stands on scales in a lift falling freely. What do the scales read?",
   });
 }
 
@@ -60,6 +66,9 @@ TEST(AskWeightless, WhatNeedsNoSupportIsStillAnswered) {
        "free_fall_speed", g0 * 2},
       {"A pendulum 1 m long hangs in a lift at rest. What is its period?", "pendulum_period",
        2 * pi * std::sqrt(1.0 / g0)},
+      // a pendulum free to swing is no falling one
+      {"A pendulum swings freely with a length of 1.5 m. What is its period?", "pendulum_period",
+       2 * pi * std::sqrt(1.5 / g0)},
       // an orbit's own formulas take G and the central mass
       {"A satellite orbits 7.0e6 m from the centre of the Earth (mass 5.97e24 kg). What is its "
        "orbital speed?",

@@ -4430,7 +4430,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
              !(tokens[k].kind == TokenKind::word &&
                (tokens[k].folded == "to" || tokens[k].folded == "with")))
         ++k;
-      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
+      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) {
+        // "The angle between the field and the coil is 30°", "a field crosses
+        // a loop at 30°": an angle told of a coil or loop where no normal (nor
+        // axis) is named is not known to be the normal's. ("theta = 30°"
+        // names the formula's own angle.)
+        constexpr std::array<std::string_view, 6> loops = {"coil", "coils", "loop", "loops", "ring",
+                                                           "frame"};
+        const bool symbol_given = q.at > 0 && tokens[q.at - 1].kind == TokenKind::mark &&
+                                  tokens[q.at - 1].text == "=";
+        bool names_loop = false, names_normal = false;
+        for (std::size_t j = 0; j < tokens.size(); ++j) {
+          names_loop = names_loop || word_is_in(j, loops);
+          names_normal = names_normal || word_is_in(j, normal);
+        }
+        if (!symbol_given && names_loop && !names_normal) tags.insert("angle_to_surface");
+        continue;
+      }
       // What the angle is taken to: the first coil, normal or field named after it.
       bool to_flat = false, to_field = false;
       for (std::size_t j = k + 1; j < tokens.size() && j <= k + 8 && !ends_clause(j); ++j) {
