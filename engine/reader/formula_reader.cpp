@@ -2976,6 +2976,48 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             ((excess && text.starts_with("+")) || (missing && text.starts_with("-"))))
           doubts.emplace_back("the sign of the charge contradicts the electrons asked");
   }
+  // "An object gains 5e12 electrons. What is its charge?": a charge worked
+  // out as a size from a count of electrons. Electrons gained, in excess or
+  // simply counted carry a negative charge, so only their size is answered,
+  // where it is asked ("the magnitude of", "how much charge"); a body that
+  // lost electrons (or protons) holds the positive size. Where electrons pass
+  // from one body to another, whose charge is asked is not read.
+  if (const model::SymbolSpec& asked = formula.symbols[*target];
+      asked.kind == "charge" && asked.sign != "any" &&
+      std::ranges::any_of(inputs, [&](const model::SymbolSpec* s) {
+        return s->kind == "count" && s->role == "electrons" && placed->contains(s->name);
+      })) {
+    const auto said = [&](std::initializer_list<std::string_view> forms) {
+      return std::ranges::any_of(forms, [&](std::string_view f) { return phrase_matches(st.words, f); });
+    };
+    const bool passed_on =
+        said({"give", "gives", "gave", "given", "giving", "transfer", "transfers", "transferred",
+              "transferring", "donate", "donates", "donated", "pass", "passes", "passed", "flow",
+              "flows", "flowed", "move", "moves", "moved", "electrons to", "electrons onto",
+              "electrons into", "electrons from"});
+    const bool lost = said({"lose", "loses", "lost", "losing", "remove", "removes", "removed",
+                            "removing", "deficit", "deficiency", "missing", "lacks", "lacking",
+                            "fewer", "strip", "strips", "stripped", "short of", "rubbed off",
+                            "taken from", "taken away", "knocked off"});
+    const bool gained = said({"gain", "gains", "gained", "gaining", "acquire", "acquires",
+                              "acquired", "acquiring", "receive", "receives", "received", "add",
+                              "adds", "added", "adding", "extra", "excess", "surplus", "more",
+                              "pick up", "picks up", "picked up", "collects", "collected",
+                              "captures", "captured"});
+    const bool size_asked =
+        st.asks_magnitude || said({"how much charge", "how much electric charge"});
+    // "the charge of 3 protons": protons carry the positive size.
+    const bool protons_only = said({"proton", "protons"}) && !said({"electron", "electrons"});
+    if (protons_only) {
+      // nothing to doubt
+    } else if (passed_on) {
+      doubts.emplace_back("the electrons pass from one body to another: whose charge is asked is not read");
+    } else if (lost && gained) {
+      doubts.emplace_back("the question does not say whether the electrons are gained or lost");
+    } else if (!lost && !size_asked) {
+      doubts.emplace_back("electrons gained carry a negative charge; the formula gives its size");
+    }
+  }
   // "How many electrons make up a charge of -1 uC?": an input defined as
   // the size of a quantity ("size of the net charge") takes the size of a
   // negative stated value, which is what it holds.
@@ -4522,8 +4564,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* angle = kind_dimension(pack, "angle"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *angle) continue;
-      constexpr std::array<std::string_view, 8> flat = {"coil", "coils", "loop", "loops",
-                                                        "ring", "frame", "square", "rectangle"};
+      constexpr std::array<std::string_view, 11> flat = {"coil",   "coils", "loop",  "loops",
+                                                         "ring",   "frame", "square", "rectangle",
+                                                         "plane",  "face",  "surface"};
       constexpr std::array<std::string_view, 4> normal = {"normal", "normals", "perpendicular",
                                                           "axis"};
       const auto ends_clause = [&](std::size_t k) {
@@ -4538,7 +4581,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
              !(tokens[k].kind == TokenKind::word &&
                (tokens[k].folded == "to" || tokens[k].folded == "with")))
         ++k;
-      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
+      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) {
+        // "The angle between the field and the coil is 30°", "a field crosses
+        // a loop at 30°": an angle told of a coil or loop where no normal (nor
+        // axis) is named is not known to be the normal's. ("theta = 30°"
+        // names the formula's own angle.)
+        constexpr std::array<std::string_view, 6> loops = {"coil", "coils", "loop", "loops", "ring",
+                                                           "frame"};
+        const bool symbol_given = q.at > 0 && tokens[q.at - 1].kind == TokenKind::mark &&
+                                  tokens[q.at - 1].text == "=";
+        bool names_loop = false, names_normal = false;
+        for (std::size_t j = 0; j < tokens.size(); ++j) {
+          names_loop = names_loop || word_is_in(j, loops);
+          names_normal = names_normal || word_is_in(j, normal);
+        }
+        if (!symbol_given && names_loop && !names_normal) tags.insert("angle_to_surface");
+        continue;
+      }
       // What the angle is taken to: the first coil, normal or field named after it.
       bool to_flat = false, to_field = false;
       for (std::size_t j = k + 1; j < tokens.size() && j <= k + 8 && !ends_clause(j); ++j) {
@@ -4552,15 +4611,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           break;
         }
       }
-      // "A 0.1 m² coil lies at 30° to a 0.5 T field": the coil is what makes it.
-      // (Not "the normal to the coil makes 30° with the field".)
-      bool flat_before = false, normal_before = false;
+      // "A 0.1 m² coil lies at 30° to a 0.5 T field", "its plane makes 30° with
+      // the field", "it is turned so that it makes 30° with the field": an angle
+      // to the field is the normal's only where the clause says so ("the normal
+      // to the coil makes 30° with the field"); whatever else makes it (the
+      // coil, its plane, its face) is not the normal.
+      bool normal_before = false;
       if (to_field)
-        for (std::size_t back = 1; back <= 8 && back <= q.at && !ends_clause(q.at - back); ++back) {
-          flat_before = flat_before || word_is_in(q.at - back, flat);
+        for (std::size_t back = 1; back <= q.at && !ends_clause(q.at - back); ++back)
           normal_before = normal_before || word_is_in(q.at - back, normal);
-        }
-      if (to_flat || (flat_before && !normal_before)) tags.insert("angle_to_surface");
+      if (to_flat || (to_field && !normal_before)) tags.insert("angle_to_surface");
     }
   // "reaches 15 m/s in 10 s": a speed reached is a speed gained, so the
   // body was not moving at it all along. ("reaches the station" states no
