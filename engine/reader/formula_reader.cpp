@@ -3993,7 +3993,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen",
           "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",   "forty",
           "fifty",   "hundred",   "dozen",    "several",  "twin"};
-      static constexpr std::array<std::string_view, 3> groups = {"pair", "couple", "dozen"};
+      static constexpr std::array<std::string_view, 8> groups = {
+          "pair", "couple", "dozen", "score", "trio", "quartet", "handful", "group"};
       static constexpr std::array<std::string_view, 20> sorts = {
           "identical", "equal",   "similar", "small",   "tiny",    "large", "big",
           "heavy",     "light",   "metal",   "thin",    "uniform", "more",  "other",
