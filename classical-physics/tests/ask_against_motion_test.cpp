@@ -60,9 +60,6 @@ TEST(AskAgainstMotion, TheDecelerationOfABodyThatSlows) {
       "A car's velocity changes from -10 m/s to -20 m/s in 5 s. What is its deceleration?",
       // a force whose direction the wording does not give
       "A 1200 kg car brakes with a force of 6000 N. What is its deceleration?",
-      // the size of a slowing body's acceleration is not read from a signed result
-      "What is the magnitude of the acceleration of a bike that slows from 10 m/s to 4 m/s in "
-      "3 s?",
   });
 }
 
@@ -278,6 +275,32 @@ TEST(AskAgainstMotion, TheSizeOfASignedResult) {
       "on it?",
   });
 }
+
+// "the magnitude of its acceleration" of a motion between two speeds: along
+// one line its size is the size of the signed result, whichever way the
+// body goes; a bounce (the velocity turned) is not read as two speeds.
+TEST(AskAgainstMotion, TheSizeOfAnAccelerationBetweenTwoSpeeds) {
+  expect_answered({
+      {"A car slows from 30 m/s to 12 m/s in 6 s. What is the magnitude of its acceleration?",
+       "constant_acceleration_velocity", 3.0},
+      {"A car brakes from 30 m/s to rest over 90 m. What is the magnitude of its acceleration?",
+       "constant_acceleration_speed_distance", 5.0},
+      {"A train speeds up from 10 m/s to 20 m/s in 5 s. What is the magnitude of its acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"A cyclist slows from 12 m/s to 4 m/s in 4 s. How big is her acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"What is the magnitude of the acceleration of a bike that slows from 10 m/s to 4 m/s in 3 s?",
+       "constant_acceleration_velocity", 2.0},
+      {"A car's velocity changes from -10 m/s to -20 m/s in 5 s. What is the magnitude of its "
+       "acceleration?",
+       "constant_acceleration_velocity", 2.0},
+  });
+  expect_declined({
+      "A ball moving at 5 m/s bounces back at 3 m/s after 0.1 s. What is the magnitude of its "
+      "acceleration?",
+  });
+}
+
 
 }  // namespace
 }  // namespace torven::reader

@@ -86,5 +86,22 @@ TEST(AskChargeWording, SizeAskedInASentenceOfItsOwn) {
   });
 }
 
+// A bracket that only asks for the size, after the request or a fragment
+// that names the asked quantity.
+TEST(AskChargeWording, SizeAskedInABracket) {
+  expect_answered({
+      {"Diverging lens f = 6 cm, object placed 12 cm before it. Image distance from lens (size only)?",
+       "thin_lens_equation", 0.04},
+      {"A diverging lens has a focal length of 20 cm. An object is 30 cm from it. What is the image "
+       "distance (magnitude only)?",
+       "thin_lens_equation", 0.12},
+      {"What is the electric field 0.3 m from a -2 uC point charge (size only)?", "point_charge_field",
+       8.9875517923e9 * 2e-6 / 0.09},
+      // a bracket of other words asks for the signed value
+      {"What is the electric field 0.3 m from a -2 uC point charge (in N/C)?", "point_charge_field",
+       -8.9875517923e9 * 2e-6 / 0.09},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -129,8 +129,6 @@ TEST(AskSituation, QuestionsOfAnotherSituationAreNotAnswered) {
       // the Doppler formula takes approach speeds
       "A 500 Hz horn is on a car driving away from a listener at 20 m/s. What frequency "
       "does the listener hear?",
-      // the size of an acceleration is not its signed value
-      "A car slows from 30 m/s to 12 m/s in 6 s. What is the magnitude of its acceleration?",
   });
 }
 

@@ -23,6 +23,8 @@
 #include "desktop/src/tab_ring.hpp"
 #include "desktop/src/wrap.hpp"
 #include "engine/base/json.hpp"
+#include "engine/compute/explain.hpp"
+#include "engine/model/units.hpp"
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 
@@ -343,9 +345,12 @@ Clicked show_read_values(const App& app, const CapPage& page, const AskReading& 
       colored_text(p.bad, reading.message);
   }
   if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
-  if (primary && page.answer)
+  if (primary && page.answer) {
     if (const std::string size = size_asked_text(reading, *page.answer); !size.empty())
       styled_text(Family::Bold, kBodySize, p.strong_text, size);
+    if (const std::string in_unit = unit_asked_text(reading, *page.answer); !in_unit.empty())
+      styled_text(Family::Bold, kBodySize, p.strong_text, in_unit);
+  }
   const std::string_view model_id = page.model ? page.model->id : std::string_view();
   const std::vector<const SearchHit*> others = other_readings(reading, model_id, page.key);
   if (!others.empty()) {
@@ -950,6 +955,26 @@ std::string size_asked_text(const AskReading& reading, const AnswerView& answer)
   if (size.starts_with("+")) size.erase(0, 1);
   return "Your question asks for its size: " + size + (line->unit.empty() ? "" : " " + line->unit) +
          ".";
+}
+
+std::string unit_asked_text(const AskReading& reading, const AnswerView& answer) {
+  if (reading.asked_unit.empty() || !reading.answered || !reading.answer_value || !answer.solved ||
+      answer.values.empty())
+    return {};
+  const ValueLine* line = &answer.values.front();
+  for (const ValueLine& v : answer.values)
+    if (v.name == reading.answer_symbol) line = &v;
+  const std::optional<double> shown = base::parse_float_text(line->exact);
+  const double asked = *reading.answer_value;
+  if (!shown || !std::isfinite(*shown) || !std::isfinite(asked)) return {};
+  const double tolerance = 1e-9 * std::fabs(asked);
+  if (std::fabs(*shown - asked) > tolerance && std::fabs(*shown + asked) > tolerance) return {};
+  const auto unit = model::parse_unit(reading.asked_unit);
+  if (!unit || !(unit->factor > 0.0) || unit->offset != 0.0) return {};
+  const std::optional<std::string> number = compute::format_value(base::Json(asked / unit->factor));
+  if (!number) return {};
+  return "Your question asks for it in " + reading.asked_unit + ": " + *number + " " +
+         reading.asked_unit + ".";
 }
 
 void reset_form(CapForm& form) {

@@ -65,6 +65,10 @@ std::string read_values_text(const std::vector<ReadInput>& inputs);
 // deceleration" of a = -1 m/s^2); empty otherwise, and once the form's values
 // give another result.
 std::string size_asked_text(const AskReading& reading, const AnswerView& answer);
+// "Your question asks for it in kJ: 300 kJ.": the reader's answer in the
+// unit the question named, while the page still shows that answer (or its
+// size); empty otherwise.
+std::string unit_asked_text(const AskReading& reading, const AnswerView& answer);
 // Back to the worked example: every value and unit, and the first target.
 void reset_form(CapForm& form);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 
@@ -14,6 +15,7 @@
 #include "desktop/src/data.hpp"
 #include "engine/base/json.hpp"
 #include "engine/base/unicode.hpp"
+#include "engine/model/units.hpp"
 
 namespace torven::desktop {
 
@@ -263,6 +265,37 @@ std::string question_echo(std::string_view question, std::size_t max_chars) {
   return flat + "…";
 }
 
+std::string asked_unit_of(std::string_view question, std::string_view answer_unit) {
+  const auto answer = model::parse_unit(answer_unit);
+  if (answer_unit.empty() || !answer || answer->offset != 0.0) return {};
+  std::string found;
+  constexpr std::string_view closers = "?.,;:!)";
+  // "in" as a word of its own, "In" opening a sentence too.
+  std::string lower(question);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::size_t at = lower.find("in "); at != std::string::npos; at = lower.find("in ", at + 1)) {
+    if (at > 0 && question[at - 1] != ' ' && question[at - 1] != '(' && question[at - 1] != ',')
+      continue;
+    std::size_t from = at + 3;
+    while (from < question.size() && question[from] == ' ') ++from;
+    std::size_t to = from;
+    while (to < question.size() && closers.find(question[to]) == std::string_view::npos) ++to;
+    const std::string_view unit = base::trim(question.substr(from, to - from));
+    // A unit alone, opened by a letter or a sign of its own ("°", "µ"), not a
+    // value ("in 5 s") or words ("in the lift").
+    if (unit.empty() || unit.find(' ') != std::string_view::npos ||
+        std::isdigit(static_cast<unsigned char>(unit.front())) || unit.front() == '-' ||
+        unit.front() == '.')
+      continue;
+    const auto asked = model::parse_unit(unit);
+    if (!asked || asked->offset != 0.0 || asked->dims != answer->dims || !(asked->factor > 0.0))
+      continue;
+    found = std::fabs(asked->factor - answer->factor) <= 1e-12 * answer->factor ? std::string()
+                                                                                : std::string(unit);
+  }
+  return found;
+}
+
 AskResult ask_question(std::string_view question) {
   const std::string_view text = base::trim(question);
   if (text.empty()) return AskMiss{"Type a question, e.g. one of the worked examples.", {}, {}};
@@ -351,6 +384,7 @@ AskResult read_outcome(const base::Json& o, std::string_view question) {
       reading.answer_value = value->to_double();
     if (const std::string* unit = string_member(*answer, "unit")) reading.answer_unit = *unit;
     if (const std::string* symbol = string_member(*answer, "solved_for")) reading.answer_symbol = *symbol;
+    reading.asked_unit = asked_unit_of(question, reading.answer_unit);
   }
   if (const std::string* message = string_member(o, "message")) reading.message = *message;
   if (const base::Json* needs = o.find("needs"); needs != nullptr && needs->is_array())

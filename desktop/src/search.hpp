@@ -48,6 +48,9 @@ struct AskReading {
   std::optional<double> answer_value;
   std::string answer_unit;
   std::string answer_symbol;
+  // The unit the question asks its answer in ("What is its kinetic energy
+  // in kJ?"), as written; empty when it names none or the answer's own.
+  std::string asked_unit;
 };
 
 struct AskMiss {
@@ -75,6 +78,13 @@ std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t l
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,
                           float score, std::string_view topic_fallback);
 void sort_search_hits(std::vector<SearchHit>& hits);
+
+// The unit a question asks its answer in: the last "in <unit>" closed by a
+// mark or the end ("in km/h?", "Calculate, in mJ, the energy") whose unit
+// is of the answer unit's kind and not that unit itself; empty otherwise.
+// Units with an offset (degrees Celsius) are left out: a difference and a
+// temperature convert apart.
+std::string asked_unit_of(std::string_view question, std::string_view answer_unit);
 
 // One value the question reader read, as the page shows it: a text that is a
 // number, white space and a unit splits into (number, unit); a list of plain

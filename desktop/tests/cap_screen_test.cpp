@@ -133,6 +133,57 @@ TEST(CapScreenText, TheSizeAQuestionAsksIsSaidBesideASignedResult) {
   EXPECT_EQ(size_asked_text(r, a), "");
 }
 
+TEST(CapScreenText, TheUnitAQuestionAsksIsFoundInItsWording) {
+  struct Case {
+    std::string_view question, answer_unit, want;
+  };
+  const Case cases[] = {
+      {"A 1500 kg car moves at 20 m/s. What is its kinetic energy in kJ?", "J", "kJ"},
+      {"A runner covers 300 m in 14.4 s. What is her average speed in km/h?", "m/s", "km/h"},
+      {"Calculate, in mJ, the energy stored in a 10 uF capacitor at 12 V.", "J", "mJ"},
+      {"What is the field 0.3 m from a 2 uC charge (in kN/C)?", "N/C", "kN/C"},
+      {"In cm, how far from the lens is the image?", "m", "cm"},
+      // values, words and other kinds after "in" are no asked unit
+      {"A car travels 100 m in 5 s. What is its speed?", "m/s", ""},
+      {"How fast does sound travel in water?", "m/s", ""},
+      {"A current of 2 A flows for 3 min. What charge passes in C?", "C", ""},  // the answer's own
+      {"A 2 kg mass is lifted 3 m in 4 s. What power in kW?", "J", ""},  // another kind
+      {"A 60 W lamp is on for 2 h. What energy is used, in kWh?", "J", "kWh"},
+      // a temperature's unit converts apart for a difference and a reading
+      {"What is the final temperature in degC?", "K", ""},
+      {"What is the kinetic energy in kJ?", "", ""},
+      {"What is the energy stored? Answer in kJ", "J", "kJ"},  // the end closes it
+  };
+  for (const Case& c : cases) EXPECT_EQ(asked_unit_of(c.question, c.answer_unit), c.want) << c.question;
+}
+
+TEST(CapScreenText, TheAnswerIsSaidInTheUnitTheQuestionAsks) {
+  AskReading r;
+  r.answered = true;
+  r.answer_value = 300000.0;
+  r.answer_unit = "J";
+  r.answer_symbol = "K";
+  r.asked_unit = "kJ";
+  AnswerView a;
+  a.solved = true;
+  a.values = {{"K", "kinetic energy", "300000", "300000.0", "J"}};
+  EXPECT_EQ(unit_asked_text(r, a), "Your question asks for it in kJ: 300 kJ.");
+  // a size asked in a unit: the size, in that unit
+  r.answer_value = 5.0;
+  r.answer_unit = "m/s^2";
+  r.answer_symbol = "a";
+  r.asked_unit = "cm/s^2";
+  a.values = {{"a", "acceleration", "-5", "-5.0", "m/s^2"}};
+  EXPECT_EQ(unit_asked_text(r, a), "Your question asks for it in cm/s^2: 500 cm/s^2.");
+  // the form computed again with other values: nothing to say
+  a.values = {{"a", "acceleration", "-2", "-2.0", "m/s^2"}};
+  EXPECT_EQ(unit_asked_text(r, a), "");
+  // no unit asked
+  a.values = {{"a", "acceleration", "-5", "-5.0", "m/s^2"}};
+  r.asked_unit.clear();
+  EXPECT_EQ(unit_asked_text(r, a), "");
+}
+
 TEST(CapScreenText, ReadValuesAndOtherReadings) {
   EXPECT_EQ(read_values_text({}), "");
   EXPECT_EQ(read_values_text({{"m", "3", "kg"}, {"n", "2", ""}}),

@@ -3369,6 +3369,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (std::string_view w : {"increase", "gain"})
       if (st.asked_set.contains(index::normalize_word(w))) increase = true;
     reading.size_of_signed = convention && !increase && !reading.against_motion;
+    // "the magnitude of its acceleration" of a body that slows from 20 m/s
+    // to 10 m/s: along one line the size is the size of the signed result,
+    // whichever way the line is taken.
+    if (between_speeds && asked_symbol.kind == "acceleration" && !increase && !reading.against_motion)
+      reading.size_of_signed = true;
   }
   // "How far from the lens is the image?", "At what distance is it formed?":
   // a distance asked as such is a size. Where the formula says what a
@@ -4952,6 +4957,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (tokens[i].kind == TokenKind::word && in_table(RequestWords, tokens[i].folded) &&
         asks_only_size(tokens, i))
       asks_magnitude = true;
+  if (brackets_ask_size(tokens)) asks_magnitude = true;
   if (!asked.empty() && std::all_of(asked.begin(), asked.end(), [](const std::string& w) {
         return w == "magnitude" || w == "size";
       })) {

@@ -110,6 +110,25 @@ bool asks_only_size(std::span<const Token> tokens, std::size_t request) {
   return size;
 }
 
+bool brackets_ask_size(std::span<const Token> tokens) {
+  constexpr std::array<std::string_view, 9> fillers = {"the", "its", "their", "only", "just",
+                                                       "give", "state", "value", "please"};
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::mark || tokens[i].text != "(") continue;
+    bool size = false;
+    std::size_t k = i + 1;
+    for (; k < tokens.size() && is_word(tokens[k]); ++k) {
+      if (tokens[k].folded == "magnitude" || tokens[k].folded == "size")
+        size = true;
+      else if (!in_table(fillers, tokens[k].folded))
+        break;
+    }
+    if (size && k < tokens.size() && tokens[k].kind == TokenKind::mark && tokens[k].text == ")")
+      return true;
+  }
+  return false;
+}
+
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
   if (tokens.empty()) return {0, 0};
   // A verb after its subject does not open a request: "What impulse does it

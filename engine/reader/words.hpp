@@ -122,12 +122,16 @@ bool is_list_noun(std::string_view word);
 // A token's lower-case text with every "'" removed.
 std::string without_apostrophes(std::string_view text);
 
-// (start, end): start is the last request word (0 without one), end the first
-// sentence end after it (else the token count). (0, 0) for no tokens.
 // Whether the request word at `request` opens a sentence that only asks
 // for a size ("Give the magnitude.").
 bool asks_only_size(std::span<const Token> tokens, std::size_t request);
 
+// Whether a bracket holds only a request for the size: "(size only)",
+// "(magnitude)", "(give its magnitude)".
+bool brackets_ask_size(std::span<const Token> tokens);
+
+// (start, end): start is the last request word (0 without one), end the first
+// sentence end after it (else the token count). (0, 0) for no tokens.
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens);
 
 // The quantity phrase read from tokens[from, min(size, to)).
