@@ -33,7 +33,7 @@ TEST(AskDeclineNotes, TheAskedValueIsStated) {
        "the question already states the kinetic energy (24 J)"},
       {"A crate of mass 5 kg has a weight of 49 N. Calculate its weight.",
        "the question already states the weight (49 N)"},
-      {"Find the momentum of a 2 kg trolley that rolls at 3 m/s with a momentum of 6 kg m/s.",
+      {"A 2 kg trolley rolls at 3 m/s with a momentum of 6 kg m/s. Calculate its momentum.",
        "the question already states the momentum"},
   });
 }
@@ -80,6 +80,33 @@ TEST(AskDeclineNotes, AChangedSituation) {
        "moved at 40 m/s?",
        "the question asks about a changed situation ('if it moved at 40 m/s')"},
   });
+}
+
+// A note is no guess: a value of another state, or bodies the request tells
+// apart, are not said to be the fault.
+TEST(AskDeclineNotes, NoNoteWhereTheWordsTellApart) {
+  struct Unsaid {
+    std::string_view question;
+    std::string_view note;
+  };
+  const Unsaid cases[] = {
+      {"An ideal step-up transformer has Np = 100 and Ns = 2500. The primary current is 5 A. What "
+       "is the secondary current?",
+       "already states"},
+      {"Red light of vacuum wavelength 650 nm enters glass with n = 1.5. What is its wavelength in "
+       "the glass?",
+       "already states"},
+      {"A 60 kg skater at rest pushes off a 40 kg skater who moves off at 3 m/s. Find the speed of "
+       "the 60 kg skater.",
+       "does not say which one"},
+      {"A 50 kg skater pushes off a 75 kg skater on ice; the lighter one moves away at 3 m/s. What "
+       "is the speed of the heavier one?",
+       "does not say which one"},
+  };
+  for (const Unsaid& c : cases) {
+    const std::string message = text(ask_model(c.question), "message");
+    EXPECT_EQ(message.find(c.note), std::string::npos) << c.question << "\n" << message;
+  }
 }
 
 // The notes explain a refusal; they never stop a question that is read.

@@ -18,26 +18,6 @@ const model::Dimension* dimension_of(const model::ModelPack& pack, std::string_v
   return it == pack.kinds.end() ? nullptr : &it->second.dim;
 }
 
-// The kind of a value, in words: "mass", "specific heat".
-std::string kind_words(const model::ModelPack& pack, const model::Dimension& dims) {
-  for (const auto& [name, kind] : pack.kinds)
-    if (kind.dim == dims) {
-      std::string text(name);
-      std::replace(text.begin(), text.end(), '_', ' ');
-      return text;
-    }
-  return "value";
-}
-
-std::string plural(std::string word) {
-  if (word.ends_with("s") || word.ends_with("x") || word.ends_with("ch") || word.ends_with("sh"))
-    return word + "es";
-  if (word.size() > 1 && word.back() == 'y' &&
-      std::string_view("aeiou").find(word[word.size() - 2]) == std::string_view::npos)
-    return word.substr(0, word.size() - 1) + "ies";
-  return word + "s";
-}
-
 bool is_mark(const Token& t, std::string_view marks) {
   return t.kind == TokenKind::mark && marks.find(t.text) != std::string_view::npos;
 }
@@ -59,18 +39,45 @@ std::optional<double> si_value(const StatedQuantity& q) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
-// "A 3 kg ball has kinetic energy 24 J ... What is its kinetic energy?"
-void stated_asked_value(const model::ModelPack& pack, std::span<const StatedQuantity> stated,
-                        const AskedKind& asked, std::vector<std::string>& notes) {
+// The content words of the request ("What is its kinetic energy?":
+// "kinetic", "energy"), with a possessive's "'s" dropped; none when the
+// request writes a number (it then states a case of its own).
+std::optional<WordList> request_words(std::span<const Token> tokens) {
+  static constexpr std::array<std::string_view, 14> asking = {
+      "what", "which", "find", "calculate", "determine", "compute", "work", "out",
+      "give", "how",   "much", "state",     "show",      "one"};
+  WordList words;
+  const auto [start, end] = request_position(tokens);
+  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
+    if (tokens[k].kind == TokenKind::number) return std::nullopt;
+    if (tokens[k].kind != TokenKind::word) continue;
+    std::string w = tokens[k].folded;
+    if (w.ends_with("'s")) w.resize(w.size() - 2);
+    if (w.empty() || is_stop_form(w) || in_table(asking, w)) continue;
+    words.push_back(std::move(w));
+  }
+  return words;
+}
+
+// "A 3 kg ball has kinetic energy 24 J ... What is its kinetic energy?": a
+// value of the asked kind whose own words hold every word of the request.
+void stated_asked_value(const model::ModelPack& pack, std::span<const Token> tokens,
+                        std::span<const StatedQuantity> stated, const AskedKind& asked,
+                        std::vector<std::string>& notes) {
   const model::Dimension* dims = dimension_of(pack, asked.kind);
-  if (dims == nullptr || asked.words.empty()) return;
+  const std::optional<WordList> request = request_words(tokens);
+  if (dims == nullptr || asked.words.empty() || !request || request->empty()) return;
   for (const StatedQuantity& q : stated) {
     if (q.dims != *dims) continue;
-    const bool named = std::all_of(asked.words.begin(), asked.words.end(), [&](const std::string& w) {
-      return std::any_of(q.words.begin(), q.words.end(),
-                         [&](const WeightedWord& x) { return x.weight >= 1.0f && x.word == w; });
-    });
-    if (!named) continue;
+    const auto said = [&](const std::string& w) {
+      const std::string normal = index::normalize_word(w);
+      return std::any_of(q.words.begin(), q.words.end(), [&](const WeightedWord& x) {
+        return x.weight >= 1.0f && (x.word == w || x.word == normal);
+      });
+    };
+    if (!std::all_of(asked.words.begin(), asked.words.end(), said) ||
+        !std::all_of(request->begin(), request->end(), said))
+      continue;
     std::string label;
     for (const std::string& w : asked.words) label += (label.empty() ? "" : " ") + w;
     notes.push_back("the question already states the " + label + " (" + q.text + ")");
@@ -105,42 +112,59 @@ std::string value_body(std::span<const Token> tokens, const StatedQuantity& q) {
   return before + " " + tokens[q.end].folded;
 }
 
-// "A 2 kg ball and a 3 kg ball ...", "His parachute has a mass of 10 kg".
-void values_of_other_bodies(const model::ModelPack& pack, std::span<const Token> tokens,
+// "A 2 kg ball and a 3 kg ball ...", "His parachute has a mass of 10 kg":
+// masses of two bodies (other values are too often a body's and its
+// setting's to tell so from the words).
+void masses_of_other_bodies(const model::ModelPack& pack, std::span<const Token> tokens,
                             std::span<const StatedQuantity> stated, std::vector<std::string>& notes) {
+  const model::Dimension* mass = dimension_of(pack, "mass");
+  const std::optional<WordList> request = request_words(tokens);
+  if (mass == nullptr) return;
   std::vector<std::string> bodies;
   bodies.reserve(stated.size());
-  for (const StatedQuantity& q : stated) bodies.push_back(value_body(tokens, q));
-  // The words of the request ("What is Ben's weight?": "ben").
-  WordSet request;
+  for (const StatedQuantity& q : stated)
+    bodies.push_back(q.dims == *mass ? value_body(tokens, q) : std::string());
+  // "Find the speed of the 60 kg skater", "the heavier one": the request
+  // tells the body by a value of its own or by an order.
   const auto [start, end] = request_position(tokens);
-  for (std::size_t k = start; k < end && k < tokens.size(); ++k) {
-    if (tokens[k].kind != TokenKind::word) continue;
-    std::string w = tokens[k].folded;
-    if (w.ends_with("'s")) w.resize(w.size() - 2);
-    request.insert(std::move(w));
-  }
+  std::size_t from = std::min(start, tokens.size()), to = std::min(start, tokens.size());
+  while (from > 0 && !is_mark(tokens[from - 1], ".?!")) --from;
+  while (to < tokens.size() && !is_mark(tokens[to], ".?!")) ++to;
+  const bool valued_request = std::any_of(tokens.begin() + std::ptrdiff_t(from),
+                                          tokens.begin() + std::ptrdiff_t(to),
+                                          [](const Token& t) {
+                                            static constexpr std::array<std::string_view, 12> which = {
+                                                "first", "second", "third", "other", "heavier", "lighter",
+                                                "larger", "smaller", "bigger", "faster", "slower", "one"};
+                                            return t.kind == TokenKind::number ||
+                                                   (t.kind == TokenKind::word && in_table(which, t.folded));
+                                          });
   const auto asked = [&](const std::string& body) {
     const std::size_t space = body.rfind(' ');
-    return request.contains(space == std::string::npos ? body : body.substr(space + 1));
+    const std::string noun = space == std::string::npos ? body : body.substr(space + 1);
+    return request && std::find(request->begin(), request->end(), noun) != request->end();
   };
   for (std::size_t i = 0; i < stated.size(); ++i) {
     if (bodies[i].empty()) continue;
     for (std::size_t j = i + 1; j < stated.size(); ++j) {
-      if (bodies[j].empty() || stated[j].dims != stated[i].dims || stated[j].text == stated[i].text)
-        continue;
-      const std::string kind = kind_words(pack, stated[i].dims);
+      if (bodies[j].empty() || stated[j].text == stated[i].text) continue;
       const bool i_asked = asked(bodies[i]), j_asked = asked(bodies[j]);
-      // The same noun twice, or both asked: nothing tells which one is meant.
-      if (bodies[i] == bodies[j] || (i_asked && j_asked)) {
-        notes.push_back("the " + plural(kind) + " " + stated[i].text + " and " + stated[j].text +
-                        " belong to different bodies and the question does not say which one it "
-                        "asks about");
+      const std::string both = "the masses " + stated[i].text + " and " + stated[j].text;
+      // "the kinetic energy of the ball" of two balls: nothing tells which.
+      if (bodies[i] == bodies[j] && i_asked && !valued_request) {
+        notes.push_back(both + " belong to different bodies and the question does not say which "
+                               "one it asks about");
+        return;
+      }
+      // "the heavier one", "the 80 kg skater": a body told apart by words
+      // this reader does not read.
+      if (bodies[i] == bodies[j] || (i_asked && j_asked) || !request || valued_request) {
+        notes.push_back(both + " belong to different bodies, which this reader does not tell apart");
         return;
       }
       // Asked by a pronoun ("his kinetic energy"): of the story's first body.
       const std::size_t other = i_asked == j_asked ? j : (i_asked ? j : i);
-      notes.push_back("the " + kind + " " + stated[other].text + " may belong to another body (the " +
+      notes.push_back("the mass " + stated[other].text + " may belong to another body (the " +
                       bodies[other] + ")");
       return;
     }
@@ -242,8 +266,8 @@ std::vector<std::string> decline_notes(const model::ModelPack& pack, std::span<c
                                        std::span<const StatedQuantity> stated,
                                        const AskedKind* asked) {
   std::vector<std::string> notes;
-  if (asked != nullptr) stated_asked_value(pack, stated, *asked, notes);
-  values_of_other_bodies(pack, tokens, stated, notes);
+  if (asked != nullptr) stated_asked_value(pack, tokens, stated, *asked, notes);
+  masses_of_other_bodies(pack, tokens, stated, notes);
   moment_not_described(tokens, notes);
   passes_phase(pack, tokens, stated, notes);
   changed_situation(tokens, notes);
