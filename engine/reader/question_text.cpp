@@ -897,6 +897,15 @@ void drop_asides(std::vector<Token>& tokens) {
         i = at + 1;
         continue;
       }
+      // A question's number: "2) A force of 10 N ...", "(3) A spring ...".
+      const Token* n = at < tokens.size() ? &tokens[at] : nullptr;
+      if (n != nullptr && n->kind == TokenKind::number && n->text.find_first_not_of("0123456789") ==
+                                                              std::string::npos &&
+          n->text.size() <= 2 && mark(at + 1, ")") && at + 2 < tokens.size() &&
+          tokens[at + 2].kind == TokenKind::word && !tokens[at + 2].folded.empty()) {
+        i = at + 1;
+        continue;
+      }
     }
     // An exam's closing instruction: "Give your answer to 2 significant
     // figures.", "Express the answer in kJ." It asks for no quantity and its
