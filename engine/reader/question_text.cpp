@@ -13,6 +13,7 @@
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
+#include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/words.hpp"
 
@@ -797,6 +798,68 @@ bool label_word(std::string_view w) {
 }
 
 }  // namespace
+
+std::string plain_fractions(std::string_view question) {
+  static constexpr std::pair<std::string_view, std::string_view> vulgar[] = {
+      {"\u00BD", "5"}, {"\u00BC", "25"}, {"\u00BE", "75"}};
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  out.reserve(question.size() + 8);
+  for (std::size_t i = 0; i < question.size();) {
+    bool done = false;
+    for (const auto& [sign, decimals] : vulgar) {
+      if (!question.substr(i).starts_with(sign)) continue;
+      // Digits before it (a space between them allowed) are its whole part;
+      // after a decimal point or before a digit it is no fraction of them.
+      std::size_t end = out.size();
+      if (end > 0 && out[end - 1] == ' ' && end > 1 && digit(out[end - 2])) --end;
+      std::size_t start = end;
+      while (start > 0 && digit(out[start - 1])) --start;
+      const bool whole = start < end;
+      const bool after_point = start > 0 && (out[start - 1] == '.' || out[start - 1] == ',');
+      const std::size_t next = i + sign.size();
+      if (after_point || (next < question.size() && digit(question[next]))) break;
+      if (whole) {
+        out.resize(end);
+        out += ".";
+      } else {
+        out += "0.";
+      }
+      out += decimals;
+      i = next;
+      done = true;
+      break;
+    }
+    if (done) continue;
+    // "1/2 kg": a whole number, a slash, a whole number, then a space and
+    // a letter; not part of a longer run of digits, points or slashes.
+    if (digit(question[i]) && (i == 0 || !(digit(question[i - 1]) || question[i - 1] == '.' ||
+                                           question[i - 1] == ',' || question[i - 1] == '/' ||
+                                           question[i - 1] == '^' || question[i - 1] == '-' ||
+                                           std::isalpha(static_cast<unsigned char>(question[i - 1]))))) {
+      std::size_t a_end = i;
+      while (a_end < question.size() && digit(question[a_end])) ++a_end;
+      if (a_end < question.size() && question[a_end] == '/' && a_end - i <= 2) {
+        std::size_t b_end = a_end + 1;
+        while (b_end < question.size() && digit(question[b_end])) ++b_end;
+        const std::size_t b_len = b_end - a_end - 1;
+        if (b_len >= 1 && b_len <= 2 && b_end + 1 < question.size() && question[b_end] == ' ' &&
+            std::isalpha(static_cast<unsigned char>(question[b_end + 1]))) {
+          const int a = std::stoi(std::string(question.substr(i, a_end - i)));
+          const int b = std::stoi(std::string(question.substr(a_end + 1, b_len)));
+          if (b == 2 || b == 4 || b == 5 || b == 8 || b == 10) {
+            out += model::repr_float(static_cast<double>(a) / b);
+            i = b_end;
+            continue;
+          }
+        }
+      }
+    }
+    out += question[i];
+    ++i;
+  }
+  return out;
+}
 
 std::string close_list_items(std::string_view question) {
   if (question.find('\n') == std::string_view::npos) return std::string(question);
