@@ -590,6 +590,25 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
     found = &s;
   }
   if (found != nullptr) return found;
+  // The letter a sheet writes for a symbol the model names longer: "E" for
+  // the field Ef or the stored energy Ecap, "λ" (read as "lambda") for lam.
+  // Only one symbol of the formula may fit.
+  const auto written_short = [&](const model::SymbolSpec& s) {
+    const std::string_view name = s.name;
+    // (Not a Greek letter's name: "r" is no "rho".)
+    static constexpr std::array<std::string_view, 14> greek = {
+        "alpha", "beta", "gamma", "delta", "epsilon", "eta", "theta",
+        "lam",   "mu",   "rho",   "sigma", "tau",     "phi", "omega"};
+    if (written.size() == 1 && name.size() > 1 && name[0] == written[0] && !in_table(greek, name))
+      return std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return key == "lambda" && name == "lam";
+  };
+  for (const model::SymbolSpec& s : formula.symbols) {
+    if (!written_short(s)) continue;
+    if (found != nullptr) return nullptr;
+    found = &s;
+  }
+  if (found != nullptr) return found;
   // "mu_k", "mu_s": a symbol with a qualifier the formula does not write.
   const std::size_t underscore = written.find('_');
   if (underscore == std::string_view::npos || underscore == 0) return nullptr;
