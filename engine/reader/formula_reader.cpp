@@ -3392,6 +3392,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // whichever way the line is taken.
     if (between_speeds && asked_symbol.kind == "acceleration" && !increase && !reading.against_motion)
       reading.size_of_signed = true;
+    // So about one axis: "slows from 30 rad/s to 10 rad/s in 5 s. Find the
+    // magnitude of its angular acceleration."
+    const bool between_angular_speeds =
+        std::ranges::any_of(formula.symbols, [](const model::SymbolSpec& s) {
+          return s.kind == "angular_speed" && (s.role == "initial" || s.role == "final");
+        });
+    if (between_angular_speeds && asked_symbol.kind == "angular_acceleration" && !increase &&
+        !reading.against_motion)
+      reading.size_of_signed = true;
   }
   // "How far from the lens is the image?", "At what distance is it formed?":
   // a distance asked as such is a size. Where the formula says what a
