@@ -35,10 +35,10 @@ TEST(AskFieldStrength, StrengthOfANegativeChargesFieldIsNotSigned) {
 
 // "How large" and "how big" ask for a size just as "how strong" does.
 TEST(AskFieldStrength, HowLargeAsksForASize) {
-  expect_declined({
-      "How large is the acceleration of a car that slows from 20 m/s to 10 m/s in 5 s?",
-  });
   expect_answered({
+      // a slowing body: the size of its signed acceleration
+      {"How large is the acceleration of a car that slows from 20 m/s to 10 m/s in 5 s?",
+       "constant_acceleration_velocity", 2.0},
       {"How big is the electric field 2 cm from a -4 nC charge?", "point_charge_field",
        k * 4e-9 / (0.02 * 0.02)},
       {"How large is the force between charges of 3 uC and 5 uC placed 20 cm apart?",

@@ -47,10 +47,12 @@ TEST(AskSignedMagnitude, SizeOfAnAttraction) {
       {"What is the magnitude of the electric field 2 cm from a -5 nC charge?",
        "point_charge_field", k * 5e-9 / 4e-4},
   }, 1e-9);
+  // A slowing body: the size of its acceleration along its line.
+  expect_answered({
+      {"What is the magnitude of the acceleration of a car that slows from 20 m/s to 10 m/s in 5 s?",
+       "constant_acceleration_velocity", 2.0},
+  }, 1e-9);
   expect_declined({
-      // a slowing body: the size of its acceleration is not read from a signed result
-      "What is the magnitude of the acceleration of a car that slows from 20 m/s to 10 m/s in "
-      "5 s?",
       // an increase that comes out negative is no increase
       "By how much does the kinetic energy of a 2 kg ball increase when it slows from 5 m/s to "
       "3 m/s?",

@@ -121,11 +121,11 @@ TEST(AskStraightLine, SlowingWordWithoutAStatedAcceleration) {
        "constant_acceleration_velocity", 5.0},
       {"A train decelerates from 30 m/s to 10 m/s over 400 m. Find the deceleration.",
        "constant_acceleration_speed_distance", 1.0},
+      // the size of its acceleration
+      {"A cyclist decelerates from 12 m/s to 4 m/s in 4 s. What is the magnitude of her "
+       "acceleration?",
+       "constant_acceleration_velocity", 2.0},
   }, 1e-9);
-  expect_declined({
-      "A cyclist decelerates from 12 m/s to 4 m/s in 4 s. What is the magnitude of her "
-      "acceleration?",
-  });
 }
 
 }  // namespace

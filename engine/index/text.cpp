@@ -62,9 +62,17 @@ void fold_characters(std::string_view text, std::u32string& out) {
         case 0x00B7:
         case 0x00D7:
         case 0x22C5: o[w++] = U'*'; break;
+        // Hyphens, dashes and minus signs of every width: "‒5" is -5 as
+        // "−5" is.
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
         case 0x2013:
         case 0x2014:
-        case 0x2212: o[w++] = U'-'; break;
+        case 0x2015:
+        case 0x2212:
+        case 0xFE63:
+        case 0xFF0D: o[w++] = U'-'; break;
         case 0x2018:
         case 0x2019: o[w++] = U'\''; break;
         case 0x201C:

@@ -698,6 +698,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   std::vector<Token> read_tokens = question_tokens(tokens);
   // Judged on the wording as written, before a body is named by its value.
   const bool unclear_bodies = unclear_body_values(read_tokens);
+  const bool sign_unread = unclear_sign(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -716,6 +717,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_body_as_medium(pack, read_tokens, readings);
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
+  if (sign_unread)
+    for (Reading& r : readings) r.doubts.emplace_back("a minus before a value may not be its sign");
   if (readings.size() >= 2) order_readings(readings);
   mark_negation(read_tokens, readings, &pack);
   if (!pack.relations.empty() &&

@@ -763,11 +763,30 @@ std::string close_list_items(std::string_view question) {
         return true;
     return false;
   };
+  // A dash that bullets a value ("- 230 V across it") is the item's mark,
+  // never the value's minus: it is written as a bullet.
+  const auto dash_before_number = [&](std::string_view line) {
+    const std::string_view t = trimmed(line);
+    for (std::string_view dash : {"-", "\u2013"})
+      if (t.starts_with(dash)) {
+        const std::string_view rest = trimmed(t.substr(dash.size()));
+        return !rest.empty() && ((rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.');
+      }
+    return false;
+  };
   std::string out;
-  out.reserve(question.size() + lines.size());
+  out.reserve(question.size() + 2 * lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view t = trimmed(lines[i]);
-    out += lines[i];
+    if (is_item(lines[i]) && dash_before_number(lines[i])) {
+      const std::size_t lead = lines[i].find_first_not_of(" \t\r");
+      const std::size_t dash = lines[i][lead] == '-' ? 1 : std::string_view("\u2013").size();
+      out += lines[i].substr(0, lead);
+      out += "\u2022";
+      out += lines[i].substr(lead + dash);
+    } else {
+      out += lines[i];
+    }
     if (is_item(lines[i]) && std::string_view(".,;:?!").find(t.back()) == std::string_view::npos)
       out += ';';
     if (i + 1 < lines.size()) out += '\n';
@@ -1889,6 +1908,162 @@ std::vector<Token> hyphenated_units(std::span<const Token> written) {
   return out;
 }
 
+namespace {
+
+// How a sign before a number reads.
+enum class SignReading {
+  none,     // no sign of that number: a range ("3 - 5 m"), a list's dash, an algebra term
+  minus,    // the number is negative
+  unclear,  // may be a minus, may be something else: the question cannot be read
+};
+
+bool minus_word(const Token& t) {
+  return t.kind == TokenKind::word && (t.folded == "minus" || t.folded == "negative");
+}
+
+// A dash standing free ("the bullet - 5 g - is fired"), not before a number:
+// the close of an aside.
+bool free_dash(std::span<const Token> tokens, std::size_t k) {
+  return is_mark(tokens[k], "-") && tokens[k].spaced && k + 1 < tokens.size() &&
+         tokens[k + 1].spaced && tokens[k + 1].kind != TokenKind::number;
+}
+
+// The reading of tokens[k] as the sign of the unsigned number at k + 1, in
+// the tokens as question_tokens leaves them (a unit read is one unit token).
+// "minus 5", "negative 5" and a dash with a space after it ("v = - 5 m/s";
+// a dash joined to the digit is read by the tokeniser) are a minus where
+// nothing else can be meant. After a value ("3 - 5 m", "20 minus 5") the
+// dash is a range, the word a subtraction; after an exponent's "x 10", "^" or "to the" it is
+// the exponent's sign, which only the scientific forms read.
+SignReading sign_of_number(std::span<const Token> tokens, std::size_t k) {
+  if (k + 1 >= tokens.size()) return SignReading::none;
+  const Token& sign = tokens[k];
+  const Token& number = tokens[k + 1];
+  const bool word = minus_word(sign);
+  const bool dash = is_mark(sign, "-") && number.spaced;
+  if ((!word && !dash) || number.kind != TokenKind::number) return SignReading::none;
+  if (number.text.starts_with('-') || number.text.starts_with('+')) return SignReading::unclear;
+  // A dash opening the text or a sentence may be a list's mark or a minus
+  // (a list's items on lines of their own are bulleted before this).
+  if (k == 0 || sentence_end(tokens[k - 1]))
+    return word ? SignReading::minus : SignReading::unclear;
+  const Token& before = tokens[k - 1];
+  // After a value: a range or a difference; "x 10 - 6" an exponent typed
+  // loosely.
+  if (before.kind == TokenKind::number || is_unit_token(before) ||
+      before.kind == TokenKind::group) {
+    const bool power_of_ten = before.text == "10" && k >= 2 &&
+                              (is_mark(tokens[k - 2], "*") || word_at(tokens, k - 2) == "x" ||
+                               word_at(tokens, k - 2) == "times");
+    return word || power_of_ten ? SignReading::unclear : SignReading::none;
+  }
+  if (before.kind == TokenKind::mark) {
+    if (before.text == "=" || before.text == "(" || before.text == "[") {
+    } else if (word && (before.text == ":" || before.text == ",")) {
+    } else {
+      // "^ - 6", "+ - 5", ": - 5" (a label, or a list's first dash), ", - 5".
+      return SignReading::unclear;
+    }
+  } else {
+    const std::string_view w = before.folded;
+    // "4x - 60t": a term of an expression glued to its number.
+    if (!before.spaced && k >= 2 && tokens[k - 2].kind == TokenKind::number)
+      return dash ? SignReading::none : SignReading::unclear;
+    // "10 to the minus 6", "10 to minus 6", "x - 5", "minus minus 5".
+    if (w == "the" || w == "times" || w == "x" || w == "plus" || minus_word(before) ||
+        (w == "to" && k >= 2 && tokens[k - 2].text == "10"))
+      return SignReading::unclear;
+    if (dash && base::count_chars(before.text) == 1 && w != "a" && w != "i")
+      return SignReading::unclear;
+    // "Mass - 2 kg, velocity - 3 m/s", "Data: focal length - 20 cm": a
+    // dash between a short label opening its clause and the value may part
+    // them as a colon would. Not after a word that links it to a value
+    // ("at - 20 degC", "is - 5 m/s").
+    if (dash && !index::is_stop_word(w)) {
+      std::size_t j = k;
+      while (j > 0 && tokens[j - 1].kind == TokenKind::word && !is_unit_token(tokens[j - 1])) --j;
+      const bool opens = j == 0 || sentence_end(tokens[j - 1]) || is_mark(tokens[j - 1], ",") ||
+                         is_mark(tokens[j - 1], ":") || is_mark(tokens[j - 1], "(") ||
+                         is_mark(tokens[j - 1], "|");
+      if (opens && k - j <= 3) return SignReading::unclear;
+    }
+  }
+  // "a bullet - 5 g - is fired": a dash closing the sentence's aside.
+  if (dash)
+    for (std::size_t j = k + 2; j < tokens.size() && !sentence_end(tokens[j]); ++j)
+      if (free_dash(tokens, j)) return SignReading::unclear;
+  return SignReading::minus;
+}
+
+bool celsius_unit(const Token& t) {
+  return is_unit_token(t) && (t.text == "degC" || t.text == "\xC2\xB0" "C");
+}
+
+// "below zero" or "below freezing" at k.
+bool below_zero(std::span<const Token> tokens, std::size_t k) {
+  return word_at(tokens, k) == "below" &&
+         (word_at(tokens, k + 1) == "zero" || word_at(tokens, k + 1) == "freezing");
+}
+
+// "20 degC below zero": the temperature -20 degC. Only a temperature in
+// degrees Celsius, read with its unit and freezing of nothing named.
+bool celsius_below_zero(std::span<const Token> tokens, std::size_t k) {
+  return k + 3 < tokens.size() && tokens[k].kind == TokenKind::number &&
+         !tokens[k].text.starts_with('-') && celsius_unit(tokens[k + 1]) &&
+         below_zero(tokens, k + 2) && word_at(tokens, k + 4) != "point";
+}
+
+// Reads every minus that is certain into its number ("minus 5", "- 5 m/s",
+// "20 degC below zero"), dropping the words or dash that wrote it.
+void signed_numbers(std::vector<Token>& tokens) {
+  std::vector<Token> out;
+  out.reserve(tokens.size());
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (sign_of_number(tokens, k) == SignReading::minus) {
+      Token number = tokens[k + 1];
+      number.text = number.folded = "-" + number.text;
+      number.number = -number.number;
+      number.spaced = tokens[k].spaced;
+      out.push_back(std::move(number));
+      ++k;
+      continue;
+    }
+    if (celsius_below_zero(tokens, k)) {
+      Token number = tokens[k];
+      number.text = number.folded = "-" + number.text;
+      number.number = -number.number;
+      out.push_back(std::move(number));
+      out.push_back(tokens[k + 1]);
+      k += 3;
+      continue;
+    }
+    out.push_back(tokens[k]);
+  }
+  tokens = std::move(out);
+}
+
+}  // namespace
+
+bool unclear_sign(std::span<const Token> tokens) {
+  for (std::size_t k = 0; k < tokens.size(); ++k) {
+    if (sign_of_number(tokens, k) == SignReading::unclear) return true;
+    // "The velocity is negative: 5 m/s": the word is parted from its value.
+    if (minus_word(tokens[k]) && k + 2 < tokens.size() &&
+        (is_mark(tokens[k + 1], ":") || is_mark(tokens[k + 1], ",")) &&
+        tokens[k + 2].kind == TokenKind::number)
+      return true;
+    // "20 K below zero", "20 degrees below freezing", "5 degC below the
+    // freezing point": below a zero that is not read.
+    if (word_at(tokens, k) == "below" && k > 0 &&
+        (below_zero(tokens, k) ||
+         (word_at(tokens, k + 1) == "the" && word_at(tokens, k + 2) == "freezing")) &&
+        (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1]) ||
+         word_at(tokens, k - 1) == "degrees"))
+      return true;
+  }
+  return false;
+}
+
 std::vector<Token> question_tokens(std::span<const Token> written) {
   const std::vector<Token> apart = hyphenated_units(written);
   const std::vector<Token> spelled = spelled_numbers(scientific_numbers(apart));
@@ -2038,6 +2213,7 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     out.push_back(std::move(u));
     i += skip;
   }
+  signed_numbers(out);
   one_unit_of_time(out);
   join_times(out);
   share_units(out);

@@ -84,4 +84,13 @@ std::string close_list_items(std::string_view question);
 // word token holding its compact unit text.
 std::vector<index::Token> question_tokens(std::span<const index::Token> tokens);
 
+// Whether the tokens of question_tokens hold a minus that cannot be read for
+// certain: a dash or "minus" before a number that may be a minus or
+// something else ("the bullet - 5 g - is fired", "10 to the minus 6", "20
+// minus 5"), or "below zero" of a value not in degrees Celsius. Such a
+// question is not answered: a sign dropped silently gives a wrong number.
+// question_tokens reads every certain minus into its number ("minus 5",
+// "negative 5", "v = - 5 m/s", "a - 2 uC charge", "20 degC below zero").
+bool unclear_sign(std::span<const index::Token> tokens);
+
 }  // namespace torven::reader

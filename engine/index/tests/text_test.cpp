@@ -110,7 +110,9 @@ TEST(NormalizeQuestion, TokenBoundariesAndKinds) {
       {"x\u22121", "w:x m:- n:1"},
       {"\u20133 \u2014 y", "n:-3 m:- w:y"},
       {"\u201Chi\u201D", "m:\" w:hi m:\""},
-      {"3 \u2010 4", "n:3 m:\u2010 n:4"},
+      // Every hyphen, dash and minus sign folds to "-".
+      {"3 \u2010 4", "n:3 m:- n:4"},
+      {"x\u2011ray \u20125 \uFE635 \uFF0D5 \u2015 y", "w:x-ray n:-5 n:-5 n:-5 m:- w:y"},
       {"5 \u00B0C", "n:5 m:\u00B0 w:C"},
       {"?!.,;:", "m:? m:! m:. m:, m:; m::"},
   };

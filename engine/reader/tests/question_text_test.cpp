@@ -485,3 +485,96 @@ TEST(StopForms, AStopWordIsFoundAsWrittenAndFolded) {
 
 }  // namespace
 }  // namespace torven::reader
+
+namespace torven::reader {
+namespace {
+
+// Each value as it reads, and whether a minus was left that cannot be read.
+struct SignCase {
+  std::string_view question;
+  Values expected;
+  bool unclear;
+};
+
+void expect_signs(const std::vector<SignCase>& cases) {
+  for (const auto& c : cases) {
+    const std::string question = close_list_items(c.question);
+    const std::vector<Token> tokens = question_tokens(index::normalize_question(question));
+    EXPECT_EQ(values(question), c.expected) << c.question;
+    EXPECT_EQ(unclear_sign(tokens), c.unclear) << c.question;
+  }
+}
+
+TEST(QuestionTextSigns, AMinusWrittenAsAWordASpacedDashOrAnyDashIsTheSign) {
+  expect_signs({
+      {"a velocity of minus 5 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of negative 5 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of - 5 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of \u2212 5 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of \u2013 5 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of \u20125 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of \uFE635 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of \uFF0D5 m/s", {{"-5", "m/s"}}, false},
+      {"a velocity of \u2010 5 m/s", {{"-5", "m/s"}}, false},
+      {"v = - 5 m/s, p = ?", {{"-5", "m/s"}}, false},
+      {"Given: a = minus 4 m/s^2, t = 3 s.", {{"-4", "m/s^2"}, {"3", "s"}}, false},
+      {"a gas at minus twenty degrees Celsius", {{"-20", "degC"}}, false},
+      {"0.3 m from a \u2212 2 uC charge", {{"0.3", "m"}, {"-2", "uC"}}, false},
+      {"a charge of - 2 x 10^-6 C", {{"-2e-6", "C"}}, false},
+      {"moving with velocity (- 2 m/s)", {{"-2", "m/s"}}, false},
+      {"Minus 5 degC is the temperature", {{"-5", "degC"}}, false},
+  });
+}
+
+TEST(QuestionTextSigns, BelowZeroInDegreesCelsiusIsBelowZero) {
+  expect_signs({
+      {"a gas at 20 \u00B0C below zero", {{"-20", "\u00B0C"}}, false},
+      {"cooled to 20 degC below freezing", {{"-20", "degC"}}, false},
+      {"20 \u00B0C above zero", {{"20", "\u00B0C"}}, false},
+      {"20 degrees below zero", {{"20", "deg"}}, true},
+      {"20 K below zero", {{"20", "K"}}, true},
+      {"5 degC below the freezing point", {{"5", "degC"}}, true},
+      {"a diver 10 m below the surface", {{"10", "m"}}, false},
+  });
+}
+
+TEST(QuestionTextSigns, DashesThatMayBeSomethingElseAreNoSign) {
+  expect_signs({
+      // Ranges, differences and words joined by a hyphen.
+      {"between 3 - 5 m", {{"3", ""}, {"5", "m"}}, false},
+      {"a 2-stroke engine of 50 kW", {{"2", ""}, {"50", "kW"}}, false},
+      {"a 10-kg mass moving at 3 m/s", {{"10", "kg"}, {"3", "m/s"}}, false},
+      {"twenty-five metres", {{"25", "m"}}, false},
+      {"y = 0.02 sin(4x - 60t)", {{"0.02", ""}, {"4", ""}, {"60", "t"}}, false},
+      // Exponents.
+      {"a charge of 3 x 10^-6 C", {{"3e-6", "C"}}, false},
+      {"a charge of 3 x 10-6 C", {{"3e-6", "C"}}, false},
+      // A list's dash opens its item on a line of its own.
+      {"Data:\n- 2 kg\n- 3 m/s", {{"2", "kg"}, {"3", "m/s"}}, false},
+      {"A lamp:\n  \u2013 12 V across it\n  \u2013 2 A through it", {{"12", "V"}, {"2", "A"}},
+       false},
+  });
+}
+
+TEST(QuestionTextSigns, AMinusThatMayBeOtherwiseIsLeftUnclear) {
+  expect_signs({
+      {"a bullet - 5 g - is fired", {{"5", "g"}}, true},
+      {"a charge of 3 x 10 - 6 C", {{"3", ""}, {"10", ""}, {"6", "C"}}, true},
+      {"3 times 10 to the minus 6 C", {{"3", ""}, {"10", ""}, {"6", "C"}}, true},
+      {"20 minus 5 m/s", {{"20", ""}, {"5", "m/s"}}, true},
+      {"the value x - 5 m", {{"5", "m"}}, true},
+      {"speeds: - 5 m/s", {{"5", "m/s"}}, true},
+      {"- 5 degC is the temperature", {{"5", "degC"}}, true},
+      {"It is cold. - 5 degC outside.", {{"5", "degC"}}, true},
+      {"Data: - 2 kg; - 3 m/s", {{"2", "kg"}, {"3", "m/s"}}, true},
+      {"2 kg, - 5 m/s", {{"2", "kg"}, {"5", "m/s"}}, true},
+      {"minus - 5 m/s", {{"5", "m/s"}}, true},
+      {"its velocity is negative: 5 m/s", {{"5", "m/s"}}, true},
+      // A dash after a short label may part label and value.
+      {"Mass - 2 kg, velocity - 3 m/s", {{"2", "kg"}, {"3", "m/s"}}, true},
+      {"Data: focal length \u2013 20 cm", {{"20", "cm"}}, true},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
