@@ -5758,8 +5758,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   if (has_request && noun_end > start + 1 && noun_end <= tokens.size() &&
       tokens[noun_end - 1].kind == TokenKind::word && tags.contains("falling") &&
-      !tags.contains("thrown_up") && !tags.contains("climbing") &&
-      !tags.contains("horizontal_launch")) {
+      !tags.contains("thrown_up") && !tags.contains("climbing")) {
+    // Launched level ("rolls horizontally off", "thrown horizontally from"),
+    // a body falls from rest all the same: its height is its fall.
+    const bool level_launch = tags.contains("horizontal_launch");
     constexpr std::array<std::string_view, 12> launched = {
         "throw", "throws", "thrown", "threw", "tossed", "kicked",
         "launched", "fired", "projected", "hit", "struck", "shot"};
@@ -5777,7 +5779,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t k = 0; k < words.size(); ++k) {
       const std::string& w = words[k];
       const bool arrives = (w == "hit" || w == "struck") && k > 0 && in_table(arriving, words[k - 1]);
-      if ((in_table(launched, w) && !arrives) || in_table(moving, w) || w.starts_with("descend") ||
+      if ((in_table(launched, w) && !arrives && !level_launch) || in_table(moving, w) ||
+          w.starts_with("descend") ||
           w.starts_with("ascend"))
         thrown = true;
     }
