@@ -148,5 +148,26 @@ TEST(AskShortRequest, HeatRateAskedAroundItsVerb) {
   });
 }
 
+TEST(AskShortRequest, SymbolAskedAheadOfItsData) {
+  const double G = 6.6743e-11;
+  ask_cases::expect_answered({
+      {"g on the surface of a planet? M = 6.0e24 kg, R = 6.4e6 m", "gravitational_field_strength",
+       G * 6.0e24 / (6.4e6 * 6.4e6)},
+      {"I through a 6 ohm resistor? V = 12 V", "ohms_law", 2.0},
+      {"I through a 6 ohm resistor? P = 24 W", "power_dissipated_in_resistor", 2.0},
+      {"T of a 2 m pendulum? g = 9.81 m/s^2", "pendulum_period", 2 * M_PI * std::sqrt(2 / 9.81)},
+  });
+  ask_cases::expect_declined({
+      // a value missing, or the data naming another quantity than the symbol's
+      "g on the surface of Mars? R = 3.39e6 m",
+      "R of a wire? V = 12 V",
+      "KE of a trolley? v = 3 m/s",
+      // no data at all
+      "g on the surface of Mars?",
+      // a second question mark: which is asked is not read
+      "g on the surface of Mars? M = 6.42e23 kg? R = 3.39e6 m",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -11,8 +11,10 @@
 #include "engine/reader/asked_output.hpp"
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
+#include "engine/reader/named_values.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
+#include "engine/reader/scaled_values.hpp"
 
 namespace torven::reader {
 namespace {
@@ -568,6 +570,158 @@ bool leaves_out_gravity(const WordList& words, std::size_t i) {
   return phrase_at(words, i + 1, gravity);
 }
 
+bool mark_is(const Token& t, std::string_view text) {
+  return t.kind == TokenKind::mark && t.text == text;
+}
+
+bool ends_clause(const Token& t) {
+  return t.kind == TokenKind::mark &&
+         (t.text == "." || t.text == "," || t.text == ";" || t.text == ":" || t.text == "?" ||
+          t.text == "!" || t.text == "=");
+}
+
+// Words that end the phrase a verb of leaving out governs, or that start it
+// when read backwards: a new clause, a preposition of place or time, a verb.
+// "of" stays inside it ("the friction force of 10 N").
+bool ends_left_out_phrase(std::string_view w) {
+  constexpr std::array<std::string_view, 51> ends = {
+      "and",   "but",    "or",      "then",   "so",     "while",  "where",  "which",   "that",   "whose",
+      "when",  "if",     "what",    "how",    "find",   "calculate", "determine", "on", "at",
+      "in",    "from",   "with",    "by",     "for",    "into",   "onto",   "over",    "under",
+      "through", "across", "along", "during", "after",  "before", "until",  "as",      "to",
+      "is",    "are",    "was",     "were",   "has",    "have",   "had",    "will",    "would",
+      "can",   "could",  "should",  "because", "since"};
+  return in_table(ends, w);
+}
+
+// The token after the ")" that closes the "(" at tokens[i]; i when it is not
+// closed, or when the brackets hold a value of their own ("(g = 9.8 m/s²)").
+std::size_t past_brackets(std::span<const Token> tokens, std::size_t i) {
+  for (std::size_t k = i + 1; k < tokens.size(); ++k) {
+    if (mark_is(tokens[k], ")")) return k + 1;
+    if (mark_is(tokens[k], "(") || ends_clause(tokens[k])) return i;
+  }
+  return i;
+}
+
+// The "(" that opens the ")" at tokens[i]; tokens.size() when none does.
+std::size_t opening_bracket(std::span<const Token> tokens, std::size_t i) {
+  for (std::size_t k = i; k-- > 0;) {
+    if (mark_is(tokens[k], "(")) return k;
+    if (mark_is(tokens[k], ")") || ends_clause(tokens[k])) break;
+  }
+  return tokens.size();
+}
+
+// Whether the phrase a verb of leaving out governs, from tokens[i] on, holds
+// a stated number: "Ignore the 5 N friction", "neglect the friction force
+// of 10 N", "without the 500 N air resistance". Not "ignore air resistance",
+// nor "rolls without slipping at 3 m/s".
+bool number_after(std::span<const Token> tokens, std::size_t i) {
+  for (std::size_t k = i; k < tokens.size();) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::number) return true;
+    if (mark_is(t, "(")) {
+      const std::size_t past = past_brackets(tokens, k);
+      if (past == k) return false;
+      for (std::size_t b = k + 1; b < past; ++b)
+        if (tokens[b].kind == TokenKind::number) return true;
+      k = past;
+      continue;
+    }
+    if (t.kind == TokenKind::mark || t.kind == TokenKind::group) return false;
+    if (!t.folded.empty() && ends_left_out_phrase(t.folded)) return false;
+    ++k;
+  }
+  return false;
+}
+
+// Whether the phrase before tokens[i] (exclusive), read back to where its
+// clause starts, holds a stated number: "Friction of 5 N", "The water
+// resistance of 200 N", "Air resistance (500 N at top speed)". `stop` is
+// the word the phrase starts after, empty at a mark or the question's start.
+bool number_before(std::span<const Token> tokens, std::size_t i, std::string_view& stop) {
+  stop = {};
+  bool number = false;
+  for (std::size_t k = i; k-- > 0;) {
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::number) number = true;
+    if (mark_is(t, ")")) {
+      const std::size_t open = opening_bracket(tokens, k);
+      if (open == tokens.size()) break;
+      for (std::size_t b = open + 1; b < k; ++b)
+        if (tokens[b].kind == TokenKind::number) number = true;
+      k = open;
+      continue;
+    }
+    if (t.kind == TokenKind::mark || t.kind == TokenKind::group) break;
+    if (!t.folded.empty() && ends_left_out_phrase(t.folded)) {
+      stop = t.folded;
+      break;
+    }
+  }
+  return number;
+}
+
+// Whether the question tells the reader to leave out a value it states: "Ignore
+// the 5 N friction", "Friction of 5 N can be ignored", "air resistance of
+// 500 N, which may be neglected", "Treat the 500 N air resistance as zero",
+// "If the 500 N air resistance were removed". A formula would still place
+// that value, so no reading of such a question is sure. Leaving out what
+// states no value ("ignore air resistance", "friction is negligible", "a
+// string of negligible mass") is another matter.
+bool leaves_out_stated_value(std::span<const Token> tokens) {
+  constexpr std::array<std::string_view, 12> active = {
+      "ignore",   "ignoring",  "neglect",  "neglecting", "disregard", "disregarding",
+      "omit",     "omitting",  "exclude",  "excluding",  "without",   "discount"};
+  constexpr std::array<std::string_view, 8> passive = {
+      "ignored", "neglected", "disregarded", "negligible", "omitted", "excluded", "removed", "zero"};
+  // Between a passive word and the phrase it is said of: "can be ignored",
+  // "is to be neglected", "may safely be ignored", "is taken as zero".
+  constexpr std::array<std::string_view, 28> linking = {
+      "is",      "are",    "was",      "were",     "be",      "been",       "being",
+      "can",     "could",  "may",      "might",    "should",  "must",       "will",
+      "would",   "shall",  "to",       "considered", "assumed", "taken",    "treated",
+      "regarded", "safely", "entirely", "completely", "also",   "therefore", "here"};
+  constexpr std::array<std::string_view, 7> copulas = {"is", "are", "was", "were", "be", "been", "being"};
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string_view w = word_at(tokens, i);
+    if (w.empty()) continue;
+    if (in_table(active, w)) {
+      if (number_after(tokens, i + 1)) return true;
+      continue;
+    }
+    if (!in_table(passive, w)) continue;
+    std::size_t k = i;
+    bool copula = false;
+    // "as zero", "to be zero": a value set aside; "its speed is zero" states one.
+    if (w == "zero") {
+      const std::string_view before = word_at(tokens, i - 1);
+      if (i == 0 || !(before == "as" || (before == "be" && word_at(tokens, i - 2) == "to"))) continue;
+      copula = true;
+      --k;
+    }
+    while (k > 0 && in_table(linking, word_at(tokens, k - 1))) {
+      copula = copula || in_table(copulas, word_at(tokens, k - 1));
+      --k;
+    }
+    if (!copula) continue;  // "a string of negligible mass"
+    // "The coefficient of friction, 0.2, may be neglected": a value set off by commas.
+    if (k > 0 && mark_is(tokens[k - 1], ",")) --k;
+    // "air resistance of 500 N, which may be neglected": what "which" stands for.
+    if (k > 0 && (word_at(tokens, k - 1) == "which" || word_at(tokens, k - 1) == "that")) {
+      --k;
+      if (k > 0 && mark_is(tokens[k - 1], ",")) --k;
+    }
+    std::string_view stop;
+    const bool number = number_before(tokens, k, stop);
+    // "If the 500 N air resistance were removed"; not "heat is removed from 2 kg of water".
+    if (w == "removed" && stop != "if") continue;
+    if (number) return true;
+  }
+  return false;
+}
+
 bool holds_gravity(const model::ModelPack& pack, std::string_view key) {
   const model::Relation* formula = model::find_relation(pack.relations, key);
   if (formula == nullptr) return true;  // a procedure: it may use g
@@ -575,10 +729,94 @@ bool holds_gravity(const model::ModelPack& pack, std::string_view key) {
                      [](const model::SymbolSpec& s) { return s.role == "gravity"; });
 }
 
+// The world a word names ("Moon", "the Moon's", "Mars", "g_earth",
+// "planet"); empty when none.
+std::string_view world_named(const Token& t) {
+  if (t.kind != TokenKind::word) return {};
+  std::string_view w = t.folded;
+  if (w.ends_with("'s")) w.remove_suffix(2);
+  else if (w.ends_with("'")) w.remove_suffix(1);
+  if (w.starts_with("g_")) w.remove_prefix(2);
+  constexpr std::array<std::string_view, 11> worlds = {
+      "earth", "moon", "mars", "jupiter", "venus", "mercury", "saturn", "uranus", "neptune", "pluto", "planet"};
+  for (std::string_view world : worlds)
+    if (w == world) return world;
+  if (w == "lunar") return "moon";
+  if (w == "martian") return "mars";
+  return {};
+}
+
+// "planet" may be any named planet but the Earth, which a question calls by
+// its name.
+bool same_world(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const auto named_planet = [](std::string_view w) { return w != "earth" && w != "moon" && w != "planet"; };
+  return (a == "planet" && named_planet(b)) || (b == "planet" && named_planet(a));
+}
+
+// "A 2 kg ball is lifted 5 m on the Moon. On Earth g = 9.8 m/s²": a
+// free-fall acceleration (or field strength) stated in a sentence that ties
+// it to one world, while the question happens on another. The value is not
+// the setting's g, and a sentence that names two worlds does not say whose it
+// is. "On the Moon, where g = 1.6 m/s², …" and a plain "Take g = 9.8 m/s²"
+// stay read.
+bool gravity_of_another_world(const model::ModelPack& pack, std::span<const Token> tokens) {
+  const auto kind = pack.kinds.find("acceleration");
+  if (kind == pack.kinds.end()) return false;
+  // Cheap test first: most questions name no world.
+  if (std::none_of(tokens.begin(), tokens.end(), [](const Token& t) { return !world_named(t).empty(); }))
+    return false;
+  std::vector<std::size_t> sentence(tokens.size(), 0);
+  for (std::size_t i = 1; i < tokens.size(); ++i) {
+    const Token& t = tokens[i - 1];
+    const bool ends = t.kind == TokenKind::mark &&
+                      (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
+    sentence[i] = sentence[i - 1] + (ends ? 1 : 0);
+  }
+  // The sentence of the request, when there is one; a world it names is the
+  // one the answer is for.
+  const std::size_t request = request_position(tokens).first;
+  const bool requested = request < tokens.size() && tokens[request].kind == TokenKind::word &&
+                         in_table(RequestWords, tokens[request].folded);
+  const std::size_t asked_sentence = requested ? sentence[request] : tokens.size();
+  bool asked_world = false;
+  for (std::size_t i = 0; i < tokens.size() && requested; ++i)
+    asked_world = asked_world || (sentence[i] == asked_sentence && !world_named(tokens[i]).empty());
+  std::vector<std::string> ignored;
+  for (const StatedQuantity& q : stated_quantities(tokens, ignored)) {
+    if (q.dims != kind->second.dim || q.at >= tokens.size()) continue;
+    const std::size_t own = sentence[q.at];
+    std::string_view tied;
+    bool unclear = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (sentence[i] != own) continue;
+      const std::string_view w = world_named(tokens[i]);
+      if (w.empty()) continue;
+      if (tied.empty()) tied = w;
+      else if (!same_world(tied, w)) unclear = true;
+    }
+    if (tied.empty()) continue;
+    if (unclear) return true;
+    // "What would its period be on the Moon, where g = 1.62 m/s²?": the
+    // request sets the world its answer is for.
+    if (own == asked_sentence) continue;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (sentence[i] == own || (asked_world && sentence[i] != asked_sentence)) continue;
+      const std::string_view w = world_named(tokens[i]);
+      if (!w.empty() && !same_world(tied, w)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void mark_negation(std::span<const Token> tokens, std::vector<Reading>& readings,
                    const model::ModelPack* pack) {
+  if (leaves_out_stated_value(tokens)) {
+    for (Reading& r : readings) r.doubts.emplace_back("the question leaves out a value it states");
+    return;
+  }
   const WordList words = question_words(tokens);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& w = words[i];
@@ -720,7 +958,13 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (sign_unread)
     for (Reading& r : readings) r.doubts.emplace_back("a minus before a value may not be its sign");
   if (readings.size() >= 2) order_readings(readings);
+  // After the order is settled: leaving a doubted value out must not change
+  // which reading the question opens.
+  mark_scaled_values(pack, read_tokens, readings);
+  mark_misnamed_values(pack, read_tokens, readings);
   mark_negation(read_tokens, readings, &pack);
+  if (gravity_of_another_world(pack, read_tokens))
+    for (Reading& r : readings) r.doubts.emplace_back("the g stated belongs to another world than the question's");
   if (!pack.relations.empty() &&
       std::any_of(readings.begin(), readings.end(),
                   [&](const Reading& r) { return r.complete() && is_formula(pack, r.capability); }))

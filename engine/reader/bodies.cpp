@@ -465,11 +465,6 @@ const model::SymbolSpec* symbol_of(const model::Relation& formula, const std::st
   return nullptr;
 }
 
-void leave_out(Reading& r, const std::string& name) {
-  if (name.empty()) return;
-  std::erase_if(r.values, [&](const auto& entry) { return entry.first == name; });
-  r.needs.push_back(name);
-}
 }  // namespace
 
 void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
@@ -610,7 +605,7 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
         break;
       }
     }
-    leave_out(r, dropped);
+    leave_out_input(r, dropped);
   }
 }
 
@@ -656,7 +651,7 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
         break;
       }
     }
-    leave_out(r, dropped);
+    leave_out_input(r, dropped);
   }
 }
 
@@ -1482,6 +1477,72 @@ bool related_body_values(std::span<const Token> tokens, std::size_t request) {
   return false;
 }
 
+// Sorts of bodies a pronoun may stand for alike: "A van of 1500 kg moves at
+// 10 m/s. A car passes it. What is its kinetic energy?" may ask the car's.
+constexpr std::array<std::array<std::string_view, 28>, 4> BodySorts = {{
+    {"car", "van", "lorry", "truck", "bus", "coach", "train", "tram", "taxi", "bike", "bicycle",
+     "motorbike", "motorcycle", "scooter", "tractor", "jeep", "boat", "ship", "plane", "aeroplane",
+     "airplane", "jet", "helicopter", "trolley", "cart", "wagon", "skateboard", "ambulance"},
+    {"man", "woman", "boy", "girl", "person", "child", "runner", "cyclist", "skater", "skier",
+     "swimmer", "student", "athlete", "driver", "passenger", "sprinter", "jogger", "walker", "diver",
+     "rider", "player", "climber", "worker", "hiker", "pupil", "adult", "teacher", "friend"},
+    {"ball", "stone", "rock", "pebble", "marble", "puck", "bullet", "arrow", "dart", "brick",
+     "block", "box", "crate", "parcel", "package", "sack", "bag", "barrel", "can", "coin", "book",
+     "sphere", "cube", "ingot", "shell", "rocket", "satellite", "probe"},
+    {"dog", "cat", "horse", "bird", "cow", "sheep", "pig", "goat", "fox", "rabbit", "deer", "lion",
+     "tiger", "bear", "elephant", "mouse", "rat", "duck", "goose", "fish", "dolphin", "whale",
+     "shark", "seal", "monkey", "squirrel", "cheetah", "zebra"},
+}};
+
+// The sort of a body noun (singular or plain plural), or none.
+std::optional<std::size_t> body_sort(std::string_view w) {
+  if (w.ends_with('s') && w.size() > 3 && !w.ends_with("ss") && w != "bus") w.remove_suffix(1);
+  for (std::size_t s = 0; s < BodySorts.size(); ++s)
+    if (in_table(BodySorts[s], w)) return s;
+  return std::nullopt;
+}
+
+// "A van of 1500 kg moves at 10 m/s. A car passes it. What is its kinetic
+// energy?": a sentence with no value brings in a second body of the sort of
+// one stated with values, and the request asks by a pronoun, which may mean
+// either. ("A 2 kg ball hits a wall at 3 m/s": the wall is no such body.)
+bool pronoun_of_two_bodies(std::span<const Token> tokens, std::size_t request) {
+  const std::size_t n = tokens.size();
+  static constexpr std::array<std::string_view, 7> pronouns = {"it", "its", "he", "his", "she", "her", "him"};
+  bool asks_by_pronoun = false;
+  for (std::size_t k = request; k < n; ++k)
+    if (in_table(pronouns, word_at(tokens, k))) asks_by_pronoun = true;
+  if (!asks_by_pronoun) return false;
+  std::vector<bool> valued_sorts(BodySorts.size(), false);
+  for (std::size_t s = 0; s < n;) {
+    const std::size_t e = sentence_after(tokens, s);
+    const std::size_t stop = std::min(e, n);
+    bool has_number = false;
+    for (std::size_t k = s; k < stop; ++k) has_number = has_number || tokens[k].kind == TokenKind::number;
+    if (has_number) {
+      for (std::size_t k = s; k < stop; ++k)
+        if (const auto sort = body_sort(word_at(tokens, k))) valued_sorts[*sort] = true;
+    } else {
+      // A body brought in: "a car", "another red car", "a second lorry", in
+      // the request too ("as a car passes it").
+      for (std::size_t k = s; k < stop; ++k) {
+        const std::string_view w = word_at(tokens, k);
+        if (w != "a" && w != "an" && w != "another") continue;
+        for (std::size_t j = k + 1; j < stop && j < k + 4; ++j) {
+          const std::string_view noun = word_at(tokens, j);
+          if (noun.empty()) break;
+          if (const auto sort = body_sort(noun)) {
+            if (valued_sorts[*sort]) return true;
+            break;
+          }
+        }
+      }
+    }
+    s = e + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool unclear_body_values(std::span<const Token> tokens) {
@@ -1625,6 +1686,7 @@ bool unclear_body_values(std::span<const Token> tokens) {
     }
   }
   if (related_body_values(tokens, request)) return true;
+  if (pronoun_of_two_bodies(tokens, request)) return true;
   // "A force of 12 N acts on block A" beside block B: a value before the
   // letter of its sentence is not tied to a lettered body.
   std::size_t lettered = 0;

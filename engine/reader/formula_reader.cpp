@@ -2014,8 +2014,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // Only where the question states one temperature: two different ones
     // are a change the formula does not describe ("at 300 K ... ending at
     // 400 K" is no change at constant temperature).
-    if (q.after_at && temperature != nullptr && q.dims == *temperature && !takes_temperature &&
-        !st.tags.contains("phase_change") && one_temperature)
+    // The same of the weather a story is told in ("it was 28 degC that
+    // day").
+    if ((q.after_at || q.weather) && temperature != nullptr && q.dims == *temperature &&
+        !takes_temperature && !st.tags.contains("phase_change") && one_temperature)
       continue;
     if (only_change_stated && q.after_at && q.dims == *temperature &&
         !st.tags.contains("phase_change"))
@@ -2236,19 +2238,60 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // of one body. The answer is that body's only where the request asks about
   // one of them ("the current through each"). (The area of each of two
   // plates, or the flux through each turn, is what the formulas take.)
-  if (!st.asks_one_body) {
-    const auto of_two_bodies = [&](std::size_t r) {
-      if (!st.stated[r].both) return false;
-      for (std::string_view kind :
-           {"resistance", "capacitance", "mass", "charge", "power", "voltage", "force", "current",
-            "energy"}) {
-        const model::Dimension* d = kind_dimension(st.pack, kind);
-        if (d != nullptr && *d == st.stated[r].dims) return true;
-      }
-      return false;
+  //
+  // Springs, components or bodies joined ("in series", "end to end", "in
+  // parallel", "side by side", lenses "in contact") act as one whose value
+  // is none of theirs, whatever its kind; asked about one of them, the
+  // formula is right only where what it is given is what each of them has:
+  // the current (or charge, or load) of a series chain, the voltage (or
+  // stretch) of a parallel set.
+  {
+    const auto said = [&](std::initializer_list<std::string_view> phrases) {
+      return std::any_of(phrases.begin(), phrases.end(),
+                         [&](std::string_view p) { return phrase_matches(st.words, p); });
     };
-    if (std::any_of(rows.begin(), rows.end(), of_two_bodies))
-      doubts.push_back("the value is stated for two bodies, and the question may ask about both");
+    const bool series =
+        said({"in series", "end to end", "end-to-end", "one after another", "in a chain"});
+    // (two resistors that "share" a current share it side by side)
+    const bool parallel =
+        said({"in parallel", "side by side", "side-by-side", "share", "shares", "shared"});
+    const bool joined =
+        series || parallel || said({"in contact", "on each side", "on either side"});
+    const auto is_kind = [&](std::size_t r, std::initializer_list<std::string_view> kinds) {
+      return std::any_of(kinds.begin(), kinds.end(), [&](std::string_view kind) {
+        const model::Dimension* d = kind_dimension(st.pack, kind);
+        return d != nullptr && *d == st.stated[r].dims;
+      });
+    };
+    const auto of_several = [&](std::size_t r) {
+      if (!st.stated[r].both && !st.stated[r].several) return false;
+      return joined ||
+             is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant", "mass",
+                         "charge", "power", "voltage", "force", "current", "energy", "volume"});
+    };
+    // Identical cells side by side give the voltage of one.
+    const auto cells_side_by_side = [&] {
+      return parallel && !series && std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+               return !of_several(r) || is_kind(r, {"voltage"});
+             });
+    };
+    const auto each_right = [&] {
+      if (!joined) return true;
+      if (series == parallel || said({"in contact", "on each side", "on either side"}))
+        return false;
+      return std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+        if (of_several(r) &&
+            is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant"}))
+          return true;
+        return series ? is_kind(r, {"current", "charge", "force"})
+                      : is_kind(r, {"voltage", "length"});
+      });
+    };
+    if (std::any_of(rows.begin(), rows.end(), of_several) && !cells_side_by_side() &&
+        !(st.asks_one_body && each_right()))
+      doubts.push_back(
+          "the value is stated for each of several bodies, and the question may ask about all of "
+          "them");
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -2952,6 +2995,48 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             ((excess && text.starts_with("+")) || (missing && text.starts_with("-"))))
           doubts.emplace_back("the sign of the charge contradicts the electrons asked");
   }
+  // "An object gains 5e12 electrons. What is its charge?": a charge worked
+  // out as a size from a count of electrons. Electrons gained, in excess or
+  // simply counted carry a negative charge, so only their size is answered,
+  // where it is asked ("the magnitude of", "how much charge"); a body that
+  // lost electrons (or protons) holds the positive size. Where electrons pass
+  // from one body to another, whose charge is asked is not read.
+  if (const model::SymbolSpec& asked = formula.symbols[*target];
+      asked.kind == "charge" && asked.sign != "any" &&
+      std::ranges::any_of(inputs, [&](const model::SymbolSpec* s) {
+        return s->kind == "count" && s->role == "electrons" && placed->contains(s->name);
+      })) {
+    const auto said = [&](std::initializer_list<std::string_view> forms) {
+      return std::ranges::any_of(forms, [&](std::string_view f) { return phrase_matches(st.words, f); });
+    };
+    const bool passed_on =
+        said({"give", "gives", "gave", "given", "giving", "transfer", "transfers", "transferred",
+              "transferring", "donate", "donates", "donated", "pass", "passes", "passed", "flow",
+              "flows", "flowed", "move", "moves", "moved", "electrons to", "electrons onto",
+              "electrons into", "electrons from"});
+    const bool lost = said({"lose", "loses", "lost", "losing", "remove", "removes", "removed",
+                            "removing", "deficit", "deficiency", "missing", "lacks", "lacking",
+                            "fewer", "strip", "strips", "stripped", "short of", "rubbed off",
+                            "taken from", "taken away", "knocked off"});
+    const bool gained = said({"gain", "gains", "gained", "gaining", "acquire", "acquires",
+                              "acquired", "acquiring", "receive", "receives", "received", "add",
+                              "adds", "added", "adding", "extra", "excess", "surplus", "more",
+                              "pick up", "picks up", "picked up", "collects", "collected",
+                              "captures", "captured"});
+    const bool size_asked =
+        st.asks_magnitude || said({"how much charge", "how much electric charge"});
+    // "the charge of 3 protons": protons carry the positive size.
+    const bool protons_only = said({"proton", "protons"}) && !said({"electron", "electrons"});
+    if (protons_only) {
+      // nothing to doubt
+    } else if (passed_on) {
+      doubts.emplace_back("the electrons pass from one body to another: whose charge is asked is not read");
+    } else if (lost && gained) {
+      doubts.emplace_back("the question does not say whether the electrons are gained or lost");
+    } else if (!lost && !size_asked) {
+      doubts.emplace_back("electrons gained carry a negative charge; the formula gives its size");
+    }
+  }
   // "How many electrons make up a charge of -1 uC?": an input defined as
   // the size of a quantity ("size of the net charge") takes the size of a
   // negative stated value, which is what it holds.
@@ -3583,6 +3668,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.to = tokens[i - 1].folded == "to";
       q.stepped_to = stepped_to(tokens, i);
       q.after_at = tokens[i - 1].folded == "at";
+      // ("it" opening a clause: "the difference across it is 25 K" is not.)
+      const std::size_t it_at = tokens[i - 1].folded == "it's" ? i - 1 : (i >= 2 ? i - 2 : 0);
+      const bool clause_it =
+          it_at == 0 || tokens[it_at - 1].kind != TokenKind::word ||
+          in_table(std::array<std::string_view, 9>{"and", "but", "when", "until", "while", "because",
+                                                   "though", "so", "till"},
+                   tokens[it_at - 1].folded);
+      q.weather = clause_it &&
+                  (tokens[i - 1].folded == "it's" ||
+                   (i >= 2 && tokens[i - 2].kind == TokenKind::word && tokens[i - 2].folded == "it" &&
+                    (tokens[i - 1].folded == "was" || tokens[i - 1].folded == "is")));
       q.after_article = tokens[i - 1].folded == "a" || tokens[i - 1].folded == "an";
       q.after_by = tokens[i - 1].folded == "by";
       static constexpr std::array<std::string_view, 38> changing = {
@@ -3609,6 +3705,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           (tokens[i - 1].folded == "of" || tokens[i - 1].folded == "is" ||
            tokens[i - 1].folded == "was" || tokens[i - 1].folded == "becomes"))
         q.state = true;
+      // "it was 20 degC", "until it is 80 degC": a temperature something is
+      // at, never a change.
+      if (q.weather) q.state = true;
     }
     // "from water (n = 1.33) into glass (n = 1.50)": the value of the thing
     // named after "from" or "into", written in brackets after it.
@@ -3911,6 +4010,79 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         next < tokens.size() && tokens[next].kind == TokenKind::word &&
         ((tokens[next].folded == "each" && each_body(next)) || tokens[next].folded == "apiece"))
       q.both = true;
+    // "three 6 ohm resistors", "a dozen 2 kg bricks", "a pair of 100 N/m
+    // springs", "a battery of six 2 V cells", "four inductors of 0.2 H", "two
+    // thin lenses of focal length 10 cm": a count of the things the value is
+    // each one's. Not "a 2 kg ball bounces three times" nor "a coil of 200
+    // turns": there the count is not of what carries the value.
+    {
+      static constexpr std::array<std::string_view, 26> counts = {
+          "two",     "three",     "four",     "five",     "six",      "seven",    "eight",
+          "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen",
+          "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",   "forty",
+          "fifty",   "hundred",   "dozen",    "several",  "twin"};
+      static constexpr std::array<std::string_view, 3> groups = {"pair", "couple", "dozen"};
+      static constexpr std::array<std::string_view, 20> sorts = {
+          "identical", "equal",   "similar", "small",   "tiny",    "large", "big",
+          "heavy",     "light",   "metal",   "thin",    "uniform", "more",  "other",
+          "extra",     "further", "point",   "charged", "long",    "short"};
+      const auto word_at = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::word;
+      };
+      const auto past_sorts = [&](std::size_t k) {
+        for (std::size_t n = 0;
+             n < 3 && k > 0 && word_at(k - 1) && in_table(sorts, tokens[k - 1].folded); ++n)
+          --k;
+        return k;
+      };
+      // A count word ending at token k - 1 ("three", "a pair of").
+      const auto count_before = [&](std::size_t k, bool digits) {
+        if (k == 0) return false;
+        const Token& c = tokens[k - 1];
+        if (digits && c.kind == TokenKind::number)
+          return std::isfinite(c.number) && c.number >= 2 && c.number == std::trunc(c.number);
+        if (c.kind != TokenKind::word) return false;
+        if (in_table(counts, c.folded)) return true;
+        return c.folded == "of" && k >= 2 && word_at(k - 2) &&
+               in_table(groups, tokens[k - 2].folded);
+      };
+      if (count_before(past_sorts(i), false)) q.several = true;
+      // "Each of three resistors has a resistance of 6 ohm", "two springs,
+      // each with a constant of 200 N/m": further back in its clause than
+      // "each" is looked for above.
+      static constexpr std::array<std::string_view, 6> each_links = {
+          "of", "with", "has", "having", "carrying", "weighing"};
+      for (std::size_t k = i, seen = 0; k-- > 1 && seen < 12; ++seen) {
+        if (tokens[k].kind != TokenKind::word) break;
+        if (in_table(each_links, tokens[k].folded) && tokens[k - 1].kind == TokenKind::word &&
+            tokens[k - 1].folded == "each") {
+          q.several = true;
+          break;
+        }
+      }
+      // A plural noun named by the count, "of", at most two naming words.
+      std::size_t k = i;
+      for (std::size_t n = 0; n < 2 && k > 0 && word_at(k - 1) && tokens[k - 1].folded != "of" &&
+                              !index::is_stop_word(tokens[k - 1].folded);
+           ++n)
+        --k;
+      const std::size_t after = i + used + 1;
+      const bool second_value =
+          word_at(after) && (tokens[after].folded == "and" || tokens[after].folded == "or");
+      if (!q.several && !second_value && k >= 3 && word_at(k - 1) && tokens[k - 1].folded == "of" &&
+          word_at(k - 2)) {
+        const std::string& noun = tokens[k - 2].folded;
+        // (past any two words that sort them: "two converging lenses of")
+        std::size_t c = k - 2;
+        for (std::size_t n = 0; n < 2 && c > 0 && !count_before(c, true) && word_at(c - 1) &&
+                                !index::is_stop_word(tokens[c - 1].folded);
+             ++n)
+          --c;
+        if (noun.size() > 3 && noun.ends_with('s') && !noun.ends_with("ss") &&
+            count_before(c, true))
+          q.several = true;
+      }
+    }
     if (q.unit.empty() && used == 0 && q.symbol.empty() && i + 1 < tokens.size() &&
         tokens[i + 1].kind == TokenKind::word) {
       // A plural noun, the subject of what follows ("5 waves pass"); a verb
@@ -4136,9 +4308,25 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return question_words(kept);
   }();
+  // "the total charge of 5e13 electrons": the sum over a counted number of
+  // particles, which is what the count of charges gives.
+  const auto particles_counted = [&](const std::string& phrase) {
+    if (phrase != "total charge") return false;
+    bool any = false;
+    for (std::size_t k = 0; k + 4 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "total" || word_at(tokens, k + 1) != "charge") continue;
+      const std::string_view particle = word_at(tokens, k + 4);
+      if (word_at(tokens, k + 2) != "of" || tokens[k + 3].kind != TokenKind::number ||
+          !(particle == "electrons" || particle == "protons"))
+        return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
-        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase))
+        !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
+        !particles_counted(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -4404,8 +4592,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const model::Dimension* angle = kind_dimension(pack, "angle"))
     for (const StatedQuantity& q : stated) {
       if (q.dims != *angle) continue;
-      constexpr std::array<std::string_view, 8> flat = {"coil", "coils", "loop", "loops",
-                                                        "ring", "frame", "square", "rectangle"};
+      constexpr std::array<std::string_view, 11> flat = {"coil",   "coils", "loop",  "loops",
+                                                         "ring",   "frame", "square", "rectangle",
+                                                         "plane",  "face",  "surface"};
       constexpr std::array<std::string_view, 4> normal = {"normal", "normals", "perpendicular",
                                                           "axis"};
       const auto ends_clause = [&](std::size_t k) {
@@ -4420,7 +4609,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
              !(tokens[k].kind == TokenKind::word &&
                (tokens[k].folded == "to" || tokens[k].folded == "with")))
         ++k;
-      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) continue;
+      if (k >= tokens.size() || k > q.at + 3 || tokens[k].kind != TokenKind::word) {
+        // "The angle between the field and the coil is 30°", "a field crosses
+        // a loop at 30°": an angle told of a coil or loop where no normal (nor
+        // axis) is named is not known to be the normal's. ("theta = 30°"
+        // names the formula's own angle.)
+        constexpr std::array<std::string_view, 6> loops = {"coil", "coils", "loop", "loops", "ring",
+                                                           "frame"};
+        const bool symbol_given = q.at > 0 && tokens[q.at - 1].kind == TokenKind::mark &&
+                                  tokens[q.at - 1].text == "=";
+        bool names_loop = false, names_normal = false;
+        for (std::size_t j = 0; j < tokens.size(); ++j) {
+          names_loop = names_loop || word_is_in(j, loops);
+          names_normal = names_normal || word_is_in(j, normal);
+        }
+        if (!symbol_given && names_loop && !names_normal) tags.insert("angle_to_surface");
+        continue;
+      }
       // What the angle is taken to: the first coil, normal or field named after it.
       bool to_flat = false, to_field = false;
       for (std::size_t j = k + 1; j < tokens.size() && j <= k + 8 && !ends_clause(j); ++j) {
@@ -4434,15 +4639,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           break;
         }
       }
-      // "A 0.1 m² coil lies at 30° to a 0.5 T field": the coil is what makes it.
-      // (Not "the normal to the coil makes 30° with the field".)
-      bool flat_before = false, normal_before = false;
+      // "A 0.1 m² coil lies at 30° to a 0.5 T field", "its plane makes 30° with
+      // the field", "it is turned so that it makes 30° with the field": an angle
+      // to the field is the normal's only where the clause says so ("the normal
+      // to the coil makes 30° with the field"); whatever else makes it (the
+      // coil, its plane, its face) is not the normal.
+      bool normal_before = false;
       if (to_field)
-        for (std::size_t back = 1; back <= 8 && back <= q.at && !ends_clause(q.at - back); ++back) {
-          flat_before = flat_before || word_is_in(q.at - back, flat);
+        for (std::size_t back = 1; back <= q.at && !ends_clause(q.at - back); ++back)
           normal_before = normal_before || word_is_in(q.at - back, normal);
-        }
-      if (to_flat || (flat_before && !normal_before)) tags.insert("angle_to_surface");
+      if (to_flat || (to_field && !normal_before)) tags.insert("angle_to_surface");
     }
   // "reaches 15 m/s in 10 s": a speed reached is a speed gained, so the
   // body was not moving at it all along. ("reaches the station" states no

@@ -67,6 +67,8 @@ struct StatedQuantity {
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;
   bool after_at = false;
+  // Said of the weather: "it was 28 degC that day", "it's 30 degC outside".
+  bool weather = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
   bool after_by = false;       // written after "by": "cools by 30 K"
   // Written as an amount by which a quantity changes: "is increased by
@@ -84,6 +86,10 @@ struct StatedQuantity {
   bool negated = false;   // written after "at": a state ("laid at 10 degC")
   bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
+  // "three 6 ohm resistors", "a pair of 100 N/m springs", "four inductors of
+  // 0.2 H": the value of each of several things (two counted another way
+  // than "two" or "both", or more).
+  bool several = false;
   // Written straight before the source it describes: "a 4.5 V battery".
   bool of_source = false;
   // The word written straight after the value and its unit ("4 cm tall":

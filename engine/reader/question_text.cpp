@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 #include <unordered_map>
 
@@ -515,6 +516,13 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     const std::string_view w = word(k);
     return w == "turns" || w == "loops" || w == "windings";
   };
+  // "a million electrons", "two thousand protons": a count of particles,
+  // read only with a scale word (small counts keep their own rules).
+  auto counted_particles = [&](std::size_t k) {
+    const std::string_view w = word(k);
+    return w == "electrons" || w == "protons" || w == "ions" || w == "atoms" ||
+           w == "molecules" || w == "photons" || w == "particles" || w == "neutrons";
+  };
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
@@ -561,7 +569,10 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
                   scale_word(word(i - 1)) ||
                   (word(i - 1) == "and" && i > 1 && scale_word(word(i - 2))) ||
                   word(i - 1) == "point" ||
-                  (article(i) && in_table(partial, word(i - 1))));
+                  (article(i) && in_table(partial, word(i - 1)) &&
+                   // "of a million" only after a fraction ("a third of a
+                   // million"); "the charge of a million electrons" is whole.
+                   (word(i - 1) != "of" || (i >= 2 && in_table(partial, word(i - 2))))));
     const std::optional<SpelledRun> scaled = scaled_number(tokens, i);
     double value = 0;
     std::size_t skip = 0;         // tokens read before the unit word
@@ -574,7 +585,7 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
       if ((unit_word(i + scaled->tokens) &&
            (plural_unit(i + scaled->tokens) || invariant_unit(i + scaled->tokens) ||
             (i > 0 && article(i - 1)))) ||
-          counted_turns(i + scaled->tokens))
+          counted_turns(i + scaled->tokens) || counted_particles(i + scaled->tokens))
         value = scaled->value, skip = scaled->tokens;
       else {
         // Not a value: its words stay, and none of them is read alone.
@@ -738,6 +749,53 @@ bool currency_word(std::string_view w) {
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
 
+// The word of an ordinal written with digits ("1st", "22nd", "3rd", "4th"),
+// empty when the suffix does not fit the number ("12st" may be stones).
+std::string_view ordinal_word(std::string_view digits, std::string_view suffix) {
+  if (digits.empty() || digits.size() > 3 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return {};
+  const int last = digits.back() - '0';
+  const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+  const std::string_view expected = teen        ? "th"
+                                    : last == 1 ? "st"
+                                    : last == 2 ? "nd"
+                                    : last == 3 ? "rd"
+                                                : "th";
+  if (suffix != expected) return {};
+  static constexpr std::string_view words[] = {"first", "second", "third",   "fourth", "fifth",
+                                               "sixth", "seventh", "eighth", "ninth",  "tenth"};
+  if (digits.size() == 1 && last >= 1) return words[last - 1];
+  if (digits == "10") return words[9];
+  return "nth";
+}
+
+// Words an ordinal numbers as a value: a harmonic, an overtone, an order.
+bool numbered_mode(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "harmonic", "harmonics", "overtone", "overtones", "mode",    "modes",   "order",
+      "fringe",   "fringes",   "maximum",  "maxima",    "minimum", "minima",  "resonance",
+      "node",     "nodes",     "antinode", "antinodes", "level",   "shell",   "line"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// Nouns a number before them counts ("a 2000 turn coil"): never a year.
+bool counted_noun(std::string_view w) {
+  static constexpr std::string_view words[] = {"turn", "loop", "winding", "coil", "page",
+                                               "electron", "step", "cycle", "revolution"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// Words whose whole number after them is a label: "Room 12", "Question 4".
+bool label_word(std::string_view w) {
+  static constexpr std::string_view words[] = {
+      "room",     "lab",      "laboratory", "period",     "question", "part",      "page",
+      "year",     "group",    "bench",      "experiment", "exercise", "problem",   "figure",
+      "fig",      "chapter",  "section",    "worksheet",  "lesson",   "practical", "station",
+      "trial",    "quiz",     "homework",   "task",       "week",     "day"};
+  return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
 }  // namespace
 
 std::string close_list_items(std::string_view question) {
@@ -803,6 +861,12 @@ void drop_asides(std::vector<Token>& tokens) {
   };
   auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::number; };
   auto opens_sentence = [&](std::size_t k) { return k == 0 || sentence_end(tokens[k - 1]); };
+  // A year written alone: four digits between 1600 and 2100.
+  auto year_at = [&](std::size_t k) {
+    return number(k) && tokens[k].text.size() == 4 &&
+           tokens[k].text.find_first_not_of("0123456789") == std::string::npos &&
+           tokens[k].number >= 1600 && tokens[k].number <= 2100;
+  };
   // Whether the word before `k` prices what follows ("cost", "bought for").
   auto priced = [&](std::size_t k) {
     // "bought for", "bought in 2019 for": a purchase told a few words before
@@ -1019,6 +1083,59 @@ void drop_asides(std::vector<Token>& tokens) {
         continue;
       }
     }
+    // An ordinal written with digits: "the 3rd experiment", "the 2nd ball".
+    // It counts nothing the formula takes: read as its word, never as a value.
+    // An ordinal that numbers a mode or an order ("the 2nd harmonic", "the
+    // 3rd overtone", "the 1st order maximum") is a value and stays.
+    if (number(i) && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
+        !tokens[i + 1].spaced && !numbered_mode(word(i + 2)) &&
+        !(word(i + 2) == "bright" || word(i + 2) == "dark" || word(i + 2) == "order")) {
+      if (const std::string_view ordinal = ordinal_word(tokens[i].text, tokens[i + 1].folded);
+          !ordinal.empty()) {
+        Token w = tokens[i];
+        w.kind = TokenKind::word;
+        w.number = std::numeric_limits<double>::quiet_NaN();
+        w.text = w.folded = std::string(ordinal);
+        out.push_back(std::move(w));
+        ++i;
+        continue;
+      }
+    }
+    // Pence: "costs 30p per kWh", "30p each".
+    if (number(i) && word(i + 1) == "p" && !tokens[i + 1].spaced &&
+        (priced(i) || word(i + 2) == "per" || word(i + 2) == "each" || word(i + 2) == "a")) {
+      ++i;
+      continue;
+    }
+    // A year naming a thing: "a 2019 kit", "my 1998 car". Not a count of
+    // turns or loops ("a 2000 turn coil"), nor a number with its unit.
+    if ((word(i) == "a" || word(i) == "an" || word(i) == "my" || word(i) == "his" ||
+         word(i) == "her" || word(i) == "our" || word(i) == "their" || word(i) == "your") &&
+        year_at(i + 1) && i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
+        tokens[i + 2].spaced && !counted_noun(tokens[i + 2].folded) &&
+        !(word(i) != "a" && word(i) != "an" && tokens[i + 2].folded.ends_with('s')) &&
+        !index::read_unit_after_number(std::span<const Token>(tokens), i + 1)) {
+      out.push_back(tokens[i]);
+      ++i;
+      continue;
+    }
+    // A label's number: "Room 12", "period 3 practical", "Question 4:",
+    // "part 2". A whole number with no unit after a word that names a room,
+    // a lesson or a part of a text is no quantity.
+    if (i > 0 && tokens[i - 1].kind == TokenKind::word && label_word(tokens[i - 1].folded) &&
+        number(i) && tokens[i].text.size() <= 3 &&
+        tokens[i].text.find_first_not_of("0123456789") == std::string::npos &&
+        !(i >= 2 && number(i - 2)) &&
+        !index::read_unit_after_number(std::span<const Token>(tokens), i) &&
+        (i + 1 == tokens.size() || tokens[i + 1].kind != TokenKind::mark ||
+         mark(i + 1, ",") || mark(i + 1, ":") || mark(i + 1, ")") || sentence_end(tokens[i + 1]))) {
+      // ("period 3" alone may be a period written without its unit: only
+      // before another word or a colon is it a lesson's.)
+      if (tokens[i - 1].folded != "period" ||
+          (i + 1 < tokens.size() && (tokens[i + 1].kind == TokenKind::word || mark(i + 1, ":")) &&
+           word(i + 1) != "and" && word(i + 1) != "s" && word(i + 1) != "of"))
+        continue;
+    }
     out.push_back(tokens[i]);  // a copy: the words before are read again
   }
   tokens = std::move(out);
@@ -1116,6 +1233,10 @@ void hurried_words(std::vector<Token>& tokens) {
     std::string_view full;
     if (t.folded == "avg") full = "average";
     else if (t.folded == "max") full = "maximum";
+    // "till the pressure is 2.5 atm", "til it stops": "until" opening a clause.
+    else if ((t.folded == "till" || t.folded == "til") && i > 0 && i + 1 < tokens.size() &&
+             tokens[i + 1].kind == TokenKind::word)
+      full = "until";
     if (full.empty()) continue;
     // "Max" may be a name ("Max throws a ball"): read as "maximum" only
     // written in small letters or in capitals, or before the quantity it
@@ -1222,6 +1343,64 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "... and asks for its reactance. what do i get??": a chat closes with a
+  // question that asks for no quantity ("what do i get", "how do i do
+  // this", "any ideas"); the request is told before it.
+  {
+    std::size_t begin = tokens.size();
+    while (begin > 0 && sentence_end(tokens[begin - 1])) --begin;
+    const std::size_t end = begin;
+    while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
+    std::string words;
+    bool plain = begin > 0;
+    for (std::size_t k = begin; k < end && plain; ++k) {
+      if (tokens[k].kind != TokenKind::word) {
+        plain = is_mark(tokens[k], ",") || is_mark(tokens[k], "!");
+        continue;
+      }
+      if (!words.empty()) words += ' ';
+      words += tokens[k].folded;
+    }
+    static constexpr std::array<std::string_view, 22> fillers = {
+        "what do i get", "what do you get", "what would i get", "what should i get",
+        "what do we get", "what is the answer", "what's the answer", "whats the answer",
+        "how do i do this", "how do i do it", "how do i solve this", "how do i work it out",
+        "how do i work this out", "any ideas", "any help", "help", "pls help", "please help",
+        "thanks", "thank you", "thx", "anyone"};
+    if (plain && in_table(fillers, words))
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(begin), tokens.end());
+  }
+  // "my worksheet says ... and asks for its reactance": a sheet, a book or a
+  // teacher asking for a quantity asks it of the reader. Only where no
+  // request word is told elsewhere.
+  {
+    static constexpr std::array<std::string_view, 17> texts = {
+        "worksheet", "sheet", "question", "book", "textbook", "homework", "teacher", "tutor",
+        "problem", "exercise", "task", "assignment", "quiz", "test", "exam", "paper", "lecturer"};
+    const bool requested = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+      return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
+    });
+    bool text_named = false;
+    for (std::size_t i = 0; i + 2 < tokens.size() && !requested; ++i) {
+      if (sentence_end(tokens[i])) text_named = false;
+      if (tokens[i].kind == TokenKind::word && in_table(texts, tokens[i].folded)) text_named = true;
+      const std::string& w = tokens[i].folded;
+      if (!text_named || tokens[i].kind != TokenKind::word ||
+          !(w == "asks" || w == "asked" || w == "wants")) continue;
+      const std::size_t after = w == "wants" ? i + 1 : i + 2;
+      if (w != "wants" && !(tokens[i + 1].kind == TokenKind::word && tokens[i + 1].folded == "for"))
+        continue;
+      if (after >= tokens.size() || tokens[after].kind != TokenKind::word ||
+          !(tokens[after].folded == "the" || tokens[after].folded == "its" ||
+            tokens[after].folded == "their"))
+        continue;
+      Token find = word_token(tokens[i], "find");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                   tokens.begin() + static_cast<std::ptrdiff_t>(after));
+      tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), std::move(find));
+      break;
+    }
+  }
   // "How much energy's stored in it", "the capacitor's charged to 12 V":
   // "'s" before a past participle and a preposition is "is". Before a noun
   // it stays a possessive ("the coil's induced emf", "the lamp's rated
@@ -1301,18 +1480,25 @@ void phrasal_requests(std::vector<Token>& tokens) {
   }
   // "p of a 0.060 kg ball at 50 m/s?", "V at 0.5 m from an 8 nC charge?": a
   // symbol opening the last sentence, followed by what it belongs to, asks
-  // for that symbol.
-  if (tokens.size() >= 4 && no_request && is_mark(tokens.back(), "?")) {
-    std::size_t begin = tokens.size() - 1;
+  // for that symbol. So does the one sentence asked ahead of its data: "g on
+  // the surface of Mars? M = 6.42e23 kg, R = 3.39e6 m".
+  const std::size_t asked_end = [&] {
+    std::size_t marks = 0, at = tokens.size();
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+      if (is_mark(tokens[k], "?")) ++marks, at = k;
+    return marks == 1 ? at : tokens.size();
+  }();
+  if (tokens.size() >= 4 && no_request && asked_end < tokens.size()) {
+    std::size_t begin = asked_end;
     while (begin > 0 && !sentence_end(tokens[begin - 1])) --begin;
-    static constexpr std::array<std::string_view, 6> belongs = {"of", "at", "for", "about", "between", "across"};
+    static constexpr std::array<std::string_view, 8> belongs = {"of", "at", "for", "about", "between", "across", "on", "through"};
     const std::string& head = tokens[begin].text;
     const bool symbol = tokens[begin].kind == TokenKind::word && !head.empty() && head.size() <= 3 &&
                         std::isalpha(static_cast<unsigned char>(head[0])) && head != "a" &&
                         std::all_of(head.begin() + 1, head.end(), [](char c) {
                           return (c >= '0' && c <= '9') || c == '_';
                         });
-    if (symbol && begin + 2 < tokens.size() && tokens[begin + 1].kind == TokenKind::word &&
+    if (symbol && begin + 2 < asked_end && tokens[begin + 1].kind == TokenKind::word &&
         in_table(belongs, tokens[begin + 1].folded)) {
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});

@@ -24,6 +24,12 @@ std::string join(const std::vector<std::string>& texts, std::string_view separat
 
 }  // namespace
 
+void leave_out_input(Reading& reading, const std::string& name) {
+  if (name.empty()) return;
+  std::erase_if(reading.values, [&](const auto& entry) { return entry.first == name; });
+  reading.needs.push_back(name);
+}
+
 base::Json failure_outcome(std::string_view code, std::string_view message) {
   base::Json o = base::Json::object();
   o.set("outcome", json_string(code));

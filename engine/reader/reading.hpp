@@ -52,6 +52,11 @@ struct Reading {
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
 };
 
+// Takes the input `name` off the reading's values and asks for it instead: a
+// value the reading doubts is not left on the form, where the next Compute
+// would use it. Nothing for an empty name.
+void leave_out_input(Reading& reading, const std::string& name);
+
 // The refusal shape: "outcome", "capability" null, "inputs" {}, "target" null,
 // "message".
 base::Json failure_outcome(std::string_view code, std::string_view message);

@@ -1,0 +1,93 @@
+// Numbers in a story that are no quantity: a room's or a lesson's number
+// ("Room 12", "period 3 practical", "Question 4:"), an ordinal written with
+// digits ("the 3rd experiment"), a year naming a thing ("a 2019 kit", "my
+// 1998 car") and a price in pence ("30p per kWh"). They must not stop the
+// reading, and must never be placed on an input: a bare label number could
+// otherwise pass as a coefficient or an index of refraction.
+
+#include <gtest/gtest.h>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+TEST(AskLabelNumbers, LabelsOrdinalsYearsAndPenceAreNoValues) {
+  ask_cases::expect_answered({
+      {"Question 4: a 5 ohm resistor carries 2 A. What is the voltage across it?", "ohms_law",
+       10.0},
+      {"In Room 12 a trolley of mass 2 kg is pushed with a net force of 6 N. What is its "
+       "acceleration?",
+       "newton_second_law", 3.0},
+      {"Lab 3, bench 6: a spring of constant 400 N/m is stretched by 0.05 m. What force does it "
+       "exert?",
+       "hookes_law", 20.0},
+      {"Year 11 homework: a wave has a frequency of 200 Hz and a wavelength of 1.7 m. Find its "
+       "speed.",
+       "wave_speed", 340.0},
+      {"Trial 2: the trolley of mass 1.5 kg accelerates at 2 m/s^2. What net force acts on it?",
+       "newton_second_law", 3.0},
+      {"During the 2nd lesson, a 0.5 kg ball was thrown at 4 m/s. What was its kinetic energy?",
+       "kinetic_energy", 4.0},
+      {"In the 4th run a cart of 3 kg moved at 2 m/s. What was its momentum?", "momentum", 6.0},
+      {"My 1998 car has a mass of 1200 kg and moves at 10 m/s. What is its momentum?",
+       "momentum", 12000.0},
+      {"A 1985 radio draws 0.5 A from the 230 V mains. What power does it use?",
+       "electrical_power", 115.0},
+      {"Electricity costs 15p per kWh. A 3 kW kettle is on for 2 minutes. How much energy does "
+       "it use?",
+       "average_power", 3000.0 * 120.0},
+      {"Each bulb costs 80p. A 60 W bulb is left on for 10 s. How much energy does it use?",
+       "average_power", 600.0},
+      // a count before its noun is no year
+      {"A 2000 turn coil has a flux through each turn that changes by 3 mWb in 0.5 s. What emf "
+       "is induced?",
+       "faraday_law", 2000 * 0.003 / 0.5},
+  });
+  ask_cases::expect_declined({
+      // the missing value is not taken from the label
+      "Question 3: a block slides on a floor with a normal force of 20 N. What is the friction "
+      "force?",
+      "Experiment 2: a ray enters glass at 30 degrees to the normal from air. What is the angle "
+      "of refraction?",
+      "A 2019 kit has a 10 kΩ resistor. What is the time constant?",
+      "A battery costs 30p and drives 2 A. What is the resistance?",
+      "Each bulb costs 80p. A bulb is left on for 10 s. How much energy does it use?",
+      // a period written without its unit is not a lesson
+      "A wave has a period 3 and a wavelength of 2 m. What is its speed?",
+      // an ordinal body is still another body
+      "A 2 kg trolley moves at 3 m/s towards a 2nd trolley. What is the momentum of the 2nd "
+      "trolley?",
+      "The 1st ball has a mass of 3 kg. The 2nd ball moves at 4 m/s. What is the kinetic energy "
+      "of the 2nd ball?",
+  });
+}
+
+// The weather a story is told in ("it was 28 °C that day") sets the scene
+// of a formula that takes no temperature, as "at 20 °C" does; a temperature
+// "it is" at is a state, never a change of temperature.
+TEST(AskLabelNumbers, WeatherAsideIsNoValue) {
+  ask_cases::expect_answered({
+      {"On a hike (it was 25 °C that day) I threw a ball at 20 m/s, 30° above the horizontal. "
+       "How long was it in the air, landing at the same height?",
+       "projectile_time_of_flight", 2 * 20 * 0.5 / ask_cases::g0},
+      {"It's 30 °C outside. A 1200 kg car moves at 15 m/s. What is its kinetic energy?",
+       "kinetic_energy", 0.5 * 1200 * 225},
+      {"It was 20 °C in the lab. A 4 ohm resistor carries 3 A. What power does it dissipate?",
+       "power_dissipated_in_resistor", 36.0},
+  }, 1e-6);
+  ask_cases::expect_declined({
+      // a formula of temperature: the weather, or a temperature reached, is
+      // no change of it (both once gave Q for a change of 20 K and 80 K)
+      "It was 20 °C in the lab. 2 kg of water (c = 4200 J/kg K) is heated. How much heat is "
+      "needed?",
+      "2 kg of water (c = 4200 J/kg K) is heated until it is 80 °C. How much heat is needed?",
+      // two temperatures
+      "It was 20 °C and later 30 °C. A 4 ohm resistor carries 3 A. What power does it "
+      "dissipate?",
+      "It was 25 °C that day. A ball is thrown at 20 m/s. How long was it in the air?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
