@@ -108,6 +108,9 @@ TEST(AskSeveralAlike, BodiesCounted) {
       "energy?",
       "Ten 100 W bulbs are on for 2 hours. How much energy do they use?",
       "A dozen 2 kg bricks are lifted 1.5 m. What is their total gain in potential energy?",
+      "A score of 1 kg books is lifted 1 m. What is their gain in potential energy?",
+      "A trio of 60 kg climbers go up 10 m. What is their total gain in potential energy?",
+      "A group of 70 kg hikers climbs 300 m. What is their total gain in potential energy?",
       "A stack of five 0.5 kg books is lifted 2 m. What is the gain in potential energy?",
       "A train of three 2 kg carts is pulled with a net force of 12 N. What is its acceleration?",
       "Three 500 g masses hang together on a spring of constant 50 N/m. What is the period of "

@@ -49,9 +49,11 @@ void show_not_read(App& app, const Palette& palette, float width) {
     }
     {
       FontScope italic(Family::Italic, kBodySize);
-      colored_text(palette.weak_text, "Your question: " + std::string(base::trim(app.question)));
+      // A pasted page of text would push the reason below the fold.
+      colored_text(palette.weak_text, "Your question: " + question_echo(base::trim(app.question)));
     }
     colored_text(palette.bad, miss.message);
+    if (!miss.detail.empty()) colored_text(palette.strong_text, miss.detail);
     if (const CapPage* page = capability_page(app))
       colored_text(palette.weak_text, earlier_page_note(page->title));
     if (!miss.closest.empty()) {

@@ -214,6 +214,57 @@ std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t l
   return hits;
 }
 
+namespace {
+
+constexpr std::string_view kNoMatchMessage = "No capability of this model matches these words";
+
+// "No capability of this model reads this question (the wording 'halfway'
+// is not read by this reader). Search ...": the bracketed notes as a line of
+// their own; empty when the message holds none.
+std::string reader_notes_line(std::string_view message) {
+  constexpr std::string_view head = "No capability of this model reads this question (";
+  constexpr std::string_view tail = "). Search the capabilities, or use a documented example.";
+  if (!message.starts_with(head) || !message.ends_with(tail) ||
+      message.size() <= head.size() + tail.size())
+    return {};
+  const std::string_view notes =
+      base::trim(message.substr(head.size(), message.size() - head.size() - tail.size()));
+  if (notes.empty()) return {};
+  return "What stopped the reading: " + std::string(notes) + ".";
+}
+
+}  // namespace
+
+std::string question_echo(std::string_view question, std::size_t max_chars) {
+  std::string flat;
+  bool space = false;
+  std::size_t chars = 0, last_break = 0;
+  bool cut = false;
+  for (std::size_t i = 0; i < question.size();) {
+    const char32_t c = base::next_char(question, i);
+    if (base::is_white_space(c) || c < 0x20 || c == 0x7f) {
+      space = !flat.empty();
+      continue;
+    }
+    if (chars >= max_chars) {
+      cut = true;
+      break;
+    }
+    if (space) {
+      last_break = flat.size();
+      flat += ' ';
+      ++chars;
+      space = false;
+    }
+    base::append_utf8(flat, c);  // invalid bytes become U+FFFD
+    ++chars;
+  }
+  if (!cut) return flat;
+  // Cut at the last space when it keeps most of the text.
+  if (last_break * 4 > flat.size() * 3) flat.resize(last_break);
+  return flat + "…";
+}
+
 std::string asked_unit_of(std::string_view question, std::string_view answer_unit) {
   const auto answer = model::parse_unit(answer_unit);
   if (answer_unit.empty() || !answer || answer->offset != 0.0) return {};
@@ -247,7 +298,7 @@ std::string asked_unit_of(std::string_view question, std::string_view answer_uni
 
 AskResult ask_question(std::string_view question) {
   const std::string_view text = base::trim(question);
-  if (text.empty()) return AskMiss{"Type a question, e.g. one of the worked examples.", {}};
+  if (text.empty()) return AskMiss{"Type a question, e.g. one of the worked examples.", {}, {}};
   model::pack_init();
   return read_outcome(reader::ask_model(text), text);
 }
@@ -261,7 +312,25 @@ AskResult read_outcome(const base::Json& o, std::string_view question) {
     miss.closest = hits_from_alternatives(o);
     const std::string* outcome = string_member(o, "outcome");
     const std::string* message = string_member(o, "message");
-    if (outcome != nullptr && *outcome == "AMBIGUOUS" && message != nullptr) miss.message = *message;
+    if (outcome != nullptr && message != nullptr) {
+      if (*outcome == "AMBIGUOUS") {
+        miss.message = *message;
+      } else if (*outcome == "OUT_OF_SCOPE") {
+        // The reader's notes, in brackets in its message, are what a user can
+        // act on: they name the word or value that stopped the reading.
+        miss.detail = reader_notes_line(*message);
+      } else if (*outcome == "INVALID_INPUT" || *outcome == "UNRECOGNIZED_FORMAT") {
+        // A refusal of the whole question (too long, no text) says what to
+        // change; only the engine's "no capability matches" is the general
+        // text below in other words.
+        if (!message->starts_with(kNoMatchMessage)) miss.message = *message;
+        if (message->starts_with("The question is longer than"))
+          miss.detail = "Your question has " + std::to_string(base::count_chars(text)) +
+                        " characters. Keep the values and what is asked, and leave out the rest.";
+        else if (message->starts_with("The question is too long"))
+          miss.detail = "Keep the values and what is asked, and leave out the rest.";
+      }
+    }
     if (miss.closest.empty()) miss.closest = search_capabilities(text, 6);
     if (miss.closest.size() > 6) miss.closest.resize(6);
     if (miss.message.empty())

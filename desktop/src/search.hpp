@@ -55,6 +55,9 @@ struct AskReading {
 
 struct AskMiss {
   std::string message;
+  // What stopped the reader, in its own words, as one plain line under the
+  // message ("What stopped the reading: ..."); empty when it gave no reason.
+  std::string detail;
   std::vector<SearchHit> closest;  // at most 6
 };
 
@@ -65,6 +68,11 @@ AskResult ask_question(std::string_view question);
 // question (which also scores the capability and, for a miss, searches).
 AskResult read_outcome(const base::Json& outcome, std::string_view question);
 void ask_and_open(App& app);
+
+// The question as the "Not read" card repeats it: white space runs (line
+// breaks too) become one space, and a text longer than max_chars characters
+// is cut at a word where it can be and ends with "…".
+std::string question_echo(std::string_view question, std::size_t max_chars = 280);
 
 std::vector<SearchHit> search_capabilities(std::string_view query, std::size_t limit);
 SearchHit make_search_hit(std::string_view model, std::string_view key, std::string_view name,

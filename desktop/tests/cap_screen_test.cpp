@@ -315,6 +315,7 @@ TEST_F(Windowless, ReadingsAndNotReadCardsAndAVeryLongValue) {
   ASSERT_NE(capability_page(app), nullptr);
   AskMiss miss;
   miss.message = "Nothing in this model reads that question.";
+  miss.detail = "What stopped the reading: the wording 'halfway' is not read by this reader.";
   miss.closest.push_back(SearchHit{"weight", "Weight", "Dynamics", "Classical Physics"});
   app.ask_miss = miss;
   CapPage* page = capability_page(app);

@@ -10,6 +10,7 @@
 
 #include "desktop/src/search.hpp"
 #include "engine/base/json.hpp"
+#include "engine/base/unicode.hpp"
 
 namespace {
 
@@ -207,14 +208,61 @@ TEST(Questions, Misses) {
   ASSERT_EQ(ambiguous.closest.size(), 6u);
   EXPECT_EQ(ambiguous.closest[1].key, "ohms_law");
 
-  // Another outcome's message is not shown; the search fills the closest.
+  // A refusal without the reader's notes keeps the general text; the search
+  // fills the closest.
   const AskMiss refused = std::get<AskMiss>(read_outcome(
       parse(R"({"capability": null, "outcome": "OUT_OF_SCOPE", "message": "no"})"),
       "pendulum period"));
   EXPECT_EQ(refused.message, fixed);
+  EXPECT_EQ(refused.detail, "");
   ASSERT_FALSE(refused.closest.empty());
   EXPECT_LE(refused.closest.size(), 6u);
   EXPECT_EQ(refused.closest.front().key, "pendulum_period");
+
+  // The reader's notes and the engine's refusals of the whole question reach
+  // the user; anything else keeps the general text.
+  struct Shown {
+    const char* outcome;
+    std::string message;
+    std::string shown;
+    std::string detail;
+  };
+  const std::string no_reading = "No capability of this model reads this question";
+  const std::string search = ". Search the capabilities, or use a documented example.";
+  const Shown shown[] = {
+      {"OUT_OF_SCOPE", no_reading + " (the wording 'halfway' is not read by this reader)" + search,
+       fixed, "What stopped the reading: the wording 'halfway' is not read by this reader."},
+      {"OUT_OF_SCOPE",
+       no_reading + " (the asked quantity is not named; the mass 10 kg may belong to another "
+                    "body (the parachute))" + search,
+       fixed,
+       "What stopped the reading: the asked quantity is not named; the mass 10 kg may belong to "
+       "another body (the parachute)."},
+      {"OUT_OF_SCOPE", no_reading + search, fixed, ""},
+      {"OUT_OF_SCOPE", no_reading + " ()" + search, fixed, ""},
+      {"OUT_OF_SCOPE", no_reading + " (cut short", fixed, ""},
+      {"INVALID_INPUT", "The question is longer than 2000 characters.",
+       "The question is longer than 2000 characters.",
+       "Your question has 5 characters. Keep the values and what is asked, and leave out the rest."},
+      {"INVALID_INPUT", "The question is too long to read.", "The question is too long to read.",
+       "Keep the values and what is asked, and leave out the rest."},
+      {"UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.",
+       "Type a question, e.g. one of the documented examples.", ""},
+      {"UNRECOGNIZED_FORMAT",
+       "No capability of this model matches these words. Search the capabilities or use one of "
+       "the documented examples.",
+       fixed, ""},
+      {"NEEDS_INPUT", "Give the speed.", fixed, ""},
+  };
+  for (const Shown& c : shown) {
+    Json o = Json::object();
+    o.set("outcome", c.outcome);
+    o.set("capability", Json());
+    o.set("message", c.message);
+    const AskMiss miss = std::get<AskMiss>(read_outcome(o, " hello "));
+    EXPECT_EQ(miss.message, c.shown) << c.message;
+    EXPECT_EQ(miss.detail, c.detail) << c.message;
+  }
 
   const AskMiss nothing = std::get<AskMiss>(read_outcome(parse("[]"), "zzzzqqqq"));
   EXPECT_EQ(nothing.message, fixed);
@@ -223,6 +271,36 @@ TEST(Questions, Misses) {
   const AskMiss empty = std::get<AskMiss>(ask_question(" \t "));
   EXPECT_EQ(empty.message, "Type a question, e.g. one of the worked examples.");
   EXPECT_TRUE(empty.closest.empty());
+}
+
+TEST(Questions, TheEngineSaysWhyAQuestionIsNotRead) {
+  const std::string long_question(2500, 'a');
+  const AskMiss too_long = std::get<AskMiss>(ask_question(long_question));
+  EXPECT_EQ(too_long.message, "The question is longer than 2000 characters.");
+  EXPECT_NE(too_long.detail.find("2500 characters"), std::string::npos) << too_long.detail;
+  const AskMiss halfway = std::get<AskMiss>(
+      ask_question("A 1 kg stone is dropped from a height of 20 m. What is its speed halfway down?"));
+  EXPECT_NE(halfway.detail.find("'halfway'"), std::string::npos) << halfway.detail;
+}
+
+TEST(Questions, TheEchoedQuestionIsShort) {
+  struct Case {
+    std::string question;
+    std::size_t max;
+    std::string echo;
+  };
+  const Case cases[] = {
+      {"A 2 kg ball moves at 3 m/s.", 280, "A 2 kg ball moves at 3 m/s."},
+      {"  two\n\tlines\r\n here ", 280, "two lines here"},
+      {"one two three four five six", 20, "one two three four…"},
+      {"abcdefghijklmnopqrstuvwxyz", 10, "abcdefghij…"},
+      {"ab cdefghijklmnopqrstuvwxyz", 10, "ab cdefghi…"},  // no word break that keeps most
+      {"é\xff\xfeü" + std::string(50, 'x'), 5, "é\xef\xbf\xbd\xef\xbf\xbdüx…"},
+      {"", 10, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(question_echo(c.question, c.max), c.echo) << c.question;
+  const std::string pasted = std::string(18000, 'w') + " end";
+  EXPECT_LE(torven::base::count_chars(question_echo(pasted)), 281u);
 }
 
 TEST(Questions, AskedOfTheEngine) {

@@ -941,11 +941,13 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
+  std::vector<std::string> declines;
   ValueHints hints;
   if (!pack.relations.empty()) {
     FormulaReadings f = read_formulas(pack, index, read_tokens, ranked);
     readings = std::move(f.readings);
     notes = std::move(f.notes);
+    declines = std::move(f.declines);
     hints = std::move(f.hints);
   }
   for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes, hints))
@@ -976,6 +978,10 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   for (std::size_t i = 0; i < ranked.size() && i < max_alternatives; ++i)
     if (ranked[i].entry < index.entries.size())
       ranked_keys.push_back(index.entries[ranked[i].entry].key);
+  // Nothing reads it: say why, where the reader declined on purpose.
+  if (readings.empty())
+    for (std::string& note : declines)
+      if (std::ranges::find(notes, note) == notes.end()) notes.push_back(std::move(note));
   return decide(pack, readings, notes, ranked_keys);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/model/units.hpp"
 #include "engine/reader/assign.hpp"
 #include "engine/reader/bodies.hpp"
+#include "engine/reader/decline_notes.hpp"
 #include "engine/reader/reader_terms.hpp"
 
 namespace torven::reader {
@@ -4021,7 +4022,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen", "fifteen",
           "sixteen", "seventeen", "eighteen", "nineteen", "twenty",   "thirty",   "forty",
           "fifty",   "hundred",   "dozen",    "several",  "twin"};
-      static constexpr std::array<std::string_view, 3> groups = {"pair", "couple", "dozen"};
+      static constexpr std::array<std::string_view, 8> groups = {
+          "pair", "couple", "dozen", "score", "trio", "quartet", "handful", "group"};
       static constexpr std::array<std::string_view, 20> sorts = {
           "identical", "equal",   "similar", "small",   "tiny",    "large", "big",
           "heavy",     "light",   "metal",   "thin",    "uniform", "more",  "other",
@@ -5771,6 +5773,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     if (i + 1 == end && i < tokens.size() && tokens[i].kind == TokenKind::word &&
         tokens[i].text == "a")
       asked_symbol = tokens[i].text;
+  }
+  {
+    std::optional<AskedKind> asked_kind;
+    if (asked_label) asked_kind = AskedKind{asked_label->kind, asked_label->words};
+    result.declines = decline_notes(pack, tokens, stated, asked_kind ? &*asked_kind : nullptr);
   }
   if (!asked_label && asked_symbol.empty()) {
     notes.emplace_back("the asked quantity is not named");

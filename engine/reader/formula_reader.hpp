@@ -109,6 +109,9 @@ struct StatedQuantity {
 struct FormulaReadings {
   std::vector<Reading> readings;  // candidate order, at most one per formula
   std::vector<std::string> notes;
+  // Why the question may be declined on purpose, for the refusal's message
+  // alone when nothing reads it (these never doubt a reading).
+  std::vector<std::string> declines;
   // What the procedures' number reading shares with the formulas': the
   // values the wording implies, and the token positions of the stated
   // values read with a sign or as a state reached.
