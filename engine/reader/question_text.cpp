@@ -947,6 +947,8 @@ void drop_asides(std::vector<Token>& tokens) {
     return w == "cost" || w == "costs" || w == "costing" || w == "price" || w == "priced" ||
            w == "paid" || w == "spent";
   };
+  static constexpr std::array<std::string_view, 6> request_verbs = {
+      "find", "calculate", "determine", "compute", "evaluate", "estimate"};
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -982,6 +984,44 @@ void drop_asides(std::vector<Token>& tokens) {
       while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
       i = end;  // the sentence's end mark goes with it
       continue;
+    }
+    // "Calculate, in mJ, the energy ...", "Find (in kJ) the heat ...": the
+    // unit the answer is wanted in, told between the request and what it
+    // asks. It names no value; the answer is given in SI units.
+    if (i > 0 && in_table(request_verbs, word(i - 1)) && (mark(i, ",") || mark(i, "(")) &&
+        word(i + 1) == "in") {
+      const std::span<const Token> all(tokens);
+      const auto plain = index::read_unit_after_number(all, i + 1);
+      const auto written = read_written_unit(all, i + 1);
+      const std::size_t count = std::max(plain ? plain->token_count : 0,
+                                         written ? written->token_count : 0);
+      if (count > 0) {
+        const std::size_t close = i + 2 + count;
+        if (close < tokens.size() &&
+            (mark(i, ",") ? mark(close, ",") : mark(close, ")"))) {
+          i = close;
+          continue;
+        }
+      }
+    }
+    // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
+    // resistance, determine please.": the request told last, after a comma.
+    // It opens the sentence instead, as it is usually written.
+    if (mark(i, ",") && in_table(request_verbs, word(i + 1))) {
+      std::size_t end = i + 2;
+      if (word(end) == "please") ++end;
+      if (end == tokens.size() || sentence_end(tokens[end])) {
+        std::size_t start = out.size();
+        while (start > 0 && !sentence_end(out[start - 1])) --start;
+        if (start < out.size() && !in_table(request_verbs, out[start].folded) &&
+            out[start].folded != "what" && out[start].folded != "how") {
+          Token find = tokens[i + 1];
+          find.text = find.folded = "find";
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), std::move(find));
+          i = end - 1;
+          continue;
+        }
+      }
     }
     // "Show that the flux is about 0.01 Wb and find its exact value.": the
     // rough value of the asked quantity is what the answer checks, not a value
