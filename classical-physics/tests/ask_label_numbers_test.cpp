@@ -89,5 +89,18 @@ TEST(AskLabelNumbers, WeatherAsideIsNoValue) {
   });
 }
 
+// A question's own number opening it, "2)" or "(3)", is no value.
+TEST(AskLabelNumbers, QuestionNumberOpeningIt) {
+  ask_cases::expect_answered({
+      {"2) A force of 10 N acts on a 5 kg mass. What is the acceleration?", "newton_second_law", 2.0},
+      {"(3) A 2 kg ball moves at 3 m/s. What is its kinetic energy?", "kinetic_energy", 9.0},
+      {"12) A 4 ohm resistor carries 3 A. What is the voltage across it?", "ohms_law", 12.0},
+  }, 1e-9);
+  ask_cases::expect_declined({
+      // a bracketed number after a value is no question's number
+      "A 2 kg ball moves at 3 m/s (2) What is its kinetic energy?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

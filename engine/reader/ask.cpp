@@ -905,7 +905,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     return failure_outcome("INVALID_INPUT", "The question is longer than " +
                                                 std::to_string(index::max_question_chars) +
                                                 " characters.");
-  const std::vector<Token> written = index::normalize_question(close_list_items(question));
+  const std::vector<Token> written = index::normalize_question(close_list_items(plain_fractions(question)));
   if (written.size() >= index::max_question_tokens)
     return failure_outcome("INVALID_INPUT", "The question is too long to read.");
   // Numbers as textbooks print them ("3 x 10^-6") read as one number

@@ -591,6 +591,25 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
     found = &s;
   }
   if (found != nullptr) return found;
+  // The letter a sheet writes for a symbol the model names longer: "E" for
+  // the field Ef or the stored energy Ecap, "λ" (read as "lambda") for lam.
+  // Only one symbol of the formula may fit.
+  const auto written_short = [&](const model::SymbolSpec& s) {
+    const std::string_view name = s.name;
+    // (Not a Greek letter's name: "r" is no "rho".)
+    static constexpr std::array<std::string_view, 14> greek = {
+        "alpha", "beta", "gamma", "delta", "epsilon", "eta", "theta",
+        "lam",   "mu",   "rho",   "sigma", "tau",     "phi", "omega"};
+    if (written.size() == 1 && name.size() > 1 && name[0] == written[0] && !in_table(greek, name))
+      return std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return key == "lambda" && name == "lam";
+  };
+  for (const model::SymbolSpec& s : formula.symbols) {
+    if (!written_short(s)) continue;
+    if (found != nullptr) return nullptr;
+    found = &s;
+  }
+  if (found != nullptr) return found;
   // "mu_k", "mu_s": a symbol with a qualifier the formula does not write.
   const std::size_t underscore = written.find('_');
   if (underscore == std::string_view::npos || underscore == 0) return nullptr;
@@ -3484,6 +3503,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // whichever way the line is taken.
     if (between_speeds && asked_symbol.kind == "acceleration" && !increase && !reading.against_motion)
       reading.size_of_signed = true;
+    // So about one axis: "slows from 30 rad/s to 10 rad/s in 5 s. Find the
+    // magnitude of its angular acceleration."
+    const bool between_angular_speeds =
+        std::ranges::any_of(formula.symbols, [](const model::SymbolSpec& s) {
+          return s.kind == "angular_speed" && (s.role == "initial" || s.role == "final");
+        });
+    if (between_angular_speeds && asked_symbol.kind == "angular_acceleration" && !increase &&
+        !reading.against_motion)
+      reading.size_of_signed = true;
   }
   // "How far from the lens is the image?", "At what distance is it formed?":
   // a distance asked as such is a size. Where the formula says what a
@@ -5968,8 +5996,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   if (has_request && noun_end > start + 1 && noun_end <= tokens.size() &&
       tokens[noun_end - 1].kind == TokenKind::word && tags.contains("falling") &&
-      !tags.contains("thrown_up") && !tags.contains("climbing") &&
-      !tags.contains("horizontal_launch")) {
+      !tags.contains("thrown_up") && !tags.contains("climbing")) {
+    // Launched level ("rolls horizontally off", "thrown horizontally from"),
+    // a body falls from rest all the same: its height is its fall.
+    const bool level_launch = tags.contains("horizontal_launch");
     constexpr std::array<std::string_view, 12> launched = {
         "throw", "throws", "thrown", "threw", "tossed", "kicked",
         "launched", "fired", "projected", "hit", "struck", "shot"};
@@ -5987,7 +6017,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t k = 0; k < words.size(); ++k) {
       const std::string& w = words[k];
       const bool arrives = (w == "hit" || w == "struck") && k > 0 && in_table(arriving, words[k - 1]);
-      if ((in_table(launched, w) && !arrives) || in_table(moving, w) || w.starts_with("descend") ||
+      if ((in_table(launched, w) && !arrives && !level_launch) || in_table(moving, w) ||
+          w.starts_with("descend") ||
           w.starts_with("ascend"))
         thrown = true;
     }

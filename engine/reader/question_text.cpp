@@ -13,6 +13,7 @@
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/index/documented.hpp"
+#include "engine/model/num.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/words.hpp"
 
@@ -798,6 +799,68 @@ bool label_word(std::string_view w) {
 
 }  // namespace
 
+std::string plain_fractions(std::string_view question) {
+  static constexpr std::pair<std::string_view, std::string_view> vulgar[] = {
+      {"\u00BD", "5"}, {"\u00BC", "25"}, {"\u00BE", "75"}};
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  out.reserve(question.size() + 8);
+  for (std::size_t i = 0; i < question.size();) {
+    bool done = false;
+    for (const auto& [sign, decimals] : vulgar) {
+      if (!question.substr(i).starts_with(sign)) continue;
+      // Digits before it (a space between them allowed) are its whole part;
+      // after a decimal point or before a digit it is no fraction of them.
+      std::size_t end = out.size();
+      if (end > 0 && out[end - 1] == ' ' && end > 1 && digit(out[end - 2])) --end;
+      std::size_t start = end;
+      while (start > 0 && digit(out[start - 1])) --start;
+      const bool whole = start < end;
+      const bool after_point = start > 0 && (out[start - 1] == '.' || out[start - 1] == ',');
+      const std::size_t next = i + sign.size();
+      if (after_point || (next < question.size() && digit(question[next]))) break;
+      if (whole) {
+        out.resize(end);
+        out += ".";
+      } else {
+        out += "0.";
+      }
+      out += decimals;
+      i = next;
+      done = true;
+      break;
+    }
+    if (done) continue;
+    // "1/2 kg": a whole number, a slash, a whole number, then a space and
+    // a letter; not part of a longer run of digits, points or slashes.
+    if (digit(question[i]) && (i == 0 || !(digit(question[i - 1]) || question[i - 1] == '.' ||
+                                           question[i - 1] == ',' || question[i - 1] == '/' ||
+                                           question[i - 1] == '^' || question[i - 1] == '-' ||
+                                           std::isalpha(static_cast<unsigned char>(question[i - 1]))))) {
+      std::size_t a_end = i;
+      while (a_end < question.size() && digit(question[a_end])) ++a_end;
+      if (a_end < question.size() && question[a_end] == '/' && a_end - i <= 2) {
+        std::size_t b_end = a_end + 1;
+        while (b_end < question.size() && digit(question[b_end])) ++b_end;
+        const std::size_t b_len = b_end - a_end - 1;
+        if (b_len >= 1 && b_len <= 2 && b_end + 1 < question.size() && question[b_end] == ' ' &&
+            std::isalpha(static_cast<unsigned char>(question[b_end + 1]))) {
+          const int a = std::stoi(std::string(question.substr(i, a_end - i)));
+          const int b = std::stoi(std::string(question.substr(a_end + 1, b_len)));
+          if (b == 2 || b == 4 || b == 5 || b == 8 || b == 10) {
+            out += model::repr_float(static_cast<double>(a) / b);
+            i = b_end;
+            continue;
+          }
+        }
+      }
+    }
+    out += question[i];
+    ++i;
+  }
+  return out;
+}
+
 std::string close_list_items(std::string_view question) {
   if (question.find('\n') == std::string_view::npos) return std::string(question);
   std::vector<std::string_view> lines;
@@ -884,6 +947,8 @@ void drop_asides(std::vector<Token>& tokens) {
     return w == "cost" || w == "costs" || w == "costing" || w == "price" || w == "priced" ||
            w == "paid" || w == "spent";
   };
+  static constexpr std::array<std::string_view, 6> request_verbs = {
+      "find", "calculate", "determine", "compute", "evaluate", "estimate"};
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -894,6 +959,15 @@ void drop_asides(std::vector<Token>& tokens) {
       const bool label = (w.size() == 1 && w[0] >= 'a' && w[0] <= 'h') || w == "ii" ||
                          w == "iii" || w == "iv" || w == "vi" || (at > i && (w == "i" || w == "v"));
       if (label && mark(at + 1, ")")) {
+        i = at + 1;
+        continue;
+      }
+      // A question's number: "2) A force of 10 N ...", "(3) A spring ...".
+      const Token* n = at < tokens.size() ? &tokens[at] : nullptr;
+      if (n != nullptr && n->kind == TokenKind::number && n->text.find_first_not_of("0123456789") ==
+                                                              std::string::npos &&
+          n->text.size() <= 2 && mark(at + 1, ")") && at + 2 < tokens.size() &&
+          tokens[at + 2].kind == TokenKind::word && !tokens[at + 2].folded.empty()) {
         i = at + 1;
         continue;
       }
@@ -910,6 +984,44 @@ void drop_asides(std::vector<Token>& tokens) {
       while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
       i = end;  // the sentence's end mark goes with it
       continue;
+    }
+    // "Calculate, in mJ, the energy ...", "Find (in kJ) the heat ...": the
+    // unit the answer is wanted in, told between the request and what it
+    // asks. It names no value; the answer is given in SI units.
+    if (i > 0 && in_table(request_verbs, word(i - 1)) && (mark(i, ",") || mark(i, "(")) &&
+        word(i + 1) == "in") {
+      const std::span<const Token> all(tokens);
+      const auto plain = index::read_unit_after_number(all, i + 1);
+      const auto written = read_written_unit(all, i + 1);
+      const std::size_t count = std::max(plain ? plain->token_count : 0,
+                                         written ? written->token_count : 0);
+      if (count > 0) {
+        const std::size_t close = i + 2 + count;
+        if (close < tokens.size() &&
+            (mark(i, ",") ? mark(close, ",") : mark(close, ")"))) {
+          i = close;
+          continue;
+        }
+      }
+    }
+    // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
+    // resistance, determine please.": the request told last, after a comma.
+    // It opens the sentence instead, as it is usually written.
+    if (mark(i, ",") && in_table(request_verbs, word(i + 1))) {
+      std::size_t end = i + 2;
+      if (word(end) == "please") ++end;
+      if (end == tokens.size() || sentence_end(tokens[end])) {
+        std::size_t start = out.size();
+        while (start > 0 && !sentence_end(out[start - 1])) --start;
+        if (start < out.size() && !in_table(request_verbs, out[start].folded) &&
+            out[start].folded != "what" && out[start].folded != "how") {
+          Token find = tokens[i + 1];
+          find.text = find.folded = "find";
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), std::move(find));
+          i = end - 1;
+          continue;
+        }
+      }
     }
     // "Show that the flux is about 0.01 Wb and find its exact value.": the
     // rough value of the asked quantity is what the answer checks, not a value

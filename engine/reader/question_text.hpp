@@ -72,6 +72,13 @@ void hurried_words(std::vector<index::Token>& tokens);
 // charge in coulombs can be meant.
 void celsius_without_degree(std::vector<index::Token>& tokens);
 
+// The question with its fractions written as decimals: "½ kg" as "0.5 kg",
+// "2½ h" and "2 ½ h" as "2.5 h", "1/2 kg" as "0.5 kg" (halves, quarters,
+// fifths, eighths and tenths, whose decimals are exact). A slash between
+// digits is read so only before a word ("1/2 kg", "3/4 of"), never in a
+// unit or a ratio of other numbers ("1/2/3", "0.5/2").
+std::string plain_fractions(std::string_view question);
+
 // The question with each item of a bulleted list ("- area 1.5 m^2" on its
 // own line) closed by a ";" when it does not end with a mark: a line break
 // ends the item as a mark would, and the reader sees no line breaks.

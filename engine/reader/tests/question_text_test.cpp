@@ -578,3 +578,35 @@ TEST(QuestionTextSigns, AMinusThatMayBeOtherwiseIsLeftUnclear) {
 
 }  // namespace
 }  // namespace torven::reader
+
+namespace torven::reader {
+namespace {
+
+TEST(QuestionTextFractions, HalvesQuartersAndSlashFractionsReadAsDecimals) {
+  struct Case {
+    std::string_view question, want;
+  };
+  const Case cases[] = {
+      {"a \u00BD kg ball", "a 0.5 kg ball"},
+      {"a 2\u00BD kg ball", "a 2.5 kg ball"},
+      {"a 2 \u00BD kg ball", "a 2.5 kg ball"},
+      {"in 1\u00BC hours", "in 1.25 hours"},
+      {"\u00BE of a metre", "0.75 of a metre"},
+      {"a mass of 1/2 kg", "a mass of 0.5 kg"},
+      {"a 3/4 kg ball", "a 0.75 kg ball"},
+      {"3/10 s", "0.3 s"},
+      // thirds have no exact decimal; a slash that is no fraction of a value
+      {"a 2/3 kg ball", "a 2/3 kg ball"},
+      {"1/2/3 m", "1/2/3 m"},
+      {"0.5/2 m", "0.5/2 m"},
+      {"5 1/s", "5 1/s"},
+      {"1/2 mv^2", "0.5 mv^2"},
+      {"ratio 1/2.", "ratio 1/2."},
+      {"2.5\u00BD", "2.5\u00BD"},
+      {"\u00BD5", "\u00BD5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plain_fractions(c.question), c.want) << c.question;
+}
+
+}  // namespace
+}  // namespace torven::reader
