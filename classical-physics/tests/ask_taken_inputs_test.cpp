@@ -53,6 +53,9 @@ TEST(AskTakenInputs, WordingValuesAreNamedApartFromStatedOnes) {
        "q (electron); m (electron)"},
       {"A proton is accelerated from rest through 2000 V. What is its final speed?",
        "q (proton); m (proton)"},
+      // light's speed is named as the constant, not by the words that gave it
+      {"How long does light take to travel 3e8 m?", "v (the speed of light)"},
+      {"Light of wavelength 500 nm. What is its frequency?", "v (the speed of light)"},
   };
   for (const TakenCase& c : cases) {
     const base::Json o = ask_model(c.question);

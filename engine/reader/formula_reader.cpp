@@ -1191,6 +1191,15 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
   return size ? std::fabs(v.value) : v.value;
 }
 
+// Why a value was taken, as the page says it: the wording that gave it, or
+// the constant it is where that wording names more than the constant
+// ("light takes" gives the speed of light).
+std::string implied_reason(const ImpliedValue& v) {
+  if (v.role == "gravity") return "standard gravity";
+  if (v.kind == "speed" && v.value == 299792458.0) return "the speed of light";
+  return v.phrase;
+}
+
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
   return number_with_unit(model::repr_float(implied_for(st, v, input)), v.unit);
 }
@@ -3275,8 +3284,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
       const auto by = taken_by.find(s.name);
       if (by != taken_by.end() && !written.contains(s.name))
-        reading.implied.emplace_back(
-            s.name, by->second->role == "gravity" ? std::string("standard gravity") : by->second->phrase);
+        reading.implied.emplace_back(s.name, implied_reason(*by->second));
     }
   // Through melting or boiling, m c dT is not the heat: a change of
   // temperature (or a temperature) left on the form would give that wrong
