@@ -371,13 +371,18 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
 const WordList& remembered_phrase_words(std::string_view phrase) {
   // Every question is held against the same few hundred rule phrases: each
   // thread keeps the words of those it has read.
-  constexpr std::size_t max_remembered = 4096;
-  thread_local std::unordered_map<std::string, WordList> seen;
-  thread_local std::string key;
-  key.assign(phrase);
-  if (auto it = seen.find(key); it != seen.end()) return it->second;
+  constexpr std::size_t max_remembered = 32768;
+  // Looked up by the phrase itself, without a copy of it.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  thread_local std::unordered_map<std::string, WordList, Hash, std::equal_to<>> seen;
+  if (auto it = seen.find(phrase); it != seen.end()) return it->second;
   if (seen.size() >= max_remembered) seen.clear();
-  return seen.emplace(key, phrase_words(phrase)).first->second;
+  return seen.emplace(std::string(phrase), phrase_words(phrase)).first->second;
 }
 
 WordList phrase_words(std::string_view phrase) {
