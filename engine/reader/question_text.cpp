@@ -2271,6 +2271,57 @@ bool celsius_below_zero(std::span<const Token> tokens, std::size_t k) {
          below_zero(tokens, k + 2) && word_at(tokens, k + 4) != "point";
 }
 
+bool temperature_unit(const Token& t) {
+  return is_unit_token(t) && (t.text == "K" || t.text == "degC" || t.text == "degF" ||
+                              t.text == "\xC2\xB0" "C" || t.text == "\xC2\xB0" "F");
+}
+
+// "5 K below room temperature", "50 m/s below its top speed", "2 m above the
+// bottom of a pool": the number at k is an offset from a reference that is
+// not read, not the value itself. A temperature so written is always one
+// (bar "5 degC above freezing" and "above absolute zero", which read as
+// written); other values only where the reference names a level of their
+// own kind, so that "2 m above the ground", "10 m below the surface" and "30
+// degrees above the horizontal" keep their values.
+bool offset_from_reference(std::span<const Token> tokens, std::size_t k) {
+  if (k + 3 >= tokens.size() || tokens[k].kind != TokenKind::number) return false;
+  const bool temperature = temperature_unit(tokens[k + 1]);
+  if (!is_unit_token(tokens[k + 1]) && word_at(tokens, k + 1) != "degrees") return false;
+  constexpr std::array<std::string_view, 5> offsets = {"below", "above", "over", "under",
+                                                       "beneath"};
+  constexpr std::array<std::string_view, 10> comparatives = {
+      "more", "less", "lower", "higher", "colder", "hotter", "warmer", "cooler", "faster", "slower"};
+  std::size_t ref = k + 3;
+  bool compared = false;
+  if (in_table(comparatives, word_at(tokens, k + 2)) && word_at(tokens, k + 3) == "than") {
+    compared = true;
+    ++ref;
+  } else if (!in_table(offsets, word_at(tokens, k + 2))) {
+    return false;
+  }
+  if (ref >= tokens.size() || tokens[ref].kind != TokenKind::word) return false;
+  if (temperature && !compared) {
+    const bool celsius = tokens[k + 1].text != "K";
+    const std::string_view w = word_at(tokens, ref);
+    if (celsius && word_at(tokens, k + 2) == "above" && (w == "zero" || w == "freezing") &&
+        word_at(tokens, ref + 1) != "point")
+      return false;
+    if (!celsius && w == "absolute" && word_at(tokens, ref + 1) == "zero") return false;
+    return true;
+  }
+  // Levels of temperature and speed, and of depth other than the surface's:
+  // a bed, or a craft afloat whose draught is not given.
+  constexpr std::array<std::string_view, 24> references = {
+      "room",   "ambient", "body",   "boiling", "melting", "freezing", "surroundings", "temperature",
+      "limit",  "speed",   "maximum", "minimum", "normal", "usual",    "average",      "bottom",
+      "bed",    "seabed",  "boat",   "ship",    "raft",   "buoy",     "hull",         "keel"};
+  for (std::size_t j = ref; j < tokens.size() && j < ref + 6 && tokens[j].kind == TokenKind::word &&
+                            !is_unit_token(tokens[j]);
+       ++j)
+    if (in_table(references, word_at(tokens, j))) return true;
+  return false;
+}
+
 // Reads every minus that is certain into its number ("minus 5", "- 5 m/s",
 // "20 degC below zero"), dropping the words or dash that wrote it.
 void signed_numbers(std::vector<Token>& tokens) {
@@ -2319,6 +2370,12 @@ bool unclear_sign(std::span<const Token> tokens) {
          word_at(tokens, k - 1) == "degrees"))
       return true;
   }
+  return false;
+}
+
+bool offset_from_unread_reference(std::span<const Token> tokens) {
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (offset_from_reference(tokens, k)) return true;
   return false;
 }
 

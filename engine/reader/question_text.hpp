@@ -100,4 +100,9 @@ std::vector<index::Token> question_tokens(std::span<const index::Token> tokens);
 // "negative 5", "v = - 5 m/s", "a - 2 uC charge", "20 degC below zero").
 bool unclear_sign(std::span<const index::Token> tokens);
 
+// Whether the tokens of question_tokens state a value as an offset from a
+// reference that is not read ("5 K below room temperature", "20 m/s over the
+// limit", "2 m above the bottom of a pool"): the number is not the value.
+bool offset_from_unread_reference(std::span<const index::Token> tokens);
+
 }  // namespace torven::reader

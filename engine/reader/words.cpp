@@ -118,7 +118,9 @@ bool brackets_ask_size(std::span<const Token> tokens) {
     bool size = false;
     std::size_t k = i + 1;
     for (; k < tokens.size() && is_word(tokens[k]); ++k) {
-      if (tokens[k].folded == "magnitude" || tokens[k].folded == "size")
+      // "(absolute value)", "(modulus)": the size under other names.
+      if (tokens[k].folded == "magnitude" || tokens[k].folded == "size" ||
+          tokens[k].folded == "absolute" || tokens[k].folded == "modulus")
         size = true;
       else if (!in_table(fillers, tokens[k].folded))
         break;
