@@ -56,5 +56,26 @@ TEST(AskPhaseChange, AChangeWithinOnePhaseIsAnswered) {
   }, 1e-9);
 }
 
+// The form of such a question keeps what was read, but not the change of
+// temperature: left there, the next Compute would give m c dT under "no
+// change of phase". Within one phase the change stays.
+TEST(AskPhaseChange, TheChangeThroughAPhaseIsLeftOffTheForm) {
+  expect_needs({
+      {"How much heat is needed to raise 500 g of water from 80 °C to 110 °C? c = 4200 J/(kg K)",
+       "heat_temperature_change", "m=500 g; c=4200 J/(kg*K)"},
+      {"Water of mass 1 kg is cooled from 10 °C to −10 °C. c = 4200 J/(kg K). How much heat is given "
+       "out?",
+       "heat_temperature_change", "m=1 kg; c=4200 J/(kg*K)"},
+      {"2 kg of ice at -5 °C is warmed by 15 K. c = 2100 J/(kg K). How much heat does it take?",
+       "heat_temperature_change", "m=2 kg; c=2100 J/(kg*K)"},
+      {"How much heat is needed to raise 500 g of water from 20 °C to 120 °C?",
+       "heat_temperature_change", "m=500 g"},
+  });
+  expect_answered({
+      {"How much heat is needed to raise 2 kg of water from 20 °C to 80 °C? c = 4200 J/(kg K)",
+       "heat_temperature_change", 2 * 4200 * 60.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader::ask_cases

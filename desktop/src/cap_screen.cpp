@@ -344,7 +344,12 @@ Clicked show_read_values(const App& app, const CapPage& page, const AskReading& 
     else
       colored_text(p.bad, reading.message);
   }
-  if (primary && !reading.inputs.empty()) small_text(p.weak_text, read_values_text(reading.inputs));
+  if (primary && !reading.inputs.empty()) {
+    if (const std::string read = read_values_text(reading.inputs, reading.taken); !read.empty())
+      small_text(p.weak_text, read);
+    if (const std::string taken = taken_values_text(reading.inputs, reading.taken); !taken.empty())
+      small_text(p.weak_text, taken);
+  }
   if (primary && page.answer) {
     if (const std::string size = size_asked_text(reading, *page.answer); !size.empty())
       styled_text(Family::Bold, kBodySize, p.strong_text, size);
@@ -927,15 +932,56 @@ float unit_editor_room(float unit_text_width, float column) {
   return std::min(wanted, most);
 }
 
-std::string read_values_text(const std::vector<ReadInput>& inputs) {
-  if (inputs.empty()) return {};
+namespace {
+
+const std::pair<std::string, std::string>* taken_input(
+    const std::vector<std::pair<std::string, std::string>>& taken, std::string_view name) {
+  for (const auto& t : taken)
+    if (t.first == name) return &t;
+  return nullptr;
+}
+
+// "1" is the unit of a dimensionless value: it is not shown.
+std::string value_with_unit(const ReadInput& in, std::string_view value) {
+  std::string out = in.name + " = " + std::string(value);
+  if (!in.unit.empty() && in.unit != "1") out += " " + in.unit;
+  return out;
+}
+
+// "0.0" -> "0", "-2.0" -> "-2": a whole number the engine wrote as a float.
+std::string whole_number_text(std::string_view value) {
+  if (!value.ends_with(".0")) return std::string(value);
+  const std::string_view whole = value.substr(0, value.size() - 2);
+  const std::string_view digits = whole.starts_with("-") ? whole.substr(1) : whole;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::string(value);
+  return whole == "-0" ? std::string("0") : std::string(whole);
+}
+
+}  // namespace
+
+std::string read_values_text(const std::vector<ReadInput>& inputs,
+                             const std::vector<std::pair<std::string, std::string>>& taken) {
   std::vector<std::string> parts;
   parts.reserve(inputs.size());
-  // "1" is the unit of a dimensionless value: it is not shown.
   for (const ReadInput& in : inputs)
-    parts.push_back(in.unit.empty() || in.unit == "1" ? in.name + " = " + in.value
-                                                      : in.name + " = " + in.value + " " + in.unit);
+    if (taken_input(taken, in.name) == nullptr) parts.push_back(value_with_unit(in, in.value));
+  if (parts.empty()) return {};
   return "Read from the question: " + base::join(parts, ", ") + ".";
+}
+
+std::string taken_values_text(const std::vector<ReadInput>& inputs,
+                              const std::vector<std::pair<std::string, std::string>>& taken) {
+  std::vector<std::string> parts;
+  for (const ReadInput& in : inputs) {
+    const auto* t = taken_input(taken, in.name);
+    if (t == nullptr) continue;
+    std::string part = value_with_unit(in, whole_number_text(in.value));
+    if (!t->second.empty()) part += " (" + t->second + ")";
+    parts.push_back(std::move(part));
+  }
+  if (parts.empty()) return {};
+  return "Taken as known: " + base::join(parts, ", ") + ".";
 }
 
 std::string size_asked_text(const AskReading& reading, const AnswerView& answer) {

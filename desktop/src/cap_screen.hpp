@@ -59,7 +59,14 @@ std::vector<std::size_t> visible_fields(const CapForm& form);
 // field has it; empty without a target.
 std::string target_preview(const CapForm& form);
 // "Read from the question: m = 3 kg, n = 2."; empty when nothing was read.
-std::string read_values_text(const std::vector<ReadInput>& inputs);
+// The inputs taken (by name) are left to taken_values_text.
+std::string read_values_text(const std::vector<ReadInput>& inputs,
+                             const std::vector<std::pair<std::string, std::string>>& taken = {});
+// "Taken as known: u = 0 m/s (from rest), g = 9.80665 m/s^2 (standard
+// gravity)." for the inputs taken from the wording or as standard, a whole
+// number without its ".0"; empty when none was.
+std::string taken_values_text(const std::vector<ReadInput>& inputs,
+                              const std::vector<std::pair<std::string, std::string>>& taken);
 // "Your question asks for its size: 1 m/s^2." where the question's answer is
 // the computed result with its sign turned ("the magnitude of its
 // deceleration" of a = -1 m/s^2); empty otherwise, and once the form's values

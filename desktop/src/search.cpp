@@ -358,6 +358,15 @@ AskResult read_outcome(const base::Json& o, std::string_view question) {
   if (inputs != nullptr && inputs->is_object())
     for (const auto& [member, value] : inputs->as_object())
       reading.inputs.push_back(read_input(member, value));
+  if (const base::Json* implied = o.find("implied"); implied != nullptr && implied->is_array()) {
+    const base::Json* from = o.find("implied_from");
+    for (const base::Json& name : implied->as_array()) {
+      if (!name.is_string()) continue;
+      const std::string* why =
+          from != nullptr && from->is_object() ? string_member(*from, name.as_string()) : nullptr;
+      reading.taken.emplace_back(name.as_string(), why != nullptr ? *why : std::string());
+    }
+  }
   if (request != nullptr)
     if (const std::string* target = string_member(*request, "target")) reading.target = *target;
   // A procedure's request has no target, but the result the question asks

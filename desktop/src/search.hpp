@@ -36,6 +36,10 @@ struct ReadInput {
 struct AskReading {
   SearchHit hit;
   std::vector<ReadInput> inputs;
+  // The inputs the reader took from the wording or as standard ("from rest"
+  // gives u = 0, g is standard gravity), not from a stated value: (name, why),
+  // the reason empty when the reader gave none.
+  std::vector<std::pair<std::string, std::string>> taken;
   std::vector<SearchHit> alternatives;  // at most 6
   std::string outcome;
   std::string message;

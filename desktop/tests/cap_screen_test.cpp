@@ -192,6 +192,38 @@ TEST(CapScreenText, ReadValuesAndOtherReadings) {
   EXPECT_EQ(read_values_text({{"n1", "1.5", "1"}, {"n2", "1.0", "1"}}),
             "Read from the question: n1 = 1.5, n2 = 1.0.");
 
+  // Values taken from the wording or as standard are told apart from those
+  // the question states; a whole number taken loses the engine's ".0".
+  struct TakenCase {
+    std::vector<ReadInput> inputs;
+    std::vector<std::pair<std::string, std::string>> taken;
+    std::string read, known;
+  };
+  const std::vector<TakenCase> cases = {
+      {{{"u", "0.0", "m/s"}, {"g", "9.80665", "m/s^2"}, {"h", "45", "m"}},
+       {{"u", "dropped"}, {"g", "standard gravity"}},
+       "Read from the question: h = 45 m.",
+       "Taken as known: u = 0 m/s (dropped), g = 9.80665 m/s^2 (standard gravity)."},
+      // all taken: no line of read values
+      {{{"q", "1.602176634e-19", "C"}, {"m", "9.1093837015e-31", "kg"}},
+       {{"q", "electron"}, {"m", ""}},
+       "",
+       "Taken as known: q = 1.602176634e-19 C (electron), m = 9.1093837015e-31 kg."},
+      // none taken: the stated value keeps its text
+      {{{"dT", "100.0", "K"}}, {}, "Read from the question: dT = 100.0 K.", ""},
+      // a taken name that is not among the inputs is not shown
+      {{{"v", "3", "m/s"}}, {{"u", "from rest"}}, "Read from the question: v = 3 m/s.", ""},
+      // only a whole number loses ".0"
+      {{{"a", "-2.0", "m/s^2"}, {"x", "1e5.0", "m"}, {"n", "-0.0", "1"}},
+       {{"a", ""}, {"x", ""}, {"n", ""}},
+       "",
+       "Taken as known: a = -2 m/s^2, x = 1e5.0 m, n = 0."},
+  };
+  for (const TakenCase& c : cases) {
+    EXPECT_EQ(read_values_text(c.inputs, c.taken), c.read) << c.known;
+    EXPECT_EQ(taken_values_text(c.inputs, c.taken), c.known) << c.read;
+  }
+
   AskReading r;
   r.hit.key = "a";
   r.alternatives.resize(2);

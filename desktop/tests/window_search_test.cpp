@@ -169,6 +169,28 @@ TEST(Questions, OutcomeReadIntoAReading) {
   EXPECT_EQ(others[2]->key, "c3");
 }
 
+TEST(Questions, TakenInputsReadWithTheirReasons) {
+  struct Case {
+    const char* json;
+    std::vector<std::pair<std::string, std::string>> taken;
+  };
+  const Case cases[] = {
+      {R"({"capability": "c", "inputs": {"u": "0.0 m/s", "h": "45 m"}, "implied": ["u"],
+          "implied_from": {"u": "dropped"}})",
+       {{"u", "dropped"}}},
+      // no reason given, a name that is no text, a reason that is no text
+      {R"({"capability": "c", "implied": ["g", 3, "m"], "implied_from": {"m": 7}})",
+       {{"g", ""}, {"m", ""}}},
+      {R"({"capability": "c", "implied": "u", "implied_from": []})", {}},
+      {R"({"capability": "c", "inputs": {"h": "45 m"}})", {}},
+  };
+  for (const Case& c : cases) {
+    const AskResult result = read_outcome(parse(c.json), "q");
+    ASSERT_TRUE(std::holds_alternative<AskReading>(result)) << c.json;
+    EXPECT_EQ(std::get<AskReading>(result).taken, c.taken) << c.json;
+  }
+}
+
 TEST(Questions, AnsweredOnlyWithAnAnswerAndNotAmbiguous) {
   struct Case {
     const char* json;

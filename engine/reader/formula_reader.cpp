@@ -1191,6 +1191,15 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
   return size ? std::fabs(v.value) : v.value;
 }
 
+// Why a value was taken, as the page says it: the wording that gave it, or
+// the constant it is where that wording names more than the constant
+// ("light takes" gives the speed of light).
+std::string implied_reason(const ImpliedValue& v) {
+  if (v.role == "gravity") return "standard gravity";
+  if (v.kind == "speed" && v.value == 299792458.0) return "the speed of light";
+  return v.phrase;
+}
+
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
   return number_with_unit(model::repr_float(implied_for(st, v, input)), v.unit);
 }
@@ -2745,6 +2754,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
   std::optional<std::unordered_map<std::string, std::string>> placed;
+  // The inputs whose value the wording gave, by the phrase that gave it.
+  std::unordered_map<std::string, const ImpliedValue*> taken_by;
   if (!implied_values.empty()) {
     std::vector<std::size_t> open;
     for (std::size_t j = 0; j < inputs.size(); ++j)
@@ -2753,6 +2764,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (auto values = place_stated(st, inputs, input_words, rows, open)) {
       values->insert(implied_values.begin(), implied_values.end());
       placed = std::move(values);
+      taken_by = implied_by;
     }
   }
   if (!placed && !implied_values.empty()) {
@@ -2767,6 +2779,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (values) {
       values->insert(implied_values.begin(), implied_values.end());
       placed = std::move(values);
+      taken_by = implied_by;
     }
   }
   if (!placed) {
@@ -2785,6 +2798,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             !implied_applies(formula, *found, *s))
           continue;
         (*placed)[s->name] = implied_text(st, *found, *s);
+        taken_by[s->name] = found;
         break;
       }
     }
@@ -2859,10 +2873,14 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         }))
       continue;
     doubts.push_back("a state reached is not the " + s->desc);
-    if (const auto by = implied_values.find(s->name); by != implied_values.end())
+    if (const auto by = implied_values.find(s->name); by != implied_values.end()) {
       it->second = by->second;
-    else
+      if (const auto source = implied_by.find(s->name); source != implied_by.end())
+        taken_by[s->name] = source->second;
+    } else {
       placed->erase(it);
+      taken_by.erase(s->name);
+    }
   }
   // "The primary coil has 5000 turns. How many turns has the primary?": a
   // value whose own words name the asked quantity (a word that tells it
@@ -3208,6 +3226,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // 5 degC", "water at 100 degC heated by 10 K". A change that carries water,
   // ice or steam through melting or boiling needs a latent heat as well, which
   // one formula of a specific heat does not hold.
+  bool through_phase = false;
   if (temperature != nullptr && !start_temperature && (phase_low || phase_high)) {
     std::optional<double> change;
     for (const model::SymbolSpec* s : inputs) {
@@ -3246,8 +3265,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         high = up || !down ? at[0] + size : at[0];
       }
       constexpr double slack = 1e-9;
-      if ((phase_low && low < *phase_low - slack) || (phase_high && high > *phase_high + slack))
+      if ((phase_low && low < *phase_low - slack) || (phase_high && high > *phase_high + slack)) {
         doubts.emplace_back("the change of temperature carries the body through a change of phase");
+        through_phase = true;
+      }
     }
   }
   for (const model::SymbolSpec* s : inputs) {
@@ -3259,8 +3280,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (!covered) reading.needs.push_back(s->name);
   }
   for (const model::SymbolSpec& s : formula.symbols)
-    if (auto it = values.find(s.name); it != values.end())
+    if (auto it = values.find(s.name); it != values.end()) {
       reading.values.emplace_back(s.name, StatedValue::text(it->second));
+      const auto by = taken_by.find(s.name);
+      if (by != taken_by.end() && !written.contains(s.name))
+        reading.implied.emplace_back(s.name, implied_reason(*by->second));
+    }
+  // Through melting or boiling, m c dT is not the heat: a change of
+  // temperature (or a temperature) left on the form would give that wrong
+  // number on the next Compute.
+  if (through_phase)
+    for (const model::SymbolSpec* s : inputs) {
+      const model::Dimension* d = kind_dimension(st.pack, s->kind);
+      if (d != nullptr && *d == *temperature && values.contains(s->name)) leave_out_input(reading, s->name);
+    }
   // A size asked with a negative stated value is answered only when the
   // result is not negative (checked once it is computed): two like charges'
   // force is its own size, an unlike pair's is not.

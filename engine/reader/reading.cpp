@@ -84,6 +84,23 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
   o.set("target", reading.target ? json_string(*reading.target) : base::Json());
   o.set("request", std::move(request));
   o.set("reading", json_string(label));
+  // The inputs taken from the wording, by name, and why: the window tells them
+  // apart from the values the question states.
+  {
+    base::JsonArray names;
+    base::Json from = base::Json::object();
+    for (const auto& [input, why] : reading.implied) {
+      if (std::none_of(reading.values.begin(), reading.values.end(),
+                       [&](const auto& v) { return v.first == input; }))
+        continue;
+      names.push_back(json_string(input));
+      if (!why.empty()) from.set(input, json_string(why));
+    }
+    if (!names.empty()) {
+      o.set("implied", base::Json(std::move(names)));
+      o.set("implied_from", std::move(from));
+    }
+  }
   if (!alternatives.empty()) o.set("alternatives", base::Json(base::JsonArray(alternatives)));
 
   const auto not_read_completely = [&](const std::vector<std::string>& reasons) {

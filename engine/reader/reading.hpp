@@ -47,6 +47,10 @@ struct Reading {
   // changes phase on the way and the formula does not hold.
   std::optional<double> result_at_least;
   std::optional<double> result_at_most;
+  // Inputs the reader took from the wording, not from a stated value ("from
+  // rest" gives u, "an electron" its charge), with the reason ("from rest",
+  // "standard gravity"; empty when not known), in placing order.
+  std::vector<std::pair<std::string, std::string>> implied;
 
   // Only a complete reading is computed.
   bool complete() const { return needs.empty() && unread == 0 && doubts.empty(); }
