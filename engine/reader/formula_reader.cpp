@@ -4082,6 +4082,27 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                in_table(groups, tokens[k - 2].folded);
       };
       if (count_before(past_sorts(i), false)) q.several = true;
+      // "a 4 ohm resistor and its twin", "a 200 N/m spring and an identical
+      // one", "a 4 ohm resistor is one of two": the companion, named after the
+      // value in its clause, is alike too.
+      const auto is_one = [&](std::size_t k) {
+        return k < tokens.size() &&
+               ((tokens[k].kind == TokenKind::word &&
+                 (tokens[k].folded == "one" || tokens[k].folded == "ones")) ||
+                (tokens[k].kind == TokenKind::number && tokens[k].number == 1.0));
+      };
+      // (past a comma: "a 50 N/m spring, one of four")
+      for (std::size_t k = i + used + 1, n = 0; n < 7 && k < tokens.size(); ++k, ++n) {
+        if (tokens[k].kind == TokenKind::mark && tokens[k].text == ",") continue;
+        if (!word_at(k)) break;
+        const std::string& w = tokens[k].folded;
+        if (w == "twin" || w == "twins" ||
+            ((w == "identical" || w == "similar") && is_one(k + 1)) ||
+            (w == "of" && is_one(k - 1) && count_before(k + 2, true))) {
+          q.several = true;
+          break;
+        }
+      }
       // "Each of three resistors has a resistance of 6 ohm", "two springs,
       // each with a constant of 200 N/m": further back in its clause than
       // "each" is looked for above.
@@ -4213,6 +4234,44 @@ std::optional<std::string> count_per_time(std::span<const Token> tokens,
       ++words;
     }
     if (count) return tokens[k].folded + " " + tokens[k + 1].folded;
+  }
+  return std::nullopt;
+}
+
+// The phrase of a process done more than once ("four times" of "lifts a bag
+// 2 m four times.", "three times in 150 s", "five times over", "two laps"): a
+// count without a unit before "times" that ends its clause or goes on with
+// the time or manner of the whole ("in", "over", "round"), or before "laps".
+// A formula reads one repetition's values and gives one repetition's answer.
+// Not "three times as long" nor "3 times each second" (a scale, a rate), nor
+// "dropped 3 times from 5 m", where the count is beside one repetition's
+// story.
+std::optional<std::string> repeated_process(std::span<const Token> tokens,
+                                            const std::vector<StatedQuantity>& stated) {
+  constexpr std::array<std::string_view, 7> whole = {"in", "over", "round", "around", "within",
+                                                     "during", "then"};
+  constexpr std::array<std::string_view, 22> counts = {
+      "two",      "three",  "four",   "five",   "six",   "seven",   "eight", "nine",
+      "ten",      "eleven", "twelve", "twenty", "fifty", "hundred", "dozen", "several",
+      "many",     "thirty", "forty",  "sixty",  "fifteen", "hundreds"};
+  const auto is_word = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word;
+  };
+  for (std::size_t k = 1; k < tokens.size(); ++k) {
+    if (!is_word(k) || (tokens[k].folded != "times" && tokens[k].folded != "laps")) continue;
+    const Token& c = tokens[k - 1];
+    bool count = false;
+    if (c.kind == TokenKind::number)
+      count = std::isfinite(c.number) && c.number >= 2 && c.number == std::trunc(c.number) &&
+              std::none_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+                return q.at == k - 1 && !is_zero(q.dims);
+              });
+    else if (c.kind == TokenKind::word)
+      count = in_table(counts, c.folded);
+    if (!count) continue;
+    if (tokens[k].folded == "times" && is_word(k + 1) && !in_table(whole, tokens[k + 1].folded))
+      continue;
+    return (c.kind == TokenKind::word ? c.folded : c.text) + " " + tokens[k].folded;
   }
   return std::nullopt;
 }
@@ -4550,6 +4609,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // second" is a frequency, read as such before.)
   if (std::optional<std::string> rate = count_per_time(tokens, stated))
     notes.push_back("the wording '" + *rate + "' is not read by this reader");
+  // (unless the question asks for each one: "its speed each time")
+  if (std::optional<std::string> repeated = repeated_process(tokens, stated);
+      repeated && !phrase_matches(words, "each time") && !phrase_matches(words, "every time"))
+    notes.push_back("the wording '" + *repeated + "' is not read by this reader");
 
   TagSet tags;
   for (const ContextRule& rule : terms.context)
