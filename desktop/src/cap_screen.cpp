@@ -984,17 +984,35 @@ std::string taken_values_text(const std::vector<ReadInput>& inputs,
   return "Taken as known: " + base::join(parts, ", ") + ".";
 }
 
-std::string size_asked_text(const AskReading& reading, const AnswerView& answer) {
+namespace {
+
+// The page's line of the reader's answer (by the asked symbol, else the
+// first), with the value it shows and the reader's own value; none when the
+// page holds no solved answer to the reader's question.
+struct AnsweredLine {
+  const ValueLine* line;
+  double shown;
+  double asked;
+};
+
+std::optional<AnsweredLine> answered_line(const AskReading& reading, const AnswerView& answer) {
   if (!reading.answered || !reading.answer_value || !answer.solved || answer.values.empty())
-    return {};
+    return std::nullopt;
   const ValueLine* line = &answer.values.front();
   for (const ValueLine& v : answer.values)
     if (v.name == reading.answer_symbol) line = &v;
   const std::optional<double> shown = base::parse_float_text(line->exact);
   const double asked = *reading.answer_value;
-  if (!shown || !std::isfinite(*shown) || !std::isfinite(asked) || asked == 0.0 ||
-      std::fabs(*shown + asked) > 1e-9 * std::fabs(asked))
-    return {};
+  if (!shown || !std::isfinite(*shown) || !std::isfinite(asked)) return std::nullopt;
+  return AnsweredLine{line, *shown, asked};
+}
+
+}  // namespace
+
+std::string size_asked_text(const AskReading& reading, const AnswerView& answer) {
+  const std::optional<AnsweredLine> a = answered_line(reading, answer);
+  if (!a || a->asked == 0.0 || std::fabs(a->shown + a->asked) > 1e-9 * std::fabs(a->asked)) return {};
+  const ValueLine* line = a->line;
   std::string size = line->shown;
   for (std::string_view minus : {std::string_view("-"), std::string_view("\xE2\x88\x92")})
     if (size.starts_with(minus)) size.erase(0, minus.size());
@@ -1004,17 +1022,12 @@ std::string size_asked_text(const AskReading& reading, const AnswerView& answer)
 }
 
 std::string unit_asked_text(const AskReading& reading, const AnswerView& answer) {
-  if (reading.asked_unit.empty() || !reading.answered || !reading.answer_value || !answer.solved ||
-      answer.values.empty())
-    return {};
-  const ValueLine* line = &answer.values.front();
-  for (const ValueLine& v : answer.values)
-    if (v.name == reading.answer_symbol) line = &v;
-  const std::optional<double> shown = base::parse_float_text(line->exact);
-  const double asked = *reading.answer_value;
-  if (!shown || !std::isfinite(*shown) || !std::isfinite(asked)) return {};
+  if (reading.asked_unit.empty()) return {};
+  const std::optional<AnsweredLine> a = answered_line(reading, answer);
+  if (!a) return {};
+  const double asked = a->asked;
   const double tolerance = 1e-9 * std::fabs(asked);
-  if (std::fabs(*shown - asked) > tolerance && std::fabs(*shown + asked) > tolerance) return {};
+  if (std::fabs(a->shown - asked) > tolerance && std::fabs(a->shown + asked) > tolerance) return {};
   const auto unit = model::parse_unit(reading.asked_unit);
   if (!unit || !(unit->factor > 0.0) || unit->offset != 0.0) return {};
   const std::optional<std::string> number = compute::format_value(base::Json(asked / unit->factor));
