@@ -158,5 +158,18 @@ TEST(AskSeveralAlike, BodiesCounted) {
   });
 }
 
+// The value each of them has is left off the declined reading's form, so
+// that Compute cannot give one body's answer for the set.
+TEST(AskSeveralAlike, TheValueOfEachIsLeftOffTheForm) {
+  ask_cases::expect_needs({
+      {"Three 6 ohm resistors in series are connected to a 12 V battery. What current flows?",
+       "ohms_law", "V=12 V"},
+      {"A 2 kg mass oscillates on two springs of 100 N/m each in parallel. What is the period?",
+       "mass_spring_period", "m=2 kg"},
+      {"Three 2 kg bricks are lifted 1.5 m. What is their total gain in potential energy?",
+       "gravitational_potential_energy", "h=1.5 m"},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

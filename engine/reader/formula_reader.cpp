@@ -2255,6 +2255,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // formula is right only where what it is given is what each of them has:
   // the current (or charge, or load) of a series chain, the voltage (or
   // stretch) of a parallel set.
+  // (The texts of such values: the form is left without them, so that
+  // Compute does not give one body's answer for the set.)
+  std::vector<std::string> several_texts;
   {
     const auto said = [&](std::initializer_list<std::string_view> phrases) {
       return std::any_of(phrases.begin(), phrases.end(),
@@ -2298,10 +2301,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       });
     };
     if (std::any_of(rows.begin(), rows.end(), of_several) && !cells_side_by_side() &&
-        !(st.asks_one_body && each_right()))
+        !(st.asks_one_body && each_right())) {
       doubts.push_back(
           "the value is stated for each of several bodies, and the question may ask about all of "
           "them");
+      for (std::size_t r : rows)
+        if (of_several(r)) several_texts.push_back(st.stated[r].text);
+    }
   }
 
   // "a turns ratio (primary to secondary) of 20:1": the two terms of a ratio
@@ -3289,6 +3295,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // Through melting or boiling, m c dT is not the heat: a change of
   // temperature (or a temperature) left on the form would give that wrong
   // number on the next Compute.
+  for (const model::SymbolSpec* s : inputs)
+    if (const auto it = values.find(s->name);
+        it != values.end() && std::ranges::find(several_texts, it->second) != several_texts.end())
+      leave_out_input(reading, s->name);
   if (through_phase)
     for (const model::SymbolSpec* s : inputs) {
       const model::Dimension* d = kind_dimension(st.pack, s->kind);
