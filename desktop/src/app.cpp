@@ -47,7 +47,11 @@ std::unique_ptr<App> create_app(StartOptions options, GuiHandle gui, bool (*syst
   (void)spawn_detached(warm_up_reader);
 
   if (options.ask) {
+    // The question box holds one line: a line break or a tab given on the
+    // command line is a space there.
     app->question = std::move(*options.ask);
+    for (char& c : app->question)
+      if (c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = ' ';
     ask_and_open(*app);
   } else if (options.open) {
     const std::string_view open = *options.open;

@@ -175,6 +175,16 @@ TEST_F(Gui, StartOptionsPickThemeAndPage) {
   }
 }
 
+TEST_F(Gui, QuestionOfSeveralLinesIsAskedOnOneLine) {
+  const auto app =
+      create_app({{}, {}, "A 3 kg object moves at 4 m/s.\nWhat is its\tkinetic energy?\r\n"}, {},
+                 always_dark);
+  EXPECT_EQ(app->question, "A 3 kg object moves at 4 m/s. What is its kinetic energy?  ");
+  const CapPage* cap = capability_page(*app);
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->key, "kinetic_energy");
+}
+
 TEST_F(Gui, QuestionOfSpacesAsksNothing) {
   const auto app = create_app({{}, {}, "   "}, {}, always_dark);
   EXPECT_EQ(app->question, "   ");
