@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/unicode.hpp"
+#include "engine/compute/engine.hpp"
 #include "engine/index/text.hpp"
 #include "engine/model/units.hpp"
 #include "engine/reader/formula_reader.hpp"
@@ -457,16 +458,6 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
 
 // A value stated of another body is left out of the form the reading opens:
 // filled in, it would be computed for the wrong body at the next Compute.
-namespace {
-// The formula's symbol of that name, or none.
-const model::SymbolSpec* symbol_of(const model::Relation& formula, const std::string& name) {
-  for (const model::SymbolSpec& s : formula.symbols)
-    if (s.name == name) return &s;
-  return nullptr;
-}
-
-}  // namespace
-
 void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,
                      std::vector<Reading>& readings) {
   if (readings.empty()) return;
@@ -564,7 +555,7 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
     std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const model::SymbolSpec* sym = symbol_of(*formula, name);
+      const model::SymbolSpec* sym = compute::find_symbol(formula->symbols, name);
       if (text == nullptr || sym == nullptr || sym->role != "plain" ||
           (sym->kind != "mass" && sym->kind != "speed" && sym->kind != "volume"))
         continue;
@@ -620,7 +611,7 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
     std::string dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const model::SymbolSpec* sym = symbol_of(*formula, name);
+      const model::SymbolSpec* sym = compute::find_symbol(formula->symbols, name);
       if (text == nullptr || sym == nullptr) continue;
       bool (*fits)(const WordSet&) = nullptr;
       if (sym->kind == "density" && sym->role == "fluid") {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/compute/engine.hpp"
 #include "engine/index/text.hpp"
 #include "engine/reader/formula_reader.hpp"
 
@@ -62,9 +63,8 @@ void mark_misnamed_values(const model::ModelPack& pack, std::span<const Token> t
     std::vector<std::string> dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
-      const auto sym = std::find_if(formula->symbols.begin(), formula->symbols.end(),
-                                    [&](const model::SymbolSpec& s) { return s.name == name; });
-      if (text == nullptr || sym == formula->symbols.end() || plain_role(sym->role)) continue;
+      const model::SymbolSpec* sym = compute::find_symbol(formula->symbols, name);
+      if (text == nullptr || sym == nullptr || plain_role(sym->role)) continue;
       for (const StatedQuantity& q : stated) {
         if (q.text != *text) continue;
         const auto label = label_before(pack, tokens, q.at);

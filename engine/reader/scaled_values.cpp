@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/compute/engine.hpp"
 #include "engine/index/text.hpp"
 #include "engine/reader/formula_reader.hpp"
 
@@ -128,11 +129,9 @@ bool doubted_for_scaling(const Reading& r) {
   });
 }
 
-const model::SymbolSpec* symbol_of(const model::Relation* formula, const std::string& name) {
-  if (formula == nullptr) return nullptr;
-  for (const model::SymbolSpec& s : formula->symbols)
-    if (s.name == name) return &s;
-  return nullptr;
+// The formula's symbol of that name; none without a formula.
+const model::SymbolSpec* symbol_of(const model::Relation* formula, std::string_view name) {
+  return formula == nullptr ? nullptr : compute::find_symbol(formula->symbols, name);
 }
 
 std::string kind_words(std::string_view kind) {
