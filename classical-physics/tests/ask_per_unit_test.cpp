@@ -61,7 +61,12 @@ TEST(AskPerUnit, RatesAndStatedUnitsStillAnswer) {
       {"A spring stretches 0.1 m under a 20 N force. What is its spring constant in newtons per "
        "metre?",
        "hookes_law", 200.0},
-      // A rate written in a stated value.
+      {"A force of 200 N acts on an area of 0.5 m^2. What is the pressure, the force per unit "
+       "area?",
+       "tensile_stress", 400.0},
+      // Rates written in stated values.
+      {"What is the field at the centre of a solenoid with 500 turns per metre carrying 2 A?",
+       "solenoid_field", 4e-7 * 3.14159265358979 * 500.0 * 2.0},
       {"Water (c = 4186 J per kg per K) of mass 2 kg is heated by 10 K. How much heat is "
        "needed?",
        "heat_temperature_change", 83720.0},

@@ -54,6 +54,9 @@ bool names_a_unit(const Token& t) {
 // The SI atoms a kind's unit is divided by: "J/(kg*K)" -> kg, K.
 std::vector<std::string> divisors(std::string_view unit) {
   std::vector<std::string> out;
+  // A pressure is a force per unit area, a voltage an energy per unit charge.
+  if (unit == "Pa") unit = "N/m^2";
+  if (unit == "V") unit = "J/C";
   const std::size_t slash = unit.find('/');
   if (slash == std::string_view::npos) return out;
   std::string_view rest = unit.substr(slash + 1);
