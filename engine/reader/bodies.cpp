@@ -600,6 +600,80 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
   }
 }
 
+// Parts a body's load, push or power is shared among ("each wheel", "one
+// of the four legs", "a single bulb"); events and places ("one flash", "one
+// end", "each other") are none.
+constexpr std::array<std::string_view, 24> ShareNouns = {
+    "wheel",  "leg",    "foot",    "feet",   "tyre",  "tire",  "axle",   "element",
+    "person", "people", "worker",  "cable",  "rope",  "string", "cord",  "chain",
+    "spring", "bulb",   "lamp",    "engine", "motor", "support", "cell", "resistor"};
+
+bool share_noun(std::string_view w) {
+  if (in_table(ShareNouns, w)) return true;
+  return w.size() > 3 && w.back() == 's' && in_table(ShareNouns, w.substr(0, w.size() - 1));
+}
+
+// Number words a share's count is written in ("one of the four legs").
+constexpr std::array<std::string_view, 10> CountWords = {"two",   "three", "four",  "five", "six",
+                                                         "seven", "eight", "nine",  "ten",  "both"};
+
+void mark_share_asked(std::span<const Token> tokens, std::vector<Reading>& readings) {
+  if (readings.empty()) return;
+  const auto [start, end] = request_position(tokens);
+  // "each wheel", "one of the four legs", "each of its three elements", "a
+  // single bulb", "its top half": the request asks about a share of a body.
+  WordSet share;
+  std::string written;
+  for (std::size_t i = start; i < end && i < tokens.size() && share.empty(); ++i) {
+    if (!is_word(tokens, i)) continue;
+    const std::string& w = tokens[i].folded;
+    const bool single = w == "single" && i > 0 && is_word(tokens, i - 1) && tokens[i - 1].folded == "a";
+    if (w != "each" && w != "one" && w != "either" && !single) continue;
+    std::size_t k = i + 1;
+    if (is_word(tokens, k) && tokens[k].folded == "of") {
+      ++k;
+      while (is_word(tokens, k) && (in_table(Determiners, tokens[k].folded) || in_table(CountWords, tokens[k].folded)))
+        ++k;
+      while (k < tokens.size() && tokens[k].kind == TokenKind::number) ++k;
+    }
+    // "each driven wheel": the noun may follow one word.
+    std::size_t noun = k;
+    if (is_word(tokens, k + 1) && !share_noun(word_at(tokens, k)) && share_noun(word_at(tokens, k + 1))) ++noun;
+    if (!is_word(tokens, noun) || !share_noun(tokens[noun].folded)) continue;
+    share = noun_run(tokens, noun, 1);
+    written = tokens[i].text;
+    for (std::size_t j = i + 1; j <= noun; ++j) written += " " + tokens[j].text;
+  }
+  if (share.empty()) return;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  // A share that has a value of its own ("each of its four 20 kg wheels",
+  // "Each spring ... has a constant of 3.5 kN/m") is read as written.
+  for (const StatedQuantity& q : stated) {
+    if (meets(value_owner(tokens, q.at, q.end), share)) return;
+    // "Three 4 Ω resistors in series": the value written before the noun.
+    // A bare count ("10 bulbs") is no value of the share.
+    if (!q.unit.empty() && is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share)) return;
+  }
+  for (Reading& r : readings) {
+    std::vector<std::string> dropped;
+    for (const auto& [name, value] : r.values) {
+      const std::string* text = value.as_text();
+      if (text == nullptr) continue;
+      for (const StatedQuantity& q : stated) {
+        if (q.text != *text) continue;
+        const WordSet owner = value_owner(tokens, q.at, q.end);
+        if (owner.empty()) continue;
+        dropped.push_back(name);
+        r.doubts.push_back("the question asks about '" + written + "', a share of the body the value " + *text +
+                           " is stated of");
+        break;
+      }
+    }
+    for (const std::string& name : dropped) leave_out_input(r, name);
+  }
+}
+
 void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> tokens,
                          std::vector<Reading>& readings) {
   std::vector<std::string> ignored;

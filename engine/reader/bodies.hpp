@@ -52,6 +52,11 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
 void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> tokens,
                          std::vector<Reading>& readings);
 
+// Doubts each reading whose request asks about a share of a body ("each
+// wheel", "one of the four legs", "a single bulb") that has no value of its
+// own, and leaves out the values stated of the whole.
+void mark_share_asked(std::span<const Token> tokens, std::vector<Reading>& readings);
+
 // The words of the body a request asks about, when the question names it
 // elsewhere among others ("a 2000 kg lorry ... a 1000 kg car ... the
 // momentum of the lorry"); none when the request names no body, asks about

@@ -1,0 +1,52 @@
+// A request about a share of a body ("each wheel of a 1200 kg car", "one of
+// the four legs", "a single bulb", "its top half") asks about a part whose
+// value the question does not give: the whole body's value is not the
+// share's. Such questions are declined. A share with a value of its own, and
+// the whole body asked about, still read.
+
+#include <gtest/gtest.h>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+using ask_cases::g0;
+
+TEST(AskShareOfBody, AShareOfTheBodyWithNoValueOfItsOwnIsDeclined) {
+  expect_declined({
+      "A 1200 kg car accelerates at 2 m/s². What force does each wheel give?",
+      "A 1200 kg car accelerates at 2 m/s². What force does one wheel give?",
+      "A 1200 kg car accelerates at 2 m/s² with two driven wheels. What force does each driven wheel give?",
+      "What is the weight carried by one leg of a 40 kg four-legged table?",
+      "What weight does one of the four legs of a 40 kg table carry?",
+      "What weight does one wheel of a 1200 kg car carry?",
+      "A 1200 kg car moves at 20 m/s. What is the momentum of each wheel?",
+      "A 4 Ω heater carries 6 A. What power does each of its three elements give?",
+      "A 60 W string of lights has 10 bulbs and is on for 10 s. How much energy does a single bulb use?",
+      "A 2000 W heater with two equal elements runs for 10 s. How much energy does one element give?",
+      "A 10 kg crate is lifted 2 m by two people equally. How much work does each person do?",
+      "A 1000 kg lift rises 10 m using two cables. How much work does each cable do?",
+      "Two identical springs side by side hold a 2 kg mass still. What force does each spring exert?",
+      // other wordings of the same
+      "A 900 kg boat is pushed at 1.5 m/s² by two engines. What thrust does each engine give?",
+      "A 30 kg bench has four feet. What force does one of its feet press down with?",
+      "A 120 W chandelier holds six lamps and runs for 60 s. How much energy does each lamp use?",
+  });
+}
+
+TEST(AskShareOfBody, TheWholeBodyOrAShareWithItsOwnValueStillReads) {
+  expect_answered({
+      {"A 1200 kg car accelerates at 2 m/s². What net force acts on it?", "newton_second_law", 2400.0},
+      {"What is the weight of a 40 kg table?", "weight", 40 * g0},
+      {"Each spring on a garden trampoline has a constant of 3.5 kN/m. Find the energy stored in one spring "
+       "stretched by 12 cm.",
+       "elastic_potential_energy", 0.5 * 3500 * 0.12 * 0.12},
+      {"A car has four 15 kg wheels. What is the weight of one wheel?", "weight", 15 * g0},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
