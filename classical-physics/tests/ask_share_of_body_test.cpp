@@ -48,5 +48,31 @@ TEST(AskShareOfBody, TheWholeBodyOrAShareWithItsOwnValueStillReads) {
   });
 }
 
+TEST(AskShareOfBody, APartOrPassengerWithNoValueOfItsOwnIsDeclined) {
+  expect_declined({
+      "A 1200 kg car moves at 20 m/s. What is the driver's momentum?",
+      "A 1200 kg car moves at 20 m/s. What is the momentum of the car's engine?",
+      "What is the weight of the driver of a 1200 kg car?",
+      "A 2 kg ball moves at 3 m/s. What is the kinetic energy of its core?",
+      "A 5 kg box is lifted 2 m. What is the gain in potential energy of its lid?",
+      "A 1000 kg train moves at 20 m/s. What is the momentum of the locomotive?",
+      "A 4 Ω heater carries 2 A. What power does its fan use?",
+      "A 1200 kg car moves at 20 m/s. What is the momentum of the dog inside it?",
+      // other wordings of the same
+      "A 15000 kg bus travels at 12 m/s. Find the kinetic energy of one passenger.",
+      "What is the weight of the luggage in a 2000 kg van?",
+      "A 900 kg boat moves at 5 m/s. Calculate the momentum of its pilot.",
+  });
+}
+
+TEST(AskShareOfBody, TheBodyItselfOrAPartWithItsOwnValueStillReads) {
+  expect_answered({
+      {"A 1200 kg car moves at 20 m/s. What is the car's momentum?", "momentum", 24000.0},
+      {"A 1200 kg car moves at 20 m/s. What is its kinetic energy?", "kinetic_energy", 0.5 * 1200 * 400},
+      {"A 1200 kg car accelerates at 2 m/s². What force does the engine give?", "newton_second_law", 2400.0},
+      {"Determine the power of a motor that does 36 kJ of work in 1 min.", "average_power", 600.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -603,27 +603,37 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
 // Parts a body's load, push or power is shared among ("each wheel", "one
 // of the four legs", "a single bulb"); events and places ("one flash", "one
 // end", "each other") are none.
-constexpr std::array<std::string_view, 24> ShareNouns = {
+constexpr std::array<std::string_view, 25> ShareNouns = {
     "wheel",  "leg",    "foot",    "feet",   "tyre",  "tire",  "axle",   "element",
     "person", "people", "worker",  "cable",  "rope",  "string", "cord",  "chain",
-    "spring", "bulb",   "lamp",    "engine", "motor", "support", "cell", "resistor"};
+    "spring", "bulb",   "lamp",    "engine", "motor", "support", "cell", "resistor", "passenger"};
 
 bool share_noun(std::string_view w) {
   if (in_table(ShareNouns, w)) return true;
   return w.size() > 3 && w.back() == 's' && in_table(ShareNouns, w.substr(0, w.size() - 1));
 }
 
+// Parts of a body, and who or what rides in it, with no value of their own
+// when the question states the body's.
+constexpr std::array<std::string_view, 30> PartNouns = {
+    "driver", "passenger", "rider",   "pilot",  "engine",  "motor",      "wheel",    "door",
+    "roof",   "bonnet",    "hood",    "boot",   "trunk",   "lid",        "core",     "shell",
+    "cargo",  "luggage",   "baggage", "locomotive", "carriage", "fan",   "switch",   "handle",
+    "seat",   "dog",       "cat",     "crew",   "occupant", "chassis"};
+
 // Number words a share's count is written in ("one of the four legs").
 constexpr std::array<std::string_view, 10> CountWords = {"two",   "three", "four",  "five", "six",
                                                          "seven", "eight", "nine",  "ten",  "both"};
 
-void mark_share_asked(std::span<const Token> tokens, std::vector<Reading>& readings) {
+void mark_share_asked(const model::ModelPack& pack, std::span<const Token> tokens,
+                      std::vector<Reading>& readings) {
   if (readings.empty()) return;
   const auto [start, end] = request_position(tokens);
   // "each wheel", "one of the four legs", "each of its three elements", "a
   // single bulb", "its top half": the request asks about a share of a body.
   WordSet share;
   std::string written;
+  bool part = false;  // a part or a passenger, which moves with the body
   for (std::size_t i = start; i < end && i < tokens.size() && share.empty(); ++i) {
     if (!is_word(tokens, i)) continue;
     const std::string& w = tokens[i].folded;
@@ -644,6 +654,31 @@ void mark_share_asked(std::span<const Token> tokens, std::vector<Reading>& readi
     written = tokens[i].text;
     for (std::size_t j = i + 1; j <= noun; ++j) written += " " + tokens[j].text;
   }
+  // "the driver's momentum", "the weight of its engine", "its lid", "the dog
+  // inside it": a part, a passenger or a load of the body, not the body.
+  for (std::size_t i = start; i < end && i < tokens.size() && share.empty(); ++i) {
+    if (!is_word(tokens, i)) continue;
+    std::string w = tokens[i].folded;
+    const bool owning = is_possessive(w);
+    if (owning) w = without_apostrophes(w).substr(0, without_apostrophes(w).size() - 1);
+    if (!in_table(PartNouns, w) && !(w.size() > 3 && w.back() == 's' && in_table(PartNouns, w.substr(0, w.size() - 1))))
+      continue;
+    const auto determined = [&](std::size_t j) {
+      // "a motor that does 36 kJ" is a body of its own.
+      return is_word(tokens, j) && tokens[j].folded != "a" && tokens[j].folded != "an" &&
+             tokens[j].folded != "one" &&
+             (in_table(Determiners, tokens[j].folded) || is_possessive(tokens[j].folded));
+    };
+    if (!owning && !(i > 0 && determined(i - 1)) && !(i > 1 && determined(i - 2))) continue;
+    // "What force does the engine give?": the engine drives the body, its
+    // push or power is the body's.
+    if ((w == "engine" || w == "motor") && i > 1 && is_word(tokens, i - 2) &&
+        (tokens[i - 2].folded == "does" || tokens[i - 2].folded == "do" || tokens[i - 2].folded == "did"))
+      continue;
+    add_body_word(share, tokens[i].folded);
+    written = tokens[i].text;
+    part = true;
+  }
   if (share.empty()) return;
   std::vector<std::string> ignored;
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
@@ -656,17 +691,25 @@ void mark_share_asked(std::span<const Token> tokens, std::vector<Reading>& readi
     if (!q.unit.empty() && is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share)) return;
   }
   for (Reading& r : readings) {
+    const model::Relation* formula = model::find_relation(pack.relations, r.capability);
     std::vector<std::string> dropped;
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
       if (text == nullptr) continue;
+      // A part shares the body's speed, place and setting; only what the
+      // body has as a whole is not the part's.
+      const model::SymbolSpec* sym = formula == nullptr ? nullptr : compute::find_symbol(formula->symbols, name);
+      if (part && (sym == nullptr || (sym->kind != "mass" && sym->kind != "power" && sym->kind != "current" &&
+                                      sym->kind != "resistance")))
+        continue;
       for (const StatedQuantity& q : stated) {
         if (q.text != *text) continue;
         const WordSet owner = value_owner(tokens, q.at, q.end);
-        if (owner.empty()) continue;
+        // "570 W of useful power" names a quantity, not a body.
+        if (owner.empty() || (is_word(tokens, q.end) && tokens[q.end].folded == "of")) continue;
         dropped.push_back(name);
-        r.doubts.push_back("the question asks about '" + written + "', a share of the body the value " + *text +
-                           " is stated of");
+        r.doubts.push_back("the question asks about '" + written + "', a share or a part of the body the value " +
+                           *text + " is stated of");
         break;
       }
     }

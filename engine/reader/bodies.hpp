@@ -54,8 +54,10 @@ void mark_body_as_medium(const model::ModelPack& pack, std::span<const Token> to
 
 // Doubts each reading whose request asks about a share of a body ("each
 // wheel", "one of the four legs", "a single bulb") that has no value of its
-// own, and leaves out the values stated of the whole.
-void mark_share_asked(std::span<const Token> tokens, std::vector<Reading>& readings);
+// own, or about a part or a passenger of it ("the driver's momentum", "its
+// lid"), and leaves out the values stated of the whole.
+void mark_share_asked(const model::ModelPack& pack, std::span<const Token> tokens,
+                      std::vector<Reading>& readings);
 
 // The words of the body a request asks about, when the question names it
 // elsewhere among others ("a 2000 kg lorry ... a 1000 kg car ... the
