@@ -45,6 +45,11 @@ TEST(AskStatedBound, ABoundBeforeOrAfterAValueIsNoValue) {
       "A 9 V battery drives as much as 3 A through a lamp. What is the lamp's resistance?",
       "A kettle of 2 kW is left on for under 3 minutes. How much energy does it use?",
       "A 5 kg crate is lifted by a minimum of 4 m. How much potential energy does it gain?",
+      "A car travels at speeds of up to 30 m/s for 10 s. How far does it go?",
+      "A car travels at 30 m/s max for 10 s. How far does it go?",
+      "A 2 kg ball moves at a speed of 3 m/s (minimum). What is its momentum?",
+      "A 60 W bulb is on for at the very least 10 s. How much energy does it use?",
+      "A 2 kg ball moves as fast as 3 m/s. What is its momentum?",
   });
 }
 
@@ -64,6 +69,9 @@ TEST(AskStatedBound, PlaceLoadAndStretchWordsStillRead) {
   expect_answered({
       // an extreme asked of exact values is the value itself
       {"A 2 kg ball moves at 3 m/s. What is its momentum at most?", "momentum", 6.0},
+      {"A 1000 kg car has a 30 m/s maximum speed. What is its momentum at that speed?", "momentum",
+       30000.0},
+      {"A car travels for 2 min at 20 m/s. How far does it go?", "uniform_motion", 2400.0},
       {"A car travels at 20 m/s for 10 s. How far does it go at most?", "uniform_motion", 200.0},
       // the value of an extreme reached, not a bound
       {"A ball thrown straight up rises to a maximum of 20 m. What was its launch speed?",

@@ -2633,6 +2633,10 @@ bool bound_up_to(std::span<const Token> tokens, std::size_t k) {
       "bounces", "bounced", "jump",   "jumps",    "jumped",    "swing",     "swings",   "swung",
       "turn",   "turns",   "turned",  "ramp",     "ramps",     "ramped",    "way",      "raise",
       "raises", "raised",  "lift",    "lifts",    "lifted",    "accelerate", "accelerates", "accelerated"};
+  // "speeds of up to 30 m/s", "a current of up to 3 A": a value's own link.
+  static constexpr std::array<std::string_view, 11> links = {"of", "at",  "for",  "is",   "are", "was",
+                                                             "were", "be", "with", "from", "in"};
+  if (in_table(links, word_at(tokens, k - 1))) return true;
   // The changing verb may stand a few words back: "charges a 220 uF
   // capacitor up to 360 V".
   for (std::size_t j = k; j > 0 && j + 6 > k && !sentence_end(tokens[j - 1]) && !is_mark(tokens[j - 1], ",");
@@ -2674,9 +2678,12 @@ bool extreme_reached(std::span<const Token> tokens, std::size_t m) {
 bool bound_before(std::span<const Token> tokens, std::size_t k) {
   const auto word = [&](std::size_t back) { return back <= k ? word_at(tokens, k - back) : std::string_view(); };
   const std::string_view w1 = word(1), w2 = word(2), w3 = word(3);
-  if ((w2 == "at" && (w1 == "least" || w1 == "most")) ||
-      (w3 == "at" && w2 == "the" && (w1 == "least" || w1 == "most")))
+  // "at least", "at the most", "at the very least", "at minimum".
+  if ((w2 == "at" && (w1 == "least" || w1 == "most" || w1 == "minimum" || w1 == "maximum")) ||
+      (w3 == "at" && w2 == "the" && (w1 == "least" || w1 == "most")) ||
+      (word(4) == "at" && w3 == "the" && w2 == "very" && (w1 == "least" || w1 == "most")))
     return true;
+  if (w1 == "upto" || w1 == "max") return true;
   if (w1 == "of" && (w2 == "excess" || w2 == "upwards" || w2 == "upward")) return true;
   if (w1 == "of" && (w2 == "minimum" || w2 == "maximum") && !extreme_reached(tokens, k - 2)) return true;
   if ((w1 == "at" && w2 == "capped") ||
@@ -2686,8 +2693,9 @@ bool bound_before(std::span<const Token> tokens, std::size_t k) {
     return true;
   // "as much as 3 A", "as little as 2 s"; not "twice as high as 2 m", a
   // multiple of the value.
-  static constexpr std::array<std::string_view, 8> measures = {"much", "little", "many", "few",
-                                                               "high", "low",    "long", "far"};
+  static constexpr std::array<std::string_view, 18> measures = {
+      "much", "little", "many", "few",   "high",  "low",  "long",  "far",   "fast",
+      "slow", "heavy",  "light", "hot",  "cold",  "great", "large", "big",  "small"};
   if (w1 == "as" && in_table(measures, w2) && w3 == "as") {
     const std::string_view w4 = word(4);
     const bool multiple = w4 == "twice" || w4 == "thrice" || w4 == "half" || w4 == "times" ||
@@ -2726,8 +2734,18 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
       "over", "under",  "longer", "shorter", "faster", "slower",  "heavier", "lighter"};
   if (w1 == "or" && in_table(ors, w2)) return true;
   if (w1 == "at" && (w2 == "most" || w2 == "least")) return true;
-  if (w1 == "at" && w2 == "the" && (w3 == "most" || w3 == "least")) return true;
-  return false;
+  if (w1 == "at" && w2 == "the" && (w3 == "most" || w3 == "least" || w3 == "very")) return true;
+  // "30 m/s max for 10 s", "3 m/s (minimum)", "3 m/s, maximum.": the word
+  // closes the value; before a noun it names it ("a 30 m/s maximum speed").
+  std::size_t m = j;
+  if (m < tokens.size() && (is_mark(tokens[m], "(") || is_mark(tokens[m], ","))) ++m;
+  static constexpr std::array<std::string_view, 5> closing = {"max", "maximum", "minimum", "tops",
+                                                              "min"};
+  const std::string_view c = word_at(tokens, m);
+  // "min" straight after a number is minutes.
+  if (!in_table(closing, c) || (c == "min" && m == j)) return false;
+  return m + 1 >= tokens.size() || tokens[m + 1].kind == TokenKind::mark ||
+         index::is_stop_word(word_at(tokens, m + 1));
 }
 
 }  // namespace
