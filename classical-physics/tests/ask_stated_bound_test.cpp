@@ -86,6 +86,10 @@ TEST(AskStatedBound, PlaceLoadAndStretchWordsStillRead) {
       {"A gas expands at a constant 150 kPa from 0.002 m^3 up to 0.005 m^3. How much work does it "
        "do?",
        "work_constant_pressure", 450.0},
+      {"Over 5 s, a car accelerates uniformly from rest to 20 m/s. What is its acceleration?",
+       "constant_acceleration_velocity", 4.0},
+      {"A ball is thrown up to 20 m. What was its launch speed?", "vertical_throw_height",
+       std::sqrt(2.0 * g0 * 20.0)},
       {"An impulse of 12 N s is delivered over 0.04 s. What is the average force?",
        "impulse", 300.0},
   });

@@ -2609,10 +2609,12 @@ bool bound_preposition(std::span<const Token> tokens, std::size_t k) {
                                                                 "be",   "been",  "being", "with"};
     return bounding_word && !in_table(bearing, before);
   }
-  if (bounding_word || opens_sentence(tokens, k)) return true;
+  if (bounding_word) return true;
   // Other than a stretch of time, length or angle, nothing is spanned
-  // ("dissipates over 36 W", "carries over 3 A").
-  return unit != nullptr && is_unit_token(*unit) && !span_unit(*unit);
+  // ("dissipates over 36 W", "carries over 3 A"); "Over 5 s, the car
+  // speeds up" spans a time.
+  if (unit != nullptr && is_unit_token(*unit)) return !span_unit(*unit);
+  return opens_sentence(tokens, k);
 }
 
 // "up to" at k, k + 1 before a number, as a bound ("a current of up to 3 A",
@@ -2623,7 +2625,7 @@ bool bound_up_to(std::span<const Token> tokens, std::size_t k) {
   if (k == 0) return true;
   // After a value: "steps 230 V up to 11.5 kV", the second value of a change.
   if (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1])) return false;
-  static constexpr std::array<std::string_view, 72> changes = {
+  static constexpr std::array<std::string_view, 84> changes = {
       "heat",   "heats",   "heated",  "heating",  "warm",      "warms",     "warmed",   "warming",
       "speed",  "speeds",  "sped",    "speeding", "charge",    "charges",   "charged",  "charging",
       "step",   "steps",   "stepped", "stepping", "back",      "rise",      "rises",    "rose",
@@ -2632,7 +2634,9 @@ bool bound_up_to(std::span<const Token> tokens, std::size_t k) {
       "filled", "pump",    "pumps",   "pumped",   "build",     "builds",    "built",    "bounce",
       "bounces", "bounced", "jump",   "jumps",    "jumped",    "swing",     "swings",   "swung",
       "turn",   "turns",   "turned",  "ramp",     "ramps",     "ramped",    "way",      "raise",
-      "raises", "raised",  "lift",    "lifts",    "lifted",    "accelerate", "accelerates", "accelerated"};
+      "raises", "raised",  "lift",    "lifts",    "lifted",    "accelerate", "accelerates", "accelerated",
+      "throw",  "throws",  "thrown",  "threw",    "tossed",    "kicked",    "fired",    "launched",
+      "shot",   "projected", "sent",  "flew"};
   // "speeds of up to 30 m/s", "a current of up to 3 A": a value's own link.
   static constexpr std::array<std::string_view, 11> links = {"of", "at",  "for",  "is",   "are", "was",
                                                              "were", "be", "with", "from", "in"};
