@@ -1197,7 +1197,7 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
 std::string implied_reason(const ImpliedValue& v) {
   if (v.role == "gravity") return "standard gravity";
   if (v.kind == "speed" && v.value == 299792458.0) return "the speed of light";
-  return v.phrase;
+  return v.phrase.text;
 }
 
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
@@ -2674,7 +2674,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const double implied_value = takes != nullptr ? implied_for(st, *found, *takes) : found->value;
     const double implied_si = implied_value * implied_unit->factor + implied_unit->offset;
     WordList phrase;
-    for (const std::string& w : index::text_words(found->phrase))
+    for (const std::string& w : index::text_words(found->phrase.text))
       if (!is_stop_form(w)) phrase.push_back(w);
     if (phrase.empty()) continue;
     std::vector<std::size_t> restating;
@@ -2731,12 +2731,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const ImpliedValue& first = *it->second;
         const auto a = model::parse_unit(first.unit.empty() ? "1" : first.unit);
         const auto b = model::parse_unit(found->unit.empty() ? "1" : found->unit);
-        const bool nested = first.phrase.find(found->phrase) != std::string::npos ||
-                            found->phrase.find(first.phrase) != std::string::npos;
+        const bool nested = first.phrase.text.find(found->phrase.text) != std::string::npos ||
+                            found->phrase.text.find(first.phrase.text) != std::string::npos;
         // "A proton and an alpha particle ... the force on the proton": the
         // request names whose value it is.
         const auto asked_of = [&](const ImpliedValue& v) {
-          const std::vector<std::string> pw = index::text_words(v.phrase);
+          const std::vector<std::string> pw = index::text_words(v.phrase.text);
           return !pw.empty() && std::ranges::all_of(pw, [&](const std::string& w) {
             return st.request_words.contains(w);
           });
@@ -2917,7 +2917,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           by == implied_by.end() || written.contains(s->name))
         continue;
       const bool held = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
-        return v->phrase == by->second->phrase && v->kind == asked.kind && v->role == asked.role;
+        return v->phrase.text == by->second->phrase.text && v->kind == asked.kind && v->role == asked.role;
       });
       if (held) doubts.push_back("the wording holds " + asked.name + " the same as " + s->name);
     }
@@ -2936,7 +2936,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // inputs each such phrase signs, by phrase.
   std::map<std::string_view, std::set<std::string>> signed_by_one_body;
   for (const NegativeRule& rule : st.terms.negative) {
-    if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
+    if (rule.phrase.text.empty() || !phrase_matches(st.words, rule.phrase)) continue;
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
       const auto it = placed->find(s->name);
@@ -2944,7 +2944,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       // "The work done on the gas is -200 J": which way the written sign
       // points the size is not known.
       if (rule.sized && (it->second.starts_with("-") || it->second.starts_with("+"))) {
-        doubts.push_back("the wording '" + rule.phrase + "' signs a value written with a sign");
+        doubts.push_back("the wording '" + rule.phrase.text + "' signs a value written with a sign");
         continue;
       }
       if (it->second.starts_with("-")) continue;
@@ -2954,7 +2954,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::size_t end = text.find_first_of(" eE");
       if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
       text = "-" + text;
-      if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
+      if (rule.one_body) signed_by_one_body[rule.phrase.text].insert(s->name);
     }
   }
   // "400 J of work is done on the gas while 150 J of heat escapes": once a
@@ -2963,7 +2963,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   {
     std::set<std::string> signed_inputs, signed_kinds;
     for (const NegativeRule& rule : st.terms.negative)
-      if (rule.sized && !rule.phrase.empty() && phrase_matches(st.words, rule.phrase))
+      if (rule.sized && !rule.phrase.text.empty() && phrase_matches(st.words, rule.phrase))
         for (const model::SymbolSpec* s : inputs)
           if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
             signed_inputs.insert(s->name);
@@ -2973,7 +2973,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // that name the situation.
     std::vector<std::string> direction_words;
     for (const ContextRule& rule : st.terms.context)
-      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase));
+      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase.text));
     for (const model::SymbolSpec* s : inputs) {
       const auto it = placed->find(s->name);
       if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
@@ -4315,8 +4315,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   // "the total time of flight", "its total time in the air": "total" of a
   // time that already spans the whole flight adds no stage to it.
-  const auto whole_flight = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
+  const auto whole_flight = [&](const RulePhrase& phrase) {
+    const WordList& pw = phrase.words;
     if (pw.size() != 2 || pw[0] != "total" || pw[1] != "time") return false;
     const auto next_are = [&](std::size_t at, std::initializer_list<std::string_view> next) {
       std::size_t k = at;
@@ -4370,8 +4370,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
              return q.at == k - 1 && q.listed;
            });
   };
-  const auto listing_read = [&](const std::string& phrase) {
-    if (phrase != "respectively") return false;
+  const auto listing_read = [&](const RulePhrase& phrase) {
+    if (phrase.text != "respectively") return false;
     if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
@@ -4379,8 +4379,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   // "How many times larger than the object is the image?": the multiple is
   // the asked ratio itself, not a stated value scaled.
-  const auto ratio_asked = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
+  const auto ratio_asked = [&](const RulePhrase& phrase) {
+    const WordList& pw = phrase.words;
     if (pw.size() != 2 || pw[0] != index::normalize_word("times")) return false;
     static const std::string how = index::normalize_word("how"), many = index::normalize_word("many");
     bool any = false;
@@ -4414,8 +4414,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }();
   // "the total charge of 5e13 electrons": the sum over a counted number of
   // particles, which is what the count of charges gives.
-  const auto particles_counted = [&](const std::string& phrase) {
-    if (phrase != "total charge") return false;
+  const auto particles_counted = [&](const RulePhrase& phrase) {
+    if (phrase.text != "total charge") return false;
     bool any = false;
     for (std::size_t k = 0; k + 4 < tokens.size(); ++k) {
       if (word_at(tokens, k) != "total" || word_at(tokens, k + 1) != "charge") continue;
@@ -4427,11 +4427,11 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return any;
   };
-  for (const std::string& phrase : terms.unsupported)
+  for (const RulePhrase& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
         !particles_counted(phrase))
-      notes.push_back("the wording '" + phrase + "' is not read by this reader");
+      notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
   // that acceleration against the motion (-5 m/s^2). Formulas that relate
@@ -4472,9 +4472,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   std::vector<std::string> sign_read;
   const model::Dimension* acceleration_dims = kind_dimension(pack, "acceleration");
-  for (const std::string& phrase : terms.sign) {
+  for (const RulePhrase& phrase : terms.sign) {
     if (!phrase_matches_prefix(words, phrase)) continue;
-    const WordList& pw = remembered_phrase_words(phrase);
+    const WordList& pw = phrase.words;
     if (pw.empty() || acceleration_dims == nullptr) continue;
     std::vector<std::size_t> governed;
     bool all = true;
@@ -4497,7 +4497,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       stated[r].number = -stated[r].number;
       stated[r].text = "-" + stated[r].text;
     }
-    sign_read.push_back("the wording '" + phrase + "' is not read by this reader");
+    sign_read.push_back("the wording '" + phrase.text + "' is not read by this reader");
   }
   // "decelerates from 20 m/s to rest in 4 s. What is its acceleration?": a
   // slowing wording signs no value when no acceleration is stated, and the
@@ -4511,8 +4511,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // (A value written after it, "decelerates at 4 m/s", may be one whose
   // unit was mistyped: the wording still stops such a question.)
   const auto [request_start, request_end] = request_position(tokens);
-  const auto signs_nothing = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
+  const auto signs_nothing = [&](const RulePhrase& phrase) {
+    const WordList& pw = phrase.words;
     if (request_start >= request_end || pw.empty()) return false;
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
       if (!sign_phrase_at(tokens, p, pw)) continue;
@@ -4524,10 +4524,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     return true;
   };
   for (const auto* list : {&terms.sign, &terms.refine})
-    for (const std::string& phrase : *list)
+    for (const RulePhrase& phrase : *list)
       if (phrase_matches_prefix(words, phrase) &&
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
-        notes.push_back("the wording '" + phrase + "' is not read by this reader");
+        notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
   if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
   for (std::size_t k = request_start; k + 1 < request_end && k + 1 < tokens.size(); ++k)
     if (word_at(tokens, k) == "done" && word_at(tokens, k + 1) == "on") {
@@ -4597,7 +4597,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     if (two_directions && unsigned_acceleration && !directions_read)
       notes.emplace_back("the directions named are not read with the acceleration");
-    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const std::string& p) {
+    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const RulePhrase& p) {
       return phrase_matches_prefix(words, p);
     });
     result.hints.slowing_unsigned =
@@ -5943,10 +5943,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // name of something else implies none of the particle's values; nor does
   // a tyre's fixed volume hold for "a bicycle tyre pump", which squeezes
   // its own air.
-  const auto names_something_else = [&](std::string_view phrase) {
+  const auto names_something_else = [&](const RulePhrase& phrase) {
     constexpr std::array<std::string_view, 6> others = {"star", "stars", "volt", "volts", "pump", "pumps"};
-    const WordList& p = remembered_phrase_words(phrase);
-    if (p.empty() || phrase.find(" ... ") != std::string_view::npos) return false;
+    const WordList& p = phrase.words;
+    if (p.empty() || !phrase.parts.empty()) return false;
     bool seen = false;
     for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
          at = std::search(at + 1, words.end(), p.begin(), p.end())) {
@@ -5962,13 +5962,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           : WordList{};
   // A thing that travels (sunlight, a laser pulse) moves at its speed only where
   // it is what moves: asked about, or the subject of a verb of travel.
-  const auto travelling = [&](std::string_view phrase) {
+  const auto travelling = [&](const RulePhrase& phrase) {
     constexpr std::array<std::string_view, 24> travel = {
         "take",    "takes",    "took",     "travel", "travels", "travelled", "traveled", "reach",
         "reaches", "reached",  "arrive",   "arrives", "arrived", "go",       "goes",     "went",
         "cover",   "covers",   "covered",  "cross",  "crosses", "crossed",  "return",   "returns"};
     if (phrase_matches(request_list, phrase)) return true;
-    const WordList& p = remembered_phrase_words(phrase);
+    const WordList& p = phrase.words;
     if (p.empty()) return false;
     for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
          at = std::search(at + 1, words.end(), p.begin(), p.end())) {

@@ -15,13 +15,13 @@
 namespace torven::reader {
 
 struct ContextRule {
-  std::string phrase;
+  RulePhrase phrase;
   std::string tag;
 };
 
 struct ImpliedValue {
   std::string kind;
-  std::string phrase;
+  RulePhrase phrase;
   std::string role;  // "plain" when absent
   std::string unit;
   double value;  // NaN when absent or not a number
@@ -52,7 +52,7 @@ struct ValueHints {
 // read as negative.
 struct NegativeRule {
   std::string kind;
-  std::string phrase;
+  RulePhrase phrase;
   std::string role;  // "plain" when absent
   // The phrase tells of one body ("moves away"): where the phrase's rules
   // would sign two non-zero values, which body it tells of is not known.
@@ -76,9 +76,9 @@ struct IncidentalValue {
 };
 
 struct ReaderTerms {
-  std::vector<std::string> unsupported;
-  std::vector<std::string> sign;
-  std::vector<std::string> refine;
+  std::vector<RulePhrase> unsupported;
+  std::vector<RulePhrase> sign;
+  std::vector<RulePhrase> refine;
   std::vector<ContextRule> context;
   std::vector<std::pair<std::string, std::string>> kind_tags;  // kind -> tag, in object order
   std::vector<std::string> role_default_tags;
@@ -94,10 +94,13 @@ ReaderTerms read_reader_terms(const base::Json& terms);
 // Whether the phrase's words occur as consecutive words of the list. A phrase
 // of parts joined by " ... " ("rod ... about its centre") matches when each
 // part does, in that order, with any words between them.
+bool phrase_matches(const WordList& words, const RulePhrase& phrase);
 bool phrase_matches(const WordList& words, std::string_view phrase);
 
-// As phrase_matches; a phrase of one word of at least 6 bytes also matches
-// the beginning of a word ("decelerat" in "decelerates").
+// Whether the phrase's words occur as consecutive words of the list; a
+// phrase of one word of at least 6 bytes also matches the beginning of a
+// word ("decelerat" in "decelerates").
+bool phrase_matches_prefix(const WordList& words, const RulePhrase& phrase);
 bool phrase_matches_prefix(const WordList& words, std::string_view phrase);
 
 }  // namespace torven::reader
