@@ -2935,7 +2935,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "moves away from": a phrase of one body moving signs one value; the
   // inputs each such phrase signs, by phrase.
   std::map<std::string_view, std::set<std::string>> signed_by_one_body;
-  for (const NegativeRule& rule : st.terms.negative) {
+  const std::vector<std::size_t> negative_candidates = st.terms.negative_index.candidates(st.words);
+  for (const std::size_t r : negative_candidates) {
+    const NegativeRule& rule = st.terms.negative[r];
     if (rule.phrase.text.empty() || !phrase_matches(st.words, rule.phrase)) continue;
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
@@ -2962,8 +2964,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // take either sign needs its direction worded too.
   {
     std::set<std::string> signed_inputs, signed_kinds;
-    for (const NegativeRule& rule : st.terms.negative)
-      if (rule.sized && !rule.phrase.text.empty() && phrase_matches(st.words, rule.phrase))
+    for (const std::size_t r : negative_candidates)
+      if (const NegativeRule& rule = st.terms.negative[r];
+          rule.sized && !rule.phrase.text.empty() && phrase_matches(st.words, rule.phrase))
         for (const model::SymbolSpec* s : inputs)
           if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
             signed_inputs.insert(s->name);
@@ -4427,8 +4430,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return any;
   };
-  for (const RulePhrase& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
+  for (const std::size_t r : terms.unsupported_index.candidates(words))
+    if (const RulePhrase& phrase = terms.unsupported[r];
+        phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
         !particles_counted(phrase))
       notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
@@ -4558,7 +4562,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     // up") or a start from rest leaves the sign unread.
     bool stops_at_rest = false;
     bool starts_at_rest = false;
-    for (const ImpliedValue& v : terms.implied) {
+    for (const std::size_t r : terms.implied_index.candidates(words)) {
+      const ImpliedValue& v = terms.implied[r];
       if (v.kind != "speed" || v.value != 0.0 || !phrase_matches(words, v.phrase)) continue;
       if (v.role == "final") stops_at_rest = true;
       if (v.role == "initial") starts_at_rest = true;
@@ -4606,8 +4611,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
-  for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase)) result.hints.implied.push_back(v);
+  for (const std::size_t r : terms.implied_index.candidates(words))
+    if (phrase_matches(words, terms.implied[r].phrase)) result.hints.implied.push_back(terms.implied[r]);
   for (const StatedQuantity& q : stated) {
     if (q.negated) result.hints.negated_at.push_back(q.at);
     if (q.reached) result.hints.reached_at.push_back(q.at);
@@ -4625,8 +4630,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     notes.push_back("the wording '" + *repeated + "' is not read by this reader");
 
   TagSet tags;
-  for (const ContextRule& rule : terms.context)
-    if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  for (const std::size_t r : terms.context_index.candidates(words))
+    if (phrase_matches(words, terms.context[r].phrase)) tags.insert(terms.context[r].tag);
   // A rule's "no_<tag>" says the setting lacks what <tag> marks ("no iron
   // core" beside "iron core").
   for (auto it = tags.begin(); it != tags.end(); ++it)
@@ -5978,8 +5983,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     return false;
   };
   std::vector<const ImpliedValue*> implied;
-  for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
+  for (const std::size_t r : terms.implied_index.candidates(words))
+    if (const ImpliedValue& v = terms.implied[r];
+        phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
         (!v.travels || travelling(v.phrase)))
       implied.push_back(&v);
 

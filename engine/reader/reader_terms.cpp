@@ -78,7 +78,26 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
                               next_only != nullptr && next_only->is_bool() && next_only->as_bool()});
     }
   }
+  for (std::size_t i = 0; i < t.unsupported.size(); ++i) t.unsupported_index.add(i, t.unsupported[i]);
+  for (std::size_t i = 0; i < t.context.size(); ++i) t.context_index.add(i, t.context[i].phrase);
+  for (std::size_t i = 0; i < t.implied.size(); ++i) t.implied_index.add(i, t.implied[i].phrase);
+  for (std::size_t i = 0; i < t.negative.size(); ++i) t.negative_index.add(i, t.negative[i].phrase);
   return t;
+}
+
+void FirstWordIndex::add(std::size_t at, const RulePhrase& phrase) {
+  const WordList& first = phrase.parts.empty() ? phrase.words : phrase.parts.front();
+  if (!first.empty()) by_word_[first.front()].push_back(at);
+}
+
+std::vector<std::size_t> FirstWordIndex::candidates(const WordList& words) const {
+  std::vector<std::size_t> out;
+  for (const std::string& w : words)
+    if (const auto it = by_word_.find(w); it != by_word_.end())
+      out.insert(out.end(), it->second.begin(), it->second.end());
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 bool phrase_matches(const WordList& words, const RulePhrase& phrase) {

@@ -5,7 +5,10 @@
 // phrases that give a value its sign by convention.
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,25 @@ struct IncidentalValue {
   bool next_only = false;
 };
 
+// The rules of one list by the first word of their phrase: a question is
+// held only against the rules whose first word it has, not against each of
+// the thousands.
+class FirstWordIndex {
+ public:
+  void add(std::size_t at, const RulePhrase& phrase);
+  // The places of the rules whose phrase's first word is among the words, in
+  // the list's order; a phrase without words is never among them. Only these
+  // can match the words (phrase_matches).
+  std::vector<std::size_t> candidates(const WordList& words) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<std::size_t>, Hash, std::equal_to<>> by_word_;
+};
+
 struct ReaderTerms {
   std::vector<RulePhrase> unsupported;
   std::vector<RulePhrase> sign;
@@ -85,6 +107,8 @@ struct ReaderTerms {
   std::vector<ImpliedValue> implied;
   std::vector<NegativeRule> negative;
   std::vector<IncidentalValue> incidental;
+  // unsupported, context, implied and negative by their first word.
+  FirstWordIndex unsupported_index, context_index, implied_index, negative_index;
 };
 
 // Reads the rules leniently: a missing table, or one of another JSON type, is
