@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -320,6 +321,36 @@ TEST(ReaderTerms, PhrasesReadWithTheRulesMatchAsWritten) {
   }
   EXPECT_EQ(terms.context[1].phrase.parts.size(), 2u);
   EXPECT_TRUE(terms.context[0].phrase.parts.empty());
+}
+
+// Rules found by their first word: every rule that matches is among the
+// candidates, once each and in the list's order.
+TEST(ReaderTerms, RulesByFirstWordHoldEveryMatch) {
+  const std::vector<std::string> phrases = {"turns about", "rod ... centre", "", " ... rod",
+                                            "long turns",  "turns",          "rod", "spring"};
+  std::vector<RulePhrase> rules;
+  FirstWordIndex index;
+  for (const std::string& p : phrases) {
+    rules.emplace_back(p);
+    index.add(rules.size() - 1, rules.back());
+  }
+  const std::vector<WordList> questions = {
+      {"a", "rod", "long", "turns", "about", "its", "centre", "rod"},
+      {"turns", "turns"},
+      {},
+      {"spring", "rod"},
+  };
+  for (const WordList& words : questions) {
+    std::vector<std::size_t> matching;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+      if (phrase_matches(words, rules[i])) matching.push_back(i);
+    const std::vector<std::size_t> candidates = index.candidates(words);
+    EXPECT_TRUE(std::ranges::is_sorted(candidates));
+    EXPECT_EQ(std::ranges::adjacent_find(candidates), candidates.end());
+    EXPECT_TRUE(std::ranges::includes(candidates, matching)) << words.size();
+    for (std::size_t c : candidates) EXPECT_NE(phrases[c], "");
+  }
+  EXPECT_EQ(index.candidates({"turns", "rod"}), (std::vector<std::size_t>{0, 1, 5, 6}));
 }
 
 }  // namespace
