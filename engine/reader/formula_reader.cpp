@@ -396,6 +396,23 @@ struct Label {
   WordList index_words;  // text_words of the phrase, for the words of an input
 };
 
+}  // namespace
+
+// The pack's labels, sorted, with their words: the same for every question
+// of one pack.
+struct ReaderLabels {
+  explicit ReaderLabels(std::vector<Label> labels) : sorted(std::move(labels)) {
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+      of_quantity[{sorted[i].kind, sorted[i].role}].push_back(i);
+  }
+
+  std::vector<Label> sorted;
+  // The places in `sorted` of the labels of each kind and role, in order.
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> of_quantity;
+};
+
+namespace {
+
 struct AskedLabel {
   std::string kind;
   std::string role;
@@ -415,24 +432,6 @@ std::vector<Label> sorted_labels(const model::ModelPack& pack) {
     label.index_words = index::text_words(label.phrase);
   }
   return labels;
-}
-
-// The pack's labels, sorted, with their words: the same for every question
-// of one pack. Cutting the phrases into words was half of reading a
-// question, so the result is kept per thread for the labels it was made
-// from (a fingerprint of every phrase, kind and role).
-const std::vector<Label>& labels_of(const model::ModelPack& pack) {
-  std::size_t fingerprint = pack.labels.size();
-  const std::hash<std::string> hash;
-  for (const auto& [phrase, label] : pack.labels)
-    fingerprint ^= hash(phrase) + 0x9e3779b97f4a7c15ULL * (hash(label.kind) ^ (hash(label.role) << 1));
-  thread_local std::optional<std::size_t> cached_fingerprint;
-  thread_local std::vector<Label> cached;
-  if (cached_fingerprint != fingerprint) {
-    cached = sorted_labels(pack);
-    cached_fingerprint = fingerprint;
-  }
-  return cached;
 }
 
 // The longest label phrase among the asked words; none when two equally
@@ -715,7 +714,7 @@ struct CallState {
   const TagSet& tags;
   const std::vector<StatedQuantity>& stated;
   const std::vector<std::string>& notes;
-  const std::vector<Label>& labels;
+  const ReaderLabels& labels;
   const std::vector<const ImpliedValue*>& implied;  // those whose phrase the question holds
   const std::optional<AskedLabel>& asked_label;
   const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
@@ -923,7 +922,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   const auto names_other = [&](std::size_t r, const model::SymbolSpec& input,
                                const Assignment* taken = nullptr) {
     const StatedQuantity& q = st.stated[rows[r]];
-    for (const Label& label : st.labels) {
+    for (const Label& label : st.labels.sorted) {
       if (label.index_words.empty() || (label.kind == input.kind && label.role == input.role))
         continue;
       // "4 cm tall is placed 12 cm from": "tall" is the first value's.
@@ -1377,13 +1376,19 @@ bool counts_the_scene(const CallState& st, const model::Relation& formula, const
   return true;
 }
 
+// Adds the words of the model's names of the symbol's kind and role.
+void insert_label_words(const CallState& st, const model::SymbolSpec& s, WordSet& set) {
+  const auto it = st.labels.of_quantity.find({s.kind, s.role});
+  if (it == st.labels.of_quantity.end()) return;
+  for (const std::size_t i : it->second)
+    for (const std::string& w : st.labels.sorted[i].index_words) index::insert_word(set, w);
+}
+
 // The words that name a symbol: its description, and the model's names of
 // its kind and role.
 WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
   WordSet set = collect_word_set(index::text_words(s.desc));
-  for (const Label& label : st.labels)
-    if (label.kind == s.kind && label.role == s.role)
-      for (const std::string& w : label.index_words) index::insert_word(set, w);
+  insert_label_words(st, s, set);
   // The everyday words of a state: "its volume starts at 2.0 L", "the new
   // pressure".
   static constexpr std::array<std::string_view, 7> initial = {
@@ -1622,9 +1627,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     // ("frequency heard" for "What frequency is heard?").
     const model::SymbolSpec& s = formula.symbols[complete[k].first];
     WordSet named = collect_word_set(index::text_words(s.desc));
-    for (const Label& label : st.labels)
-      if (label.kind == s.kind && label.role == s.role)
-        for (const std::string& w : label.index_words) index::insert_word(named, w);
+    insert_label_words(st, s, named);
     const std::size_t n = common_word_count(st.after_verb, named);
     if (n > best_count) {
       best = k;
@@ -1774,9 +1777,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   input_words.reserve(inputs.size());
   for (const model::SymbolSpec* s : inputs) {
     WordSet set = collect_word_set(index::text_words(s->desc));
-    for (const Label& label : st.labels)
-      if (label.kind == s->kind && label.role == s->role)
-        for (const std::string& w : label.index_words) index::insert_word(set, w);
+    insert_label_words(st, *s, set);
     index::insert_word(set, symbol_key(s->name));
     // "lifted with an acceleration of 2 m/s^2": a body's own acceleration
     // shares only the word of its kind with g ("acceleration due to
@@ -2180,7 +2181,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       std::optional<AskedLabel> found;
       for (std::size_t n = q.named_before.size(); n > 0 && !found; --n) {
         const WordList tail(q.named_before.end() - static_cast<std::ptrdiff_t>(n), q.named_before.end());
-        if (auto label = find_asked_label(st.labels, tail); label && label->words.size() == n)
+        if (auto label = find_asked_label(st.labels.sorted, tail); label && label->words.size() == n)
           found = std::move(label);
       }
       // Only a name that says which one ("normal force", not "force").
@@ -2974,9 +2975,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           }
     // The words that word a direction ("absorbs", "does"), from the rules
     // that name the situation.
+    // (Only needed where a kind was signed: the rules are many.)
     std::vector<std::string> direction_words;
-    for (const ContextRule& rule : st.terms.context)
-      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase.text));
+    if (!signed_kinds.empty())
+      for (const ContextRule& rule : st.terms.context)
+        if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase.text));
     for (const model::SymbolSpec* s : inputs) {
       const auto it = placed->find(s->name);
       if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
@@ -4289,20 +4292,27 @@ std::optional<std::string> repeated_process(std::span<const Token> tokens,
   return std::nullopt;
 }
 
-// The pack's reader rules, read once per pack and index: reading them was a
-// third of reading a question.
-std::shared_ptr<const ReaderTerms> terms_of(const model::ModelPack& pack,
-                                            const index::QuestionIndex& index) {
+// The pack's reader rules and its labels, read once per pack and index:
+// reading the rules was a third of reading a question, cutting the labels'
+// phrases into words half of it.
+struct PackTables {
+  std::shared_ptr<const ReaderTerms> terms;
+  std::shared_ptr<const ReaderLabels> labels;
+};
+
+PackTables tables_of(const model::ModelPack& pack, const index::QuestionIndex& index) {
   index::ReaderTermsSlot& slot = index.reader_terms;
   {
     const std::lock_guard lock(slot.mutex);
-    if (slot.terms && slot.pack == &pack) return slot.terms;
+    if (slot.terms && slot.labels && slot.pack == &pack) return {slot.terms, slot.labels};
   }
   auto terms = std::make_shared<const ReaderTerms>(read_reader_terms(pack.terms));
+  auto labels = std::make_shared<const ReaderLabels>(sorted_labels(pack));
   const std::lock_guard lock(slot.mutex);
   slot.pack = &pack;
   slot.terms = terms;
-  return terms;
+  slot.labels = labels;
+  return {terms, labels};
 }
 
 }  // namespace
@@ -4312,8 +4322,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               const std::vector<index::RankedEntry>& ranked) {
   FormulaReadings result;
   std::vector<std::string>& notes = result.notes;
-  const std::shared_ptr<const ReaderTerms> pack_terms = terms_of(pack, index);
-  const ReaderTerms& terms = *pack_terms;
+  const PackTables tables = tables_of(pack, index);
+  const ReaderTerms& terms = *tables.terms;
+  const std::vector<Label>& pack_labels = tables.labels->sorted;
   const WordList words = question_words(tokens);
 
   // "the total time of flight", "its total time in the air": "total" of a
@@ -5127,7 +5138,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (std::size_t n = subject.size(); n > 0 && asked_head.empty(); --n) {
         WordList candidate(subject.begin(), subject.begin() + static_cast<std::ptrdiff_t>(n));
         candidate.emplace_back("position");
-        const auto label = find_asked_label(labels_of(pack), candidate);
+        const auto label = find_asked_label(pack_labels, candidate);
         if (label && label->words.size() > 1 && label->words.back() == "position")
           asked_head = std::move(candidate);
       }
@@ -5138,7 +5149,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // asked quantity after the last comma. Only where the words before name no
   // quantity and the last part holds no value.
   if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
-      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+      tokens.back().text == "?" && !find_asked_label(pack_labels, asked_head)) {
     const std::size_t last = last_sentence_start(tokens);
     std::optional<std::size_t> comma;
     for (std::size_t i = last; i + 1 < tokens.size(); ++i)
@@ -5148,7 +5159,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                              [](const Token& t) { return t.kind == TokenKind::number; });
     if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
       const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
-      if (find_asked_label(labels_of(pack), head)) asked_head = head;
+      if (find_asked_label(pack_labels, head)) asked_head = head;
     }
   }
   // "The heat released when 250 g of steam condenses is required. Take the
@@ -5345,7 +5356,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   WordSet asked_set = content_words(asked);
 
-  const std::vector<Label>& labels = labels_of(pack);
+  const std::vector<Label>& labels = pack_labels;
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
   // The one label named by a word that closes a phrase in the request from
   // `from` on ("... shorten under a load", "... rise when ..."); nothing when
@@ -6226,7 +6237,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
-                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
+                     *tables.labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words, asks_one_body, asks_change, nullptr,
