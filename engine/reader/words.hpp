@@ -181,8 +181,9 @@ struct RulePhrase {
   std::vector<WordList> parts;
 };
 
-// A phrase written in the reader's own code, made once per thread and
-// remembered; the reference stays valid until the thread's next call.
+// Any other phrase (one written in the reader's own code, a label's), made
+// once per thread and remembered; the reference stays valid until the
+// thread's next call.
 const RulePhrase& remembered_phrase(std::string_view phrase);
 const WordList& remembered_phrase_words(std::string_view phrase);
 
