@@ -2754,15 +2754,16 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
 
 }  // namespace
 
-bool value_stated_as_bound(std::span<const Token> tokens) {
+std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) {
   // "to at least 3 significant figures": the answer's precision, no value.
   static constexpr std::array<std::string_view, 6> precision = {"significant", "sig",    "decimal",
                                                                 "figures",     "places", "sf"};
+  std::vector<std::size_t> bounds;
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::number && !in_table(precision, word_at(tokens, k + 1)) &&
         (bound_before(tokens, k) || bound_after(tokens, k)))
-      return true;
-  return false;
+      bounds.push_back(k);
+  return bounds;
 }
 
 }  // namespace torven::reader
