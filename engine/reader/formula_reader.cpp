@@ -2026,8 +2026,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     // The same of the weather a story is told in ("it was 28 degC that
     // day").
-    if ((q.after_at || q.weather) && temperature != nullptr && q.dims == *temperature &&
-        !takes_temperature && !st.tags.contains("phase_change") && one_temperature)
+    // So is the temperature of the first state told beside its pressure ("at
+    // 1.0e5 Pa and 20 °C") where the wording holds the temperature ("at the
+    // same temperature").
+    if ((q.after_at || q.weather || (q.joined_at && st.tags.contains("isothermal"))) &&
+        temperature != nullptr && q.dims == *temperature && !takes_temperature &&
+        !st.tags.contains("phase_change") && one_temperature)
       continue;
     if (only_change_stated && q.after_at && q.dims == *temperature &&
         !st.tags.contains("phase_change"))
@@ -4193,6 +4197,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     out.push_back(std::move(q));
     i += used + 1;
   }
+  // "occupies 150 cm³ at 1.0e5 Pa and 20 °C": a second value joined to the
+  // one "at" names, of another quantity, tells the same state.
+  for (std::size_t k = 1; k < out.size(); ++k) {
+    const StatedQuantity& p = out[k - 1];
+    StatedQuantity& q = out[k];
+    q.joined_at = p.after_at && !q.after_at && p.sentence == q.sentence && p.end + 1 == q.at &&
+                  word_at(tokens, p.end) == "and" && !p.unit.empty() && !q.unit.empty() &&
+                  p.dims != q.dims;
+  }
   return out;
 }
 
@@ -4427,10 +4440,32 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return any;
   };
+  // "her potential energy relative to the water surface", "relative to the
+  // ground": a level to measure a height from, read as "with respect to" is.
+  // A speed stated beside it may be a velocity in a moving frame ("5 m/s
+  // relative to the water"), which stays unread.
+  const auto level_reference = [&](const std::string& phrase) {
+    if (phrase != "relative to") return false;
+    const model::Dimension* speed = kind_dimension(pack, "speed");
+    if (speed == nullptr ||
+        std::ranges::any_of(stated, [&](const StatedQuantity& q) { return q.dims == *speed; }))
+      return false;
+    static constexpr std::array<std::string_view, 6> levels = {"ground", "floor", "water",
+                                                               "sea",    "pool",  "lake"};
+    bool any = false;
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "relative" || word_at(tokens, k + 1) != "to") continue;
+      std::size_t j = k + 2;
+      if (word_at(tokens, j) == "the") ++j;
+      if (!in_table(levels, word_at(tokens, j))) return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::string& phrase : terms.unsupported)
     if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
-        !particles_counted(phrase))
+        !particles_counted(phrase) && !level_reference(phrase))
       notes.push_back("the wording '" + phrase + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
