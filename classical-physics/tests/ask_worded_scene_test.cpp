@@ -142,5 +142,87 @@ TEST(AskWordedScene, TemperatureToldBesideAHeldState) {
   });
 }
 
+
+// The net force on a body in a lift, asked or stated as such, is m a: the
+// floor's push and the weight are already in it. Asked as the apparent weight,
+// the scale reading, the normal force or the cable's tension, it is not.
+TEST(AskWordedScene, NetForceInALift) {
+  expect_answered({
+      {"A lift of mass 800 kg accelerates upward at 1.5 m/s². What net force acts on it, in kN?",
+       "newton_second_law", 1200.0},
+      {"An elevator car of 1200 kg speeds up at 0.8 m/s^2 as it rises. Find the resultant force "
+       "on it.",
+       "newton_second_law", 960.0},
+      {"A 70 kg man stands in a lift accelerating upward at 2 m/s². What is the net force on him?",
+       "newton_second_law", 140.0},
+      // The apparent weight stays the apparent weight: m (g + a).
+      {"A 70 kg man stands in a lift accelerating upward at 2 m/s². What does the scale read?",
+       "apparent_weight_lift", 70 * (ask_cases::g0 + 2)},
+      {"A 70 kg man stands in a lift accelerating upward at 2 m/s². What is his apparent weight?",
+       "apparent_weight_lift", 70 * (ask_cases::g0 + 2)},
+      {"A lift of mass 800 kg accelerates upward at 1.5 m/s². What is the tension in its cable?",
+       "apparent_weight_lift", 800 * (ask_cases::g0 + 1.5)},
+  });
+}
+
+// "brakes under a braking force of 6000 N. Find its deceleration.": a force
+// named against the motion, written as its size, gives the deceleration's
+// size. A speed beside it, a second force, or a friction or drag (which may
+// act beside the weight) keep it unread.
+TEST(AskWordedScene, DecelerationFromABrakingForce) {
+  expect_answered({
+      {"A 1200 kg car brakes under a net braking force of 6000 N. Find the magnitude of its "
+       "deceleration.",
+       "newton_second_law", 5.0},
+      {"A 900 kg car is slowed by a braking force of 4.5 kN. What is its deceleration?",
+       "newton_second_law", 5.0},
+      {"A stopping force of 2.4 kN acts on a 800 kg boat. How large is its deceleration?",
+       "newton_second_law", 3.0},
+      // The force asked from a deceleration keeps its sign against the motion.
+      {"A 1200 kg car decelerates at 5 m/s². What braking force acts on it?", "newton_second_law",
+       6000.0},
+  });
+  expect_declined({
+      "A 1200 kg car moving at 20 m/s brakes with a braking force of 6000 N. What is its "
+      "deceleration?",
+      "A 1200 kg car brakes with a braking force of 6000 N against a 1000 N push. What is its "
+      "deceleration?",
+      "A 2 kg block slides across the floor and friction of 6 N acts on it. What is its "
+      "deceleration?",
+      "A 1200 kg car brakes under a braking force of -6000 N. What is its deceleration?",
+      "A 1200 kg car brakes. What is its deceleration?",
+  });
+}
+
+// A question told wholly as a condition ("If a train travelled ..., how many
+// minutes would ...?", "how large would ... be?") asks about the situation it
+// states; a condition that changes a value stated before stays unread.
+TEST(AskWordedScene, QuestionToldAsACondition) {
+  expect_answered({
+      {"If a crane's cable gave a 500 kg load a net upward force of 250 N, how large would the "
+       "load's acceleration be?",
+       "newton_second_law", 0.5},
+      {"If a train travelled 9 km at a steady 25 m/s, how many minutes would the journey take?",
+       "uniform_motion", 360.0},
+      {"A cyclist rides 18 km at a constant 5 m/s. How many hours does the ride last?",
+       "uniform_motion", 3600.0},
+      {"If a 1500 kg car were moving at 20 m/s, how large would its kinetic energy be?",
+       "kinetic_energy", 300000.0},
+      {"A net force of 250 N acts on a 500 kg load. How big will its acceleration be?",
+       "newton_second_law", 0.5},
+  });
+  expect_declined({
+      "A net force of 250 N acts on a 500 kg load. If the force were doubled, how large would the "
+      "acceleration be?",
+      "A net force of 250 N acts on a 500 kg load. If the force were 400 N instead, how large "
+      "would the acceleration be?",
+      "A net force of 250 N acts on a 500 kg load. If the load were 800 kg, how large would the "
+      "acceleration be?",
+      "A train travels 9 km at 25 m/s. If it travelled at 30 m/s instead, how many minutes would "
+      "the journey take?",
+      "A train travels 9 km. How many minutes does the journey take?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -3483,12 +3483,44 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                asked_symbol.sign == "any" && st.asked_label &&
                                st.asked_label->kind == asked_symbol.kind) ||
                               (force_of_slowing && asks_against);
+  // "brakes under a net braking force of 6000 N. Find its deceleration.": a
+  // force named against the motion and written as its size gives the size of
+  // the deceleration, where the formula holds no other force and no motion.
+  // (A drag or a friction may act beside the weight, which is not so.)
+  const bool slowing_force_given = [&] {
+    if (!asks_against || between_speeds || has_negated || asked_symbol.kind != "acceleration" ||
+        !st.asked_label || st.asked_label->kind != "acceleration")
+      return false;
+    static const std::array<std::string, 3> slowing = {index::normalize_word("braking"),
+                                                       index::normalize_word("retarding"),
+                                                       index::normalize_word("stopping")};
+    std::size_t forces = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != "force" && s->kind != "mass") return false;
+      if (s->kind != "force") continue;
+      ++forces;
+      const auto it = values.find(s->name);
+      if (it == values.end() || it->second.starts_with("-")) return false;
+      // ("a braking force of 6000 N": the force named, "braking" beside it.)
+      const bool named = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        const auto has = [&](auto&& fits) { return std::ranges::any_of(q.words, fits); };
+        return q.text == it->second &&
+               has([&](const WeightedWord& w) { return w.weight >= 1.0f && w.word == "force"; }) &&
+               has([&](const WeightedWord& w) {
+                 return w.weight >= 0.8f && std::ranges::find(slowing, w.word) != slowing.end();
+               });
+      });
+      if (!named) return false;
+    }
+    return forces == 1;
+  }();
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == DecelerationAsked && slowing_force_given) continue;
     if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
