@@ -224,5 +224,58 @@ TEST(AskWordedScene, QuestionToldAsACondition) {
   });
 }
 
+
+// A parked vehicle hit by another is at rest before the collision; a moving
+// one keeps its own speed.
+TEST(AskWordedScene, ParkedBodyIsAtRest) {
+  expect_answered({
+      {"A 2000 kg truck moving at 10 m/s runs into a parked 1000 kg car and the two lock together. "
+       "What is their common speed just after the collision?",
+       "inelastic_collision_velocity", 2000.0 * 10 / 3000},
+      {"A 1500 kg car travelling at 18 m/s crashes into a parked 900 kg van. The wrecks stick "
+       "together. How fast do they move just after the impact?",
+       "inelastic_collision_velocity", 1500.0 * 18 / 2400},
+      {"A 2000 kg truck parked on a hill is hit by a 1000 kg car moving at 12 m/s and the two lock "
+       "together. What is their common speed?",
+       "inelastic_collision_velocity", 1000.0 * 12 / 3000},
+      // A second car that moves is not parked.
+      {"A 2000 kg truck moving at 10 m/s runs into a 1000 kg car moving at 4 m/s and the two lock "
+       "together. What is their common speed just after the collision?",
+       "inelastic_collision_velocity", (2000.0 * 10 + 1000.0 * 4) / 3000},
+  });
+  expect_declined({
+      "A 2000 kg truck moving at 10 m/s runs into a parked 1000 kg car. What is the truck's speed "
+      "just after the collision?",
+      "A parked 1000 kg car has what kinetic energy?",
+  });
+}
+
+// A stop told in the past ("it stopped in 40 m", "came to rest after 4 s")
+// ends the motion at rest, as "stops in" does.
+TEST(AskWordedScene, StopToldInThePast) {
+  expect_answered({
+      {"A car had been travelling at 72 km/h when the driver braked. If it stopped in 40 m, what "
+       "was its deceleration?",
+       "constant_acceleration_speed_distance", 5.0},
+      {"A cyclist was riding at 8 m/s when she braked, and she came to rest after 4.0 s. What was "
+       "her deceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"A lorry had been moving at 20 m/s before the brakes were applied; it stopped within 50 m. "
+       "What was the size of its deceleration?",
+       "constant_acceleration_speed_distance", 4.0},
+      {"A train travelling at 30 m/s came to a halt in 900 m. What was its deceleration?",
+       "constant_acceleration_speed_distance", 0.5},
+      // The acceleration asked keeps its sign.
+      {"A car was travelling at 72 km/h when the driver braked. It stopped in 40 m. What was its "
+       "acceleration?",
+       "constant_acceleration_speed_distance", -5.0},
+  });
+  expect_declined({
+      "A car was travelling at 72 km/h when the driver braked. It stopped. What was its "
+      "deceleration?",
+      "A car stopped at a red light and then accelerated at 2 m/s² for 5 s. How far did it go?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
