@@ -277,5 +277,29 @@ TEST(AskWordedScene, StopToldInThePast) {
   });
 }
 
+
+// A net force named gives the acceleration whatever else acts, but a pull
+// stated beside the weight is no net force, even where the question names
+// the net force ("the acceleration the net force gives"): read as one, a
+// crane's 6000 N on a 500 kg load gave 12 m/s² instead of about 2.2 m/s².
+TEST(AskWordedScene, PullBesideTheWeightIsNoNetForce) {
+  expect_answered({
+      {"A net upward force of 300 N acts on a 60 kg box being hoisted. What is its acceleration?",
+       "newton_second_law", 5.0},
+      {"A 5 kg box hangs from a rope and is pulled up with a resultant force of 20 N. What is its "
+       "acceleration?",
+       "newton_second_law", 4.0},
+      {"A rocket of mass 2000 kg rises vertically with an acceleration of 3 m/s^2. What is the net "
+       "force on it?",
+       "newton_second_law", 6000.0},
+  });
+  expect_declined({
+      "A crane pulls a 500 kg load up with a 6000 N force. Find the acceleration produced by the "
+      "net force.",
+      "A winch hauls a 200 kg crate up with a force of 2500 N. What acceleration does the net "
+      "force give it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

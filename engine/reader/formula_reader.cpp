@@ -5098,7 +5098,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
-  if (tags.contains("net_force")) {
+  // Not where a force is stated without being named so ("pulls it up with
+  // a 6000 N force ... the acceleration the net force gives"): that force is
+  // a pull beside the weight.
+  const bool only_net_forces = [&] {
+    const model::Dimension* force = kind_dimension(pack, "force");
+    if (force == nullptr) return false;
+    static const std::array<std::string, 3> net = {index::normalize_word("net"),
+                                                   index::normalize_word("resultant"),
+                                                   index::normalize_word("unbalanced")};
+    return std::ranges::all_of(stated, [&](const StatedQuantity& q) {
+      return q.dims != *force || std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+               return w.weight >= 0.8f && std::ranges::find(net, w.word) != net.end();
+             });
+    });
+  }();
+  if (tags.contains("net_force") && only_net_forces) {
     tags.erase("weight_acts");
     tags.erase("resistance_acts");
   }
