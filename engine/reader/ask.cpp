@@ -340,6 +340,22 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                   [](const std::string& w) { return w.starts_with("roll"); }))
     return true;
   std::size_t j = i + 1;
+  // "not counting the atmosphere", "without including friction": a verb of
+  // taking into account between the negation and what it leaves out.
+  static const std::vector<WordList> counting = [] {
+    std::vector<WordList> phrases;
+    for (std::string_view p : {"counting", "including", "considering", "count", "include",
+                               "consider", "taking into account", "take into account",
+                               "allowing for", "allow for", "accounting for"})
+      phrases.push_back(phrase_words(p));
+    return phrases;
+  }();
+  for (const WordList& verb : counting)
+    if (j + verb.size() <= words.size() &&
+        std::equal(verb.begin(), verb.end(), words.begin() + static_cast<std::ptrdiff_t>(j))) {
+      j += verb.size();
+      break;
+    }
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
   return phrase_at(words, j, assumed);
 }

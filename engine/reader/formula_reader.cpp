@@ -2060,8 +2060,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     // The same of the weather a story is told in ("it was 28 degC that
     // day").
-    if ((q.after_at || q.weather) && temperature != nullptr && q.dims == *temperature &&
-        !takes_temperature && !st.tags.contains("phase_change") && one_temperature)
+    // So is the temperature of the first state told beside its pressure ("at
+    // 1.0e5 Pa and 20 °C") where the wording holds the temperature ("at the
+    // same temperature").
+    if ((q.after_at || q.weather || (q.joined_at && st.tags.contains("isothermal"))) &&
+        temperature != nullptr && q.dims == *temperature && !takes_temperature &&
+        !st.tags.contains("phase_change") && one_temperature)
       continue;
     if (only_change_stated && q.after_at && q.dims == *temperature &&
         !st.tags.contains("phase_change"))
@@ -3530,12 +3534,44 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                asked_symbol.sign == "any" && st.asked_label &&
                                st.asked_label->kind == asked_symbol.kind) ||
                               (force_of_slowing && asks_against);
+  // "brakes under a net braking force of 6000 N. Find its deceleration.": a
+  // force named against the motion and written as its size gives the size of
+  // the deceleration, where the formula holds no other force and no motion.
+  // (A drag or a friction may act beside the weight, which is not so.)
+  const bool slowing_force_given = [&] {
+    if (!asks_against || between_speeds || has_negated || asked_symbol.kind != "acceleration" ||
+        !st.asked_label || st.asked_label->kind != "acceleration")
+      return false;
+    static const std::array<std::string, 3> slowing = {index::normalize_word("braking"),
+                                                       index::normalize_word("retarding"),
+                                                       index::normalize_word("stopping")};
+    std::size_t forces = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != "force" && s->kind != "mass") return false;
+      if (s->kind != "force") continue;
+      ++forces;
+      const auto it = values.find(s->name);
+      if (it == values.end() || it->second.starts_with("-")) return false;
+      // ("a braking force of 6000 N": the force named, "braking" beside it.)
+      const bool named = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        const auto has = [&](auto&& fits) { return std::ranges::any_of(q.words, fits); };
+        return q.text == it->second &&
+               has([&](const WeightedWord& w) { return w.weight >= 1.0f && w.word == "force"; }) &&
+               has([&](const WeightedWord& w) {
+                 return w.weight >= 0.8f && std::ranges::find(slowing, w.word) != slowing.end();
+               });
+      });
+      if (!named) return false;
+    }
+    return forces == 1;
+  }();
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == DecelerationAsked && slowing_force_given) continue;
     if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
@@ -4244,6 +4280,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     out.push_back(std::move(q));
     i += used + 1;
   }
+  // "occupies 150 cm³ at 1.0e5 Pa and 20 °C": a second value joined to the
+  // one "at" names, of another quantity, tells the same state.
+  for (std::size_t k = 1; k < out.size(); ++k) {
+    const StatedQuantity& p = out[k - 1];
+    StatedQuantity& q = out[k];
+    q.joined_at = p.after_at && !q.after_at && p.sentence == q.sentence && p.end + 1 == q.at &&
+                  word_at(tokens, p.end) == "and" && !p.unit.empty() && !q.unit.empty() &&
+                  p.dims != q.dims;
+  }
   return out;
 }
 
@@ -4486,11 +4531,33 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return any;
   };
+  // "her potential energy relative to the water surface", "relative to the
+  // ground": a level to measure a height from, read as "with respect to" is.
+  // A speed stated beside it may be a velocity in a moving frame ("5 m/s
+  // relative to the water"), which stays unread.
+  const auto level_reference = [&](const RulePhrase& phrase) {
+    if (phrase.text != "relative to") return false;
+    const model::Dimension* speed = kind_dimension(pack, "speed");
+    if (speed == nullptr ||
+        std::ranges::any_of(stated, [&](const StatedQuantity& q) { return q.dims == *speed; }))
+      return false;
+    static constexpr std::array<std::string_view, 6> levels = {"ground", "floor", "water",
+                                                               "sea",    "pool",  "lake"};
+    bool any = false;
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "relative" || word_at(tokens, k + 1) != "to") continue;
+      std::size_t j = k + 2;
+      if (word_at(tokens, j) == "the") ++j;
+      if (!in_table(levels, word_at(tokens, j))) return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::size_t r : terms.unsupported_index.candidates(words))
     if (const RulePhrase& phrase = terms.unsupported[r];
         phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
-        !particles_counted(phrase))
+        !particles_counted(phrase) && !level_reference(phrase))
       notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -5047,7 +5114,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
-  if (tags.contains("net_force")) {
+  // Not where a force is stated without being named so ("pulls it up with
+  // a 6000 N force ... the acceleration the net force gives"): that force is
+  // a pull beside the weight.
+  const bool only_net_forces = [&] {
+    const model::Dimension* force = kind_dimension(pack, "force");
+    if (force == nullptr) return false;
+    static const std::array<std::string, 3> net = {index::normalize_word("net"),
+                                                   index::normalize_word("resultant"),
+                                                   index::normalize_word("unbalanced")};
+    return std::ranges::all_of(stated, [&](const StatedQuantity& q) {
+      return q.dims != *force || std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+               return w.weight >= 0.8f && std::ranges::find(net, w.word) != net.end();
+             });
+    });
+  }();
+  if (tags.contains("net_force") && only_net_forces) {
     tags.erase("weight_acts");
     tags.erase("resistance_acts");
   }

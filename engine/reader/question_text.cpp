@@ -1699,7 +1699,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
                               word(i + 1) == "big"))
       continue;
     const std::string_view verb = word(i + 2);
-    if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
+    // "How large would the load's acceleration be?", "How big will it be?":
+    // the verb's "be" closes the sentence.
+    bool modal = false;
+    if (verb == "would" || verb == "will" || verb == "could" || verb == "might") {
+      std::size_t close = i + 3;
+      while (close < tokens.size() && tokens[close].kind != TokenKind::mark) ++close;
+      modal = close < tokens.size() && close > i + 4 && word(close - 1) == "be" &&
+              std::string_view(".?!").find(tokens[close].text) != std::string_view::npos;
+    }
+    if (verb != "is" && verb != "was" && verb != "are" && verb != "were" && !modal) continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     const auto size = magnitude_of(tokens[i + 1]);
