@@ -151,5 +151,31 @@ TEST(AskUnaffectedValue, AValueThatMattersStillDeclines) {
   });
 }
 
+// Found beside the values above: a string's tension read as the weight of a
+// body swung round, an acceleration asked after the force has gone, and the
+// angle a prism turns a ray through read as its angle of refraction.
+TEST(AskUnaffectedValue, ForcesAndAnglesOfAnotherStageDecline) {
+  expect_declined({
+      "A 3 kg ball is whirled in a vertical circle on a string. What is the tension at the "
+      "bottom?",
+      "A 3 kg ball is whirled in a horizontal circle on a string. What is the tension in the "
+      "string?",
+      "A 10 N force on a 2 kg mass is removed. What is its acceleration after the force is "
+      "removed?",
+      "A net force of 30 N pushes a 5 kg cart; then the force is switched off. What is the "
+      "cart's acceleration now?",
+      "Light enters a glass prism of index 1.5 from air at 40 degrees to the normal. Through "
+      "what angle is it deviated on leaving the prism?",
+      "A ray meets a glass block of index 1.5 at 30 degrees to the normal. What is the "
+      "deviation of the ray?",
+  });
+  expect_answered({
+      {"A 5 kg mass hangs at rest from a rope. What is the tension in the rope?", "weight",
+       5 * ask_cases::g0},
+      {"A net force of 30 N pushes a 5 kg cart. What is its acceleration?", "newton_second_law",
+       6.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
