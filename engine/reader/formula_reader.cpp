@@ -1281,6 +1281,33 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
   return distance;
 }
 
+// "A defibrillator weighing 6 kg holds 0.16 C at 4000 V. Find its
+// capacitance.", "a 512 Hz note from an 8 ohm loudspeaker": a value of a kind
+// the model's rules say changes nothing this formula finds (no input has its
+// dimension, and it cannot enter the physics the formula describes). It
+// describes the body. Never a value written after a symbol, nor one above the
+// rule's bound; the reading that passes it over must be complete.
+bool unaffecting_value(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  if (!q.symbol.empty() || q.unit.empty() || has_dimension(st.pack, formula, q.dims)) return false;
+  // "14400 J each minute for 5 minutes", "0.2 kg per metre": a value stated
+  // for each of something may be what the others are counted by.
+  for (std::string_view w : {"per", "each", "every"})
+    if (std::find(st.words.begin(), st.words.end(), w) != st.words.end()) return false;
+  const std::optional<double> si = stated_si(q);
+  if (!si) return false;
+  for (const UnaffectedValue& u : st.terms.unaffected) {
+    const model::Dimension* d = kind_dimension(st.pack, u.kind);
+    if (d == nullptr || *d != q.dims) continue;
+    if (std::find(u.only.begin(), u.only.end(), formula.key) == u.only.end()) continue;
+    if (u.at_most && !(std::fabs(*si) <= *u.at_most)) continue;
+    if (!u.phrase.empty() && !phrase_matches(st.words, u.phrase)) continue;
+    if (std::ranges::any_of(u.unless, [&](const std::string& p) { return phrase_matches(st.words, p); }))
+      continue;
+    return true;
+  }
+  return false;
+}
+
 // "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
 // supply. What current flows in the primary coil?": the power is the same on
 // both sides of an ideal transformer, so the current in one coil is the power
@@ -1828,6 +1855,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // means the question is not this formula's.
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
+  // Values passed over as changing nothing this formula finds: one at most,
+  // beside a complete reading.
+  std::size_t unaffecting = 0;
   const bool takes_gravity = has_gravity_input(formula);
   const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
   bool one_temperature = true;
@@ -2087,6 +2117,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
         other_coil_voltage(st, formula, *target, q) || counts_the_scene(st, formula, q))
       continue;
+    if (unaffecting_value(st, formula, q)) {
+      ++unaffecting;
+      continue;
+    }
     rows.push_back(r);
   }
 
@@ -3701,6 +3735,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
+  }
+  // A value passed over beside a reading that is not complete, or beside
+  // another passed over, may be one the question needs: no reading, as
+  // before it was passed over.
+  if (unaffecting > 1 || (unaffecting == 1 && !reading.complete())) return std::nullopt;
+  // Only where the request names the formula's own quantity: "the tension in
+  // the thread" of a charged ball is no force of the field alone, and its
+  // weight, which the passed-over mass gives, may count in it.
+  if (unaffecting == 1 && st.asked_label) {
+    const auto dw = index::text_words(t.desc);
+    // ("the net force" is no electric force, though it shares "force".)
+    const bool own = st.asked_label->role == "plain"
+                         ? std::ranges::any_of(st.asked_label->words, [&](const std::string& w) {
+                             return std::find(dw.begin(), dw.end(), index::normalize_word(w)) != dw.end();
+                           })
+                         : st.asked_label->role == t.role;
+    if (!own) return std::nullopt;
   }
   return reading;
 }

@@ -52,7 +52,8 @@ void phrasal_requests(std::vector<index::Token>& tokens);
 // Asides that hold numbers but no quantity, dropped before anything reads
 // the question: an exam part's label and marks ("(a) ... [2 marks]"), its
 // closing instruction ("Give your answer to 2 significant figures."),
-// money ("$30", "45 euros", "cost 4 pounds") and a year ("in 2019").
+// money ("$30", "45 euros", "cost 4 pounds"), a year ("in 2019") and a time
+// of day ("at 22:00", "at 7 pm", "at half past three").
 void drop_asides(std::vector<index::Token>& tokens);
 
 // A measured value's spread, as a lab report writes it: "6.0 ± 0.1 V",
