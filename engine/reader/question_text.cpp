@@ -63,6 +63,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
         {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
         {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+        // "80 pct", "80pc": per cent as it is cut short.
+        {"pct", "%"},          {"pc", "%"},
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
@@ -2487,6 +2489,9 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     // So is a degree sign straight after the unit ("J kg^-1 °F^-1"): only
     // a unit can go on that way.
     if (after < tokens.size() && after > at + 1 && is_mark(tokens[after], "\xC2\xB0"))
+      unreadable = true;
+    // "80 ‰": per mille, which no unit here reads; the bare number is not it.
+    if (after == at + 1 && after < tokens.size() && is_mark(tokens[after], "\xE2\x80\xB0"))
       unreadable = true;
     if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
         (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||
