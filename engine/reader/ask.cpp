@@ -899,6 +899,29 @@ base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& read
   return o;
 }
 
+namespace {
+
+// "an hour plus ten minutes": a part of an amount is not the amount, so the
+// form opens without it.
+void leave_out_parts(std::span<const Token> tokens, const std::vector<std::size_t>& parts,
+                     std::vector<Reading>& readings) {
+  if (parts.empty()) return;
+  std::vector<std::string> ignored;
+  std::vector<std::string> texts;
+  for (const StatedQuantity& q : stated_quantities(tokens, ignored))
+    if (std::ranges::find(parts, q.at) != parts.end()) texts.push_back(q.text);
+  for (Reading& r : readings) {
+    std::vector<std::string> dropped;
+    for (const auto& [name, value] : r.values)
+      if (const std::string* text = value.as_text();
+          text != nullptr && std::ranges::find(texts, *text) != texts.end())
+        dropped.push_back(name);
+    for (const std::string& name : dropped) leave_out_input(r, name);
+  }
+}
+
+}  // namespace
+
 base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& index,
                      std::string_view question) {
   if (base::count_chars(question) > index::max_question_chars)
@@ -938,6 +961,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
   const bool offset_unread = offset_from_unread_reference(read_tokens);
+  const std::vector<std::size_t> parts_unread = amount_in_parts(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -962,10 +986,13 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     for (Reading& r : readings) r.doubts.emplace_back("a minus before a value may not be its sign");
   if (offset_unread)
     for (Reading& r : readings) r.doubts.emplace_back("a value is stated from a reference that is not given");
+  if (!parts_unread.empty())
+    for (Reading& r : readings) r.doubts.emplace_back("an amount is stated in parts that are not read as one value");
   if (readings.size() >= 2) order_readings(readings);
   // After the order is settled: leaving a doubted value out must not change
   // which reading the question opens.
   mark_scaled_values(pack, read_tokens, readings);
+  leave_out_parts(read_tokens, parts_unread, readings);
   mark_misnamed_values(pack, read_tokens, readings);
   mark_negation(read_tokens, readings, &pack);
   if (gravity_of_another_world(pack, read_tokens))

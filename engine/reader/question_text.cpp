@@ -484,6 +484,18 @@ std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
   return 3;
 }
 
+// Whether the phrase "an hour and a quarter" ends before tokens[k]: the
+// question ends, a mark, or a word that opens the next phrase. Before any
+// other word "a quarter", "a third" may count something ("a second and a
+// third ball").
+bool part_ends(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 20> openers = {
+      "and", "to",  "at",    "in",     "on",    "with", "before", "after", "later", "while",
+      "when", "until", "then", "from", "by",   "for",  "how",    "what",  "is",    "it"};
+  return k >= tokens.size() || tokens[k].kind == TokenKind::mark ||
+         (tokens[k].kind == TokenKind::word && in_table(openers, tokens[k].folded));
+}
+
 // Spelled-out values before a unit named in full become number tokens (the
 // unit words stay for the unit readers), a sheet's request label the request
 // word "find", and ": find it" a "find" before what it refers to.
@@ -529,6 +541,23 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
+  };
+  // "and a half / a quarter / three quarters" at k, after an amount: the
+  // part it adds, or nothing (thirds, not exact in decimals, are left
+  // unread, as in written fractions). A part other than a half
+  // only where the phrase ends there: "a second and a third ball" counts,
+  // and "an hour and a quarter hour" is a sum left unread.
+  auto and_a_part = [&](std::size_t k) -> std::optional<double> {
+    if (word(k) != "and") return std::nullopt;
+    const std::string_view count = word(k + 1), part = word(k + 2);
+    if (count == "a" && part == "half") return 0.5;
+    if (!part_ends(tokens, k + 3)) return std::nullopt;
+    if (count == "a" || count == "one") {
+      if (part == "half") return 0.5;
+      if (part == "quarter") return 0.25;
+    }
+    if (count == "three" && part == "quarters") return 0.75;
+    return std::nullopt;
   };
   std::vector<Token> out;
   out.reserve(n + 1);
@@ -607,8 +636,14 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     } else if (count && word(i + 1) == "quarters" && word(i + 2) == "of" && article(i + 3) &&
                unit_word(i + 4)) {  // three quarters of an hour
       value = *count / 4, skip = 4;
-    } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
-      value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if ((article(i) || count) && unit_word(i + 1) && and_a_part(i + 2)) {
+      // an hour and a half, two hours and a quarter
+      value = (count ? *count : 1.0) + *and_a_part(i + 2), skip = 1, tail = 3;
+    } else if (tokens[i].kind == TokenKind::number && !(i > 0 && is_mark(tokens[i - 1], "^")) &&
+               unit_word(i + 1) && and_a_part(i + 2) &&
+               std::isfinite(tokens[i].number + *and_a_part(i + 2))) {
+      // 2 hours and a half
+      value = tokens[i].number + *and_a_part(i + 2), skip = 1, tail = 3;
     } else if (count && *count >= 2 && *count == std::trunc(*count) && counted_turns(i + 1)) {
       value = *count, skip = 1;
     } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
@@ -2373,6 +2408,58 @@ bool unclear_sign(std::span<const Token> tokens) {
       return true;
   }
   return false;
+}
+
+std::vector<std::size_t> amount_in_parts(std::span<const Token> tokens) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto article = [&](std::size_t k) { return word(k) == "a" || word(k) == "an"; };
+  const auto number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto unit = [&](std::size_t k) { return k < tokens.size() && is_unit_token(tokens[k]); };
+  // "an hour", "a second" left in words: one of the unit named.
+  const auto one_named = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word &&
+           unit_names().contains(tokens[k].folded);
+  };
+  // The last token of an amount is at k: "20 min", "an hour".
+  const auto ends_amount = [&](std::size_t k) {
+    return k > 0 && ((unit(k) && number(k - 1)) || (one_named(k) && article(k - 1)));
+  };
+  // An amount starts at k: "10 min", "an hour", "half a second".
+  const auto starts_amount = [&](std::size_t k) {
+    return (number(k) && unit(k + 1)) || (article(k) && one_named(k + 1)) ||
+           (word(k) == "half" && article(k + 1) && one_named(k + 2));
+  };
+  static constexpr std::array<std::string_view, 11> parts = {
+      "half", "halves", "quarter", "quarters", "third", "thirds",
+      "fifth", "fifths", "tenth", "tenths", "bit"};
+  std::vector<std::size_t> starts;  // where each part found starts
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!ends_amount(k)) continue;
+    const std::string_view next = word(k + 1);
+    // "an hour and a quarter", "2 h and a half", "an hour and change".
+    if (next == "and") {
+      const std::string_view count = word(k + 2);
+      if (((article(k + 2) || count == "one" || count == "two" || count == "three") &&
+           in_table(parts, word(k + 3)) &&
+           (word(k + 3) == "half" || word(k + 3) == "bit" || part_ends(tokens, k + 4) ||
+            one_named(k + 4) || unit(k + 4) || word(k + 4) == "of")) ||
+          (count == "change" && (k + 3 >= tokens.size() || tokens[k + 3].kind == TokenKind::mark)))
+        starts.push_back(k - 1);
+      continue;
+    }
+    // "an hour plus ten minutes", "an hour less 10 min", "ten minutes short of an hour".
+    std::size_t after = k + 2;
+    if ((next == "short" || next == "shy") && word(k + 2) == "of")
+      after = k + 3;
+    else if (next != "plus" && next != "minus" && next != "less")
+      continue;
+    if (!starts_amount(after)) continue;
+    starts.push_back(k - 1);
+    starts.push_back(after);
+  }
+  return starts;
 }
 
 bool offset_from_unread_reference(std::span<const Token> tokens) {
