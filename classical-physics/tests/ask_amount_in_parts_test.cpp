@@ -42,6 +42,10 @@ TEST(AskAmountInParts, FractionAfterTheUnitIsAdded) {
        "average_power", 60.0 * 4800},
       {"A 60 W bulb is on for 1 h 20 min. How much energy does it use?", "average_power",
        60.0 * 4800},
+      {"A 60 W bulb is on for an hour and a half and ten minutes. How much energy does it use?",
+       "average_power", 60.0 * 6000},
+      {"A 60 W bulb is on for an hour and a quarter, then switched off. How much energy does it use?",
+       "average_power", 60.0 * 4500},
   });
 }
 
@@ -60,6 +64,9 @@ TEST(AskAmountInParts, SumsDifferencesAndLooseTailsDecline) {
       "A 60 W bulb is on for an hour and a quarter hour. How much energy does it use?",
       "A 60 W bulb is on for an hour and a bit. How much energy does it use?",
       "A 60 W bulb is on for an hour and change. How much energy does it use?",
+      "A 60 W bulb is on for an hour, a quarter. How much energy does it use?",
+      "A 60 W bulb is on for an hour, and a quarter. How much energy does it use?",
+      "A 60 W bulb is on for 1 h and a quarter. How much energy does it use?",
       // Own wordings: a symbol unit, another sum word, a part of a part.
       "A 60 W bulb is on for 2 h and a half. How much energy does it use?",
       "A lamp of 40 W glows for 3 minutes plus 20 seconds. How much energy does it use?",

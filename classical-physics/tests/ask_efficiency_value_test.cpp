@@ -43,6 +43,8 @@ TEST(AskEfficiencyValue, BareNumbersAboveOneAndSharesAboveAWholeDecline) {
       "A motor has an efficiency of 150% and gives out 600 W. What is its input power?",
       "A motor has an efficiency of 80\u2030 and an input power of 500 W. What is the output power?",
       "A motor has an efficiency of 8 \u2030 and an input power of 500 W. What is the output power?",
+      "A motor has an efficiency of 0.8\u2030 and an input power of 500 W. What is the output power?",
+      "A motor has an efficiency of 0.8 permille and an input power of 500 W. What is the output power?",
       // Own wordings.
       "A pump that is 110 per cent efficient takes in 2 kW. What is its useful output power?",
       "A generator has an efficiency of 95 and delivers 950 W. What is its input power?",

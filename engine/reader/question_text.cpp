@@ -94,7 +94,7 @@ bool unknown_unit_word(std::string_view w) {
       "ounces",     "gallon", "gallons", "psi",  "knot",   "knots",   "btu",    "furlong",
       "furlongs",   "gauss", "torr",   "dyne",   "dynes",  "erg",     "ergs",   "slug",
       "slugs",      "fathom", "fathoms", "angstrom", "angstroms", "lightyear", "lightyears",
-      "parsec",     "parsecs",
+      "parsec",     "parsecs", "permille", "permil", "promille",
   };
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
@@ -2438,14 +2438,18 @@ std::vector<std::size_t> amount_in_parts(std::span<const Token> tokens) {
   for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
     if (!ends_amount(k)) continue;
     const std::string_view next = word(k + 1);
-    // "an hour and a quarter", "2 h and a half", "an hour and change".
-    if (next == "and") {
-      const std::string_view count = word(k + 2);
-      if (((article(k + 2) || count == "one" || count == "two" || count == "three") &&
-           in_table(parts, word(k + 3)) &&
-           (word(k + 3) == "half" || word(k + 3) == "bit" || part_ends(tokens, k + 4) ||
-            one_named(k + 4) || unit(k + 4) || word(k + 4) == "of")) ||
-          (count == "change" && (k + 3 >= tokens.size() || tokens[k + 3].kind == TokenKind::mark)))
+    // "an hour and a quarter", "2 h and a half", "an hour and change", "an
+    // hour, a quarter".
+    const bool comma = is_mark(tokens[k + 1], ",");
+    if (next == "and" || comma) {
+      const std::size_t c = k + 2 + (comma && word(k + 2) == "and" ? 1 : 0);
+      const std::string_view count = word(c);
+      if (((article(c) || count == "one" || count == "two" || count == "three") &&
+           in_table(parts, word(c + 1)) &&
+           (word(c + 1) == "half" || word(c + 1) == "bit" || part_ends(tokens, c + 2) ||
+            one_named(c + 2) || unit(c + 2) || word(c + 2) == "of")) ||
+          ((c > k + 2 || !comma) && count == "change" &&
+           (c + 1 >= tokens.size() || tokens[c + 1].kind == TokenKind::mark)))
         starts.push_back(k - 1);
       continue;
     }
