@@ -12,6 +12,7 @@
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/named_values.hpp"
+#include "engine/reader/per_unit.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
 #include "engine/reader/scaled_values.hpp"
@@ -962,6 +963,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   const bool sign_unread = unclear_sign(read_tokens);
   const bool offset_unread = offset_from_unread_reference(read_tokens);
   const std::vector<std::size_t> parts_unread = amount_in_parts(read_tokens);
+  const bool bounded = value_stated_as_bound(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -980,6 +982,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);
+  mark_per_unit_asked(pack, read_tokens, readings);
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (sign_unread)
@@ -988,6 +991,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     for (Reading& r : readings) r.doubts.emplace_back("a value is stated from a reference that is not given");
   if (!parts_unread.empty())
     for (Reading& r : readings) r.doubts.emplace_back("an amount is stated in parts that are not read as one value");
+  if (bounded)
+    for (Reading& r : readings) r.doubts.emplace_back("a value is stated as a bound, not as the value itself");
   if (readings.size() >= 2) order_readings(readings);
   // After the order is settled: leaving a doubted value out must not change
   // which reading the question opens.
