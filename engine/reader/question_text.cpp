@@ -63,6 +63,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
         {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
         {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+        // "80 pct", "80pc": per cent as it is cut short.
+        {"pct", "%"},          {"pc", "%"},
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
@@ -92,7 +94,7 @@ bool unknown_unit_word(std::string_view w) {
       "ounces",     "gallon", "gallons", "psi",  "knot",   "knots",   "btu",    "furlong",
       "furlongs",   "gauss", "torr",   "dyne",   "dynes",  "erg",     "ergs",   "slug",
       "slugs",      "fathom", "fathoms", "angstrom", "angstroms", "lightyear", "lightyears",
-      "parsec",     "parsecs",
+      "parsec",     "parsecs", "permille", "permil", "promille",
   };
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
@@ -482,6 +484,18 @@ std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
   return 3;
 }
 
+// Whether the phrase "an hour and a quarter" ends before tokens[k]: the
+// question ends, a mark, or a word that opens the next phrase. Before any
+// other word "a quarter", "a third" may count something ("a second and a
+// third ball").
+bool part_ends(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 20> openers = {
+      "and", "to",  "at",    "in",     "on",    "with", "before", "after", "later", "while",
+      "when", "until", "then", "from", "by",   "for",  "how",    "what",  "is",    "it"};
+  return k >= tokens.size() || tokens[k].kind == TokenKind::mark ||
+         (tokens[k].kind == TokenKind::word && in_table(openers, tokens[k].folded));
+}
+
 // Spelled-out values before a unit named in full become number tokens (the
 // unit words stay for the unit readers), a sheet's request label the request
 // word "find", and ": find it" a "find" before what it refers to.
@@ -527,6 +541,23 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
+  };
+  // "and a half / a quarter / three quarters" at k, after an amount: the
+  // part it adds, or nothing (thirds, not exact in decimals, are left
+  // unread, as in written fractions). A part other than a half
+  // only where the phrase ends there: "a second and a third ball" counts,
+  // and "an hour and a quarter hour" is a sum left unread.
+  auto and_a_part = [&](std::size_t k) -> std::optional<double> {
+    if (word(k) != "and") return std::nullopt;
+    const std::string_view count = word(k + 1), part = word(k + 2);
+    if (count == "a" && part == "half") return 0.5;
+    if (!part_ends(tokens, k + 3)) return std::nullopt;
+    if (count == "a" || count == "one") {
+      if (part == "half") return 0.5;
+      if (part == "quarter") return 0.25;
+    }
+    if (count == "three" && part == "quarters") return 0.75;
+    return std::nullopt;
   };
   std::vector<Token> out;
   out.reserve(n + 1);
@@ -605,8 +636,14 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     } else if (count && word(i + 1) == "quarters" && word(i + 2) == "of" && article(i + 3) &&
                unit_word(i + 4)) {  // three quarters of an hour
       value = *count / 4, skip = 4;
-    } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
-      value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if ((article(i) || count) && unit_word(i + 1) && and_a_part(i + 2)) {
+      // an hour and a half, two hours and a quarter
+      value = (count ? *count : 1.0) + *and_a_part(i + 2), skip = 1, tail = 3;
+    } else if (tokens[i].kind == TokenKind::number && !(i > 0 && is_mark(tokens[i - 1], "^")) &&
+               unit_word(i + 1) && and_a_part(i + 2) &&
+               std::isfinite(tokens[i].number + *and_a_part(i + 2))) {
+      // 2 hours and a half
+      value = tokens[i].number + *and_a_part(i + 2), skip = 1, tail = 3;
     } else if (count && *count >= 2 && *count == std::trunc(*count) && counted_turns(i + 1)) {
       value = *count, skip = 1;
     } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
@@ -2469,6 +2506,62 @@ bool unclear_sign(std::span<const Token> tokens) {
   return false;
 }
 
+std::vector<std::size_t> amount_in_parts(std::span<const Token> tokens) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto article = [&](std::size_t k) { return word(k) == "a" || word(k) == "an"; };
+  const auto number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto unit = [&](std::size_t k) { return k < tokens.size() && is_unit_token(tokens[k]); };
+  // "an hour", "a second" left in words: one of the unit named.
+  const auto one_named = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word &&
+           unit_names().contains(tokens[k].folded);
+  };
+  // The last token of an amount is at k: "20 min", "an hour".
+  const auto ends_amount = [&](std::size_t k) {
+    return k > 0 && ((unit(k) && number(k - 1)) || (one_named(k) && article(k - 1)));
+  };
+  // An amount starts at k: "10 min", "an hour", "half a second".
+  const auto starts_amount = [&](std::size_t k) {
+    return (number(k) && unit(k + 1)) || (article(k) && one_named(k + 1)) ||
+           (word(k) == "half" && article(k + 1) && one_named(k + 2));
+  };
+  static constexpr std::array<std::string_view, 11> parts = {
+      "half", "halves", "quarter", "quarters", "third", "thirds",
+      "fifth", "fifths", "tenth", "tenths", "bit"};
+  std::vector<std::size_t> starts;  // where each part found starts
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!ends_amount(k)) continue;
+    const std::string_view next = word(k + 1);
+    // "an hour and a quarter", "2 h and a half", "an hour and change", "an
+    // hour, a quarter".
+    const bool comma = is_mark(tokens[k + 1], ",");
+    if (next == "and" || comma) {
+      const std::size_t c = k + 2 + (comma && word(k + 2) == "and" ? 1 : 0);
+      const std::string_view count = word(c);
+      if (((article(c) || count == "one" || count == "two" || count == "three") &&
+           in_table(parts, word(c + 1)) &&
+           (word(c + 1) == "half" || word(c + 1) == "bit" || part_ends(tokens, c + 2) ||
+            one_named(c + 2) || unit(c + 2) || word(c + 2) == "of")) ||
+          ((c > k + 2 || !comma) && count == "change" &&
+           (c + 1 >= tokens.size() || tokens[c + 1].kind == TokenKind::mark)))
+        starts.push_back(k - 1);
+      continue;
+    }
+    // "an hour plus ten minutes", "an hour less 10 min", "ten minutes short of an hour".
+    std::size_t after = k + 2;
+    if ((next == "short" || next == "shy") && word(k + 2) == "of")
+      after = k + 3;
+    else if (next != "plus" && next != "minus" && next != "less")
+      continue;
+    if (!starts_amount(after)) continue;
+    starts.push_back(k - 1);
+    starts.push_back(after);
+  }
+  return starts;
+}
+
 bool offset_from_unread_reference(std::span<const Token> tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (offset_from_reference(tokens, k)) return true;
@@ -2583,6 +2676,9 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     // So is a degree sign straight after the unit ("J kg^-1 °F^-1"): only
     // a unit can go on that way.
     if (after < tokens.size() && after > at + 1 && is_mark(tokens[after], "\xC2\xB0"))
+      unreadable = true;
+    // "80 ‰": per mille, which no unit here reads; the bare number is not it.
+    if (after == at + 1 && after < tokens.size() && is_mark(tokens[after], "\xE2\x80\xB0"))
       unreadable = true;
     if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
         (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||
