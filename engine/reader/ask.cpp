@@ -12,6 +12,7 @@
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/named_values.hpp"
+#include "engine/reader/per_unit.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
 #include "engine/reader/scaled_values.hpp"
@@ -956,6 +957,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);
+  mark_per_unit_asked(pack, read_tokens, readings);
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (sign_unread)

@@ -169,25 +169,58 @@ std::optional<int> direction_of(std::string_view word) {
 }
 
 // The direction a question calls positive: "east positive", "(east is
-// positive)", "taking up as positive"; none when it names none or two.
-std::optional<int> positive_direction(std::span<const Token> tokens) {
-  std::optional<int> found;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
+// positive)", "taking up as positive", "positive to the east"; none when it
+// names none or two. `at` holds the tokens of the direction words so named:
+// they say nothing of which way any body moves.
+struct PositiveDirection {
+  int direction = 0;
+  std::vector<std::size_t> at;
+};
+
+std::optional<PositiveDirection> positive_direction(std::span<const Token> tokens) {
+  static constexpr std::array<std::string_view, 7> before_links = {"is", "as", "taken", "being",
+                                                                    "direction", "the", "be"};
+  static constexpr std::array<std::string_view, 10> after_links = {
+      "is", "to", "be", "being", "direction", "the", "taken", "as", "towards", "toward"};
+  std::optional<PositiveDirection> found;
+  const auto name = [&](std::size_t k) {
+    const int d = *direction_of(tokens[k].folded);
+    if (found && found->direction != d) {
+      found.reset();
+      return;
+    }
+    if (!found) found = PositiveDirection{d, {}};
+    found->at.push_back(k);
+  };
+  bool two = false;
+  for (std::size_t i = 0; i < tokens.size() && !two; ++i) {
     if (tokens[i].kind != TokenKind::word || tokens[i].folded != "positive") continue;
+    const bool had = found.has_value();
+    bool named = false;
     for (std::size_t k = i, between = 0; k-- > 0 && between <= 3;) {
       if (tokens[k].kind != TokenKind::word) break;
-      if (const std::optional<int> d = direction_of(tokens[k].folded)) {
-        if (found && *found != *d) return std::nullopt;
-        found = d;
+      if (direction_of(tokens[k].folded)) {
+        named = true;
+        name(k);
         break;
       }
-      if (tokens[k].folded != "is" && tokens[k].folded != "as" && tokens[k].folded != "taken" &&
-          tokens[k].folded != "being" && tokens[k].folded != "direction" &&
-          tokens[k].folded != "the" && tokens[k].folded != "be")
-        break;
+      if (!in_table(before_links, tokens[k].folded)) break;
       ++between;
     }
+    // "with positive to the east", "positive is up": the direction after.
+    for (std::size_t k = i + 1, between = 0; !named && k < tokens.size() && between <= 3; ++k) {
+      if (tokens[k].kind != TokenKind::word) break;
+      if (direction_of(tokens[k].folded)) {
+        named = true;
+        name(k);
+        break;
+      }
+      if (!in_table(after_links, tokens[k].folded)) break;
+      ++between;
+    }
+    if (named && had && !found) two = true;
   }
+  if (two) return std::nullopt;
   return found;
 }
 
@@ -3072,6 +3105,18 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           s->desc.starts_with("size of "))
         text.erase(0, 1);
   }
+  // "moves west at 3 m/s (east positive). What is its kinetic energy?": a
+  // speed signed by its way only, placed on an input that is a size, is
+  // that size.
+  for (auto& [name, text] : *placed) {
+    if (!text.starts_with("-")) continue;
+    const bool directed = std::ranges::any_of(
+        st.stated, [&](const StatedQuantity& q) { return q.directed && q.text == text; });
+    for (const model::SymbolSpec* s : inputs)
+      if (directed && s->name == name && s->kind == "speed" &&
+          (s->sign == "positive" || s->sign == "nonnegative"))
+        text.erase(0, 1);
+  }
   // "A lift accelerating downward at 2 m/s^2" for an input that is the
   // lift's upward acceleration: the value is -2 m/s^2. When the question
   // speaks of the other way elsewhere ("descending") and the value names no
@@ -4443,32 +4488,75 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moving towards each other are no longer a situation the formulas
   // cannot read.
   bool directions_read = false;
-  if (const std::optional<int> positive = positive_direction(tokens)) {
+  if (const std::optional<PositiveDirection> positive = positive_direction(tokens)) {
     const model::Dimension* speed_dims = kind_dimension(pack, "speed");
     bool all_speeds = speed_dims != nullptr;
     bool any = false;
+    bool unread_speed = false;
+    // "falls at 3 m/s, with up taken as positive": a verb of falling or
+    // rising says which way along the vertical.
+    static constexpr std::array<std::string_view, 10> falling = {
+        "fall", "falling", "fell", "sink", "sinking", "sank", "descend", "descending", "drop", "dropping"};
+    static constexpr std::array<std::string_view, 7> rising = {"rise",  "rising", "climb", "climbing",
+                                                               "ascend", "ascending", "risen"};
+    const bool vertical = positive->direction / 2 == 2;
+    // The way a word names, if any. The words naming which way is positive
+    // ("moves west at 3 m/s (east positive)") name no way of the value
+    // beside them.
+    const auto way_of = [&](std::size_t k) -> std::optional<int> {
+      if (std::ranges::find(positive->at, k) != positive->at.end()) return std::nullopt;
+      const std::string w = index::normalize_word(tokens[k].folded);
+      if (const std::optional<int> d = direction_of(w)) return d;
+      if (vertical && in_table(falling, w)) return 5;
+      if (vertical && in_table(rising, w)) return 4;
+      return std::nullopt;
+    };
+    const auto ends_clause = [](const Token& t) {
+      if (t.kind == TokenKind::word) return t.folded == "and";
+      return t.kind != TokenKind::mark || t.text == "." || t.text == "?" || t.text == "!" ||
+             t.text == ";" || t.text == ",";
+    };
     for (StatedQuantity& q : stated) {
       std::optional<int> direction;
       bool mixed = false;
-      for (const WeightedWord& w : q.words) {
-        if (w.weight < 1.0f) continue;
-        if (const std::optional<int> d = direction_of(w.word)) {
-          if (direction && *direction != *d) mixed = true;
-          direction = d;
-        }
+      const auto seen = [&](std::optional<int> d) {
+        if (!d) return;
+        if (direction && *direction != *d) mixed = true;
+        direction = d;
+      };
+      // The two words before the value and the one after it and its unit:
+      // the words that say most of what it is.
+      for (std::size_t k = std::min(q.at, tokens.size()), taken = 0; k-- > 0 && taken < 2;) {
+        if (ends_clause(tokens[k])) break;
+        if (tokens[k].kind != TokenKind::word) continue;
+        seen(way_of(k));
+        ++taken;
+      }
+      for (std::size_t k = q.end; k < tokens.size(); ++k) {
+        if (ends_clause(tokens[k])) break;
+        if (tokens[k].kind != TokenKind::word) continue;
+        seen(way_of(k));
+        break;
       }
       const bool speed = speed_dims != nullptr && q.dims == *speed_dims;
-      if (!direction || mixed || *direction / 2 != *positive / 2) {
-        if (speed && q.number != 0.0) all_speeds = false;
+      if (!direction || mixed || *direction / 2 != positive->direction / 2) {
+        if (speed && q.number != 0.0) {
+          all_speeds = false;
+          // A speed written without its sign, whose way against the
+          // positive one is not read, may be a negative velocity.
+          if (q.number > 0.0) unread_speed = true;
+        }
         continue;
       }
       any = true;
-      if (*direction != *positive && q.number > 0.0) {
+      if (*direction != positive->direction && q.number > 0.0) {
+        q.directed = true;
         q.number = -q.number;
         q.text = "-" + q.text;
       }
     }
     directions_read = any && all_speeds;
+    if (unread_speed) notes.emplace_back("the way a speed points against the positive direction named is not read");
   }
   std::vector<std::string> sign_read;
   const model::Dimension* acceleration_dims = kind_dimension(pack, "acceleration");

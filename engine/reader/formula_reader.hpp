@@ -84,6 +84,9 @@ struct StatedQuantity {
   // the text and number carry the minus sign of an acceleration against
   // the motion.
   bool negated = false;   // written after "at": a state ("laid at 10 degC")
+  // "moves west at 3 m/s (east positive)": the text and number carry the
+  // minus sign of a speed against the way the question calls positive.
+  bool directed = false;
   bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   // "three 6 ohm resistors", "a pair of 100 N/m springs", "four inductors of
