@@ -939,6 +939,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
   const bool offset_unread = offset_from_unread_reference(read_tokens);
+  const bool bounded = value_stated_as_bound(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -964,6 +965,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     for (Reading& r : readings) r.doubts.emplace_back("a minus before a value may not be its sign");
   if (offset_unread)
     for (Reading& r : readings) r.doubts.emplace_back("a value is stated from a reference that is not given");
+  if (bounded)
+    for (Reading& r : readings) r.doubts.emplace_back("a value is stated as a bound, not as the value itself");
   if (readings.size() >= 2) order_readings(readings);
   // After the order is settled: leaving a doubted value out must not change
   // which reading the question opens.
