@@ -1,12 +1,15 @@
 // A rating, limit or capacity ("a speed limit of 30 m/s", "a top speed of 50
 // m/s", "a breaking strain of 2000 N", "rated for 500 kg", "can supply up to 3
 // A", "an elastic limit of 0.1 m") is the most a thing can do, not what it
-// does: it is never placed as the value the question's body has, so such a
-// question is declined. A motor that idles, or is switched off for a time,
-// draws no rated power. The rating of a fuse or a kettle beside the value
-// really drawn still reads.
+// does: it is not placed as the value the question's body has (unless the
+// body is said to move at it, "at its top speed"), so such a question is
+// declined. A motor that idles, or is switched off for a time,
+// draws no rated power, and a resistor "rated at 2 W" need not dissipate 2 W.
+// The rating of a fuse or a kettle beside the value really drawn still reads.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "classical-physics/tests/ask_cases.hpp"
 
@@ -40,9 +43,11 @@ TEST(AskRatedLimit, ALimitIsNoActualValue) {
       "A wire with an elastic limit of 2 cm has k = 5000 N/m. What force does it exert when "
       "stretched?",
       "How far does a scooter with a 25 km/h speed limit go in 2 h?",
-      // Moving at its top speed, the car has that speed; the wording is still
-      // declined as a whole, which is the safe side.
-      "A 1000 kg car is travelling at its top speed of 40 m/s. What is its kinetic energy?",
+      // a resistor's power rating is no power it dissipates
+      "A resistor rated at 2 W has 4 ohm. What current flows through it?",
+      "A resistor rated at 5 W carries 0.5 A. What is its resistance?",
+      // the top speed beside the speed it moves at
+      "A car with a top speed of 50 m/s moves at 20 m/s for 10 s. How far does it go?",
   });
 }
 
@@ -56,6 +61,15 @@ TEST(AskRatedLimit, AValueReallyDrawnOrRunAtStillReads) {
        "electrical_power", 805.0},
       {"A 60 W bulb was on for 3 hours and then switched off. How much energy did it use?",
        "average_power", 648000.0},
+      {"A lamp rated at 60 W is on for 2 h. How much energy does it use?", "average_power",
+       432000.0},
+      {"A 4 ohm resistor dissipates 2 W. What current flows through it?",
+       "power_dissipated_in_resistor", std::sqrt(0.5)},
+      // a body said to move at its top speed has it
+      {"A 1000 kg car is travelling at its top speed of 40 m/s. What is its kinetic energy?",
+       "kinetic_energy", 800000.0},
+      {"A 1200 kg van has a top speed of 30 m/s. What is its momentum at top speed?", "momentum",
+       36000.0},
       // a top speed reached by an acceleration, or asked
       {"A car accelerates from rest at 2 m/s^2 up to its top speed of 50 m/s. How long does it "
        "take?",
