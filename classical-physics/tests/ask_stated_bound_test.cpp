@@ -19,7 +19,21 @@ namespace {
 
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
+using ask_cases::expect_needs;
 using ask_cases::g0;
+
+// Compute on the form the declined question opens must not answer with the
+// bound as if it were the value.
+TEST(AskStatedBound, TheBoundIsLeftOffTheForm) {
+  expect_needs({
+      {"A 2 kg ball moves at at least 5 m/s. What is its kinetic energy?", "kinetic_energy", "m=2 kg"},
+      {"A current of up to 3 A flows through a 4 ohm resistor. What is the voltage across it?",
+       "ohms_law", "R=4 ohm"},
+      {"A stone falls from rest for under 2 s. How far does it fall?", "free_fall_distance", ""},
+      {"The ball's mass is 2 kg and its speed is 3 m/s or more. What is its momentum?", "momentum",
+       "m=2 kg"},
+  });
+}
 
 TEST(AskStatedBound, ABoundBeforeOrAfterAValueIsNoValue) {
   expect_declined({

@@ -1281,6 +1281,33 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
   return distance;
 }
 
+// "A defibrillator weighing 6 kg holds 0.16 C at 4000 V. Find its
+// capacitance.", "a 512 Hz note from an 8 ohm loudspeaker": a value of a kind
+// the model's rules say changes nothing this formula finds (no input has its
+// dimension, and it cannot enter the physics the formula describes). It
+// describes the body. Never a value written after a symbol, nor one above the
+// rule's bound; the reading that passes it over must be complete.
+bool unaffecting_value(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  if (!q.symbol.empty() || q.unit.empty() || has_dimension(st.pack, formula, q.dims)) return false;
+  // "14400 J each minute for 5 minutes", "0.2 kg per metre": a value stated
+  // for each of something may be what the others are counted by.
+  for (std::string_view w : {"per", "each", "every"})
+    if (std::find(st.words.begin(), st.words.end(), w) != st.words.end()) return false;
+  const std::optional<double> si = stated_si(q);
+  if (!si) return false;
+  for (const UnaffectedValue& u : st.terms.unaffected) {
+    const model::Dimension* d = kind_dimension(st.pack, u.kind);
+    if (d == nullptr || *d != q.dims) continue;
+    if (std::find(u.only.begin(), u.only.end(), formula.key) == u.only.end()) continue;
+    if (u.at_most && !(std::fabs(*si) <= *u.at_most)) continue;
+    if (!u.phrase.empty() && !phrase_matches(st.words, u.phrase)) continue;
+    if (std::ranges::any_of(u.unless, [&](const std::string& p) { return phrase_matches(st.words, p); }))
+      continue;
+    return true;
+  }
+  return false;
+}
+
 // "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
 // supply. What current flows in the primary coil?": the power is the same on
 // both sides of an ideal transformer, so the current in one coil is the power
@@ -1828,6 +1855,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // means the question is not this formula's.
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
+  // Values passed over as changing nothing this formula finds: one at most,
+  // beside a complete reading.
+  std::size_t unaffecting = 0;
   const bool takes_gravity = has_gravity_input(formula);
   const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
   bool one_temperature = true;
@@ -2060,8 +2090,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     // The same of the weather a story is told in ("it was 28 degC that
     // day").
-    if ((q.after_at || q.weather) && temperature != nullptr && q.dims == *temperature &&
-        !takes_temperature && !st.tags.contains("phase_change") && one_temperature)
+    // So is the temperature of the first state told beside its pressure ("at
+    // 1.0e5 Pa and 20 °C") where the wording holds the temperature ("at the
+    // same temperature").
+    if ((q.after_at || q.weather || (q.joined_at && st.tags.contains("isothermal"))) &&
+        temperature != nullptr && q.dims == *temperature && !takes_temperature &&
+        !st.tags.contains("phase_change") && one_temperature)
       continue;
     if (only_change_stated && q.after_at && q.dims == *temperature &&
         !st.tags.contains("phase_change"))
@@ -2083,6 +2117,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
         other_coil_voltage(st, formula, *target, q) || counts_the_scene(st, formula, q))
       continue;
+    if (unaffecting_value(st, formula, q)) {
+      ++unaffecting;
+      continue;
+    }
     rows.push_back(r);
   }
 
@@ -3530,12 +3568,44 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                asked_symbol.sign == "any" && st.asked_label &&
                                st.asked_label->kind == asked_symbol.kind) ||
                               (force_of_slowing && asks_against);
+  // "brakes under a net braking force of 6000 N. Find its deceleration.": a
+  // force named against the motion and written as its size gives the size of
+  // the deceleration, where the formula holds no other force and no motion.
+  // (A drag or a friction may act beside the weight, which is not so.)
+  const bool slowing_force_given = [&] {
+    if (!asks_against || between_speeds || has_negated || asked_symbol.kind != "acceleration" ||
+        !st.asked_label || st.asked_label->kind != "acceleration")
+      return false;
+    static const std::array<std::string, 3> slowing = {index::normalize_word("braking"),
+                                                       index::normalize_word("retarding"),
+                                                       index::normalize_word("stopping")};
+    std::size_t forces = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != "force" && s->kind != "mass") return false;
+      if (s->kind != "force") continue;
+      ++forces;
+      const auto it = values.find(s->name);
+      if (it == values.end() || it->second.starts_with("-")) return false;
+      // ("a braking force of 6000 N": the force named, "braking" beside it.)
+      const bool named = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        const auto has = [&](auto&& fits) { return std::ranges::any_of(q.words, fits); };
+        return q.text == it->second &&
+               has([&](const WeightedWord& w) { return w.weight >= 1.0f && w.word == "force"; }) &&
+               has([&](const WeightedWord& w) {
+                 return w.weight >= 0.8f && std::ranges::find(slowing, w.word) != slowing.end();
+               });
+      });
+      if (!named) return false;
+    }
+    return forces == 1;
+  }();
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == DecelerationAsked && slowing_force_given) continue;
     if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
@@ -3665,6 +3735,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
+  }
+  // A value passed over beside a reading that is not complete, or beside
+  // another passed over, may be one the question needs: no reading, as
+  // before it was passed over.
+  if (unaffecting > 1 || (unaffecting == 1 && !reading.complete())) return std::nullopt;
+  // Only where the request names the formula's own quantity: "the tension in
+  // the thread" of a charged ball is no force of the field alone, and its
+  // weight, which the passed-over mass gives, may count in it.
+  if (unaffecting == 1 && st.asked_label) {
+    const auto dw = index::text_words(t.desc);
+    // ("the net force" is no electric force, though it shares "force".)
+    const bool own = st.asked_label->role == "plain"
+                         ? std::ranges::any_of(st.asked_label->words, [&](const std::string& w) {
+                             return std::find(dw.begin(), dw.end(), index::normalize_word(w)) != dw.end();
+                           })
+                         : st.asked_label->role == t.role;
+    if (!own) return std::nullopt;
   }
   return reading;
 }
@@ -4244,6 +4331,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     out.push_back(std::move(q));
     i += used + 1;
   }
+  // "occupies 150 cm³ at 1.0e5 Pa and 20 °C": a second value joined to the
+  // one "at" names, of another quantity, tells the same state.
+  for (std::size_t k = 1; k < out.size(); ++k) {
+    const StatedQuantity& p = out[k - 1];
+    StatedQuantity& q = out[k];
+    q.joined_at = p.after_at && !q.after_at && p.sentence == q.sentence && p.end + 1 == q.at &&
+                  word_at(tokens, p.end) == "and" && !p.unit.empty() && !q.unit.empty() &&
+                  p.dims != q.dims;
+  }
   return out;
 }
 
@@ -4486,11 +4582,33 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return any;
   };
+  // "her potential energy relative to the water surface", "relative to the
+  // ground": a level to measure a height from, read as "with respect to" is.
+  // A speed stated beside it may be a velocity in a moving frame ("5 m/s
+  // relative to the water"), which stays unread.
+  const auto level_reference = [&](const RulePhrase& phrase) {
+    if (phrase.text != "relative to") return false;
+    const model::Dimension* speed = kind_dimension(pack, "speed");
+    if (speed == nullptr ||
+        std::ranges::any_of(stated, [&](const StatedQuantity& q) { return q.dims == *speed; }))
+      return false;
+    static constexpr std::array<std::string_view, 6> levels = {"ground", "floor", "water",
+                                                               "sea",    "pool",  "lake"};
+    bool any = false;
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "relative" || word_at(tokens, k + 1) != "to") continue;
+      std::size_t j = k + 2;
+      if (word_at(tokens, j) == "the") ++j;
+      if (!in_table(levels, word_at(tokens, j))) return false;
+      any = true;
+    }
+    return any;
+  };
   for (const std::size_t r : terms.unsupported_index.candidates(words))
     if (const RulePhrase& phrase = terms.unsupported[r];
         phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
-        !particles_counted(phrase))
+        !particles_counted(phrase) && !level_reference(phrase))
       notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
@@ -5047,7 +5165,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
-  if (tags.contains("net_force")) {
+  // Not where a force is stated without being named so ("pulls it up with
+  // a 6000 N force ... the acceleration the net force gives"): that force is
+  // a pull beside the weight.
+  const bool only_net_forces = [&] {
+    const model::Dimension* force = kind_dimension(pack, "force");
+    if (force == nullptr) return false;
+    static const std::array<std::string, 3> net = {index::normalize_word("net"),
+                                                   index::normalize_word("resultant"),
+                                                   index::normalize_word("unbalanced")};
+    return std::ranges::all_of(stated, [&](const StatedQuantity& q) {
+      return q.dims != *force || std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+               return w.weight >= 0.8f && std::ranges::find(net, w.word) != net.end();
+             });
+    });
+  }();
+  if (tags.contains("net_force") && only_net_forces) {
     tags.erase("weight_acts");
     tags.erase("resistance_acts");
   }

@@ -67,6 +67,9 @@ struct StatedQuantity {
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;
   bool after_at = false;
+  // Joined by "and" to a value of another quantity written after "at": "at
+  // 1.0e5 Pa and 20 °C".
+  bool joined_at = false;
   // Said of the weather: "it was 28 degC that day", "it's 30 degC outside".
   bool weather = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"

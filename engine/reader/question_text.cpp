@@ -797,6 +797,82 @@ bool label_word(std::string_view w) {
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
 
+// The tokens of a time of day starting at `i`, 0 when none: "22:00",
+// "10:45 am", "7 pm" or "7 o'clock" after "at", "by" or "until", "7 p.m.",
+// "half past three", "a quarter to 4". A time of day says when, never how
+// long: it is no value of any quantity. Two numbers joined by a colon in a
+// sentence about a ratio or a scale ("a turns ratio of 20:10") stay.
+std::size_t clock_time_at(std::span<const Token> tokens, std::size_t i) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto whole = [&](std::size_t k, double most) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number && tokens[k].text.size() <= 2 &&
+           tokens[k].text.find_first_not_of("0123456789") == std::string::npos &&
+           tokens[k].number <= most;
+  };
+  const auto hour_word = [&](std::size_t k) {
+    if (whole(k, 12) && tokens[k].number >= 1) return true;
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::word) return false;
+    const std::optional<double> n = number_word(tokens[k]);
+    return n && *n >= 1 && *n <= 12 && *n == std::floor(*n);
+  };
+  // "am", "pm", "a.m.", "p.m.", "o'clock" after the hour at `k`: their tokens.
+  const auto day_half = [&](std::size_t k) -> std::size_t {
+    const std::string_view w = word(k);
+    if (w == "am" || w == "pm" || w == "o'clock" || w == "oclock") return 1;
+    if ((w == "a" || w == "p") && k + 2 < tokens.size() && is_mark(tokens[k + 1], ".") &&
+        !tokens[k + 1].spaced && word(k + 2) == "m" && !tokens[k + 2].spaced) {
+      // The closing point stays where it may end the sentence.
+      const bool closing = k + 3 < tokens.size() && is_mark(tokens[k + 3], ".") && !tokens[k + 3].spaced;
+      const bool goes_on = closing && k + 4 < tokens.size() && tokens[k + 4].kind == TokenKind::word &&
+                           !tokens[k + 4].text.empty() && tokens[k + 4].text[0] >= 'a' &&
+                           tokens[k + 4].text[0] <= 'z';
+      return goes_on ? 4 : 3;
+    }
+    return 0;
+  };
+  const auto when_word = [&](std::size_t k) {
+    const std::string_view w = k > 0 ? word(k - 1) : std::string_view();
+    return w == "at" || w == "by" || w == "until" || w == "till" || w == "around" || w == "since";
+  };
+  // "22:00", "10:45 pm"
+  if (whole(i, 24) && i + 2 < tokens.size() && is_mark(tokens[i + 1], ":") && !tokens[i + 1].spaced &&
+      tokens[i + 2].kind == TokenKind::number && !tokens[i + 2].spaced && tokens[i + 2].text.size() == 2 &&
+      tokens[i + 2].text.find_first_not_of("0123456789") == std::string::npos &&
+      tokens[i + 2].number <= 59 && !(i + 3 < tokens.size() && is_mark(tokens[i + 3], ":"))) {
+    std::size_t from = i;
+    while (from > 0 && !sentence_end(tokens[from - 1])) --from;
+    for (std::size_t k = from; k < tokens.size() && !sentence_end(tokens[k]); ++k) {
+      static constexpr std::array<std::string_view, 8> ratios = {
+          "ratio", "ratios", "scale", "proportion", "proportions", "odds", "mix", "mixed"};
+      if (in_table(ratios, word(k))) return 0;
+    }
+    std::size_t n = 3;
+    if (word(i + 3) == "h" || word(i + 3) == "hrs") ++n;
+    else n += day_half(i + 3);
+    return n;
+  }
+  // "at 7 pm", "by 6 o'clock", "7 p.m."
+  if (whole(i, 12) && tokens[i].number >= 1) {
+    const std::size_t half = day_half(i + 1);
+    if (half > 1 || (half == 1 && (word(i + 1) == "am" || when_word(i) || word(i + 1) != "pm")))
+      return 1 + half;
+    // "at 7 in the morning", "at 11 at night"
+    if (word(i - 1) == "at" && i > 0 &&
+        ((word(i + 1) == "in" && word(i + 2) == "the" &&
+          (word(i + 3) == "morning" || word(i + 3) == "afternoon" || word(i + 3) == "evening")) ||
+         (word(i + 1) == "at" && word(i + 2) == "night")))
+      return 1;
+    return 0;
+  }
+  // "half past three", "quarter to 4"
+  if ((word(i) == "half" && word(i + 1) == "past") ||
+      (word(i) == "quarter" && (word(i + 1) == "past" || word(i + 1) == "to"))) {
+    if (!hour_word(i + 2)) return 0;
+    return 3 + day_half(i + 3);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string plain_fractions(std::string_view question) {
@@ -1120,6 +1196,17 @@ void drop_asides(std::vector<Token>& tokens) {
     if (number(i) && (currency_word(word(i + 1)) ||
                       ((word(i + 1) == "pounds" || word(i + 1) == "pound") && priced(i)))) {
       ++i;
+      continue;
+    }
+    // A time of day, with the "at" that leads to it: "the clock shows
+    // 22:00", "at half past three", "at 7 pm".
+    if (const std::size_t n = clock_time_at(std::span<const Token>(tokens), i); n > 0) {
+      // "a quarter to 4": the article goes with it.
+      if (!out.empty() && (word(i) == "quarter") &&
+          (out.back().folded == "a")) out.pop_back();
+      if (!out.empty() && out.back().kind == TokenKind::word &&
+          (out.back().folded == "at" || out.back().folded == "around")) out.pop_back();
+      i += n - 1;
       continue;
     }
     // A year: "in 2019" closing a phrase. A count of seconds or turns names
@@ -1699,7 +1786,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
                               word(i + 1) == "big"))
       continue;
     const std::string_view verb = word(i + 2);
-    if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
+    // "How large would the load's acceleration be?", "How big will it be?":
+    // the verb's "be" closes the sentence.
+    bool modal = false;
+    if (verb == "would" || verb == "will" || verb == "could" || verb == "might") {
+      std::size_t close = i + 3;
+      while (close < tokens.size() && tokens[close].kind != TokenKind::mark) ++close;
+      modal = close < tokens.size() && close > i + 4 && word(close - 1) == "be" &&
+              std::string_view(".?!").find(tokens[close].text) != std::string_view::npos;
+    }
+    if (verb != "is" && verb != "was" && verb != "are" && verb != "were" && !modal) continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     const auto size = magnitude_of(tokens[i + 1]);
@@ -2754,15 +2850,16 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
 
 }  // namespace
 
-bool value_stated_as_bound(std::span<const Token> tokens) {
+std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) {
   // "to at least 3 significant figures": the answer's precision, no value.
   static constexpr std::array<std::string_view, 6> precision = {"significant", "sig",    "decimal",
                                                                 "figures",     "places", "sf"};
+  std::vector<std::size_t> bounds;
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::number && !in_table(precision, word_at(tokens, k + 1)) &&
         (bound_before(tokens, k) || bound_after(tokens, k)))
-      return true;
-  return false;
+      bounds.push_back(k);
+  return bounds;
 }
 
 }  // namespace torven::reader

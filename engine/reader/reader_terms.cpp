@@ -1,6 +1,7 @@
 #include "engine/reader/reader_terms.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace torven::reader {
@@ -76,6 +77,23 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
       t.incidental.push_back({text_or_empty(item.find("kind")), text_or_empty(item.find("tag")),
                               text_or_empty(item.find("word")),
                               next_only != nullptr && next_only->is_bool() && next_only->as_bool()});
+    }
+  }
+  if (const base::Json* list = terms.find("unaffected"); list && list->is_array()) {
+    for (const base::Json& item : list->as_array()) {
+      UnaffectedValue u;
+      u.kind = text_or_empty(item.find("kind"));
+      if (const base::Json* only = item.find("only"); only != nullptr && only->is_array())
+        for (const base::Json& key : only->as_array())
+          if (key.is_string()) u.only.push_back(key.as_string());
+      if (const base::Json* most = item.find("at_most"); most != nullptr)
+        if (const auto v = most->to_double(); v && std::isfinite(*v)) u.at_most = *v;
+      u.phrase = text_or_empty(item.find("phrase"));
+      if (const base::Json* unless = item.find("unless"); unless != nullptr && unless->is_array())
+        for (const base::Json& phrase : unless->as_array())
+          if (phrase.is_string()) u.unless.push_back(phrase.as_string());
+      // No formula listed: it would pass the value over for none.
+      if (!u.kind.empty() && !u.only.empty()) t.unaffected.push_back(std::move(u));
     }
   }
   for (std::size_t i = 0; i < t.unsupported.size(); ++i) t.unsupported_index.add(i, t.unsupported[i]);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +79,25 @@ struct IncidentalValue {
   bool next_only = false;
 };
 
+// A value that changes nothing a formula finds: "a defibrillator weighing 6 kg"
+// beside the charge and voltage that give its capacitance, "an 8 ohm
+// loudspeaker" beside a note's speed and frequency. Stated beside a complete
+// reading of one of the listed formulas, a value of the kind (no input of
+// theirs has its dimension) is passed over.
+struct UnaffectedValue {
+  std::string kind;
+  std::vector<std::string> only;  // the formulas it changes nothing of
+  // The largest such value, in SI: above it the value may matter ("300 km
+  // above the ground" does for a weight, "3 m" does not).
+  std::optional<double> at_most;
+  // Only where the question holds this phrase (any question when empty):
+  // "electric force" says the force stated is the field's, not a tension.
+  std::string phrase;
+  // Never where the question holds one of these: "then", "removed" tell of a
+  // later stage, which a time may bound.
+  std::vector<std::string> unless;
+};
+
 // The rules of one list by the first word of their phrase: a question is
 // held only against the rules whose first word it has, not against each of
 // the thousands.
@@ -107,6 +127,7 @@ struct ReaderTerms {
   std::vector<ImpliedValue> implied;
   std::vector<NegativeRule> negative;
   std::vector<IncidentalValue> incidental;
+  std::vector<UnaffectedValue> unaffected;
   // unsupported, context, implied and negative by their first word.
   FirstWordIndex unsupported_index, context_index, implied_index, negative_index;
 };

@@ -230,7 +230,9 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
     "role_default_tags": ["a", false],
     "implied": [{"phrase": "from rest"}, {"value": "1", "role": 3}],
     "negative": [{"phrase": "diverging", "kind": "length"}, 4, {"role": "focal"}],
-    "incidental": [{"word": 5, "kind": "length", "tag": "lens"}]})")
+    "incidental": [{"word": 5, "kind": "length", "tag": "lens"}],
+    "unaffected": [{"kind": "mass"}, {"kind": "mass", "only": ["weight", 3], "at_most": "x",
+                    "unless": ["then", null]}, 2]})")
                                            .value());
   ASSERT_EQ(terms.unsupported.size(), 1u);
   EXPECT_EQ(terms.unsupported[0].text, "twice");
@@ -255,6 +257,12 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
   ASSERT_EQ(terms.incidental.size(), 1u);
   EXPECT_EQ(terms.incidental[0].word, "");
   EXPECT_EQ(terms.incidental[0].tag, "lens");
+  // A rule naming no formula is dropped; bad items of a good one are skipped.
+  ASSERT_EQ(terms.unaffected.size(), 1u);
+  EXPECT_EQ(terms.unaffected[0].only, Texts{"weight"});
+  EXPECT_FALSE(terms.unaffected[0].at_most.has_value());
+  EXPECT_EQ(terms.unaffected[0].unless, Texts{"then"});
+  EXPECT_EQ(terms.unaffected[0].phrase, "");
   EXPECT_TRUE(read_reader_terms(base::Json()).context.empty());
   // An empty phrase never matches; a short one-word phrase has no prefix rule.
   EXPECT_FALSE(phrase_matches({"a"}, ""));
