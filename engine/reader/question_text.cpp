@@ -1415,6 +1415,31 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "m = 250 g, v = 3 m/s → F_c = ?", "... => find F": an arrow from the
+  // data to a request holding no value closes the data as a full stop does.
+  // An arrow between values ("20 °C → 80 °C") is a change, and stays.
+  for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::mark) continue;
+    std::size_t width = 0;
+    if (tokens[i].text == "\u2192" || tokens[i].text == "\u21D2" || tokens[i].text == "\u27F6")
+      width = 1;
+    else if ((tokens[i].text == "-" || tokens[i].text == "=") && is_mark(tokens[i + 1], ">") &&
+             !tokens[i + 1].spaced)
+      width = 2;
+    if (width == 0 || i + width >= tokens.size()) continue;
+    const bool request_after =
+        tokens[i + width].kind == TokenKind::word &&
+        std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(i + width), tokens.end(),
+                     [](const Token& t) { return t.kind == TokenKind::number; });
+    if (!request_after) continue;
+    Token stop = tokens[i];
+    stop.text = stop.folded = ".";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(i + width));
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), std::move(stop));
+    tokens[i + 1].spaced = true;
+    break;
+  }
   // "... and asks for its reactance. what do i get??": a chat closes with a
   // question that asks for no quantity ("what do i get", "how do i do
   // this", "any ideas"); the request is told before it.

@@ -83,6 +83,9 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
 
 bool phrase_matches(const WordList& words, std::string_view phrase) {
   constexpr std::string_view gap = " ... ";
+  // "f_c": a sheet's symbol with its subscript is one word of the question.
+  if (phrase.find('_') != std::string_view::npos && phrase.find(' ') == std::string_view::npos)
+    return std::find(words.begin(), words.end(), phrase) != words.end();
   if (phrase.find(gap) == std::string_view::npos)
     return contains_phrase(words, remembered_phrase_words(phrase));
   // "rod ... about its centre": each part in turn, after the one before it.
