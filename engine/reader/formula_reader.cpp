@@ -3588,6 +3588,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           if (st.words[k] == "how" && st.words[k + 1] == w) how_size = true;
         if (how_size) continue;
       }
+      // "the magnitude of the total charge of 2.5e12 electrons": the sum
+      // over a counted number of particles is what the count gives.
+      if (w == "total" && t.kind == "charge") {
+        bool counted = false;
+        for (std::size_t k = 0; k + 3 < st.words.size(); ++k)
+          counted = counted || (st.words[k] == "total" && st.words[k + 1] == "charge" &&
+                                st.words[k + 2] == "of" &&
+                                (st.words[k + 3] == "electrons" || st.words[k + 3] == "protons"));
+        if (counted) continue;
+      }
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });

@@ -1006,18 +1006,42 @@ void drop_asides(std::vector<Token>& tokens) {
     }
     // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
     // resistance, determine please.": the request told last, after a comma.
-    // It opens the sentence instead, as it is usually written.
-    if (mark(i, ",") && in_table(request_verbs, word(i + 1))) {
+    // It opens the sentence instead, as it is usually written. So does one
+    // told after a colon that points back at what opens the sentence
+    // ("Total charge of 2.5e12 electrons: give its magnitude."), asking for
+    // its value or its size.
+    if ((mark(i, ",") || mark(i, ":")) &&
+        (in_table(request_verbs, word(i + 1)) || word(i + 1) == "give" || word(i + 1) == "state")) {
       std::size_t end = i + 2;
+      const bool pointed = word(end) == "its" || word(end) == "it";
+      bool size = false;
+      if (word(end) == "its") {
+        const std::string_view what = word(end + 1);
+        size = what == "magnitude" || what == "size";
+        end += size || what == "value" ? 2 : 0;
+      } else if (word(end) == "it") {
+        ++end;
+      }
       if (word(end) == "please") ++end;
-      if (end == tokens.size() || sentence_end(tokens[end])) {
+      const bool told = mark(i, ",") ? in_table(request_verbs, word(i + 1)) && word(i + 2) != "its"
+                                     : pointed && end > i + 2;
+      if (told && (end == tokens.size() || sentence_end(tokens[end]))) {
         std::size_t start = out.size();
         while (start > 0 && !sentence_end(out[start - 1])) --start;
         if (start < out.size() && !in_table(request_verbs, out[start].folded) &&
-            out[start].folded != "what" && out[start].folded != "how") {
+            out[start].folded != "what" && out[start].folded != "how" &&
+            out[start].kind == TokenKind::word) {
           Token find = tokens[i + 1];
+          find.kind = TokenKind::word;
           find.text = find.folded = "find";
-          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), std::move(find));
+          std::vector<Token> request = {find};
+          if (size)
+            for (std::string_view w : {"the", "magnitude", "of"}) {
+              Token t = find;
+              t.text = t.folded = std::string(w);
+              request.push_back(std::move(t));
+            }
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), request.begin(), request.end());
           i = end - 1;
           continue;
         }
