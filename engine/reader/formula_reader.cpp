@@ -1763,8 +1763,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const std::string& tag : formula.requires_)
     if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
+  // "the magnitude of the work done by friction": a force against the motion
+  // only turns the work's sign, so its size is the force times the distance.
+  // (The work asked as it is, negative, stays unread.)
+  const bool work_size_asked = st.asks_magnitude && !st.asks_given_out &&
+                               formula.symbols[*target].role == "work";
   for (const std::string& tag : formula.excludes)
-    if (st.tags.contains(tag)) return std::nullopt;
+    if (st.tags.contains(tag) && !(tag == "force_opposes_motion" && work_size_asked)) return std::nullopt;
 
   std::vector<const model::SymbolSpec*> inputs;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i)
