@@ -5054,6 +5054,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (tags.contains("net_force")) {
     tags.erase("weight_acts");
     tags.erase("resistance_acts");
+    // (in a lift too: the net force is m a, whatever the floor or rope does)
+    tags.erase("lift");
   }
   // With one moving body stated ("hits a ball at rest head-on"), "head-on"
   // names the line of the collision: no speed can point the other way.
