@@ -1570,6 +1570,24 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.text = "d" + std::string(rest);
     t.folded = base::to_lower(t.text);
   }
+  // "μs", "μk": the coefficients of static and kinetic friction written as a
+  // sheet writes them, the subscript run on; the same as "mu_s", "mu_k".
+  // After a number, or "in" or "per", "µs" is a microsecond.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::number || tokens[i - 1].folded == "in" ||
+                  tokens[i - 1].folded == "per"))
+      continue;
+    const std::string_view text = t.text;
+    const bool mu = text.starts_with("\xCE\xBC") || text.starts_with("\xC2\xB5");
+    if (!mu) continue;
+    std::string_view rest = text.substr(2);
+    if (rest.starts_with("_")) rest.remove_prefix(1);
+    if (rest != "s" && rest != "k" && rest != "S" && rest != "K") continue;
+    t.text = "mu_" + base::to_lower(rest);
+    t.folded = t.text;
+  }
   // "ΔU = ?", "F = ?", "Young's modulus = ?": a symbol or a short name set
   // equal to a question mark at the end of a question with no request word
   // asks for it ("What is ΔU?"); "|F| = ?" asks for the size of F.

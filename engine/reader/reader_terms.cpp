@@ -83,16 +83,21 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
 
 bool phrase_matches(const WordList& words, std::string_view phrase) {
   constexpr std::string_view gap = " ... ";
-  // "f_c": a sheet's symbol with its subscript is one word of the question.
-  if (phrase.find('_') != std::string_view::npos && phrase.find(' ') == std::string_view::npos)
-    return std::find(words.begin(), words.end(), phrase) != words.end();
+  // "f_c", "to slip ... mu_k": a sheet's symbol with its subscript is one
+  // word of the question.
+  const auto symbol = [](std::string_view part) {
+    return part.find('_') != std::string_view::npos && part.find(' ') == std::string_view::npos;
+  };
+  if (symbol(phrase)) return std::find(words.begin(), words.end(), phrase) != words.end();
   if (phrase.find(gap) == std::string_view::npos)
     return contains_phrase(words, remembered_phrase_words(phrase));
   // "rod ... about its centre": each part in turn, after the one before it.
   auto from = words.begin();
   while (true) {
     const std::size_t at = phrase.find(gap);
-    const WordList& part = remembered_phrase_words(phrase.substr(0, at));
+    const std::string_view text = phrase.substr(0, at);
+    const WordList one = symbol(text) ? WordList{std::string(text)} : WordList{};
+    const WordList& part = symbol(text) ? one : remembered_phrase_words(text);
     if (part.empty()) return false;
     from = std::search(from, words.end(), part.begin(), part.end());
     if (from == words.end()) return false;
