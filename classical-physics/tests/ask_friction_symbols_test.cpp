@@ -31,6 +31,10 @@ TEST(AskFrictionSymbols, TheCoefficientsWrittenWithTheirSubscriptRunOn) {
       {"A sled slides down a 20° slope with μk = 0.1. What is its acceleration?",
        "incline_acceleration",
        9.80665 * (std::sin(20 * std::numbers::pi / 180) - 0.1 * std::cos(20 * std::numbers::pi / 180))},
+      // sliding under way, its kinetic coefficient stated
+      {"A box started to slide down a 30° ramp with μk = 0.2. What was its acceleration?",
+       "incline_acceleration",
+       9.80665 * (std::sin(std::numbers::pi / 6) - 0.2 * std::cos(std::numbers::pi / 6))},
       // a microsecond, no coefficient
       {"Determine the frequency of an oscillator whose period is 25 µs.", "frequency_period",
        40000.0},
@@ -42,6 +46,8 @@ TEST(AskFrictionSymbols, TheCoefficientsWrittenWithTheirSubscriptRunOn) {
       "A crate just begins to slide when the ramp is tilted to 25°. What is the coefficient of "
       "kinetic friction?",
       "A crate is about to slide when the ramp is at 25°. μk = ?",
+      "A crate begins to slide when the ramp reaches 25°. Find the coefficient of kinetic "
+      "friction.",
       // no angle
       "A crate starts to slide on a ramp. μs = ?",
   });
