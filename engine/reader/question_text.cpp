@@ -1693,7 +1693,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
   // Notes ending in a bare asked phrase, "Q = 500 J, W = 200 J. Change in
   // internal energy?", ask as "What is the change in internal energy?": the
   // phrase, a sentence of its own holding no value, is what is asked.
-  if (!tokens.empty() && is_mark(tokens.back(), "?") &&
+  // So does one followed only by a note that sets a value ("Height of
+  // cliff is? Take g = 9.8 m/s^2."), and one closed by "is" ("Height of
+  // cliff is?", "Its kinetic energy is?").
+  std::size_t asked_mark = tokens.size();
+  for (std::size_t k = tokens.size(); k-- > 0;)
+    if (is_mark(tokens[k], "?")) {
+      asked_mark = k;
+      break;
+    }
+  if (asked_mark < tokens.size() &&
       std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
       })) {
@@ -1704,19 +1713,35 @@ void phrasal_requests(std::vector<Token>& tokens) {
              (tokens[k].text == "\u2014" || tokens[k].text == "\u2013" || tokens[k].text == "-") &&
              tokens[k].spaced && k + 1 < tokens.size() && tokens[k + 1].spaced;
     };
-    std::size_t begin = tokens.size() - 1;
+    std::size_t begin = asked_mark;
     while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1)) --begin;
-    const std::size_t words = tokens.size() - 1 - begin;
+    // "Height of cliff is?": the closing "is" asks, as "What is ...?" does.
+    const bool closing_is = asked_mark >= begin + 3 && tokens[asked_mark - 1].kind == TokenKind::word &&
+                            (tokens[asked_mark - 1].folded == "is" || tokens[asked_mark - 1].folded == "are");
+    const std::size_t phrase_end = closing_is ? asked_mark - 1 : asked_mark;
+    const std::size_t words = phrase_end - begin;
     bool phrase = begin > 0 && words >= 1 && words <= 6;
+    // The note after it only sets a value: "Take g = 9.8 m/s^2.", "(g = 9.8)".
+    if (asked_mark + 1 < tokens.size()) {
+      std::size_t k = asked_mark + 1;
+      if (is_mark(tokens[k], "(")) ++k;
+      static constexpr std::array<std::string_view, 6> sets = {"take", "use", "assume", "with", "let", "g"};
+      if (tokens.size() - asked_mark > 14 || k >= tokens.size() || tokens[k].kind != TokenKind::word ||
+          !in_table(sets, tokens[k].folded) ||
+          std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(k), tokens.end(),
+                       [](const Token& t) { return t.kind == TokenKind::mark && t.text == "="; }))
+        phrase = false;
+    }
     // A sentence with a verb of its own ("Where is the image formed?") is
     // a question already, read as it stands.
     static constexpr std::array<std::string_view, 13> verbs = {"is", "are", "was", "were", "does", "do", "did",
                                                  "will", "can", "would", "should", "has", "have"};
-    for (std::size_t k = begin; phrase && k + 1 < tokens.size(); ++k)
+    for (std::size_t k = begin; phrase && k < phrase_end; ++k)
       if (tokens[k].kind != TokenKind::word || in_table(verbs, tokens[k].folded) ||
           tokens[k].folded == "where" || tokens[k].folded == "why" || tokens[k].folded == "who")
         phrase = false;
     if (phrase && !in_table(NoPhraseStart, tokens[begin].folded)) {
+      if (closing_is) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(phrase_end));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
     }
