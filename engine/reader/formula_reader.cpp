@@ -2000,6 +2000,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return d != nullptr && *d == *speed;
       });
+  // So is it for the vertical part of the velocity asked ("thrown
+  // horizontally at 15 m/s ... its vertical velocity 1.2 s later"): the fall
+  // gives that part alone.
+  const bool vertical_asked = st.asked_set.contains(index::normalize_word("vertical")) ||
+                              st.asked_set.contains(index::normalize_word("downward"));
+  const bool drops_sideways_speed =
+      speed != nullptr && st.tags.contains("horizontal_launch") && vertical_asked &&
+      formula.symbols[*target].kind == "speed" &&
+      std::find(formula.requires_.begin(), formula.requires_.end(), "falling") != formula.requires_.end();
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -2058,7 +2067,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // The sideways speed of a body launched horizontally, for a fall formula
     // without a speed asked for the time of the fall: the time does not
     // depend on it (how far the body goes does).
-    if (drops_speed && q.dims == *speed) continue;
+    if ((drops_speed || drops_sideways_speed) && q.dims == *speed) continue;
     if (drops_load && ((mass != nullptr && q.dims == *mass) || (force_dim != nullptr && q.dims == *force_dim))) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
