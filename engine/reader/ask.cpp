@@ -12,6 +12,7 @@
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/named_values.hpp"
+#include "engine/reader/per_unit.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
 #include "engine/reader/scaled_values.hpp"
@@ -339,6 +340,22 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                   [](const std::string& w) { return w.starts_with("roll"); }))
     return true;
   std::size_t j = i + 1;
+  // "not counting the atmosphere", "without including friction": a verb of
+  // taking into account between the negation and what it leaves out.
+  static const std::vector<WordList> counting = [] {
+    std::vector<WordList> phrases;
+    for (std::string_view p : {"counting", "including", "considering", "count", "include",
+                               "consider", "taking into account", "take into account",
+                               "allowing for", "allow for", "accounting for"})
+      phrases.push_back(phrase_words(p));
+    return phrases;
+  }();
+  for (const WordList& verb : counting)
+    if (j + verb.size() <= words.size() &&
+        std::equal(verb.begin(), verb.end(), words.begin() + static_cast<std::ptrdiff_t>(j))) {
+      j += verb.size();
+      break;
+    }
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
   return phrase_at(words, j, assumed);
 }
@@ -899,6 +916,30 @@ base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& read
   return o;
 }
 
+// A value stated as a bound ("at least 5 m/s") doubts every reading and is
+// left off the form each opens: Compute would answer with the bound as if it
+// were the value.
+void mark_bound_values(std::span<const Token> tokens, std::span<const std::size_t> bounds,
+                       std::vector<Reading>& readings) {
+  if (bounds.empty()) return;
+  std::vector<std::string> ignored;
+  std::vector<std::string> texts;
+  for (const StatedQuantity& q : stated_quantities(tokens, ignored))
+    if (std::ranges::find(bounds, q.at) != bounds.end()) texts.push_back(q.text);
+  for (Reading& r : readings) {
+    std::vector<std::pair<std::string, std::string>> bounded;  // input, value text
+    for (const auto& [name, value] : r.values)
+      if (const std::string* t = value.as_text(); t != nullptr && std::ranges::find(texts, *t) != texts.end())
+        bounded.emplace_back(name, *t);
+    if (bounded.empty()) r.doubts.emplace_back("a value is stated as a bound, not as the value itself");
+    for (const auto& [name, text] : bounded) {
+      r.doubts.push_back("the value " + text +
+                         " is stated as a bound, not as the value itself, so it is left off the form");
+      leave_out_input(r, name);
+    }
+  }
+}
+
 base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& index,
                      std::string_view question) {
   if (base::count_chars(question) > index::max_question_chars)
@@ -938,6 +979,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
   const bool offset_unread = offset_from_unread_reference(read_tokens);
+  const std::vector<std::size_t> bounds = values_stated_as_bounds(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -956,6 +998,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);
+  mark_per_unit_asked(pack, read_tokens, readings);
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (sign_unread)
@@ -966,6 +1009,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   // After the order is settled: leaving a doubted value out must not change
   // which reading the question opens.
   mark_scaled_values(pack, read_tokens, readings);
+  mark_bound_values(read_tokens, bounds, readings);
   mark_misnamed_values(pack, read_tokens, readings);
   mark_negation(read_tokens, readings, &pack);
   if (gravity_of_another_world(pack, read_tokens))

@@ -67,6 +67,9 @@ struct StatedQuantity {
   // temperature is 40 degC", "its new volume is 2 L".
   bool later = false;
   bool after_at = false;
+  // Joined by "and" to a value of another quantity written after "at": "at
+  // 1.0e5 Pa and 20 °C".
+  bool joined_at = false;
   // Said of the weather: "it was 28 degC that day", "it's 30 degC outside".
   bool weather = false;
   bool after_article = false;  // written after "a" or "an": "on a 40 degC day"
@@ -84,6 +87,9 @@ struct StatedQuantity {
   // the text and number carry the minus sign of an acceleration against
   // the motion.
   bool negated = false;   // written after "at": a state ("laid at 10 degC")
+  // "moves west at 3 m/s (east positive)": the text and number carry the
+  // minus sign of a speed against the way the question calls positive.
+  bool directed = false;
   bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   // "three 6 ohm resistors", "a pair of 100 N/m springs", "four inductors of

@@ -1791,7 +1791,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
                               word(i + 1) == "big"))
       continue;
     const std::string_view verb = word(i + 2);
-    if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
+    // "How large would the load's acceleration be?", "How big will it be?":
+    // the verb's "be" closes the sentence.
+    bool modal = false;
+    if (verb == "would" || verb == "will" || verb == "could" || verb == "might") {
+      std::size_t close = i + 3;
+      while (close < tokens.size() && tokens[close].kind != TokenKind::mark) ++close;
+      modal = close < tokens.size() && close > i + 4 && word(close - 1) == "be" &&
+              std::string_view(".?!").find(tokens[close].text) != std::string_view::npos;
+    }
+    if (verb != "is" && verb != "was" && verb != "are" && verb != "were" && !modal) continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     const auto size = magnitude_of(tokens[i + 1]);
@@ -2626,6 +2635,236 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
   share_units(out);
   ask_after_comma(out);
   return out;
+}
+
+
+namespace {
+
+// Whether the unit token t measures a stretch that "over" or "under" may
+// span rather than bound: a time, a length, an area, a volume or an angle
+// ("over 10 s", "over 18 m", "over 0.02 m^2", "over 90 degrees").
+bool span_unit(const Token& t) {
+  if (!is_unit_token(t)) return false;
+  const auto unit = model::parse_unit(t.text);
+  if (!unit) return false;
+  const model::Dimension& d = unit->dims;
+  for (std::size_t i = 0; i < model::kDimensionCount; ++i) {
+    if (i == model::kDimTime || i == model::kDimLength || i == model::kDimAngle) continue;
+    if (!d[i].is_zero()) return false;
+  }
+  const bool time = !d[model::kDimTime].is_zero();
+  const bool length = !d[model::kDimLength].is_zero();
+  const bool angle = !d[model::kDimAngle].is_zero();
+  if (time) return !length && !angle && d[model::kDimTime] == model::Rational{1, 1};
+  return length || angle;
+}
+
+// Whether the unit token t is of a force or a pressure, which a body is
+// "under" as a load ("a string under 100 N tension", "gas under 200 kPa").
+bool load_unit(const Token& t) {
+  if (!is_unit_token(t)) return false;
+  const auto unit = model::parse_unit(t.text);
+  if (!unit) return false;
+  const model::Dimension& d = unit->dims;
+  const bool force_like = d[model::kDimMass] == model::Rational{1, 1} &&
+                          d[model::kDimTime] == model::Rational{-2, 1};
+  return force_like && (d[model::kDimLength] == model::Rational{1, 1} ||
+                        d[model::kDimLength] == model::Rational{-1, 1});
+}
+
+bool opens_sentence(std::span<const Token> tokens, std::size_t k) {
+  return k == 0 || sentence_end(tokens[k - 1]) || is_mark(tokens[k - 1], "(") ||
+         is_mark(tokens[k - 1], ":");
+}
+
+// "over", "under", "above" or "below" at k, straight before the number at
+// k + 1: a bound ("a box of over 10 kg", "for under 2 s", "at above 30
+// m/s"), not a place or a stretch ("slows to rest over 45 m", "a string
+// under 100 N tension", "5 K below 300 K", "a bridge over a river").
+bool bound_preposition(std::span<const Token> tokens, std::size_t k) {
+  const std::string_view w = word_at(tokens, k);
+  const bool offset_word = w == "above" || w == "below";
+  if (!offset_word && w != "over" && w != "under") return false;
+  // After a value it tells where that value is from ("20 degC below 0 degC").
+  if (k > 0 && (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1]) ||
+                word_at(tokens, k - 1) == "degrees"))
+    return false;
+  // "just over 5 kg", "a little under 3 m/s": about the value, read as it.
+  static constexpr std::array<std::string_view, 4> near = {"just", "little", "slightly", "fractionally"};
+  if (k > 0 && in_table(near, word_at(tokens, k - 1))) return false;
+  if (offset_word) return true;
+  // Words after which the number can only be bounded: a value's own link
+  // ("of", "at", "is"), an article, a degree of excess ("well over").
+  static constexpr std::array<std::string_view, 40> bounding = {
+      "for",     "at",     "of",       "in",       "from",    "to",       "by",      "is",
+      "are",     "was",    "were",     "be",       "been",    "being",    "a",       "an",
+      "the",     "well",   "far",      "way",      "much",    "weighs",   "weigh",   "weighed",
+      "weighing", "lasts", "last",     "lasted",   "lasting", "takes",    "take",    "took",
+      "taking",  "reaches", "reached", "reach",    "has",     "have",     "had",     "with"};
+  const Token* unit = k + 2 < tokens.size() ? &tokens[k + 2] : nullptr;
+  const std::string_view before = k > 0 ? word_at(tokens, k - 1) : std::string_view();
+  const bool bounding_word = in_table(bounding, before);
+  if (w == "under" && unit != nullptr && load_unit(*unit)) {
+    // "is under 50 N of tension", "Under 100 N, the string": a load it bears.
+    static constexpr std::array<std::string_view, 8> bearing = {"is",   "are",   "was",  "were",
+                                                                "be",   "been",  "being", "with"};
+    return bounding_word && !in_table(bearing, before);
+  }
+  if (bounding_word) return true;
+  // Other than a stretch of time, length or angle, nothing is spanned
+  // ("dissipates over 36 W", "carries over 3 A"); "Over 5 s, the car
+  // speeds up" spans a time.
+  if (unit != nullptr && is_unit_token(*unit)) return !span_unit(*unit);
+  return opens_sentence(tokens, k);
+}
+
+// "up to" at k, k + 1 before a number, as a bound ("a current of up to 3 A",
+// "uses up to 600 J"), not the end of a change ("heats up to 400 degC",
+// "speeds up to 5 m/s", "from 14 degC up to 100 degC").
+bool bound_up_to(std::span<const Token> tokens, std::size_t k) {
+  if (word_at(tokens, k) != "up" || word_at(tokens, k + 1) != "to") return false;
+  if (k == 0) return true;
+  // After a value: "steps 230 V up to 11.5 kV", the second value of a change.
+  if (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1])) return false;
+  static constexpr std::array<std::string_view, 84> changes = {
+      "heat",   "heats",   "heated",  "heating",  "warm",      "warms",     "warmed",   "warming",
+      "speed",  "speeds",  "sped",    "speeding", "charge",    "charges",   "charged",  "charging",
+      "step",   "steps",   "stepped", "stepping", "back",      "rise",      "rises",    "rose",
+      "risen",  "rising",  "climb",   "climbs",   "climbed",   "climbing",  "go",       "goes",
+      "went",   "gone",    "going",   "come",     "comes",     "came",      "fill",     "fills",
+      "filled", "pump",    "pumps",   "pumped",   "build",     "builds",    "built",    "bounce",
+      "bounces", "bounced", "jump",   "jumps",    "jumped",    "swing",     "swings",   "swung",
+      "turn",   "turns",   "turned",  "ramp",     "ramps",     "ramped",    "way",      "raise",
+      "raises", "raised",  "lift",    "lifts",    "lifted",    "accelerate", "accelerates", "accelerated",
+      "throw",  "throws",  "thrown",  "threw",    "tossed",    "kicked",    "fired",    "launched",
+      "shot",   "projected", "sent",  "flew"};
+  // "speeds of up to 30 m/s", "a current of up to 3 A": a value's own link.
+  static constexpr std::array<std::string_view, 11> links = {"of", "at",  "for",  "is",   "are", "was",
+                                                             "were", "be", "with", "from", "in"};
+  if (in_table(links, word_at(tokens, k - 1))) return true;
+  // The changing verb may stand a few words back: "charges a 220 uF
+  // capacitor up to 360 V".
+  for (std::size_t j = k; j > 0 && j + 6 > k && !sentence_end(tokens[j - 1]) && !is_mark(tokens[j - 1], ",");
+       --j)
+    if (in_table(changes, word_at(tokens, j - 1))) return false;
+  // "from 2.0 L up to 5.0 L": the end of a range begun in the sentence.
+  for (std::size_t j = k; j > 0 && !sentence_end(tokens[j - 1]); --j)
+    if (word_at(tokens, j - 1) == "from" && j < tokens.size() && tokens[j].kind == TokenKind::number)
+      return false;
+  return true;
+}
+
+// Whether "maximum" or "minimum" at m (before "of" and a number) names the
+// extreme a quantity reaches, whose value follows ("a sinusoidal current
+// reaches a maximum of 6 A", "rises to a maximum of 20 m", "its maximum of
+// 6 A"), not a bound on a value ("travels at a maximum of 30 m/s").
+bool extreme_reached(std::span<const Token> tokens, std::size_t m) {
+  static constexpr std::array<std::string_view, 4> possessives = {"its", "their", "his", "her"};
+  static constexpr std::array<std::string_view, 9> reaching = {
+      "reaches", "reached", "reach", "reaching", "attains", "attained", "hits", "peaks", "peaked"};
+  static constexpr std::array<std::string_view, 18> changing = {
+      "rises",   "rose",   "risen",   "rising",  "climbs",    "climbed",   "falls",   "fell",    "drops",
+      "dropped", "swings", "swung",   "grows",   "grew",      "increases", "increased", "decreases", "decreased"};
+  if (m == 0) return false;
+  std::size_t b = m;
+  const std::string_view det = word_at(tokens, m - 1);
+  if (in_table(possessives, det)) return true;
+  if (det == "a" || det == "the") b = m - 1;
+  if (b == 0) return false;
+  const std::string_view before = word_at(tokens, b - 1);
+  if (in_table(reaching, before)) return true;
+  const std::string_view verb = b >= 2 ? word_at(tokens, b - 2) : std::string_view();
+  return (before == "to" && in_table(changing, verb)) ||
+         (before == "at" && (verb == "peaks" || verb == "peaked"));
+}
+
+// Whether a bound phrase stands straight before the number at k ("at
+// least", "a maximum of", "in excess of", "exceeds", "≥").
+bool bound_before(std::span<const Token> tokens, std::size_t k) {
+  const auto word = [&](std::size_t back) { return back <= k ? word_at(tokens, k - back) : std::string_view(); };
+  const std::string_view w1 = word(1), w2 = word(2), w3 = word(3);
+  // "at least", "at the most", "at the very least", "at minimum".
+  if ((w2 == "at" && (w1 == "least" || w1 == "most" || w1 == "minimum" || w1 == "maximum")) ||
+      (w3 == "at" && w2 == "the" && (w1 == "least" || w1 == "most")) ||
+      (word(4) == "at" && w3 == "the" && w2 == "very" && (w1 == "least" || w1 == "most")))
+    return true;
+  if (w1 == "upto" || w1 == "max") return true;
+  if (w1 == "of" && (w2 == "excess" || w2 == "upwards" || w2 == "upward")) return true;
+  if (w1 == "of" && (w2 == "minimum" || w2 == "maximum") && !extreme_reached(tokens, k - 2)) return true;
+  if ((w1 == "at" && w2 == "capped") ||
+      (w1 == "to" && (w2 == "limited" || w2 == "restricted" || w2 == "capped")))
+    return true;
+  if (w1 == "exceeds" || w1 == "exceed" || w1 == "exceeding" || w1 == "exceeded" || w1 == "beyond")
+    return true;
+  // "as much as 3 A", "as little as 2 s"; not "twice as high as 2 m", a
+  // multiple of the value.
+  static constexpr std::array<std::string_view, 18> measures = {
+      "much", "little", "many", "few",   "high",  "low",  "long",  "far",   "fast",
+      "slow", "heavy",  "light", "hot",  "cold",  "great", "large", "big",  "small"};
+  if (w1 == "as" && in_table(measures, w2) && w3 == "as") {
+    const std::string_view w4 = word(4);
+    const bool multiple = w4 == "twice" || w4 == "thrice" || w4 == "half" || w4 == "times" ||
+                          (k >= 4 && tokens[k - 4].kind == TokenKind::number);
+    if (!multiple) return true;
+  }
+  if (k >= 1 && bound_preposition(tokens, k - 1)) return true;
+  if (k >= 2 && bound_up_to(tokens, k - 2)) return true;
+  // "≥ 3 m/s", ">= 3 m/s", "< 2 s"; not an arrow ("0.5 Wb -> 0.1 Wb").
+  if (k >= 1 && tokens[k - 1].kind == TokenKind::mark) {
+    const std::string_view m = tokens[k - 1].text;
+    if (m == "\xE2\x89\xA5" || m == "\xE2\x89\xA4" || m == "\xE2\xA9\xBE" || m == "\xE2\xA9\xBD")
+      return true;
+    std::size_t at = k - 1;
+    if (m == "=" && k >= 2 && (is_mark(tokens[k - 2], "<") || is_mark(tokens[k - 2], ">"))) --at;
+    if (is_mark(tokens[at], "<") || is_mark(tokens[at], ">")) {
+      const bool arrow = at > 0 && tokens[at - 1].kind == TokenKind::mark &&
+                         (tokens[at - 1].text == "-" || tokens[at - 1].text == "=" ||
+                          tokens[at - 1].text == "<" || tokens[at - 1].text == ">") &&
+                         !tokens[at].spaced;
+      if (!arrow) return true;
+    }
+  }
+  return false;
+}
+
+// A bound phrase straight after the value at k (number and unit): "3 m/s or
+// more", "2 kg at most".
+bool bound_after(std::span<const Token> tokens, std::size_t k) {
+  std::size_t j = k + 1;
+  if (j < tokens.size() && is_unit_token(tokens[j])) ++j;
+  const std::string_view w1 = word_at(tokens, j), w2 = word_at(tokens, j + 1),
+                         w3 = word_at(tokens, j + 2);
+  static constexpr std::array<std::string_view, 16> ors = {
+      "more", "less",   "above",  "below",  "higher",  "lower",   "greater", "fewer",
+      "over", "under",  "longer", "shorter", "faster", "slower",  "heavier", "lighter"};
+  if (w1 == "or" && in_table(ors, w2)) return true;
+  if (w1 == "at" && (w2 == "most" || w2 == "least")) return true;
+  if (w1 == "at" && w2 == "the" && (w3 == "most" || w3 == "least" || w3 == "very")) return true;
+  // "30 m/s max for 10 s", "3 m/s (minimum)", "3 m/s, maximum.": the word
+  // closes the value; before a noun it names it ("a 30 m/s maximum speed").
+  std::size_t m = j;
+  if (m < tokens.size() && (is_mark(tokens[m], "(") || is_mark(tokens[m], ","))) ++m;
+  static constexpr std::array<std::string_view, 5> closing = {"max", "maximum", "minimum", "tops",
+                                                              "min"};
+  const std::string_view c = word_at(tokens, m);
+  // "min" straight after a number is minutes.
+  if (!in_table(closing, c) || (c == "min" && m == j)) return false;
+  return m + 1 >= tokens.size() || tokens[m + 1].kind == TokenKind::mark ||
+         index::is_stop_word(word_at(tokens, m + 1));
+}
+
+}  // namespace
+
+std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) {
+  // "to at least 3 significant figures": the answer's precision, no value.
+  static constexpr std::array<std::string_view, 6> precision = {"significant", "sig",    "decimal",
+                                                                "figures",     "places", "sf"};
+  std::vector<std::size_t> bounds;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::number && !in_table(precision, word_at(tokens, k + 1)) &&
+        (bound_before(tokens, k) || bound_after(tokens, k)))
+      bounds.push_back(k);
+  return bounds;
 }
 
 }  // namespace torven::reader

@@ -105,4 +105,11 @@ bool unclear_sign(std::span<const index::Token> tokens);
 // limit", "2 m above the bottom of a pool"): the number is not the value.
 bool offset_from_unread_reference(std::span<const index::Token> tokens);
 
+// The numbers among the tokens of question_tokens that state a value as a
+// bound, not as the value itself: "at least 5 m/s", "up to 3 A", "a box of
+// over 10 kg", "in under 2 s", "a maximum of 30 m/s", "exceeds 20 m/s",
+// "≥ 3 m/s", "3 m/s or more". A bound is no value to compute with, whatever
+// extreme is asked.
+std::vector<std::size_t> values_stated_as_bounds(std::span<const index::Token> tokens);
+
 }  // namespace torven::reader
