@@ -63,6 +63,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
         {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
         {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+        // "80 pct", "80pc": per cent as it is cut short.
+        {"pct", "%"},          {"pc", "%"},
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
@@ -92,7 +94,7 @@ bool unknown_unit_word(std::string_view w) {
       "ounces",     "gallon", "gallons", "psi",  "knot",   "knots",   "btu",    "furlong",
       "furlongs",   "gauss", "torr",   "dyne",   "dynes",  "erg",     "ergs",   "slug",
       "slugs",      "fathom", "fathoms", "angstrom", "angstroms", "lightyear", "lightyears",
-      "parsec",     "parsecs",
+      "parsec",     "parsecs", "permille", "permil", "promille",
   };
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
@@ -482,6 +484,18 @@ std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
   return 3;
 }
 
+// Whether the phrase "an hour and a quarter" ends before tokens[k]: the
+// question ends, a mark, or a word that opens the next phrase. Before any
+// other word "a quarter", "a third" may count something ("a second and a
+// third ball").
+bool part_ends(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 20> openers = {
+      "and", "to",  "at",    "in",     "on",    "with", "before", "after", "later", "while",
+      "when", "until", "then", "from", "by",   "for",  "how",    "what",  "is",    "it"};
+  return k >= tokens.size() || tokens[k].kind == TokenKind::mark ||
+         (tokens[k].kind == TokenKind::word && in_table(openers, tokens[k].folded));
+}
+
 // Spelled-out values before a unit named in full become number tokens (the
 // unit words stay for the unit readers), a sheet's request label the request
 // word "find", and ": find it" a "find" before what it refers to.
@@ -527,6 +541,23 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
+  };
+  // "and a half / a quarter / three quarters" at k, after an amount: the
+  // part it adds, or nothing (thirds, not exact in decimals, are left
+  // unread, as in written fractions). A part other than a half
+  // only where the phrase ends there: "a second and a third ball" counts,
+  // and "an hour and a quarter hour" is a sum left unread.
+  auto and_a_part = [&](std::size_t k) -> std::optional<double> {
+    if (word(k) != "and") return std::nullopt;
+    const std::string_view count = word(k + 1), part = word(k + 2);
+    if (count == "a" && part == "half") return 0.5;
+    if (!part_ends(tokens, k + 3)) return std::nullopt;
+    if (count == "a" || count == "one") {
+      if (part == "half") return 0.5;
+      if (part == "quarter") return 0.25;
+    }
+    if (count == "three" && part == "quarters") return 0.75;
+    return std::nullopt;
   };
   std::vector<Token> out;
   out.reserve(n + 1);
@@ -605,8 +636,14 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     } else if (count && word(i + 1) == "quarters" && word(i + 2) == "of" && article(i + 3) &&
                unit_word(i + 4)) {  // three quarters of an hour
       value = *count / 4, skip = 4;
-    } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
-      value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if ((article(i) || count) && unit_word(i + 1) && and_a_part(i + 2)) {
+      // an hour and a half, two hours and a quarter
+      value = (count ? *count : 1.0) + *and_a_part(i + 2), skip = 1, tail = 3;
+    } else if (tokens[i].kind == TokenKind::number && !(i > 0 && is_mark(tokens[i - 1], "^")) &&
+               unit_word(i + 1) && and_a_part(i + 2) &&
+               std::isfinite(tokens[i].number + *and_a_part(i + 2))) {
+      // 2 hours and a half
+      value = tokens[i].number + *and_a_part(i + 2), skip = 1, tail = 3;
     } else if (count && *count >= 2 && *count == std::trunc(*count) && counted_turns(i + 1)) {
       value = *count, skip = 1;
     } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
@@ -1082,18 +1119,42 @@ void drop_asides(std::vector<Token>& tokens) {
     }
     // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
     // resistance, determine please.": the request told last, after a comma.
-    // It opens the sentence instead, as it is usually written.
-    if (mark(i, ",") && in_table(request_verbs, word(i + 1))) {
+    // It opens the sentence instead, as it is usually written. So does one
+    // told after a colon that points back at what opens the sentence
+    // ("Total charge of 2.5e12 electrons: give its magnitude."), asking for
+    // its value or its size.
+    if ((mark(i, ",") || mark(i, ":")) &&
+        (in_table(request_verbs, word(i + 1)) || word(i + 1) == "give" || word(i + 1) == "state")) {
       std::size_t end = i + 2;
+      const bool pointed = word(end) == "its" || word(end) == "it";
+      bool size = false;
+      if (word(end) == "its") {
+        const std::string_view what = word(end + 1);
+        size = what == "magnitude" || what == "size";
+        end += size || what == "value" ? 2 : 0;
+      } else if (word(end) == "it") {
+        ++end;
+      }
       if (word(end) == "please") ++end;
-      if (end == tokens.size() || sentence_end(tokens[end])) {
+      const bool told = mark(i, ",") ? in_table(request_verbs, word(i + 1)) && word(i + 2) != "its"
+                                     : pointed && end > i + 2;
+      if (told && (end == tokens.size() || sentence_end(tokens[end]))) {
         std::size_t start = out.size();
         while (start > 0 && !sentence_end(out[start - 1])) --start;
         if (start < out.size() && !in_table(request_verbs, out[start].folded) &&
-            out[start].folded != "what" && out[start].folded != "how") {
+            out[start].folded != "what" && out[start].folded != "how" &&
+            out[start].kind == TokenKind::word) {
           Token find = tokens[i + 1];
+          find.kind = TokenKind::word;
           find.text = find.folded = "find";
-          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), std::move(find));
+          std::vector<Token> request = {find};
+          if (size)
+            for (std::string_view w : {"the", "magnitude", "of"}) {
+              Token t = find;
+              t.text = t.folded = std::string(w);
+              request.push_back(std::move(t));
+            }
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), request.begin(), request.end());
           i = end - 1;
           continue;
         }
@@ -1502,6 +1563,31 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "m = 250 g, v = 3 m/s → F_c = ?", "... => find F": an arrow from the
+  // data to a request holding no value closes the data as a full stop does.
+  // An arrow between values ("20 °C → 80 °C") is a change, and stays.
+  for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::mark) continue;
+    std::size_t width = 0;
+    if (tokens[i].text == "\u2192" || tokens[i].text == "\u21D2" || tokens[i].text == "\u27F6")
+      width = 1;
+    else if ((tokens[i].text == "-" || tokens[i].text == "=") && is_mark(tokens[i + 1], ">") &&
+             !tokens[i + 1].spaced)
+      width = 2;
+    if (width == 0 || i + width >= tokens.size()) continue;
+    const bool request_after =
+        tokens[i + width].kind == TokenKind::word &&
+        std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(i + width), tokens.end(),
+                     [](const Token& t) { return t.kind == TokenKind::number; });
+    if (!request_after) continue;
+    Token stop = tokens[i];
+    stop.text = stop.folded = ".";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(i + width));
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), std::move(stop));
+    tokens[i + 1].spaced = true;
+    break;
+  }
   // "... and asks for its reactance. what do i get??": a chat closes with a
   // question that asks for no quantity ("what do i get", "how do i do
   // this", "any ideas"); the request is told before it.
@@ -1608,6 +1694,24 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.text = "d" + std::string(rest);
     t.folded = base::to_lower(t.text);
   }
+  // "μs", "μk": the coefficients of static and kinetic friction written as a
+  // sheet writes them, the subscript run on; the same as "mu_s", "mu_k".
+  // After a number, or "in" or "per", "µs" is a microsecond.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::number || tokens[i - 1].folded == "in" ||
+                  tokens[i - 1].folded == "per"))
+      continue;
+    const std::string_view text = t.text;
+    const bool mu = text.starts_with("\xCE\xBC") || text.starts_with("\xC2\xB5");
+    if (!mu) continue;
+    std::string_view rest = text.substr(2);
+    if (rest.starts_with("_")) rest.remove_prefix(1);
+    if (rest != "s" && rest != "k" && rest != "S" && rest != "K") continue;
+    t.text = "mu_" + base::to_lower(rest);
+    t.folded = t.text;
+  }
   // "ΔU = ?", "F = ?", "Young's modulus = ?": a symbol or a short name set
   // equal to a question mark at the end of a question with no request word
   // asks for it ("What is ΔU?"); "|F| = ?" asks for the size of F.
@@ -1713,7 +1817,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
   // Notes ending in a bare asked phrase, "Q = 500 J, W = 200 J. Change in
   // internal energy?", ask as "What is the change in internal energy?": the
   // phrase, a sentence of its own holding no value, is what is asked.
-  if (!tokens.empty() && is_mark(tokens.back(), "?") &&
+  // So does one followed only by a note that sets a value ("Height of
+  // cliff is? Take g = 9.8 m/s^2."), and one closed by "is" ("Height of
+  // cliff is?", "Its kinetic energy is?").
+  std::size_t asked_mark = tokens.size();
+  for (std::size_t k = tokens.size(); k-- > 0;)
+    if (is_mark(tokens[k], "?")) {
+      asked_mark = k;
+      break;
+    }
+  if (asked_mark < tokens.size() &&
       std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
       })) {
@@ -1724,19 +1837,35 @@ void phrasal_requests(std::vector<Token>& tokens) {
              (tokens[k].text == "\u2014" || tokens[k].text == "\u2013" || tokens[k].text == "-") &&
              tokens[k].spaced && k + 1 < tokens.size() && tokens[k + 1].spaced;
     };
-    std::size_t begin = tokens.size() - 1;
+    std::size_t begin = asked_mark;
     while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1)) --begin;
-    const std::size_t words = tokens.size() - 1 - begin;
+    // "Height of cliff is?": the closing "is" asks, as "What is ...?" does.
+    const bool closing_is = asked_mark >= begin + 3 && tokens[asked_mark - 1].kind == TokenKind::word &&
+                            (tokens[asked_mark - 1].folded == "is" || tokens[asked_mark - 1].folded == "are");
+    const std::size_t phrase_end = closing_is ? asked_mark - 1 : asked_mark;
+    const std::size_t words = phrase_end - begin;
     bool phrase = begin > 0 && words >= 1 && words <= 6;
+    // The note after it only sets a value: "Take g = 9.8 m/s^2.", "(g = 9.8)".
+    if (asked_mark + 1 < tokens.size()) {
+      std::size_t k = asked_mark + 1;
+      if (is_mark(tokens[k], "(")) ++k;
+      static constexpr std::array<std::string_view, 6> sets = {"take", "use", "assume", "with", "let", "g"};
+      if (tokens.size() - asked_mark > 14 || k >= tokens.size() || tokens[k].kind != TokenKind::word ||
+          !in_table(sets, tokens[k].folded) ||
+          std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(k), tokens.end(),
+                       [](const Token& t) { return t.kind == TokenKind::mark && t.text == "="; }))
+        phrase = false;
+    }
     // A sentence with a verb of its own ("Where is the image formed?") is
     // a question already, read as it stands.
     static constexpr std::array<std::string_view, 13> verbs = {"is", "are", "was", "were", "does", "do", "did",
                                                  "will", "can", "would", "should", "has", "have"};
-    for (std::size_t k = begin; phrase && k + 1 < tokens.size(); ++k)
+    for (std::size_t k = begin; phrase && k < phrase_end; ++k)
       if (tokens[k].kind != TokenKind::word || in_table(verbs, tokens[k].folded) ||
           tokens[k].folded == "where" || tokens[k].folded == "why" || tokens[k].folded == "who")
         phrase = false;
     if (phrase && !in_table(NoPhraseStart, tokens[begin].folded)) {
+      if (closing_is) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(phrase_end));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
     }
@@ -2469,6 +2598,62 @@ bool unclear_sign(std::span<const Token> tokens) {
   return false;
 }
 
+std::vector<std::size_t> amount_in_parts(std::span<const Token> tokens) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto article = [&](std::size_t k) { return word(k) == "a" || word(k) == "an"; };
+  const auto number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto unit = [&](std::size_t k) { return k < tokens.size() && is_unit_token(tokens[k]); };
+  // "an hour", "a second" left in words: one of the unit named.
+  const auto one_named = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word &&
+           unit_names().contains(tokens[k].folded);
+  };
+  // The last token of an amount is at k: "20 min", "an hour".
+  const auto ends_amount = [&](std::size_t k) {
+    return k > 0 && ((unit(k) && number(k - 1)) || (one_named(k) && article(k - 1)));
+  };
+  // An amount starts at k: "10 min", "an hour", "half a second".
+  const auto starts_amount = [&](std::size_t k) {
+    return (number(k) && unit(k + 1)) || (article(k) && one_named(k + 1)) ||
+           (word(k) == "half" && article(k + 1) && one_named(k + 2));
+  };
+  static constexpr std::array<std::string_view, 11> parts = {
+      "half", "halves", "quarter", "quarters", "third", "thirds",
+      "fifth", "fifths", "tenth", "tenths", "bit"};
+  std::vector<std::size_t> starts;  // where each part found starts
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!ends_amount(k)) continue;
+    const std::string_view next = word(k + 1);
+    // "an hour and a quarter", "2 h and a half", "an hour and change", "an
+    // hour, a quarter".
+    const bool comma = is_mark(tokens[k + 1], ",");
+    if (next == "and" || comma) {
+      const std::size_t c = k + 2 + (comma && word(k + 2) == "and" ? 1 : 0);
+      const std::string_view count = word(c);
+      if (((article(c) || count == "one" || count == "two" || count == "three") &&
+           in_table(parts, word(c + 1)) &&
+           (word(c + 1) == "half" || word(c + 1) == "bit" || part_ends(tokens, c + 2) ||
+            one_named(c + 2) || unit(c + 2) || word(c + 2) == "of")) ||
+          ((c > k + 2 || !comma) && count == "change" &&
+           (c + 1 >= tokens.size() || tokens[c + 1].kind == TokenKind::mark)))
+        starts.push_back(k - 1);
+      continue;
+    }
+    // "an hour plus ten minutes", "an hour less 10 min", "ten minutes short of an hour".
+    std::size_t after = k + 2;
+    if ((next == "short" || next == "shy") && word(k + 2) == "of")
+      after = k + 3;
+    else if (next != "plus" && next != "minus" && next != "less")
+      continue;
+    if (!starts_amount(after)) continue;
+    starts.push_back(k - 1);
+    starts.push_back(after);
+  }
+  return starts;
+}
+
 bool offset_from_unread_reference(std::span<const Token> tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (offset_from_reference(tokens, k)) return true;
@@ -2583,6 +2768,9 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     // So is a degree sign straight after the unit ("J kg^-1 °F^-1"): only
     // a unit can go on that way.
     if (after < tokens.size() && after > at + 1 && is_mark(tokens[after], "\xC2\xB0"))
+      unreadable = true;
+    // "80 ‰": per mille, which no unit here reads; the bare number is not it.
+    if (after == at + 1 && after < tokens.size() && is_mark(tokens[after], "\xE2\x80\xB0"))
       unreadable = true;
     if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
         (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||

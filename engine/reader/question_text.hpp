@@ -106,6 +106,13 @@ bool unclear_sign(std::span<const index::Token> tokens);
 // limit", "2 m above the bottom of a pool"): the number is not the value.
 bool offset_from_unread_reference(std::span<const index::Token> tokens);
 
+// Where the tokens of question_tokens state one amount in parts that are
+// not read as one value: "an hour and a quarter" left unread, "2 h and a
+// half", "an hour plus ten minutes", "ten minutes short of an hour". Read
+// alone, either part would be a wrong value. The index at which each part
+// starts (its number, or the article of "an hour"); empty when there is none.
+std::vector<std::size_t> amount_in_parts(std::span<const index::Token> tokens);
+
 // The numbers among the tokens of question_tokens that state a value as a
 // bound, not as the value itself: "at least 5 m/s", "up to 3 A", "a box of
 // over 10 kg", "in under 2 s", "a maximum of 30 m/s", "exceeds 20 m/s",
