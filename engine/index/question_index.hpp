@@ -23,13 +23,14 @@
 
 namespace torven::reader {
 struct ReaderTerms;
+struct ReaderLabels;
 }
 
 namespace torven::index {
 
-// The question reader's rules of the index's pack, read on the pack's first
-// question and kept with the index from then on. A copy of an index starts
-// without them.
+// The question reader's rules of the index's pack, and the pack's labels as
+// the reader matches them, read on the pack's first question and kept with
+// the index from then on. A copy of an index starts without them.
 struct ReaderTermsSlot {
   ReaderTermsSlot() = default;
   ReaderTermsSlot(const ReaderTermsSlot&) {}
@@ -37,12 +38,14 @@ struct ReaderTermsSlot {
     const std::lock_guard lock(mutex);
     pack = nullptr;
     terms.reset();
+    labels.reset();
     return *this;
   }
 
   std::mutex mutex;
   const model::ModelPack* pack = nullptr;  // the pack they were read from
   std::shared_ptr<const reader::ReaderTerms> terms;
+  std::shared_ptr<const reader::ReaderLabels> labels;
 };
 
 struct IndexField {

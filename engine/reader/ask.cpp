@@ -340,6 +340,22 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                   [](const std::string& w) { return w.starts_with("roll"); }))
     return true;
   std::size_t j = i + 1;
+  // "not counting the atmosphere", "without including friction": a verb of
+  // taking into account between the negation and what it leaves out.
+  static const std::vector<WordList> counting = [] {
+    std::vector<WordList> phrases;
+    for (std::string_view p : {"counting", "including", "considering", "count", "include",
+                               "consider", "taking into account", "take into account",
+                               "allowing for", "allow for", "accounting for"})
+      phrases.push_back(phrase_words(p));
+    return phrases;
+  }();
+  for (const WordList& verb : counting)
+    if (j + verb.size() <= words.size() &&
+        std::equal(verb.begin(), verb.end(), words.begin() + static_cast<std::ptrdiff_t>(j))) {
+      j += verb.size();
+      break;
+    }
   while (j < words.size() && (words[j] == "the" || words[j] == "any" || words[j] == "all")) ++j;
   return phrase_at(words, j, assumed);
 }
@@ -900,6 +916,30 @@ base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& read
   return o;
 }
 
+// Values at the given tokens that are not the values they seem to be ("at
+// least 5 m/s", "an hour plus ten minutes") doubt every reading and are left
+// off the form each opens: Compute would answer with them as if they were.
+// A value left off is named in its reading's doubt ("the value 5 m/s <why>").
+void leave_out_values_at(std::span<const Token> tokens, std::span<const std::size_t> at,
+                         std::string_view why, std::string_view doubt, std::vector<Reading>& readings) {
+  if (at.empty()) return;
+  std::vector<std::string> ignored;
+  std::vector<std::string> texts;
+  for (const StatedQuantity& q : stated_quantities(tokens, ignored))
+    if (std::ranges::find(at, q.at) != at.end()) texts.push_back(q.text);
+  for (Reading& r : readings) {
+    std::vector<std::pair<std::string, std::string>> left;  // input, value text
+    for (const auto& [name, value] : r.values)
+      if (const std::string* t = value.as_text(); t != nullptr && std::ranges::find(texts, *t) != texts.end())
+        left.emplace_back(name, *t);
+    if (left.empty()) r.doubts.emplace_back(doubt);
+    for (const auto& [name, text] : left) {
+      r.doubts.push_back("the value " + text + " " + std::string(why) + ", so it is left off the form");
+      leave_out_input(r, name);
+    }
+  }
+}
+
 base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& index,
                      std::string_view question) {
   if (base::count_chars(question) > index::max_question_chars)
@@ -939,6 +979,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
   const bool offset_unread = offset_from_unread_reference(read_tokens);
+  const std::vector<std::size_t> bounds = values_stated_as_bounds(read_tokens);
+  const std::vector<std::size_t> parts_unread = amount_in_parts(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
   std::vector<Reading> readings;
@@ -969,6 +1011,10 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   // After the order is settled: leaving a doubted value out must not change
   // which reading the question opens.
   mark_scaled_values(pack, read_tokens, readings);
+  leave_out_values_at(read_tokens, bounds, "is stated as a bound, not as the value itself",
+                      "a value is stated as a bound, not as the value itself", readings);
+  leave_out_values_at(read_tokens, parts_unread, "is a part of an amount stated in parts",
+                      "an amount is stated in parts that are not read as one value", readings);
   mark_misnamed_values(pack, read_tokens, readings);
   mark_negation(read_tokens, readings, &pack);
   if (gravity_of_another_world(pack, read_tokens))

@@ -429,6 +429,23 @@ struct Label {
   WordList index_words;  // text_words of the phrase, for the words of an input
 };
 
+}  // namespace
+
+// The pack's labels, sorted, with their words: the same for every question
+// of one pack.
+struct ReaderLabels {
+  explicit ReaderLabels(std::vector<Label> labels) : sorted(std::move(labels)) {
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+      of_quantity[{sorted[i].kind, sorted[i].role}].push_back(i);
+  }
+
+  std::vector<Label> sorted;
+  // The places in `sorted` of the labels of each kind and role, in order.
+  std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> of_quantity;
+};
+
+namespace {
+
 struct AskedLabel {
   std::string kind;
   std::string role;
@@ -448,24 +465,6 @@ std::vector<Label> sorted_labels(const model::ModelPack& pack) {
     label.index_words = index::text_words(label.phrase);
   }
   return labels;
-}
-
-// The pack's labels, sorted, with their words: the same for every question
-// of one pack. Cutting the phrases into words was half of reading a
-// question, so the result is kept per thread for the labels it was made
-// from (a fingerprint of every phrase, kind and role).
-const std::vector<Label>& labels_of(const model::ModelPack& pack) {
-  std::size_t fingerprint = pack.labels.size();
-  const std::hash<std::string> hash;
-  for (const auto& [phrase, label] : pack.labels)
-    fingerprint ^= hash(phrase) + 0x9e3779b97f4a7c15ULL * (hash(label.kind) ^ (hash(label.role) << 1));
-  thread_local std::optional<std::size_t> cached_fingerprint;
-  thread_local std::vector<Label> cached;
-  if (cached_fingerprint != fingerprint) {
-    cached = sorted_labels(pack);
-    cached_fingerprint = fingerprint;
-  }
-  return cached;
 }
 
 // The longest label phrase among the asked words; none when two equally
@@ -716,6 +715,19 @@ std::optional<double> stated_si(const StatedQuantity& q) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// The part of a flow a word names: -1 the narrow part ("the narrow
+// section", "the throat"), 1 the wide part, 0 neither. Only the adjectives
+// and nouns: "the pipe narrows" names a change, no part.
+int flow_part_named(std::string_view word) {
+  static constexpr std::array<std::string_view, 7> narrow_words = {
+      "narrow", "narrower", "narrowest", "thin", "thinner", "constriction", "throat"};
+  static constexpr std::array<std::string_view, 5> wide_words = {"wide", "wider", "widest", "broad",
+                                                                 "broader"};
+  if (in_table(narrow_words, word)) return -1;
+  if (in_table(wide_words, word)) return 1;
+  return 0;
+}
+
 // Whether a word of the question begins with one of the stems ("cool"
 // matches "cools", "cooled").
 template <typename Stems>
@@ -748,7 +760,7 @@ struct CallState {
   const TagSet& tags;
   const std::vector<StatedQuantity>& stated;
   const std::vector<std::string>& notes;
-  const std::vector<Label>& labels;
+  const ReaderLabels& labels;
   const std::vector<const ImpliedValue*>& implied;  // those whose phrase the question holds
   const std::optional<AskedLabel>& asked_label;
   const std::string& asked_symbol;  // a symbol asked for as written ("F"), when no label names one
@@ -956,7 +968,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   const auto names_other = [&](std::size_t r, const model::SymbolSpec& input,
                                const Assignment* taken = nullptr) {
     const StatedQuantity& q = st.stated[rows[r]];
-    for (const Label& label : st.labels) {
+    for (const Label& label : st.labels.sorted) {
       if (label.index_words.empty() || (label.kind == input.kind && label.role == input.role))
         continue;
       // "4 cm tall is placed 12 cm from": "tall" is the first value's.
@@ -1230,7 +1242,7 @@ double implied_for(const CallState& st, const ImpliedValue& v, const model::Symb
 std::string implied_reason(const ImpliedValue& v) {
   if (v.role == "gravity") return "standard gravity";
   if (v.kind == "speed" && v.value == 299792458.0) return "the speed of light";
-  return v.phrase;
+  return v.phrase.text;
 }
 
 std::string implied_text(const CallState& st, const ImpliedValue& v, const model::SymbolSpec& input) {
@@ -1280,6 +1292,33 @@ bool unused_body_size(const CallState& st, const model::Relation& formula, const
     distance = true;
   }
   return distance;
+}
+
+// "A defibrillator weighing 6 kg holds 0.16 C at 4000 V. Find its
+// capacitance.", "a 512 Hz note from an 8 ohm loudspeaker": a value of a kind
+// the model's rules say changes nothing this formula finds (no input has its
+// dimension, and it cannot enter the physics the formula describes). It
+// describes the body. Never a value written after a symbol, nor one above the
+// rule's bound; the reading that passes it over must be complete.
+bool unaffecting_value(const CallState& st, const model::Relation& formula, const StatedQuantity& q) {
+  if (!q.symbol.empty() || q.unit.empty() || has_dimension(st.pack, formula, q.dims)) return false;
+  // "14400 J each minute for 5 minutes", "0.2 kg per metre": a value stated
+  // for each of something may be what the others are counted by.
+  for (std::string_view w : {"per", "each", "every"})
+    if (std::find(st.words.begin(), st.words.end(), w) != st.words.end()) return false;
+  const std::optional<double> si = stated_si(q);
+  if (!si) return false;
+  for (const UnaffectedValue& u : st.terms.unaffected) {
+    const model::Dimension* d = kind_dimension(st.pack, u.kind);
+    if (d == nullptr || *d != q.dims) continue;
+    if (std::find(u.only.begin(), u.only.end(), formula.key) == u.only.end()) continue;
+    if (u.at_most && !(std::fabs(*si) <= *u.at_most)) continue;
+    if (!u.phrase.empty() && !phrase_matches(st.words, u.phrase)) continue;
+    if (std::ranges::any_of(u.unless, [&](const std::string& p) { return phrase_matches(st.words, p); }))
+      continue;
+    return true;
+  }
+  return false;
 }
 
 // "An ideal transformer supplies 12 V to a 60 W lamp from a 240 V mains
@@ -1410,13 +1449,19 @@ bool counts_the_scene(const CallState& st, const model::Relation& formula, const
   return true;
 }
 
+// Adds the words of the model's names of the symbol's kind and role.
+void insert_label_words(const CallState& st, const model::SymbolSpec& s, WordSet& set) {
+  const auto it = st.labels.of_quantity.find({s.kind, s.role});
+  if (it == st.labels.of_quantity.end()) return;
+  for (const std::size_t i : it->second)
+    for (const std::string& w : st.labels.sorted[i].index_words) index::insert_word(set, w);
+}
+
 // The words that name a symbol: its description, and the model's names of
 // its kind and role.
 WordSet naming_words(const CallState& st, const model::SymbolSpec& s) {
   WordSet set = collect_word_set(index::text_words(s.desc));
-  for (const Label& label : st.labels)
-    if (label.kind == s.kind && label.role == s.role)
-      for (const std::string& w : label.index_words) index::insert_word(set, w);
+  insert_label_words(st, s, set);
   // The everyday words of a state: "its volume starts at 2.0 L", "the new
   // pressure".
   static constexpr std::array<std::string_view, 7> initial = {
@@ -1655,9 +1700,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     // ("frequency heard" for "What frequency is heard?").
     const model::SymbolSpec& s = formula.symbols[complete[k].first];
     WordSet named = collect_word_set(index::text_words(s.desc));
-    for (const Label& label : st.labels)
-      if (label.kind == s.kind && label.role == s.role)
-        for (const std::string& w : label.index_words) index::insert_word(named, w);
+    insert_label_words(st, s, named);
     const std::size_t n = common_word_count(st.after_verb, named);
     if (n > best_count) {
       best = k;
@@ -1796,8 +1839,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const std::string& tag : formula.requires_)
     if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
+  // "the magnitude of the work done by friction": a force against the motion
+  // only turns the work's sign, so its size is the force times the distance.
+  // (The work asked as it is, negative, stays unread.)
+  const bool work_size_asked = st.asks_magnitude && !st.asks_given_out &&
+                               formula.symbols[*target].role == "work";
   for (const std::string& tag : formula.excludes)
-    if (st.tags.contains(tag)) return std::nullopt;
+    if (st.tags.contains(tag) && !(tag == "force_opposes_motion" && work_size_asked)) return std::nullopt;
 
   std::vector<const model::SymbolSpec*> inputs;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i)
@@ -1807,9 +1855,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   input_words.reserve(inputs.size());
   for (const model::SymbolSpec* s : inputs) {
     WordSet set = collect_word_set(index::text_words(s->desc));
-    for (const Label& label : st.labels)
-      if (label.kind == s->kind && label.role == s->role)
-        for (const std::string& w : label.index_words) index::insert_word(set, w);
+    insert_label_words(st, *s, set);
     index::insert_word(set, symbol_key(s->name));
     // "lifted with an acceleration of 2 m/s^2": a body's own acceleration
     // shares only the word of its kind with g ("acceleration due to
@@ -1827,6 +1873,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // means the question is not this formula's.
   std::unordered_map<std::string, std::string> written;
   std::vector<std::size_t> rows;
+  // Values passed over as changing nothing this formula finds: one at most,
+  // beside a complete reading.
+  std::size_t unaffecting = 0;
   const bool takes_gravity = has_gravity_input(formula);
   const model::Dimension* temperature = kind_dimension(st.pack, "temperature");
   bool one_temperature = true;
@@ -2015,6 +2064,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return d != nullptr && *d == *speed;
       });
+  // So is it for the vertical part of the velocity asked ("thrown
+  // horizontally at 15 m/s ... its vertical velocity 1.2 s later"): the fall
+  // gives that part alone.
+  const bool vertical_asked = st.asked_set.contains(index::normalize_word("vertical")) ||
+                              st.asked_set.contains(index::normalize_word("downward"));
+  const bool drops_sideways_speed =
+      speed != nullptr && st.tags.contains("horizontal_launch") && vertical_asked &&
+      formula.symbols[*target].kind == "speed" &&
+      std::find(formula.requires_.begin(), formula.requires_.end(), "falling") != formula.requires_.end();
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -2059,8 +2117,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // 400 K" is no change at constant temperature).
     // The same of the weather a story is told in ("it was 28 degC that
     // day").
-    if ((q.after_at || q.weather) && temperature != nullptr && q.dims == *temperature &&
-        !takes_temperature && !st.tags.contains("phase_change") && one_temperature)
+    // So is the temperature of the first state told beside its pressure ("at
+    // 1.0e5 Pa and 20 °C") where the wording holds the temperature ("at the
+    // same temperature").
+    if ((q.after_at || q.weather || (q.joined_at && st.tags.contains("isothermal"))) &&
+        temperature != nullptr && q.dims == *temperature && !takes_temperature &&
+        !st.tags.contains("phase_change") && one_temperature)
       continue;
     if (only_change_stated && q.after_at && q.dims == *temperature &&
         !st.tags.contains("phase_change"))
@@ -2073,7 +2135,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // The sideways speed of a body launched horizontally, for a fall formula
     // without a speed asked for the time of the fall: the time does not
     // depend on it (how far the body goes does).
-    if (drops_speed && q.dims == *speed) continue;
+    if ((drops_speed || drops_sideways_speed) && q.dims == *speed) continue;
     if (drops_load && ((mass != nullptr && q.dims == *mass) || (force_dim != nullptr && q.dims == *force_dim))) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
@@ -2082,6 +2144,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (st.incidental[r] || restates_situation(st, formula, q) || unused_body_size(st, formula, q) ||
         other_coil_voltage(st, formula, *target, q) || counts_the_scene(st, formula, q))
       continue;
+    if (unaffecting_value(st, formula, q)) {
+      ++unaffecting;
+      continue;
+    }
     rows.push_back(r);
   }
 
@@ -2213,7 +2279,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       std::optional<AskedLabel> found;
       for (std::size_t n = q.named_before.size(); n > 0 && !found; --n) {
         const WordList tail(q.named_before.end() - static_cast<std::ptrdiff_t>(n), q.named_before.end());
-        if (auto label = find_asked_label(st.labels, tail); label && label->words.size() == n)
+        if (auto label = find_asked_label(st.labels.sorted, tail); label && label->words.size() == n)
           found = std::move(label);
       }
       // Only a name that says which one ("normal force", not "force").
@@ -2553,6 +2619,28 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     k = static_cast<std::size_t>(-1);
   }
 
+  // "a wide section of area 40 cm^2 and a narrow section of 10 cm^2": two
+  // cross-sections told apart by the part of the flow each is said of.
+  // Either may be the flow's first place; the values said of a part, and
+  // the part asked about, are checked against them once placed.
+  if (const model::Dimension* area = kind_dimension(st.pack, "area"))
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (st.stated[rows[k]].dims != *area) continue;
+      const auto pair = pair_from(k);
+      if (!pair) continue;
+      const StatedQuantity& a = st.stated[rows[pair->first]];
+      const StatedQuantity& b = st.stated[rows[pair->second]];
+      const int pa = a.flow_part, pb = b.flow_part;
+      if (a.from || a.to || b.from || b.to || pa == 0 || pb != -pa) continue;
+      const auto ends = first_and_second(a.dims);
+      if (!ends) continue;
+      written[ends->first->name] = a.text;
+      written[ends->second->name] = b.text;
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->second));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->first));
+      break;
+    }
+
   // "from 20 degC to 80 degC": two values of one kind that are the two
   // states of a change. They are the initial and final values when the
   // formula has both, or the change itself when it takes one difference.
@@ -2707,7 +2795,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const double implied_value = takes != nullptr ? implied_for(st, *found, *takes) : found->value;
     const double implied_si = implied_value * implied_unit->factor + implied_unit->offset;
     WordList phrase;
-    for (const std::string& w : index::text_words(found->phrase))
+    for (const std::string& w : index::text_words(found->phrase.text))
       if (!is_stop_form(w)) phrase.push_back(w);
     if (phrase.empty()) continue;
     std::vector<std::size_t> restating;
@@ -2764,12 +2852,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const ImpliedValue& first = *it->second;
         const auto a = model::parse_unit(first.unit.empty() ? "1" : first.unit);
         const auto b = model::parse_unit(found->unit.empty() ? "1" : found->unit);
-        const bool nested = first.phrase.find(found->phrase) != std::string::npos ||
-                            found->phrase.find(first.phrase) != std::string::npos;
+        const bool nested = first.phrase.text.find(found->phrase.text) != std::string::npos ||
+                            found->phrase.text.find(first.phrase.text) != std::string::npos;
         // "A proton and an alpha particle ... the force on the proton": the
         // request names whose value it is.
         const auto asked_of = [&](const ImpliedValue& v) {
-          const std::vector<std::string> pw = index::text_words(v.phrase);
+          const std::vector<std::string> pw = index::text_words(v.phrase.text);
           return !pw.empty() && std::ranges::all_of(pw, [&](const std::string& w) {
             return st.request_words.contains(w);
           });
@@ -2950,7 +3038,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           by == implied_by.end() || written.contains(s->name))
         continue;
       const bool held = std::any_of(st.implied.begin(), st.implied.end(), [&](const ImpliedValue* v) {
-        return v->phrase == by->second->phrase && v->kind == asked.kind && v->role == asked.role;
+        return v->phrase.text == by->second->phrase.text && v->kind == asked.kind && v->role == asked.role;
       });
       if (held) doubts.push_back("the wording holds " + asked.name + " the same as " + s->name);
     }
@@ -2968,8 +3056,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // "moves away from": a phrase of one body moving signs one value; the
   // inputs each such phrase signs, by phrase.
   std::map<std::string_view, std::set<std::string>> signed_by_one_body;
-  for (const NegativeRule& rule : st.terms.negative) {
-    if (rule.phrase.empty() || !phrase_matches(st.words, rule.phrase)) continue;
+  const std::vector<std::size_t> negative_candidates = st.terms.negative_index.candidates(st.words);
+  for (const std::size_t r : negative_candidates) {
+    const NegativeRule& rule = st.terms.negative[r];
+    if (rule.phrase.text.empty() || !phrase_matches(st.words, rule.phrase)) continue;
     for (const model::SymbolSpec* s : inputs) {
       if (s->kind != rule.kind || s->role != rule.role) continue;
       const auto it = placed->find(s->name);
@@ -2977,7 +3067,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       // "The work done on the gas is -200 J": which way the written sign
       // points the size is not known.
       if (rule.sized && (it->second.starts_with("-") || it->second.starts_with("+"))) {
-        doubts.push_back("the wording '" + rule.phrase + "' signs a value written with a sign");
+        doubts.push_back("the wording '" + rule.phrase.text + "' signs a value written with a sign");
         continue;
       }
       if (it->second.starts_with("-")) continue;
@@ -2987,7 +3077,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::size_t end = text.find_first_of(" eE");
       if (digit == std::string::npos || digit >= end) continue;  // zero stays zero
       text = "-" + text;
-      if (rule.one_body) signed_by_one_body[rule.phrase].insert(s->name);
+      if (rule.one_body) signed_by_one_body[rule.phrase.text].insert(s->name);
     }
   }
   // "400 J of work is done on the gas while 150 J of heat escapes": once a
@@ -2995,8 +3085,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // take either sign needs its direction worded too.
   {
     std::set<std::string> signed_inputs, signed_kinds;
-    for (const NegativeRule& rule : st.terms.negative)
-      if (rule.sized && !rule.phrase.empty() && phrase_matches(st.words, rule.phrase))
+    for (const std::size_t r : negative_candidates)
+      if (const NegativeRule& rule = st.terms.negative[r];
+          rule.sized && !rule.phrase.text.empty() && phrase_matches(st.words, rule.phrase))
         for (const model::SymbolSpec* s : inputs)
           if (s->kind == rule.kind && s->role == rule.role && placed->contains(s->name)) {
             signed_inputs.insert(s->name);
@@ -3004,9 +3095,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           }
     // The words that word a direction ("absorbs", "does"), from the rules
     // that name the situation.
+    // (Only needed where a kind was signed: the rules are many.)
     std::vector<std::string> direction_words;
-    for (const ContextRule& rule : st.terms.context)
-      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase));
+    if (!signed_kinds.empty())
+      for (const ContextRule& rule : st.terms.context)
+        if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase.text));
     for (const model::SymbolSpec* s : inputs) {
       const auto it = placed->find(s->name);
       if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
@@ -3178,6 +3271,46 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       const std::optional<double> a = stated_of(larger), b = stated_of(smaller);
       if (a && b && *a < *b)
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
+    }
+  }
+  // "A pipe narrows from 40 cm^2 to 10 cm^2. The speed in the wide part is
+  // 1.5 m/s; what is it in the narrow part?": the narrow part of a flow is
+  // where its cross-section is the smaller of the two stated, the wide part
+  // where it is the larger. A value said of one part placed on the other, or
+  // the other part's value asked, contradicts the stated areas.
+  if (const model::Dimension* area = kind_dimension(st.pack, "area")) {
+    std::optional<double> area_first, area_second;
+    std::vector<std::pair<const StatedQuantity*, std::string>> parts;
+    for (const model::SymbolSpec* s : inputs) {
+      if ((s->role != "first" && s->role != "second") || !values.contains(s->name)) continue;
+      for (const StatedQuantity& q : st.stated) {
+        if (q.text != values.at(s->name)) continue;
+        if (q.dims == *area) (s->role == "first" ? area_first : area_second) = stated_si(q);
+        parts.emplace_back(&q, s->role);
+        break;
+      }
+    }
+    if (area_first && area_second && *area_first != *area_second) {
+      const std::string narrow_role = *area_first < *area_second ? "first" : "second";
+      const std::string wide_role = narrow_role == "first" ? "second" : "first";
+      // (Where a value not said of a part is, the asked part does not tell:
+      // "flows at 2 m/s through a pipe that narrows ... the speed in the
+      // wide section?" may ask the speed stated.)
+      bool every_part_said = true;
+      for (const auto& [q, role] : parts) {
+        const int part = q->flow_part;
+        if (part == 0 && q->dims != *area) every_part_said = false;
+        if (part != 0 && (part < 0 ? narrow_role : wide_role) != role)
+          doubts.emplace_back("a value said of one part of the flow is placed on the other part");
+      }
+      const std::string& asked_role = formula.symbols[*target].role;
+      int asked = 0;
+      for (const std::string& w : st.complement)
+        if (const int part = flow_part_named(w); part != 0) asked = asked == 0 || asked == part ? part : 2;
+      if (asked == 2) asked = 0;
+      if (every_part_said && (asked_role == "first" || asked_role == "second") && asked != 0 &&
+          (asked < 0 ? narrow_role : wide_role) != asked_role)
+        doubts.emplace_back("the part of the flow asked about is not the one the stated areas give");
     }
   }
   // "A ball is thrown straight up at 20 m/s. What is its velocity after 1 s?":
@@ -3524,12 +3657,44 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                asked_symbol.sign == "any" && st.asked_label &&
                                st.asked_label->kind == asked_symbol.kind) ||
                               (force_of_slowing && asks_against);
+  // "brakes under a net braking force of 6000 N. Find its deceleration.": a
+  // force named against the motion and written as its size gives the size of
+  // the deceleration, where the formula holds no other force and no motion.
+  // (A drag or a friction may act beside the weight, which is not so.)
+  const bool slowing_force_given = [&] {
+    if (!asks_against || between_speeds || has_negated || asked_symbol.kind != "acceleration" ||
+        !st.asked_label || st.asked_label->kind != "acceleration")
+      return false;
+    static const std::array<std::string, 3> slowing = {index::normalize_word("braking"),
+                                                       index::normalize_word("retarding"),
+                                                       index::normalize_word("stopping")};
+    std::size_t forces = 0;
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->kind != "force" && s->kind != "mass") return false;
+      if (s->kind != "force") continue;
+      ++forces;
+      const auto it = values.find(s->name);
+      if (it == values.end() || it->second.starts_with("-")) return false;
+      // ("a braking force of 6000 N": the force named, "braking" beside it.)
+      const bool named = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+        const auto has = [&](auto&& fits) { return std::ranges::any_of(q.words, fits); };
+        return q.text == it->second &&
+               has([&](const WeightedWord& w) { return w.weight >= 1.0f && w.word == "force"; }) &&
+               has([&](const WeightedWord& w) {
+                 return w.weight >= 0.8f && std::ranges::find(slowing, w.word) != slowing.end();
+               });
+      });
+      if (!named) return false;
+    }
+    return forces == 1;
+  }();
   reading.doubts = std::move(doubts);
   for (const std::string& note : st.notes) {
     if (note == DecelerationAsked && against_motion) {
       reading.against_motion = true;
       continue;
     }
+    if (note == DecelerationAsked && slowing_force_given) continue;
     if (note == WorkDoneOnAsked && asked_symbol.desc.find("done by") == std::string::npos) continue;
     if (!reads_sign ||
         std::find(st.sign_read.begin(), st.sign_read.end(), note) == st.sign_read.end())
@@ -3633,6 +3798,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
           if (st.words[k] == "how" && st.words[k + 1] == w) how_size = true;
         if (how_size) continue;
       }
+      // "the magnitude of the total charge of 2.5e12 electrons": the sum
+      // over a counted number of particles is what the count gives.
+      if (w == "total" && t.kind == "charge") {
+        bool counted = false;
+        for (std::size_t k = 0; k + 3 < st.words.size(); ++k)
+          counted = counted || (st.words[k] == "total" && st.words[k + 1] == "charge" &&
+                                st.words[k + 2] == "of" &&
+                                (st.words[k + 3] == "electrons" || st.words[k + 3] == "protons"));
+        if (counted) continue;
+      }
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
@@ -3659,6 +3834,23 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       reading.doubts.push_back("the asked '" + w + "' is not part of " + t.desc);
       break;
     }
+  }
+  // A value passed over beside a reading that is not complete, or beside
+  // another passed over, may be one the question needs: no reading, as
+  // before it was passed over.
+  if (unaffecting > 1 || (unaffecting == 1 && !reading.complete())) return std::nullopt;
+  // Only where the request names the formula's own quantity: "the tension in
+  // the thread" of a charged ball is no force of the field alone, and its
+  // weight, which the passed-over mass gives, may count in it.
+  if (unaffecting == 1 && st.asked_label) {
+    const auto dw = index::text_words(t.desc);
+    // ("the net force" is no electric force, though it shares "force".)
+    const bool own = st.asked_label->role == "plain"
+                         ? std::ranges::any_of(st.asked_label->words, [&](const std::string& w) {
+                             return std::find(dw.begin(), dw.end(), index::normalize_word(w)) != dw.end();
+                           })
+                         : st.asked_label->role == t.role;
+    if (!own) return std::nullopt;
   }
   return reading;
 }
@@ -4235,8 +4427,35 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         }
       }
     }
+    // "a wide section of area 40 cm^2", "1.5 m/s in the narrow part": the
+    // part of a flow named nearest the value in its clause, before it (up
+    // to another value) or else after it.
+    {
+      const auto clause_mark = [&](std::size_t k) {
+        return tokens[k].kind == TokenKind::mark &&
+               std::string_view(".,;:?!()").find(tokens[k].text) != std::string_view::npos;
+      };
+      for (std::size_t k = q.at; k > 0 && q.flow_part == 0;) {
+        --k;
+        if (clause_mark(k) || tokens[k].kind == TokenKind::number) break;
+        if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
+      }
+      for (std::size_t k = q.end; k < tokens.size() && q.flow_part == 0; ++k) {
+        if (clause_mark(k) || tokens[k].kind == TokenKind::number) break;
+        if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
+      }
+    }
     out.push_back(std::move(q));
     i += used + 1;
+  }
+  // "occupies 150 cm³ at 1.0e5 Pa and 20 °C": a second value joined to the
+  // one "at" names, of another quantity, tells the same state.
+  for (std::size_t k = 1; k < out.size(); ++k) {
+    const StatedQuantity& p = out[k - 1];
+    StatedQuantity& q = out[k];
+    q.joined_at = p.after_at && !q.after_at && p.sentence == q.sentence && p.end + 1 == q.at &&
+                  word_at(tokens, p.end) == "and" && !p.unit.empty() && !q.unit.empty() &&
+                  p.dims != q.dims;
   }
   return out;
 }
@@ -4331,20 +4550,27 @@ std::optional<std::string> repeated_process(std::span<const Token> tokens,
   return std::nullopt;
 }
 
-// The pack's reader rules, read once per pack and index: reading them was a
-// third of reading a question.
-std::shared_ptr<const ReaderTerms> terms_of(const model::ModelPack& pack,
-                                            const index::QuestionIndex& index) {
+// The pack's reader rules and its labels, read once per pack and index:
+// reading the rules was a third of reading a question, cutting the labels'
+// phrases into words half of it.
+struct PackTables {
+  std::shared_ptr<const ReaderTerms> terms;
+  std::shared_ptr<const ReaderLabels> labels;
+};
+
+PackTables tables_of(const model::ModelPack& pack, const index::QuestionIndex& index) {
   index::ReaderTermsSlot& slot = index.reader_terms;
   {
     const std::lock_guard lock(slot.mutex);
-    if (slot.terms && slot.pack == &pack) return slot.terms;
+    if (slot.terms && slot.labels && slot.pack == &pack) return {slot.terms, slot.labels};
   }
   auto terms = std::make_shared<const ReaderTerms>(read_reader_terms(pack.terms));
+  auto labels = std::make_shared<const ReaderLabels>(sorted_labels(pack));
   const std::lock_guard lock(slot.mutex);
   slot.pack = &pack;
   slot.terms = terms;
-  return terms;
+  slot.labels = labels;
+  return {terms, labels};
 }
 
 }  // namespace
@@ -4354,14 +4580,15 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                               const std::vector<index::RankedEntry>& ranked) {
   FormulaReadings result;
   std::vector<std::string>& notes = result.notes;
-  const std::shared_ptr<const ReaderTerms> pack_terms = terms_of(pack, index);
-  const ReaderTerms& terms = *pack_terms;
+  const PackTables tables = tables_of(pack, index);
+  const ReaderTerms& terms = *tables.terms;
+  const std::vector<Label>& pack_labels = tables.labels->sorted;
   const WordList words = question_words(tokens);
 
   // "the total time of flight", "its total time in the air": "total" of a
   // time that already spans the whole flight adds no stage to it.
-  const auto whole_flight = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
+  const auto whole_flight = [&](const RulePhrase& phrase) {
+    const WordList& pw = phrase.words;
     if (pw.size() != 2 || pw[0] != "total" || pw[1] != "time") return false;
     const auto next_are = [&](std::size_t at, std::initializer_list<std::string_view> next) {
       std::size_t k = at;
@@ -4415,8 +4642,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
              return q.at == k - 1 && q.listed;
            });
   };
-  const auto listing_read = [&](const std::string& phrase) {
-    if (phrase != "respectively") return false;
+  const auto listing_read = [&](const RulePhrase& phrase) {
+    if (phrase.text != "respectively") return false;
     if (respective_bodies(pack, tokens, stated)) return true;
     for (std::size_t k = 0; k < tokens.size(); ++k)
       if (word_at(tokens, k) == "respectively" && !closes_listing(k)) return false;
@@ -4424,8 +4651,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   // "How many times larger than the object is the image?": the multiple is
   // the asked ratio itself, not a stated value scaled.
-  const auto ratio_asked = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
+  const auto ratio_asked = [&](const RulePhrase& phrase) {
+    const WordList& pw = phrase.words;
     if (pw.size() != 2 || pw[0] != index::normalize_word("times")) return false;
     static const std::string how = index::normalize_word("how"), many = index::normalize_word("many");
     bool any = false;
@@ -4459,8 +4686,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }();
   // "the total charge of 5e13 electrons": the sum over a counted number of
   // particles, which is what the count of charges gives.
-  const auto particles_counted = [&](const std::string& phrase) {
-    if (phrase != "total charge") return false;
+  const auto particles_counted = [&](const RulePhrase& phrase) {
+    if (phrase.text != "total charge") return false;
     bool any = false;
     for (std::size_t k = 0; k + 4 < tokens.size(); ++k) {
       if (word_at(tokens, k) != "total" || word_at(tokens, k + 1) != "charge") continue;
@@ -4472,11 +4699,34 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     return any;
   };
-  for (const std::string& phrase : terms.unsupported)
-    if (phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
+  // "her potential energy relative to the water surface", "relative to the
+  // ground": a level to measure a height from, read as "with respect to" is.
+  // A speed stated beside it may be a velocity in a moving frame ("5 m/s
+  // relative to the water"), which stays unread.
+  const auto level_reference = [&](const RulePhrase& phrase) {
+    if (phrase.text != "relative to") return false;
+    const model::Dimension* speed = kind_dimension(pack, "speed");
+    if (speed == nullptr ||
+        std::ranges::any_of(stated, [&](const StatedQuantity& q) { return q.dims == *speed; }))
+      return false;
+    static constexpr std::array<std::string_view, 6> levels = {"ground", "floor", "water",
+                                                               "sea",    "pool",  "lake"};
+    bool any = false;
+    for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+      if (word_at(tokens, k) != "relative" || word_at(tokens, k + 1) != "to") continue;
+      std::size_t j = k + 2;
+      if (word_at(tokens, j) == "the") ++j;
+      if (!in_table(levels, word_at(tokens, j))) return false;
+      any = true;
+    }
+    return any;
+  };
+  for (const std::size_t r : terms.unsupported_index.candidates(words))
+    if (const RulePhrase& phrase = terms.unsupported[r];
+        phrase_matches(words, phrase) && phrase_matches(outside_shown, phrase) &&
         !listing_read(phrase) && !whole_flight(phrase) && !ratio_asked(phrase) &&
-        !particles_counted(phrase))
-      notes.push_back("the wording '" + phrase + "' is not read by this reader");
+        !particles_counted(phrase) && !level_reference(phrase))
+      notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
   // "decelerates at 5 m/s^2", "a deceleration of 5 m/s^2": a wording that
   // slows a body, with the acceleration written straight after it, gives
   // that acceleration against the motion (-5 m/s^2). Formulas that relate
@@ -4560,9 +4810,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   std::vector<std::string> sign_read;
   const model::Dimension* acceleration_dims = kind_dimension(pack, "acceleration");
-  for (const std::string& phrase : terms.sign) {
+  for (const RulePhrase& phrase : terms.sign) {
     if (!phrase_matches_prefix(words, phrase)) continue;
-    const WordList& pw = remembered_phrase_words(phrase);
+    const WordList& pw = phrase.words;
     if (pw.empty() || acceleration_dims == nullptr) continue;
     std::vector<std::size_t> governed;
     bool all = true;
@@ -4585,7 +4835,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       stated[r].number = -stated[r].number;
       stated[r].text = "-" + stated[r].text;
     }
-    sign_read.push_back("the wording '" + phrase + "' is not read by this reader");
+    sign_read.push_back("the wording '" + phrase.text + "' is not read by this reader");
   }
   // "decelerates from 20 m/s to rest in 4 s. What is its acceleration?": a
   // slowing wording signs no value when no acceleration is stated, and the
@@ -4599,8 +4849,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // (A value written after it, "decelerates at 4 m/s", may be one whose
   // unit was mistyped: the wording still stops such a question.)
   const auto [request_start, request_end] = request_position(tokens);
-  const auto signs_nothing = [&](const std::string& phrase) {
-    const WordList& pw = remembered_phrase_words(phrase);
+  const auto signs_nothing = [&](const RulePhrase& phrase) {
+    const WordList& pw = phrase.words;
     if (request_start >= request_end || pw.empty()) return false;
     for (std::size_t p = 0; p + pw.size() <= tokens.size(); ++p) {
       if (!sign_phrase_at(tokens, p, pw)) continue;
@@ -4612,10 +4862,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     return true;
   };
   for (const auto* list : {&terms.sign, &terms.refine})
-    for (const std::string& phrase : *list)
+    for (const RulePhrase& phrase : *list)
       if (phrase_matches_prefix(words, phrase) &&
           !(list == &terms.sign && !acceleration_stated && signs_nothing(phrase)))
-        notes.push_back("the wording '" + phrase + "' is not read by this reader");
+        notes.push_back("the wording '" + phrase.text + "' is not read by this reader");
   if (asks_against_motion(tokens, request_start, request_end)) notes.emplace_back(DecelerationAsked);
   for (std::size_t k = request_start; k + 1 < request_end && k + 1 < tokens.size(); ++k)
     if (word_at(tokens, k) == "done" && word_at(tokens, k + 1) == "on") {
@@ -4646,7 +4896,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     // up") or a start from rest leaves the sign unread.
     bool stops_at_rest = false;
     bool starts_at_rest = false;
-    for (const ImpliedValue& v : terms.implied) {
+    for (const std::size_t r : terms.implied_index.candidates(words)) {
+      const ImpliedValue& v = terms.implied[r];
       if (v.kind != "speed" || v.value != 0.0 || !phrase_matches(words, v.phrase)) continue;
       if (v.role == "final") stops_at_rest = true;
       if (v.role == "initial") starts_at_rest = true;
@@ -4685,7 +4936,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     if (two_directions && unsigned_acceleration && !directions_read)
       notes.emplace_back("the directions named are not read with the acceleration");
-    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const std::string& p) {
+    const bool sign_worded = std::any_of(terms.sign.begin(), terms.sign.end(), [&](const RulePhrase& p) {
       return phrase_matches_prefix(words, p);
     });
     result.hints.slowing_unsigned =
@@ -4694,8 +4945,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
-  for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase)) result.hints.implied.push_back(v);
+  for (const std::size_t r : terms.implied_index.candidates(words))
+    if (phrase_matches(words, terms.implied[r].phrase)) result.hints.implied.push_back(terms.implied[r]);
   for (const StatedQuantity& q : stated) {
     if (q.negated) result.hints.negated_at.push_back(q.at);
     if (q.reached) result.hints.reached_at.push_back(q.at);
@@ -4713,8 +4964,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     notes.push_back("the wording '" + *repeated + "' is not read by this reader");
 
   TagSet tags;
-  for (const ContextRule& rule : terms.context)
-    if (phrase_matches(words, rule.phrase)) tags.insert(rule.tag);
+  for (const std::size_t r : terms.context_index.candidates(words))
+    if (phrase_matches(words, terms.context[r].phrase)) tags.insert(terms.context[r].tag);
   // A rule's "no_<tag>" says the setting lacks what <tag> marks ("no iron
   // core" beside "iron core").
   for (auto it = tags.begin(); it != tags.end(); ++it)
@@ -5031,7 +5282,22 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (directions_read) tags.erase("opposing");
   // A net force named holds the weight and any resistance already: F = m a
   // reads it whatever else acts on the body.
-  if (tags.contains("net_force")) {
+  // Not where a force is stated without being named so ("pulls it up with
+  // a 6000 N force ... the acceleration the net force gives"): that force is
+  // a pull beside the weight.
+  const bool only_net_forces = [&] {
+    const model::Dimension* force = kind_dimension(pack, "force");
+    if (force == nullptr) return false;
+    static const std::array<std::string, 3> net = {index::normalize_word("net"),
+                                                   index::normalize_word("resultant"),
+                                                   index::normalize_word("unbalanced")};
+    return std::ranges::all_of(stated, [&](const StatedQuantity& q) {
+      return q.dims != *force || std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+               return w.weight >= 0.8f && std::ranges::find(net, w.word) != net.end();
+             });
+    });
+  }();
+  if (tags.contains("net_force") && only_net_forces) {
     tags.erase("weight_acts");
     tags.erase("resistance_acts");
   }
@@ -5210,7 +5476,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       for (std::size_t n = subject.size(); n > 0 && asked_head.empty(); --n) {
         WordList candidate(subject.begin(), subject.begin() + static_cast<std::ptrdiff_t>(n));
         candidate.emplace_back("position");
-        const auto label = find_asked_label(labels_of(pack), candidate);
+        const auto label = find_asked_label(pack_labels, candidate);
         if (label && label->words.size() > 1 && label->words.back() == "position")
           asked_head = std::move(candidate);
       }
@@ -5221,7 +5487,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // asked quantity after the last comma. Only where the words before name no
   // quantity and the last part holds no value.
   if (!has_request && !tokens.empty() && tokens.back().kind == TokenKind::mark &&
-      tokens.back().text == "?" && !find_asked_label(labels_of(pack), asked_head)) {
+      tokens.back().text == "?" && !find_asked_label(pack_labels, asked_head)) {
     const std::size_t last = last_sentence_start(tokens);
     std::optional<std::size_t> comma;
     for (std::size_t i = last; i + 1 < tokens.size(); ++i)
@@ -5231,7 +5497,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                              [](const Token& t) { return t.kind == TokenKind::number; });
     if (comma && !value_after && *comma + 1 < tokens.size() && tokens[*comma + 1].kind == TokenKind::word) {
       const WordList head = quantity_phrase_words(tokens, *comma + 1, tokens.size()).head;
-      if (find_asked_label(labels_of(pack), head)) asked_head = head;
+      if (find_asked_label(pack_labels, head)) asked_head = head;
     }
   }
   // "The heat released when 250 g of steam condenses is required. Take the
@@ -5428,7 +5694,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   };
   WordSet asked_set = content_words(asked);
 
-  const std::vector<Label>& labels = labels_of(pack);
+  const std::vector<Label>& labels = pack_labels;
   std::optional<AskedLabel> asked_label = find_asked_label(labels, asked);
   // The one label named by a word that closes a phrase in the request from
   // `from` on ("... shorten under a load", "... rise when ..."); nothing when
@@ -6031,10 +6297,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // name of something else implies none of the particle's values; nor does
   // a tyre's fixed volume hold for "a bicycle tyre pump", which squeezes
   // its own air.
-  const auto names_something_else = [&](std::string_view phrase) {
+  const auto names_something_else = [&](const RulePhrase& phrase) {
     constexpr std::array<std::string_view, 6> others = {"star", "stars", "volt", "volts", "pump", "pumps"};
-    const WordList& p = remembered_phrase_words(phrase);
-    if (p.empty() || phrase.find(" ... ") != std::string_view::npos) return false;
+    const WordList& p = phrase.words;
+    if (p.empty() || !phrase.parts.empty()) return false;
     bool seen = false;
     for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
          at = std::search(at + 1, words.end(), p.begin(), p.end())) {
@@ -6050,13 +6316,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           : WordList{};
   // A thing that travels (sunlight, a laser pulse) moves at its speed only where
   // it is what moves: asked about, or the subject of a verb of travel.
-  const auto travelling = [&](std::string_view phrase) {
+  const auto travelling = [&](const RulePhrase& phrase) {
     constexpr std::array<std::string_view, 24> travel = {
         "take",    "takes",    "took",     "travel", "travels", "travelled", "traveled", "reach",
         "reaches", "reached",  "arrive",   "arrives", "arrived", "go",       "goes",     "went",
         "cover",   "covers",   "covered",  "cross",  "crosses", "crossed",  "return",   "returns"};
     if (phrase_matches(request_list, phrase)) return true;
-    const WordList& p = remembered_phrase_words(phrase);
+    const WordList& p = phrase.words;
     if (p.empty()) return false;
     for (auto at = std::search(words.begin(), words.end(), p.begin(), p.end()); at != words.end();
          at = std::search(at + 1, words.end(), p.begin(), p.end())) {
@@ -6066,8 +6332,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     return false;
   };
   std::vector<const ImpliedValue*> implied;
-  for (const ImpliedValue& v : terms.implied)
-    if (phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
+  for (const std::size_t r : terms.implied_index.candidates(words))
+    if (const ImpliedValue& v = terms.implied[r];
+        phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
         (!v.travels || travelling(v.phrase)))
       implied.push_back(&v);
 
@@ -6308,7 +6575,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
   }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
-                     labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
+                     *tables.labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words, asks_one_body, asks_change, nullptr,

@@ -63,6 +63,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"foot", "ft"},        {"feet", "ft"},        {"yard", "yd"},       {"yards", "yd"},
         {"kph", "km/h"},       {"kmph", "km/h"},      {"kmh", "km/h"},      {"ohms", "ohm"},
         {"amps", "A"},         {"percent", "%"},      {"rads", "rad"},      {"bars", "bar"},
+        // "80 pct", "80pc": per cent as it is cut short.
+        {"pct", "%"},          {"pc", "%"},
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
@@ -92,7 +94,7 @@ bool unknown_unit_word(std::string_view w) {
       "ounces",     "gallon", "gallons", "psi",  "knot",   "knots",   "btu",    "furlong",
       "furlongs",   "gauss", "torr",   "dyne",   "dynes",  "erg",     "ergs",   "slug",
       "slugs",      "fathom", "fathoms", "angstrom", "angstroms", "lightyear", "lightyears",
-      "parsec",     "parsecs",
+      "parsec",     "parsecs", "permille", "permil", "promille",
   };
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
@@ -482,6 +484,18 @@ std::size_t pronoun_request(std::span<const Token> tokens, std::size_t i) {
   return 3;
 }
 
+// Whether the phrase "an hour and a quarter" ends before tokens[k]: the
+// question ends, a mark, or a word that opens the next phrase. Before any
+// other word "a quarter", "a third" may count something ("a second and a
+// third ball").
+bool part_ends(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 20> openers = {
+      "and", "to",  "at",    "in",     "on",    "with", "before", "after", "later", "while",
+      "when", "until", "then", "from", "by",   "for",  "how",    "what",  "is",    "it"};
+  return k >= tokens.size() || tokens[k].kind == TokenKind::mark ||
+         (tokens[k].kind == TokenKind::word && in_table(openers, tokens[k].folded));
+}
+
 // Spelled-out values before a unit named in full become number tokens (the
 // unit words stay for the unit readers), a sheet's request label the request
 // word "find", and ": find it" a "find" before what it refers to.
@@ -527,6 +541,23 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   // "and a half" at k.
   auto and_a_half = [&](std::size_t k) {
     return word(k) == "and" && word(k + 1) == "a" && word(k + 2) == "half";
+  };
+  // "and a half / a quarter / three quarters" at k, after an amount: the
+  // part it adds, or nothing (thirds, not exact in decimals, are left
+  // unread, as in written fractions). A part other than a half
+  // only where the phrase ends there: "a second and a third ball" counts,
+  // and "an hour and a quarter hour" is a sum left unread.
+  auto and_a_part = [&](std::size_t k) -> std::optional<double> {
+    if (word(k) != "and") return std::nullopt;
+    const std::string_view count = word(k + 1), part = word(k + 2);
+    if (count == "a" && part == "half") return 0.5;
+    if (!part_ends(tokens, k + 3)) return std::nullopt;
+    if (count == "a" || count == "one") {
+      if (part == "half") return 0.5;
+      if (part == "quarter") return 0.25;
+    }
+    if (count == "three" && part == "quarters") return 0.75;
+    return std::nullopt;
   };
   std::vector<Token> out;
   out.reserve(n + 1);
@@ -605,8 +636,14 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
     } else if (count && word(i + 1) == "quarters" && word(i + 2) == "of" && article(i + 3) &&
                unit_word(i + 4)) {  // three quarters of an hour
       value = *count / 4, skip = 4;
-    } else if ((article(i) || count) && unit_word(i + 1) && and_a_half(i + 2)) {  // an hour and a half
-      value = (count ? *count : 1.0) + 0.5, skip = 1, tail = 3;
+    } else if ((article(i) || count) && unit_word(i + 1) && and_a_part(i + 2)) {
+      // an hour and a half, two hours and a quarter
+      value = (count ? *count : 1.0) + *and_a_part(i + 2), skip = 1, tail = 3;
+    } else if (tokens[i].kind == TokenKind::number && !(i > 0 && is_mark(tokens[i - 1], "^")) &&
+               unit_word(i + 1) && and_a_part(i + 2) &&
+               std::isfinite(tokens[i].number + *and_a_part(i + 2))) {
+      // 2 hours and a half
+      value = tokens[i].number + *and_a_part(i + 2), skip = 1, tail = 3;
     } else if (count && *count >= 2 && *count == std::trunc(*count) && counted_turns(i + 1)) {
       value = *count, skip = 1;
     } else if (count && unit_word(i + 1) && (*count == 1 || plural_unit(i + 1) || invariant_unit(i + 1) ||
@@ -795,6 +832,82 @@ bool label_word(std::string_view w) {
       "fig",      "chapter",  "section",    "worksheet",  "lesson",   "practical", "station",
       "trial",    "quiz",     "homework",   "task",       "week",     "day"};
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
+}
+
+// The tokens of a time of day starting at `i`, 0 when none: "22:00",
+// "10:45 am", "7 pm" or "7 o'clock" after "at", "by" or "until", "7 p.m.",
+// "half past three", "a quarter to 4". A time of day says when, never how
+// long: it is no value of any quantity. Two numbers joined by a colon in a
+// sentence about a ratio or a scale ("a turns ratio of 20:10") stay.
+std::size_t clock_time_at(std::span<const Token> tokens, std::size_t i) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto whole = [&](std::size_t k, double most) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number && tokens[k].text.size() <= 2 &&
+           tokens[k].text.find_first_not_of("0123456789") == std::string::npos &&
+           tokens[k].number <= most;
+  };
+  const auto hour_word = [&](std::size_t k) {
+    if (whole(k, 12) && tokens[k].number >= 1) return true;
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::word) return false;
+    const std::optional<double> n = number_word(tokens[k]);
+    return n && *n >= 1 && *n <= 12 && *n == std::floor(*n);
+  };
+  // "am", "pm", "a.m.", "p.m.", "o'clock" after the hour at `k`: their tokens.
+  const auto day_half = [&](std::size_t k) -> std::size_t {
+    const std::string_view w = word(k);
+    if (w == "am" || w == "pm" || w == "o'clock" || w == "oclock") return 1;
+    if ((w == "a" || w == "p") && k + 2 < tokens.size() && is_mark(tokens[k + 1], ".") &&
+        !tokens[k + 1].spaced && word(k + 2) == "m" && !tokens[k + 2].spaced) {
+      // The closing point stays where it may end the sentence.
+      const bool closing = k + 3 < tokens.size() && is_mark(tokens[k + 3], ".") && !tokens[k + 3].spaced;
+      const bool goes_on = closing && k + 4 < tokens.size() && tokens[k + 4].kind == TokenKind::word &&
+                           !tokens[k + 4].text.empty() && tokens[k + 4].text[0] >= 'a' &&
+                           tokens[k + 4].text[0] <= 'z';
+      return goes_on ? 4 : 3;
+    }
+    return 0;
+  };
+  const auto when_word = [&](std::size_t k) {
+    const std::string_view w = k > 0 ? word(k - 1) : std::string_view();
+    return w == "at" || w == "by" || w == "until" || w == "till" || w == "around" || w == "since";
+  };
+  // "22:00", "10:45 pm"
+  if (whole(i, 24) && i + 2 < tokens.size() && is_mark(tokens[i + 1], ":") && !tokens[i + 1].spaced &&
+      tokens[i + 2].kind == TokenKind::number && !tokens[i + 2].spaced && tokens[i + 2].text.size() == 2 &&
+      tokens[i + 2].text.find_first_not_of("0123456789") == std::string::npos &&
+      tokens[i + 2].number <= 59 && !(i + 3 < tokens.size() && is_mark(tokens[i + 3], ":"))) {
+    std::size_t from = i;
+    while (from > 0 && !sentence_end(tokens[from - 1])) --from;
+    for (std::size_t k = from; k < tokens.size() && !sentence_end(tokens[k]); ++k) {
+      static constexpr std::array<std::string_view, 8> ratios = {
+          "ratio", "ratios", "scale", "proportion", "proportions", "odds", "mix", "mixed"};
+      if (in_table(ratios, word(k))) return 0;
+    }
+    std::size_t n = 3;
+    if (word(i + 3) == "h" || word(i + 3) == "hrs") ++n;
+    else n += day_half(i + 3);
+    return n;
+  }
+  // "at 7 pm", "by 6 o'clock", "7 p.m."
+  if (whole(i, 12) && tokens[i].number >= 1) {
+    const std::size_t half = day_half(i + 1);
+    if (half > 1 || (half == 1 && (word(i + 1) == "am" || when_word(i) || word(i + 1) != "pm")))
+      return 1 + half;
+    // "at 7 in the morning", "at 11 at night"
+    if (word(i - 1) == "at" && i > 0 &&
+        ((word(i + 1) == "in" && word(i + 2) == "the" &&
+          (word(i + 3) == "morning" || word(i + 3) == "afternoon" || word(i + 3) == "evening")) ||
+         (word(i + 1) == "at" && word(i + 2) == "night")))
+      return 1;
+    return 0;
+  }
+  // "half past three", "quarter to 4"
+  if ((word(i) == "half" && word(i + 1) == "past") ||
+      (word(i) == "quarter" && (word(i + 1) == "past" || word(i + 1) == "to"))) {
+    if (!hour_word(i + 2)) return 0;
+    return 3 + day_half(i + 3);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -1006,18 +1119,42 @@ void drop_asides(std::vector<Token>& tokens) {
     }
     // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
     // resistance, determine please.": the request told last, after a comma.
-    // It opens the sentence instead, as it is usually written.
-    if (mark(i, ",") && in_table(request_verbs, word(i + 1))) {
+    // It opens the sentence instead, as it is usually written. So does one
+    // told after a colon that points back at what opens the sentence
+    // ("Total charge of 2.5e12 electrons: give its magnitude."), asking for
+    // its value or its size.
+    if ((mark(i, ",") || mark(i, ":")) &&
+        (in_table(request_verbs, word(i + 1)) || word(i + 1) == "give" || word(i + 1) == "state")) {
       std::size_t end = i + 2;
+      const bool pointed = word(end) == "its" || word(end) == "it";
+      bool size = false;
+      if (word(end) == "its") {
+        const std::string_view what = word(end + 1);
+        size = what == "magnitude" || what == "size";
+        end += size || what == "value" ? 2 : 0;
+      } else if (word(end) == "it") {
+        ++end;
+      }
       if (word(end) == "please") ++end;
-      if (end == tokens.size() || sentence_end(tokens[end])) {
+      const bool told = mark(i, ",") ? in_table(request_verbs, word(i + 1)) && word(i + 2) != "its"
+                                     : pointed && end > i + 2;
+      if (told && (end == tokens.size() || sentence_end(tokens[end]))) {
         std::size_t start = out.size();
         while (start > 0 && !sentence_end(out[start - 1])) --start;
         if (start < out.size() && !in_table(request_verbs, out[start].folded) &&
-            out[start].folded != "what" && out[start].folded != "how") {
+            out[start].folded != "what" && out[start].folded != "how" &&
+            out[start].kind == TokenKind::word) {
           Token find = tokens[i + 1];
+          find.kind = TokenKind::word;
           find.text = find.folded = "find";
-          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), std::move(find));
+          std::vector<Token> request = {find};
+          if (size)
+            for (std::string_view w : {"the", "magnitude", "of"}) {
+              Token t = find;
+              t.text = t.folded = std::string(w);
+              request.push_back(std::move(t));
+            }
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), request.begin(), request.end());
           i = end - 1;
           continue;
         }
@@ -1120,6 +1257,17 @@ void drop_asides(std::vector<Token>& tokens) {
     if (number(i) && (currency_word(word(i + 1)) ||
                       ((word(i + 1) == "pounds" || word(i + 1) == "pound") && priced(i)))) {
       ++i;
+      continue;
+    }
+    // A time of day, with the "at" that leads to it: "the clock shows
+    // 22:00", "at half past three", "at 7 pm".
+    if (const std::size_t n = clock_time_at(std::span<const Token>(tokens), i); n > 0) {
+      // "a quarter to 4": the article goes with it.
+      if (!out.empty() && (word(i) == "quarter") &&
+          (out.back().folded == "a")) out.pop_back();
+      if (!out.empty() && out.back().kind == TokenKind::word &&
+          (out.back().folded == "at" || out.back().folded == "around")) out.pop_back();
+      i += n - 1;
       continue;
     }
     // A year: "in 2019" closing a phrase. A count of seconds or turns names
@@ -1415,6 +1563,31 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "m = 250 g, v = 3 m/s → F_c = ?", "... => find F": an arrow from the
+  // data to a request holding no value closes the data as a full stop does.
+  // An arrow between values ("20 °C → 80 °C") is a change, and stays.
+  for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::mark) continue;
+    std::size_t width = 0;
+    if (tokens[i].text == "\u2192" || tokens[i].text == "\u21D2" || tokens[i].text == "\u27F6")
+      width = 1;
+    else if ((tokens[i].text == "-" || tokens[i].text == "=") && is_mark(tokens[i + 1], ">") &&
+             !tokens[i + 1].spaced)
+      width = 2;
+    if (width == 0 || i + width >= tokens.size()) continue;
+    const bool request_after =
+        tokens[i + width].kind == TokenKind::word &&
+        std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(i + width), tokens.end(),
+                     [](const Token& t) { return t.kind == TokenKind::number; });
+    if (!request_after) continue;
+    Token stop = tokens[i];
+    stop.text = stop.folded = ".";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(i + width));
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), std::move(stop));
+    tokens[i + 1].spaced = true;
+    break;
+  }
   // "... and asks for its reactance. what do i get??": a chat closes with a
   // question that asks for no quantity ("what do i get", "how do i do
   // this", "any ideas"); the request is told before it.
@@ -1521,6 +1694,24 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.text = "d" + std::string(rest);
     t.folded = base::to_lower(t.text);
   }
+  // "μs", "μk": the coefficients of static and kinetic friction written as a
+  // sheet writes them, the subscript run on; the same as "mu_s", "mu_k".
+  // After a number, or "in" or "per", "µs" is a microsecond.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::number || tokens[i - 1].folded == "in" ||
+                  tokens[i - 1].folded == "per"))
+      continue;
+    const std::string_view text = t.text;
+    const bool mu = text.starts_with("\xCE\xBC") || text.starts_with("\xC2\xB5");
+    if (!mu) continue;
+    std::string_view rest = text.substr(2);
+    if (rest.starts_with("_")) rest.remove_prefix(1);
+    if (rest != "s" && rest != "k" && rest != "S" && rest != "K") continue;
+    t.text = "mu_" + base::to_lower(rest);
+    t.folded = t.text;
+  }
   // "ΔU = ?", "F = ?", "Young's modulus = ?": a symbol or a short name set
   // equal to a question mark at the end of a question with no request word
   // asks for it ("What is ΔU?"); "|F| = ?" asks for the size of F.
@@ -1626,7 +1817,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
   // Notes ending in a bare asked phrase, "Q = 500 J, W = 200 J. Change in
   // internal energy?", ask as "What is the change in internal energy?": the
   // phrase, a sentence of its own holding no value, is what is asked.
-  if (!tokens.empty() && is_mark(tokens.back(), "?") &&
+  // So does one followed only by a note that sets a value ("Height of
+  // cliff is? Take g = 9.8 m/s^2."), and one closed by "is" ("Height of
+  // cliff is?", "Its kinetic energy is?").
+  std::size_t asked_mark = tokens.size();
+  for (std::size_t k = tokens.size(); k-- > 0;)
+    if (is_mark(tokens[k], "?")) {
+      asked_mark = k;
+      break;
+    }
+  if (asked_mark < tokens.size() &&
       std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
       })) {
@@ -1637,19 +1837,35 @@ void phrasal_requests(std::vector<Token>& tokens) {
              (tokens[k].text == "\u2014" || tokens[k].text == "\u2013" || tokens[k].text == "-") &&
              tokens[k].spaced && k + 1 < tokens.size() && tokens[k + 1].spaced;
     };
-    std::size_t begin = tokens.size() - 1;
+    std::size_t begin = asked_mark;
     while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1)) --begin;
-    const std::size_t words = tokens.size() - 1 - begin;
+    // "Height of cliff is?": the closing "is" asks, as "What is ...?" does.
+    const bool closing_is = asked_mark >= begin + 3 && tokens[asked_mark - 1].kind == TokenKind::word &&
+                            (tokens[asked_mark - 1].folded == "is" || tokens[asked_mark - 1].folded == "are");
+    const std::size_t phrase_end = closing_is ? asked_mark - 1 : asked_mark;
+    const std::size_t words = phrase_end - begin;
     bool phrase = begin > 0 && words >= 1 && words <= 6;
+    // The note after it only sets a value: "Take g = 9.8 m/s^2.", "(g = 9.8)".
+    if (asked_mark + 1 < tokens.size()) {
+      std::size_t k = asked_mark + 1;
+      if (is_mark(tokens[k], "(")) ++k;
+      static constexpr std::array<std::string_view, 6> sets = {"take", "use", "assume", "with", "let", "g"};
+      if (tokens.size() - asked_mark > 14 || k >= tokens.size() || tokens[k].kind != TokenKind::word ||
+          !in_table(sets, tokens[k].folded) ||
+          std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(k), tokens.end(),
+                       [](const Token& t) { return t.kind == TokenKind::mark && t.text == "="; }))
+        phrase = false;
+    }
     // A sentence with a verb of its own ("Where is the image formed?") is
     // a question already, read as it stands.
     static constexpr std::array<std::string_view, 13> verbs = {"is", "are", "was", "were", "does", "do", "did",
                                                  "will", "can", "would", "should", "has", "have"};
-    for (std::size_t k = begin; phrase && k + 1 < tokens.size(); ++k)
+    for (std::size_t k = begin; phrase && k < phrase_end; ++k)
       if (tokens[k].kind != TokenKind::word || in_table(verbs, tokens[k].folded) ||
           tokens[k].folded == "where" || tokens[k].folded == "why" || tokens[k].folded == "who")
         phrase = false;
     if (phrase && !in_table(NoPhraseStart, tokens[begin].folded)) {
+      if (closing_is) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(phrase_end));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
     }
@@ -1699,7 +1915,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
                               word(i + 1) == "big"))
       continue;
     const std::string_view verb = word(i + 2);
-    if (verb != "is" && verb != "was" && verb != "are" && verb != "were") continue;
+    // "How large would the load's acceleration be?", "How big will it be?":
+    // the verb's "be" closes the sentence.
+    bool modal = false;
+    if (verb == "would" || verb == "will" || verb == "could" || verb == "might") {
+      std::size_t close = i + 3;
+      while (close < tokens.size() && tokens[close].kind != TokenKind::mark) ++close;
+      modal = close < tokens.size() && close > i + 4 && word(close - 1) == "be" &&
+              std::string_view(".?!").find(tokens[close].text) != std::string_view::npos;
+    }
+    if (verb != "is" && verb != "was" && verb != "are" && verb != "were" && !modal) continue;
     tokens[i].text = tokens[i].folded = "what";
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     const auto size = magnitude_of(tokens[i + 1]);
@@ -2373,6 +2598,62 @@ bool unclear_sign(std::span<const Token> tokens) {
   return false;
 }
 
+std::vector<std::size_t> amount_in_parts(std::span<const Token> tokens) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto article = [&](std::size_t k) { return word(k) == "a" || word(k) == "an"; };
+  const auto number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto unit = [&](std::size_t k) { return k < tokens.size() && is_unit_token(tokens[k]); };
+  // "an hour", "a second" left in words: one of the unit named.
+  const auto one_named = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word &&
+           unit_names().contains(tokens[k].folded);
+  };
+  // The last token of an amount is at k: "20 min", "an hour".
+  const auto ends_amount = [&](std::size_t k) {
+    return k > 0 && ((unit(k) && number(k - 1)) || (one_named(k) && article(k - 1)));
+  };
+  // An amount starts at k: "10 min", "an hour", "half a second".
+  const auto starts_amount = [&](std::size_t k) {
+    return (number(k) && unit(k + 1)) || (article(k) && one_named(k + 1)) ||
+           (word(k) == "half" && article(k + 1) && one_named(k + 2));
+  };
+  static constexpr std::array<std::string_view, 11> parts = {
+      "half", "halves", "quarter", "quarters", "third", "thirds",
+      "fifth", "fifths", "tenth", "tenths", "bit"};
+  std::vector<std::size_t> starts;  // where each part found starts
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!ends_amount(k)) continue;
+    const std::string_view next = word(k + 1);
+    // "an hour and a quarter", "2 h and a half", "an hour and change", "an
+    // hour, a quarter".
+    const bool comma = is_mark(tokens[k + 1], ",");
+    if (next == "and" || comma) {
+      const std::size_t c = k + 2 + (comma && word(k + 2) == "and" ? 1 : 0);
+      const std::string_view count = word(c);
+      if (((article(c) || count == "one" || count == "two" || count == "three") &&
+           in_table(parts, word(c + 1)) &&
+           (word(c + 1) == "half" || word(c + 1) == "bit" || part_ends(tokens, c + 2) ||
+            one_named(c + 2) || unit(c + 2) || word(c + 2) == "of")) ||
+          ((c > k + 2 || !comma) && count == "change" &&
+           (c + 1 >= tokens.size() || tokens[c + 1].kind == TokenKind::mark)))
+        starts.push_back(k - 1);
+      continue;
+    }
+    // "an hour plus ten minutes", "an hour less 10 min", "ten minutes short of an hour".
+    std::size_t after = k + 2;
+    if ((next == "short" || next == "shy") && word(k + 2) == "of")
+      after = k + 3;
+    else if (next != "plus" && next != "minus" && next != "less")
+      continue;
+    if (!starts_amount(after)) continue;
+    starts.push_back(k - 1);
+    starts.push_back(after);
+  }
+  return starts;
+}
+
 bool offset_from_unread_reference(std::span<const Token> tokens) {
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (offset_from_reference(tokens, k)) return true;
@@ -2488,6 +2769,9 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     // a unit can go on that way.
     if (after < tokens.size() && after > at + 1 && is_mark(tokens[after], "\xC2\xB0"))
       unreadable = true;
+    // "80 ‰": per mille, which no unit here reads; the bare number is not it.
+    if (after == at + 1 && after < tokens.size() && is_mark(tokens[after], "\xE2\x80\xB0"))
+      unreadable = true;
     if (after < tokens.size() && !tokens[after].spaced && after > at + 1 &&
         (is_mark(tokens[after], "^") || superscript_char(tokens[after]) != 0 ||
          (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&
@@ -2534,6 +2818,251 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
   share_units(out);
   ask_after_comma(out);
   return out;
+}
+
+
+namespace {
+
+// Whether the unit token t measures a stretch that "over" or "under" may
+// span rather than bound: a time, a length, an area, a volume or an angle
+// ("over 10 s", "over 18 m", "over 0.02 m^2", "over 90 degrees").
+bool span_unit(const Token& t) {
+  if (!is_unit_token(t)) return false;
+  const auto unit = model::parse_unit(t.text);
+  if (!unit) return false;
+  const model::Dimension& d = unit->dims;
+  for (std::size_t i = 0; i < model::kDimensionCount; ++i) {
+    if (i == model::kDimTime || i == model::kDimLength || i == model::kDimAngle) continue;
+    if (!d[i].is_zero()) return false;
+  }
+  const bool time = !d[model::kDimTime].is_zero();
+  const bool length = !d[model::kDimLength].is_zero();
+  const bool angle = !d[model::kDimAngle].is_zero();
+  if (time) return !length && !angle && d[model::kDimTime] == model::Rational{1, 1};
+  return length || angle;
+}
+
+// Whether the unit token t is of a force or a pressure, which a body is
+// "under" as a load ("a string under 100 N tension", "gas under 200 kPa").
+bool load_unit(const Token& t) {
+  if (!is_unit_token(t)) return false;
+  const auto unit = model::parse_unit(t.text);
+  if (!unit) return false;
+  const model::Dimension& d = unit->dims;
+  const bool force_like = d[model::kDimMass] == model::Rational{1, 1} &&
+                          d[model::kDimTime] == model::Rational{-2, 1};
+  return force_like && (d[model::kDimLength] == model::Rational{1, 1} ||
+                        d[model::kDimLength] == model::Rational{-1, 1});
+}
+
+bool opens_sentence(std::span<const Token> tokens, std::size_t k) {
+  return k == 0 || sentence_end(tokens[k - 1]) || is_mark(tokens[k - 1], "(") ||
+         is_mark(tokens[k - 1], ":");
+}
+
+// "over", "under", "above" or "below" at k, straight before the number at
+// k + 1: a bound ("a box of over 10 kg", "for under 2 s", "at above 30
+// m/s"), not a place or a stretch ("slows to rest over 45 m", "a string
+// under 100 N tension", "5 K below 300 K", "a bridge over a river").
+bool bound_preposition(std::span<const Token> tokens, std::size_t k) {
+  const std::string_view w = word_at(tokens, k);
+  const bool offset_word = w == "above" || w == "below";
+  if (!offset_word && w != "over" && w != "under") return false;
+  // After a value it tells where that value is from ("20 degC below 0 degC").
+  if (k > 0 && (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1]) ||
+                word_at(tokens, k - 1) == "degrees"))
+    return false;
+  // "held over 3 m above the ground", "just over 3 m up", "a wall under 2 m
+  // high": a place word after the value makes "over" bound a height or a
+  // depth, not span a stretch. "over 3 m down the slope" spans one.
+  if (!offset_word) {
+    std::size_t j = k + 2;
+    if (j < tokens.size() && is_unit_token(tokens[j])) ++j;
+    const std::string_view place = word_at(tokens, j);
+    static constexpr std::array<std::string_view, 7> heights = {"above", "below", "high", "tall",
+                                                                "deep",  "up",    "down"};
+    static constexpr std::array<std::string_view, 12> heads = {
+        "the", "a", "an", "this", "that", "its", "his", "her", "their", "some", "one", "another"};
+    if (j > k + 2 && in_table(heights, place) &&
+        !((place == "up" || place == "down") && in_table(heads, word_at(tokens, j + 1))))
+      return true;
+  }
+  // "just over 5 kg", "a little under 3 m/s": about the value, read as it.
+  static constexpr std::array<std::string_view, 4> near = {"just", "little", "slightly", "fractionally"};
+  if (k > 0 && in_table(near, word_at(tokens, k - 1))) return false;
+  if (offset_word) return true;
+  // Words after which the number can only be bounded: a value's own link
+  // ("of", "at", "is"), an article, a degree of excess ("well over").
+  static constexpr std::array<std::string_view, 40> bounding = {
+      "for",     "at",     "of",       "in",       "from",    "to",       "by",      "is",
+      "are",     "was",    "were",     "be",       "been",    "being",    "a",       "an",
+      "the",     "well",   "far",      "way",      "much",    "weighs",   "weigh",   "weighed",
+      "weighing", "lasts", "last",     "lasted",   "lasting", "takes",    "take",    "took",
+      "taking",  "reaches", "reached", "reach",    "has",     "have",     "had",     "with"};
+  const Token* unit = k + 2 < tokens.size() ? &tokens[k + 2] : nullptr;
+  const std::string_view before = k > 0 ? word_at(tokens, k - 1) : std::string_view();
+  const bool bounding_word = in_table(bounding, before);
+  if (w == "under" && unit != nullptr && load_unit(*unit)) {
+    // "is under 50 N of tension", "Under 100 N, the string": a load it bears.
+    static constexpr std::array<std::string_view, 8> bearing = {"is",   "are",   "was",  "were",
+                                                                "be",   "been",  "being", "with"};
+    return bounding_word && !in_table(bearing, before);
+  }
+  if (bounding_word) return true;
+  // Other than a stretch of time, length or angle, nothing is spanned
+  // ("dissipates over 36 W", "carries over 3 A"); "Over 5 s, the car
+  // speeds up" spans a time.
+  if (unit != nullptr && is_unit_token(*unit)) return !span_unit(*unit);
+  return opens_sentence(tokens, k);
+}
+
+// "up to" at k, k + 1 before a number, as a bound ("a current of up to 3 A",
+// "uses up to 600 J"), not the end of a change ("heats up to 400 degC",
+// "speeds up to 5 m/s", "from 14 degC up to 100 degC").
+bool bound_up_to(std::span<const Token> tokens, std::size_t k) {
+  if (word_at(tokens, k) != "up" || word_at(tokens, k + 1) != "to") return false;
+  if (k == 0) return true;
+  // After a value: "steps 230 V up to 11.5 kV", the second value of a change.
+  if (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1])) return false;
+  static constexpr std::array<std::string_view, 84> changes = {
+      "heat",   "heats",   "heated",  "heating",  "warm",      "warms",     "warmed",   "warming",
+      "speed",  "speeds",  "sped",    "speeding", "charge",    "charges",   "charged",  "charging",
+      "step",   "steps",   "stepped", "stepping", "back",      "rise",      "rises",    "rose",
+      "risen",  "rising",  "climb",   "climbs",   "climbed",   "climbing",  "go",       "goes",
+      "went",   "gone",    "going",   "come",     "comes",     "came",      "fill",     "fills",
+      "filled", "pump",    "pumps",   "pumped",   "build",     "builds",    "built",    "bounce",
+      "bounces", "bounced", "jump",   "jumps",    "jumped",    "swing",     "swings",   "swung",
+      "turn",   "turns",   "turned",  "ramp",     "ramps",     "ramped",    "way",      "raise",
+      "raises", "raised",  "lift",    "lifts",    "lifted",    "accelerate", "accelerates", "accelerated",
+      "throw",  "throws",  "thrown",  "threw",    "tossed",    "kicked",    "fired",    "launched",
+      "shot",   "projected", "sent",  "flew"};
+  // "speeds of up to 30 m/s", "a current of up to 3 A": a value's own link.
+  static constexpr std::array<std::string_view, 11> links = {"of", "at",  "for",  "is",   "are", "was",
+                                                             "were", "be", "with", "from", "in"};
+  if (in_table(links, word_at(tokens, k - 1))) return true;
+  // The changing verb may stand a few words back: "charges a 220 uF
+  // capacitor up to 360 V".
+  for (std::size_t j = k; j > 0 && j + 6 > k && !sentence_end(tokens[j - 1]) && !is_mark(tokens[j - 1], ",");
+       --j)
+    if (in_table(changes, word_at(tokens, j - 1))) return false;
+  // "from 2.0 L up to 5.0 L": the end of a range begun in the sentence.
+  for (std::size_t j = k; j > 0 && !sentence_end(tokens[j - 1]); --j)
+    if (word_at(tokens, j - 1) == "from" && j < tokens.size() && tokens[j].kind == TokenKind::number)
+      return false;
+  return true;
+}
+
+// Whether "maximum" or "minimum" at m (before "of" and a number) names the
+// extreme a quantity reaches, whose value follows ("a sinusoidal current
+// reaches a maximum of 6 A", "rises to a maximum of 20 m", "its maximum of
+// 6 A"), not a bound on a value ("travels at a maximum of 30 m/s").
+bool extreme_reached(std::span<const Token> tokens, std::size_t m) {
+  static constexpr std::array<std::string_view, 4> possessives = {"its", "their", "his", "her"};
+  static constexpr std::array<std::string_view, 9> reaching = {
+      "reaches", "reached", "reach", "reaching", "attains", "attained", "hits", "peaks", "peaked"};
+  static constexpr std::array<std::string_view, 18> changing = {
+      "rises",   "rose",   "risen",   "rising",  "climbs",    "climbed",   "falls",   "fell",    "drops",
+      "dropped", "swings", "swung",   "grows",   "grew",      "increases", "increased", "decreases", "decreased"};
+  if (m == 0) return false;
+  std::size_t b = m;
+  const std::string_view det = word_at(tokens, m - 1);
+  if (in_table(possessives, det)) return true;
+  if (det == "a" || det == "the") b = m - 1;
+  if (b == 0) return false;
+  const std::string_view before = word_at(tokens, b - 1);
+  if (in_table(reaching, before)) return true;
+  const std::string_view verb = b >= 2 ? word_at(tokens, b - 2) : std::string_view();
+  return (before == "to" && in_table(changing, verb)) ||
+         (before == "at" && (verb == "peaks" || verb == "peaked"));
+}
+
+// Whether a bound phrase stands straight before the number at k ("at
+// least", "a maximum of", "in excess of", "exceeds", "≥").
+bool bound_before(std::span<const Token> tokens, std::size_t k) {
+  const auto word = [&](std::size_t back) { return back <= k ? word_at(tokens, k - back) : std::string_view(); };
+  const std::string_view w1 = word(1), w2 = word(2), w3 = word(3);
+  // "at least", "at the most", "at the very least", "at minimum".
+  if ((w2 == "at" && (w1 == "least" || w1 == "most" || w1 == "minimum" || w1 == "maximum")) ||
+      (w3 == "at" && w2 == "the" && (w1 == "least" || w1 == "most")) ||
+      (word(4) == "at" && w3 == "the" && w2 == "very" && (w1 == "least" || w1 == "most")))
+    return true;
+  if (w1 == "upto" || w1 == "max") return true;
+  if (w1 == "of" && (w2 == "excess" || w2 == "upwards" || w2 == "upward")) return true;
+  if (w1 == "of" && (w2 == "minimum" || w2 == "maximum") && !extreme_reached(tokens, k - 2)) return true;
+  if ((w1 == "at" && w2 == "capped") ||
+      (w1 == "to" && (w2 == "limited" || w2 == "restricted" || w2 == "capped")))
+    return true;
+  if (w1 == "exceeds" || w1 == "exceed" || w1 == "exceeding" || w1 == "exceeded" || w1 == "beyond")
+    return true;
+  // "as much as 3 A", "as little as 2 s"; not "twice as high as 2 m", a
+  // multiple of the value.
+  static constexpr std::array<std::string_view, 18> measures = {
+      "much", "little", "many", "few",   "high",  "low",  "long",  "far",   "fast",
+      "slow", "heavy",  "light", "hot",  "cold",  "great", "large", "big",  "small"};
+  if (w1 == "as" && in_table(measures, w2) && w3 == "as") {
+    const std::string_view w4 = word(4);
+    const bool multiple = w4 == "twice" || w4 == "thrice" || w4 == "half" || w4 == "times" ||
+                          (k >= 4 && tokens[k - 4].kind == TokenKind::number);
+    if (!multiple) return true;
+  }
+  if (k >= 1 && bound_preposition(tokens, k - 1)) return true;
+  if (k >= 2 && bound_up_to(tokens, k - 2)) return true;
+  // "≥ 3 m/s", ">= 3 m/s", "< 2 s"; not an arrow ("0.5 Wb -> 0.1 Wb").
+  if (k >= 1 && tokens[k - 1].kind == TokenKind::mark) {
+    const std::string_view m = tokens[k - 1].text;
+    if (m == "\xE2\x89\xA5" || m == "\xE2\x89\xA4" || m == "\xE2\xA9\xBE" || m == "\xE2\xA9\xBD")
+      return true;
+    std::size_t at = k - 1;
+    if (m == "=" && k >= 2 && (is_mark(tokens[k - 2], "<") || is_mark(tokens[k - 2], ">"))) --at;
+    if (is_mark(tokens[at], "<") || is_mark(tokens[at], ">")) {
+      const bool arrow = at > 0 && tokens[at - 1].kind == TokenKind::mark &&
+                         (tokens[at - 1].text == "-" || tokens[at - 1].text == "=" ||
+                          tokens[at - 1].text == "<" || tokens[at - 1].text == ">") &&
+                         !tokens[at].spaced;
+      if (!arrow) return true;
+    }
+  }
+  return false;
+}
+
+// A bound phrase straight after the value at k (number and unit): "3 m/s or
+// more", "2 kg at most".
+bool bound_after(std::span<const Token> tokens, std::size_t k) {
+  std::size_t j = k + 1;
+  if (j < tokens.size() && is_unit_token(tokens[j])) ++j;
+  const std::string_view w1 = word_at(tokens, j), w2 = word_at(tokens, j + 1),
+                         w3 = word_at(tokens, j + 2);
+  static constexpr std::array<std::string_view, 16> ors = {
+      "more", "less",   "above",  "below",  "higher",  "lower",   "greater", "fewer",
+      "over", "under",  "longer", "shorter", "faster", "slower",  "heavier", "lighter"};
+  if (w1 == "or" && in_table(ors, w2)) return true;
+  if (w1 == "at" && (w2 == "most" || w2 == "least")) return true;
+  if (w1 == "at" && w2 == "the" && (w3 == "most" || w3 == "least" || w3 == "very")) return true;
+  // "30 m/s max for 10 s", "3 m/s (minimum)", "3 m/s, maximum.": the word
+  // closes the value; before a noun it names it ("a 30 m/s maximum speed").
+  std::size_t m = j;
+  if (m < tokens.size() && (is_mark(tokens[m], "(") || is_mark(tokens[m], ","))) ++m;
+  static constexpr std::array<std::string_view, 5> closing = {"max", "maximum", "minimum", "tops",
+                                                              "min"};
+  const std::string_view c = word_at(tokens, m);
+  // "min" straight after a number is minutes.
+  if (!in_table(closing, c) || (c == "min" && m == j)) return false;
+  return m + 1 >= tokens.size() || tokens[m + 1].kind == TokenKind::mark ||
+         index::is_stop_word(word_at(tokens, m + 1));
+}
+
+}  // namespace
+
+std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) {
+  // "to at least 3 significant figures": the answer's precision, no value.
+  static constexpr std::array<std::string_view, 6> precision = {"significant", "sig",    "decimal",
+                                                                "figures",     "places", "sf"};
+  std::vector<std::size_t> bounds;
+  for (std::size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].kind == TokenKind::number && !in_table(precision, word_at(tokens, k + 1)) &&
+        (bound_before(tokens, k) || bound_after(tokens, k)))
+      bounds.push_back(k);
+  return bounds;
 }
 
 }  // namespace torven::reader

@@ -52,7 +52,8 @@ void phrasal_requests(std::vector<index::Token>& tokens);
 // Asides that hold numbers but no quantity, dropped before anything reads
 // the question: an exam part's label and marks ("(a) ... [2 marks]"), its
 // closing instruction ("Give your answer to 2 significant figures."),
-// money ("$30", "45 euros", "cost 4 pounds") and a year ("in 2019").
+// money ("$30", "45 euros", "cost 4 pounds"), a year ("in 2019") and a time
+// of day ("at 22:00", "at 7 pm", "at half past three").
 void drop_asides(std::vector<index::Token>& tokens);
 
 // A measured value's spread, as a lab report writes it: "6.0 ± 0.1 V",
@@ -104,5 +105,19 @@ bool unclear_sign(std::span<const index::Token> tokens);
 // reference that is not read ("5 K below room temperature", "20 m/s over the
 // limit", "2 m above the bottom of a pool"): the number is not the value.
 bool offset_from_unread_reference(std::span<const index::Token> tokens);
+
+// Where the tokens of question_tokens state one amount in parts that are
+// not read as one value: "an hour and a quarter" left unread, "2 h and a
+// half", "an hour plus ten minutes", "ten minutes short of an hour". Read
+// alone, either part would be a wrong value. The index at which each part
+// starts (its number, or the article of "an hour"); empty when there is none.
+std::vector<std::size_t> amount_in_parts(std::span<const index::Token> tokens);
+
+// The numbers among the tokens of question_tokens that state a value as a
+// bound, not as the value itself: "at least 5 m/s", "up to 3 A", "a box of
+// over 10 kg", "in under 2 s", "a maximum of 30 m/s", "exceeds 20 m/s",
+// "≥ 3 m/s", "3 m/s or more". A bound is no value to compute with, whatever
+// extreme is asked.
+std::vector<std::size_t> values_stated_as_bounds(std::span<const index::Token> tokens);
 
 }  // namespace torven::reader

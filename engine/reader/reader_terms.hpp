@@ -5,7 +5,11 @@
 // phrases that give a value its sign by convention.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,13 +19,13 @@
 namespace torven::reader {
 
 struct ContextRule {
-  std::string phrase;
+  RulePhrase phrase;
   std::string tag;
 };
 
 struct ImpliedValue {
   std::string kind;
-  std::string phrase;
+  RulePhrase phrase;
   std::string role;  // "plain" when absent
   std::string unit;
   double value;  // NaN when absent or not a number
@@ -52,7 +56,7 @@ struct ValueHints {
 // read as negative.
 struct NegativeRule {
   std::string kind;
-  std::string phrase;
+  RulePhrase phrase;
   std::string role;  // "plain" when absent
   // The phrase tells of one body ("moves away"): where the phrase's rules
   // would sign two non-zero values, which body it tells of is not known.
@@ -75,16 +79,57 @@ struct IncidentalValue {
   bool next_only = false;
 };
 
+// A value that changes nothing a formula finds: "a defibrillator weighing 6 kg"
+// beside the charge and voltage that give its capacitance, "an 8 ohm
+// loudspeaker" beside a note's speed and frequency. Stated beside a complete
+// reading of one of the listed formulas, a value of the kind (no input of
+// theirs has its dimension) is passed over.
+struct UnaffectedValue {
+  std::string kind;
+  std::vector<std::string> only;  // the formulas it changes nothing of
+  // The largest such value, in SI: above it the value may matter ("300 km
+  // above the ground" does for a weight, "3 m" does not).
+  std::optional<double> at_most;
+  // Only where the question holds this phrase (any question when empty):
+  // "electric force" says the force stated is the field's, not a tension.
+  std::string phrase;
+  // Never where the question holds one of these: "then", "removed" tell of a
+  // later stage, which a time may bound.
+  std::vector<std::string> unless;
+};
+
+// The rules of one list by the first word of their phrase: a question is
+// held only against the rules whose first word it has, not against each of
+// the thousands.
+class FirstWordIndex {
+ public:
+  void add(std::size_t at, const RulePhrase& phrase);
+  // The places of the rules whose phrase's first word is among the words, in
+  // the list's order; a phrase without words is never among them. Only these
+  // can match the words (phrase_matches).
+  std::vector<std::size_t> candidates(const WordList& words) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<std::size_t>, Hash, std::equal_to<>> by_word_;
+};
+
 struct ReaderTerms {
-  std::vector<std::string> unsupported;
-  std::vector<std::string> sign;
-  std::vector<std::string> refine;
+  std::vector<RulePhrase> unsupported;
+  std::vector<RulePhrase> sign;
+  std::vector<RulePhrase> refine;
   std::vector<ContextRule> context;
   std::vector<std::pair<std::string, std::string>> kind_tags;  // kind -> tag, in object order
   std::vector<std::string> role_default_tags;
   std::vector<ImpliedValue> implied;
   std::vector<NegativeRule> negative;
   std::vector<IncidentalValue> incidental;
+  std::vector<UnaffectedValue> unaffected;
+  // unsupported, context, implied and negative by their first word.
+  FirstWordIndex unsupported_index, context_index, implied_index, negative_index;
 };
 
 // Reads the rules leniently: a missing table, or one of another JSON type, is
@@ -94,10 +139,13 @@ ReaderTerms read_reader_terms(const base::Json& terms);
 // Whether the phrase's words occur as consecutive words of the list. A phrase
 // of parts joined by " ... " ("rod ... about its centre") matches when each
 // part does, in that order, with any words between them.
+bool phrase_matches(const WordList& words, const RulePhrase& phrase);
 bool phrase_matches(const WordList& words, std::string_view phrase);
 
-// As phrase_matches; a phrase of one word of at least 6 bytes also matches
-// the beginning of a word ("decelerat" in "decelerates").
+// Whether the phrase's words occur as consecutive words of the list; a
+// phrase of one word of at least 6 bytes also matches the beginning of a
+// word ("decelerat" in "decelerates").
+bool phrase_matches_prefix(const WordList& words, const RulePhrase& phrase);
 bool phrase_matches_prefix(const WordList& words, std::string_view phrase);
 
 }  // namespace torven::reader

@@ -172,18 +172,31 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
   // A result outside the range its quantity can take (an efficiency above 1, a
   // refractive index below 1) means the stated values were misplaced or contradict
   // each other: showing it would be a wrong number.
+  // So does a stated value outside its range ("an efficiency of 80" or of 120 %):
+  // the number was not meant as the value the formula takes.
   if (kind == "formula" && answer.outcome == compute::kSolved && answer.value && answer.solved_for)
     if (const model::Relation* r = model::find_relation(pack.relations, reading.capability))
       for (const model::SymbolSpec& s : r->symbols) {
-        if (s.name != *answer.solved_for) continue;
-        const double v = *answer.value;
+        if (!s.max && !s.min) continue;
+        const bool result = s.name == *answer.solved_for;
+        bool found = result;
+        double v = result ? *answer.value : 0.0;
+        if (!result)
+          for (const auto& [symbol, si] : answer.si)
+            if (symbol == s.name) found = true, v = si;
+        if (!found) continue;
         const auto beyond = [v](double bound, double side) {
           return side * (v - bound) > 1e-9 * std::max(1.0, std::fabs(bound));
         };
-        if ((s.max && beyond(*s.max, 1.0)) || (s.min && beyond(*s.min, -1.0)))
-          return not_read_completely(
-              {"the result lies outside the range " + s.desc + " can take"});
-        break;
+        if (!(s.max && beyond(*s.max, 1.0)) && !(s.min && beyond(*s.min, -1.0))) continue;
+        if (result)
+          return not_read_completely({"the result lies outside the range " + s.desc + " can take"});
+        // The form opens without the stated value, so that computing it does
+        // not give the same wrong number.
+        Reading without = reading;
+        leave_out_input(without, s.name);
+        without.doubts.push_back("the " + s.desc + " stated lies outside the range it can take");
+        return write_reading_outcome(pack, without, label, alternatives);
       }
   o.set("outcome", json_string(answer.outcome));
   o.set("message", json_string(answer.outcome == compute::kSolved ? name + "." : answer.message));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/base/text.hpp"
 #include "engine/base/unicode.hpp"
@@ -370,9 +371,28 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
   return out;
 }
 
-const WordList& remembered_phrase_words(std::string_view phrase) {
-  // Every question is held against the same few hundred rule phrases: each
-  // thread keeps the words of those it has read.
+RulePhrase::RulePhrase(std::string phrase) : text(std::move(phrase)) {
+  // "f_c", "to slip ... mu_k": a sheet's symbol with its subscript is one
+  // word of the question, as it is written there.
+  const auto rule_words = [](std::string_view part) {
+    if (part.find('_') != std::string_view::npos && part.find(' ') == std::string_view::npos)
+      return WordList{base::to_lower(part)};
+    return phrase_words(part);
+  };
+  words = rule_words(text);
+  constexpr std::string_view gap = " ... ";
+  std::string_view rest = text;
+  if (rest.find(gap) == std::string_view::npos) return;
+  for (std::size_t at = rest.find(gap); at != std::string_view::npos; at = rest.find(gap)) {
+    parts.push_back(rule_words(rest.substr(0, at)));
+    rest.remove_prefix(at + gap.size());
+  }
+  parts.push_back(rule_words(rest));
+}
+
+const RulePhrase& remembered_phrase(std::string_view phrase) {
+  // Every question is held against the same phrases: each thread keeps
+  // those it has made.
   constexpr std::size_t max_remembered = 32768;
   // Looked up by the phrase itself, without a copy of it.
   struct Hash {
@@ -381,10 +401,14 @@ const WordList& remembered_phrase_words(std::string_view phrase) {
       return std::hash<std::string_view>{}(s);
     }
   };
-  thread_local std::unordered_map<std::string, WordList, Hash, std::equal_to<>> seen;
+  thread_local std::unordered_map<std::string, RulePhrase, Hash, std::equal_to<>> seen;
   if (auto it = seen.find(phrase); it != seen.end()) return it->second;
   if (seen.size() >= max_remembered) seen.clear();
-  return seen.emplace(std::string(phrase), phrase_words(phrase)).first->second;
+  return seen.emplace(std::string(phrase), RulePhrase(std::string(phrase))).first->second;
+}
+
+const WordList& remembered_phrase_words(std::string_view phrase) {
+  return remembered_phrase(phrase).words;
 }
 
 WordList phrase_words(std::string_view phrase) {

@@ -166,8 +166,25 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
 // The words of a pack phrase, made like the question words, for matching
 // phrases word by word.
 WordList phrase_words(std::string_view phrase);
-// The same, remembered per thread for texts asked about again (rule and
-// label phrases); the reference stays valid until the thread's next call.
+
+// A phrase matched against question words, with its words made once: the
+// model's reader rules are read into these when the pack's rules are read,
+// so that matching a question only compares words.
+struct RulePhrase {
+  RulePhrase() = default;
+  explicit RulePhrase(std::string phrase);
+
+  std::string text;
+  WordList words;  // phrase_words(text)
+  // A phrase of parts joined by " ... " ("rod ... about its centre"): the
+  // words of each part, in order; none for a phrase of one part.
+  std::vector<WordList> parts;
+};
+
+// Any other phrase (one written in the reader's own code, a label's), made
+// once per thread and remembered; the reference stays valid until the
+// thread's next call.
+const RulePhrase& remembered_phrase(std::string_view phrase);
 const WordList& remembered_phrase_words(std::string_view phrase);
 
 // The question's words for phrase matching: every word token's lower-case

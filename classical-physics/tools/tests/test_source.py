@@ -81,7 +81,7 @@ class RelationSource(unittest.TestCase):
 class NegativeTerms(unittest.TestCase):
     def model(self):
         m = Model("m", "M", "1", "d", "f", "s", [], kinds=dict(KINDS))
-        m.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental")}
+        m.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental", "unaffected")}
         m.terms["kind_tags"] = {}
         return m
 
@@ -111,6 +111,40 @@ class NegativeTerms(unittest.TestCase):
         twice = {"phrase": "diverging", "kind": "length", "role": "focal"}
         with self.assertRaises(SourceError):
             add_terms(self.model(), {"negative": [twice, dict(twice)]}, "optics.toml", False)
+
+
+class UnaffectedTerms(unittest.TestCase):
+    model = NegativeTerms.model
+
+    def test_reads(self):
+        m = self.model()
+        add_terms(m, {"unaffected": [{"kind": "time", "only": ["kinetic_energy"]},
+                                     {"kind": "length", "only": ["weight"], "at_most": 100,
+                                      "phrase": "weight", "unless": ["then"]}]}, "dynamics.toml", False)
+        self.assertEqual(m.terms["unaffected"][0], {"kind": "time", "only": ["kinetic_energy"]})
+        self.assertEqual(m.terms["unaffected"][1], {"kind": "length", "only": ["weight"], "at_most": 100,
+                                                    "phrase": "weight", "unless": ["then"]})
+
+    def test_faults(self):
+        cases = [
+            ({"kind": "time"}, "missing key 'only'"),
+            ({"kind": "time", "only": []}, "at least one capability"),
+            ({"kind": "heft", "only": ["weight"]}, "unknown kind 'heft'"),
+            ({"kind": "time", "only": ["weight"], "at_most": -1}, "positive number"),
+            ({"kind": "time", "only": ["weight"], "at_most": True}, "positive number"),
+            ({"kind": "time", "only": ["weight"], "phrase": "Weight"}, "lower case"),
+            ({"kind": "time", "only": ["weight"], "unless": ["Then"]}, "lower case"),
+            ({"kind": "time", "only": ["weight"], "tag": "x"}, "unknown key 'tag'"),
+        ]
+        for entry, message in cases:
+            with self.subTest(message):
+                with self.assertRaises(SourceError) as caught:
+                    add_terms(self.model(), {"unaffected": [entry]}, "dynamics.toml", False)
+                self.assertIn("unaffected #1", str(caught.exception))
+                self.assertIn(message, str(caught.exception))
+        with self.assertRaisesRegex(SourceError, "listed twice"):
+            add_terms(self.model(), {"unaffected": [{"kind": "time", "only": ["a", "b"]},
+                                                    {"kind": "time", "only": ["b"]}]}, "dynamics.toml", False)
 
 
 class ImpliedTerms(unittest.TestCase):

@@ -61,6 +61,20 @@ def check_implied(model: Model) -> None:
                      f"'{key}' is no formula with a {rule['kind']} of role '{rule['role']}'")
 
 
+def check_unaffected(model: Model) -> None:
+    """A value passed over as changing nothing is of a dimension no input of its formulas has."""
+    relations = {r.key: r for r in model.relations}
+    for rule in model.terms["unaffected"]:
+        dims = model.kinds[rule["kind"]].dims
+        for key in rule["only"]:
+            rel = relations.get(key)
+            if rel is None:
+                fail(f"terms unaffected '{rule['kind']}'", f"'{key}' is no formula")
+            if any(model.kinds[s.kind].dims == dims for s in rel.symbols):
+                fail(f"terms unaffected '{rule['kind']}'",
+                     f"'{key}' has a quantity of the dimension of {rule['kind']}")
+
+
 def check_labels(model: Model) -> None:
     """A label names a quantity some formula has."""
     pairs = {(s.kind, s.role) for r in model.relations for s in r.symbols}
@@ -143,6 +157,7 @@ def build_documents(model: Model) -> dict:
     check_labels(model)
     check_negative(model)
     check_implied(model)
+    check_unaffected(model)
 
     relations, procedures = {}, {}
     caps, explain = {}, {}
@@ -181,7 +196,8 @@ def build_documents(model: Model) -> dict:
                   "role_default_tags": terms["role_default_tags"],
                   "implied": [sorted_object(e) for e in terms["implied"]],
                   "negative": [sorted_object(e) for e in terms["negative"]],
-                  "incidental": [sorted_object(e) for e in terms["incidental"]]},
+                  "incidental": [sorted_object(e) for e in terms["incidental"]],
+                  "unaffected": [sorted_object(e) for e in terms["unaffected"]]},
         "forms": [form_item(f, model, relations, procedures) for f in model.forms],
         "skipped": [],
     }

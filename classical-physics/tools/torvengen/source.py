@@ -303,7 +303,7 @@ def add_labels(model: Model, table, where: str) -> None:
 
 
 def add_terms(model: Model, table, where: str, base: bool) -> None:
-    allowed = TERM_LISTS + ("context", "implied", "negative", "incidental") + (("kind_tags",) if base else ())
+    allowed = TERM_LISTS + ("context", "implied", "negative", "incidental", "unaffected") + (("kind_tags",) if base else ())
     check_keys(table, f"{where}: [terms]", (), allowed)
     terms = model.terms
     for key in TERM_LISTS:
@@ -387,6 +387,41 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
         if rule in terms["incidental"]:
             fail(here, "the rule is listed twice")
         terms["incidental"].append(rule)
+    for i, entry in enumerate(table.get("unaffected", [])):
+        here = f"{where}: [terms] unaffected #{i + 1}"
+        check_keys(entry, here, ("kind", "only"), ("at_most", "phrase", "unless"))
+        kind = text(entry, "kind", here)
+        if kind not in model.kinds:
+            fail(here, f"unknown kind '{kind}'")
+        if all(d == 0 for d in model.kinds[kind].dims):
+            fail(here, "a bare number describes nothing: name a kind with a unit")
+        only = text_list(entry, "only", here)
+        if not only:
+            fail(here, "'only' names at least one capability")
+        rule = {"kind": kind, "only": only}
+        # The largest value (in the kind's SI unit) that still changes nothing.
+        if "at_most" in entry:
+            most = entry["at_most"]
+            if isinstance(most, bool) or not isinstance(most, (int, float)) or not most > 0:
+                fail(here, "'at_most' must be a positive number")
+            rule["at_most"] = most
+        # Only where the question holds the phrase ("electric force": the force
+        # stated or asked is the field's, not a tension or a net force).
+        if "phrase" in entry:
+            phrase = text(entry, "phrase", here)
+            if phrase != phrase.lower():
+                fail(here, "the phrase is lower case")
+            rule["phrase"] = phrase
+        # Never where the question holds one of these ("then", "removed": a later
+        # stage, which the value may bound).
+        if "unless" in entry:
+            unless = text_list(entry, "unless", here)
+            if any(p != p.lower() for p in unless):
+                fail(here, "the phrases of 'unless' are lower case")
+            rule["unless"] = unless
+        if any(r["kind"] == kind and set(r["only"]) & set(only) for r in terms["unaffected"]):
+            fail(here, "a capability is listed twice for this kind")
+        terms["unaffected"].append(rule)
     if "kind_tags" in table:
         for kind, tag in table["kind_tags"].items():
             here = f"{where}: [terms] kind_tags '{kind}'"
@@ -620,7 +655,7 @@ def read_form(entry, where: str) -> FormItem:
 def read_source(root: Path) -> Model:
     model = read_model(root / "model.toml")
     model.kinds = read_kinds(root / "kinds.toml")
-    model.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental")}
+    model.terms = {k: [] for k in TERM_LISTS + ("context", "implied", "negative", "incidental", "unaffected")}
     model.terms["kind_tags"] = {}
 
     terms = load_toml(root / "terms.toml")

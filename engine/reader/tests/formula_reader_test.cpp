@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -229,13 +230,16 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
     "role_default_tags": ["a", false],
     "implied": [{"phrase": "from rest"}, {"value": "1", "role": 3}],
     "negative": [{"phrase": "diverging", "kind": "length"}, 4, {"role": "focal"}],
-    "incidental": [{"word": 5, "kind": "length", "tag": "lens"}]})")
+    "incidental": [{"word": 5, "kind": "length", "tag": "lens"}],
+    "unaffected": [{"kind": "mass"}, {"kind": "mass", "only": ["weight", 3], "at_most": "x",
+                    "unless": ["then", null]}, 2]})")
                                            .value());
-  EXPECT_EQ(terms.unsupported, Texts{"twice"});
+  ASSERT_EQ(terms.unsupported.size(), 1u);
+  EXPECT_EQ(terms.unsupported[0].text, "twice");
   EXPECT_TRUE(terms.sign.empty());
   EXPECT_TRUE(terms.refine.empty());
   ASSERT_EQ(terms.context.size(), 3u);
-  EXPECT_EQ(terms.context[0].phrase, "");
+  EXPECT_EQ(terms.context[0].phrase.text, "");
   EXPECT_EQ(terms.context[1].tag, "");
   ASSERT_EQ(terms.kind_tags.size(), 2u);
   EXPECT_EQ(terms.kind_tags[0].second, "");
@@ -248,11 +252,17 @@ TEST(ReaderTerms, MalformedEntriesAreTolerated) {
   EXPECT_TRUE(std::isnan(terms.implied[1].value));
   ASSERT_EQ(terms.negative.size(), 3u);
   EXPECT_EQ(terms.negative[0].role, "plain");
-  EXPECT_EQ(terms.negative[1].phrase, "");
+  EXPECT_EQ(terms.negative[1].phrase.text, "");
   EXPECT_EQ(terms.negative[2].kind, "");
   ASSERT_EQ(terms.incidental.size(), 1u);
   EXPECT_EQ(terms.incidental[0].word, "");
   EXPECT_EQ(terms.incidental[0].tag, "lens");
+  // A rule naming no formula is dropped; bad items of a good one are skipped.
+  ASSERT_EQ(terms.unaffected.size(), 1u);
+  EXPECT_EQ(terms.unaffected[0].only, Texts{"weight"});
+  EXPECT_FALSE(terms.unaffected[0].at_most.has_value());
+  EXPECT_EQ(terms.unaffected[0].unless, Texts{"then"});
+  EXPECT_EQ(terms.unaffected[0].phrase, "");
   EXPECT_TRUE(read_reader_terms(base::Json()).context.empty());
   // An empty phrase never matches; a short one-word phrase has no prefix rule.
   EXPECT_FALSE(phrase_matches({"a"}, ""));
@@ -274,6 +284,81 @@ TEST(ReaderTerms, APhraseInPartsMatchesThePartsInOrder) {
   EXPECT_FALSE(phrase_matches(words, "rod ... "));
   EXPECT_FALSE(phrase_matches(words, " ... rod"));
   EXPECT_FALSE(phrase_matches(words, "rod ...  ... centre"));
+}
+
+// The rules' phrases are made into words when the rules are read: matching
+// them must agree with matching the same text written in the code.
+TEST(ReaderTerms, PhrasesReadWithTheRulesMatchAsWritten) {
+  const WordList words = {"a", "step", "up", "rod", "2", "m", "long", "turns", "about", "its",
+                          "centre", "and", "decelerates"};
+  struct Case {
+    std::string phrase;
+    bool matches;
+    bool matches_prefix;
+  };
+  const std::vector<Case> cases = {
+      {"Step-Up", true, true},
+      {"rod ... about its centre", true, false},
+      {"about its centre ... rod", false, false},
+      {"rod ... ", false, true},
+      {"decelerat", false, true},
+      {"long turns", true, true},
+      {"", false, false},
+  };
+  base::Json context = base::Json::array(), sign = base::Json::array();
+  for (const Case& c : cases) {
+    base::Json rule = base::Json::object();
+    rule.set("phrase", c.phrase);
+    rule.set("tag", "t");
+    context.push_back(std::move(rule));
+    sign.push_back(c.phrase);
+  }
+  base::Json rules = base::Json::object();
+  rules.set("context", std::move(context));
+  rules.set("sign", std::move(sign));
+  const ReaderTerms terms = read_reader_terms(rules);
+  ASSERT_EQ(terms.context.size(), cases.size());
+  ASSERT_EQ(terms.sign.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(terms.context[i].phrase.text, c.phrase);
+    EXPECT_EQ(phrase_matches(words, terms.context[i].phrase), c.matches) << c.phrase;
+    EXPECT_EQ(phrase_matches(words, c.phrase), c.matches) << c.phrase;
+    EXPECT_EQ(phrase_matches_prefix(words, terms.sign[i]), c.matches_prefix) << c.phrase;
+    EXPECT_EQ(phrase_matches_prefix(words, c.phrase), c.matches_prefix) << c.phrase;
+  }
+  EXPECT_EQ(terms.context[1].phrase.parts.size(), 2u);
+  EXPECT_TRUE(terms.context[0].phrase.parts.empty());
+}
+
+// Rules found by their first word: every rule that matches is among the
+// candidates, once each and in the list's order.
+TEST(ReaderTerms, RulesByFirstWordHoldEveryMatch) {
+  const std::vector<std::string> phrases = {"turns about", "rod ... centre", "", " ... rod",
+                                            "long turns",  "turns",          "rod", "spring"};
+  std::vector<RulePhrase> rules;
+  FirstWordIndex index;
+  for (const std::string& p : phrases) {
+    rules.emplace_back(p);
+    index.add(rules.size() - 1, rules.back());
+  }
+  const std::vector<WordList> questions = {
+      {"a", "rod", "long", "turns", "about", "its", "centre", "rod"},
+      {"turns", "turns"},
+      {},
+      {"spring", "rod"},
+  };
+  for (const WordList& words : questions) {
+    std::vector<std::size_t> matching;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+      if (phrase_matches(words, rules[i])) matching.push_back(i);
+    const std::vector<std::size_t> candidates = index.candidates(words);
+    EXPECT_TRUE(std::ranges::is_sorted(candidates));
+    EXPECT_EQ(std::ranges::adjacent_find(candidates), candidates.end());
+    EXPECT_TRUE(std::ranges::includes(candidates, matching)) << words.size();
+    for (std::size_t c : candidates) EXPECT_NE(phrases[c], "");
+  }
+  EXPECT_EQ(index.candidates({"turns", "rod"}), (std::vector<std::size_t>{0, 1, 5, 6}));
 }
 
 }  // namespace
