@@ -30,6 +30,7 @@ TEST(AskShareOfBody, AShareOfTheBodyWithNoValueOfItsOwnIsDeclined) {
       "A 10 kg crate is lifted 2 m by two people equally. How much work does each person do?",
       "A 1000 kg lift rises 10 m using two cables. How much work does each cable do?",
       "Two identical springs side by side hold a 2 kg mass still. What force does each spring exert?",
+      "A 3 m rope of mass 2 kg hangs. What is the weight of the bottom metre?",
       // other wordings of the same
       "A 900 kg boat is pushed at 1.5 m/s² by two engines. What thrust does each engine give?",
       "A 30 kg bench has four feet. What force does one of its feet press down with?",
