@@ -92,6 +92,9 @@ TEST(AskConventionSigns, SignsReadWithTheConventionStillAnswer) {
        "newton_second_law", -6.0},
       {"A 2 kg ball moves west at 3 m/s (east positive). What is its kinetic energy?",
        "kinetic_energy", 9.0},
+      // down positive: the speed of a fall from rest is its velocity
+      {"With down positive, a stone is dropped from rest. What is its velocity after 2 s?",
+       "free_fall_speed", 2.0 * 9.80665},
   });
 }
 

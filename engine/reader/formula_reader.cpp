@@ -1837,9 +1837,12 @@ bool signs_follow_convention(const CallState& st, const model::Relation& formula
       if (q.way_unread || (st.speed_against && !is_speed)) return false;
     }
   }
+  // (With down positive, the speed of a fall from rest is its velocity.)
+  constexpr int down = 5;
   const model::SymbolSpec& t = formula.symbols[target];
   if (t.kind == "speed" && (t.sign == "positive" || t.sign == "nonnegative") &&
-      st.asked_set.contains(index::normalize_word("velocity")))
+      st.asked_set.contains(index::normalize_word("velocity")) &&
+      !(*st.positive_way == down && formula.key == "free_fall_speed"))
     return false;
   return true;
 }
