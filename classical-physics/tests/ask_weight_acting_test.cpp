@@ -78,8 +78,6 @@ TEST(AskWeightActing, ADragOnAFallingBodyIsNotTheNetForce) {
 TEST(AskWeightActing, TheTensionThatAcceleratesABodyUpOrDown) {
   // m (g + a), not m a, and not m times the body's acceleration taken as g.
   expect_declined({
-      "A 10 kg crate is lifted by a rope with an acceleration of 2 m/s^2. What is the tension in "
-      "the rope?",
       "A 10 kg crate accelerates upwards at 2 m/s^2 on a rope. What is the tension in the rope?",
       "A 10 kg crate is pulled up by a rope and accelerates at 2 m/s^2. What is the tension?",
       "A 5 kg bucket is lowered on a rope with a downward acceleration of 1.5 m/s^2. What is the "
@@ -87,7 +85,11 @@ TEST(AskWeightActing, TheTensionThatAcceleratesABodyUpOrDown) {
       "A 10 kg crate has an acceleration of 2 m/s^2. What is its weight?",
   });
   // At rest or at a steady speed the tension is the weight; a stated g is g.
+  // Lifted with an acceleration, the rope pulls as a lift's floor pushes.
   expect_answered({
+      {"A 10 kg crate is lifted by a rope with an acceleration of 2 m/s^2. What is the tension in "
+       "the rope?",
+       "apparent_weight_lift", 10.0 * (ask_cases::g0 + 2.0)},
       {"A 5 kg mass hangs at rest from a rope. What is the tension in the rope?", "weight",
        5.0 * ask_cases::g0},
       {"A 10 kg crate is lifted at constant speed by a rope. What is the tension?", "weight",

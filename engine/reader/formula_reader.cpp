@@ -715,6 +715,19 @@ std::optional<double> stated_si(const StatedQuantity& q) {
   return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// The part of a flow a word names: -1 the narrow part ("the narrow
+// section", "the throat"), 1 the wide part, 0 neither. Only the adjectives
+// and nouns: "the pipe narrows" names a change, no part.
+int flow_part_named(std::string_view word) {
+  static constexpr std::array<std::string_view, 7> narrow_words = {
+      "narrow", "narrower", "narrowest", "thin", "thinner", "constriction", "throat"};
+  static constexpr std::array<std::string_view, 5> wide_words = {"wide", "wider", "widest", "broad",
+                                                                 "broader"};
+  if (in_table(narrow_words, word)) return -1;
+  if (in_table(wide_words, word)) return 1;
+  return 0;
+}
+
 // Whether a word of the question begins with one of the stems ("cool"
 // matches "cools", "cooled").
 template <typename Stems>
@@ -1870,8 +1883,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (const std::string& tag : formula.requires_)
     if (!st.tags.contains(tag) && !named_by_symbol(tag))
       doubts.push_back("the situation '" + underscores_to_spaces(tag) + "' is not stated");
+  // "the magnitude of the work done by friction": a force against the motion
+  // only turns the work's sign, so its size is the force times the distance.
+  // (The work asked as it is, negative, stays unread.)
+  const bool work_size_asked = st.asks_magnitude && !st.asks_given_out &&
+                               formula.symbols[*target].role == "work";
   for (const std::string& tag : formula.excludes)
-    if (st.tags.contains(tag)) return std::nullopt;
+    if (st.tags.contains(tag) && !(tag == "force_opposes_motion" && work_size_asked)) return std::nullopt;
 
   std::vector<const model::SymbolSpec*> inputs;
   for (std::size_t i = 0; i < formula.symbols.size(); ++i)
@@ -2090,6 +2108,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         return d != nullptr && *d == *speed;
       });
+  // So is it for the vertical part of the velocity asked ("thrown
+  // horizontally at 15 m/s ... its vertical velocity 1.2 s later"): the fall
+  // gives that part alone.
+  const bool vertical_asked = st.asked_set.contains(index::normalize_word("vertical")) ||
+                              st.asked_set.contains(index::normalize_word("downward"));
+  const bool drops_sideways_speed =
+      speed != nullptr && st.tags.contains("horizontal_launch") && vertical_asked &&
+      formula.symbols[*target].kind == "speed" &&
+      std::find(formula.requires_.begin(), formula.requires_.end(), "falling") != formula.requires_.end();
   for (std::size_t r = 0; r < st.stated.size(); ++r) {
     const StatedQuantity& q = st.stated[r];
     if (!q.symbol.empty()) {
@@ -2152,7 +2179,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // The sideways speed of a body launched horizontally, for a fall formula
     // without a speed asked for the time of the fall: the time does not
     // depend on it (how far the body goes does).
-    if (drops_speed && q.dims == *speed) continue;
+    if ((drops_speed || drops_sideways_speed) && q.dims == *speed) continue;
     if (drops_load && ((mass != nullptr && q.dims == *mass) || (force_dim != nullptr && q.dims == *force_dim))) continue;
     // The voltage of the battery a current is drawn from ("draws 300 mA from
     // a 4.5 V battery") describes the setting of a formula that takes no
@@ -2635,6 +2662,28 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->first));
     k = static_cast<std::size_t>(-1);
   }
+
+  // "a wide section of area 40 cm^2 and a narrow section of 10 cm^2": two
+  // cross-sections told apart by the part of the flow each is said of.
+  // Either may be the flow's first place; the values said of a part, and
+  // the part asked about, are checked against them once placed.
+  if (const model::Dimension* area = kind_dimension(st.pack, "area"))
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (st.stated[rows[k]].dims != *area) continue;
+      const auto pair = pair_from(k);
+      if (!pair) continue;
+      const StatedQuantity& a = st.stated[rows[pair->first]];
+      const StatedQuantity& b = st.stated[rows[pair->second]];
+      const int pa = a.flow_part, pb = b.flow_part;
+      if (a.from || a.to || b.from || b.to || pa == 0 || pb != -pa) continue;
+      const auto ends = first_and_second(a.dims);
+      if (!ends) continue;
+      written[ends->first->name] = a.text;
+      written[ends->second->name] = b.text;
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->second));
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair->first));
+      break;
+    }
 
   // "from 20 degC to 80 degC": two values of one kind that are the two
   // states of a change. They are the initial and final values when the
@@ -3268,6 +3317,46 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
     }
   }
+  // "A pipe narrows from 40 cm^2 to 10 cm^2. The speed in the wide part is
+  // 1.5 m/s; what is it in the narrow part?": the narrow part of a flow is
+  // where its cross-section is the smaller of the two stated, the wide part
+  // where it is the larger. A value said of one part placed on the other, or
+  // the other part's value asked, contradicts the stated areas.
+  if (const model::Dimension* area = kind_dimension(st.pack, "area")) {
+    std::optional<double> area_first, area_second;
+    std::vector<std::pair<const StatedQuantity*, std::string>> parts;
+    for (const model::SymbolSpec* s : inputs) {
+      if ((s->role != "first" && s->role != "second") || !values.contains(s->name)) continue;
+      for (const StatedQuantity& q : st.stated) {
+        if (q.text != values.at(s->name)) continue;
+        if (q.dims == *area) (s->role == "first" ? area_first : area_second) = stated_si(q);
+        parts.emplace_back(&q, s->role);
+        break;
+      }
+    }
+    if (area_first && area_second && *area_first != *area_second) {
+      const std::string narrow_role = *area_first < *area_second ? "first" : "second";
+      const std::string wide_role = narrow_role == "first" ? "second" : "first";
+      // (Where a value not said of a part is, the asked part does not tell:
+      // "flows at 2 m/s through a pipe that narrows ... the speed in the
+      // wide section?" may ask the speed stated.)
+      bool every_part_said = true;
+      for (const auto& [q, role] : parts) {
+        const int part = q->flow_part;
+        if (part == 0 && q->dims != *area) every_part_said = false;
+        if (part != 0 && (part < 0 ? narrow_role : wide_role) != role)
+          doubts.emplace_back("a value said of one part of the flow is placed on the other part");
+      }
+      const std::string& asked_role = formula.symbols[*target].role;
+      int asked = 0;
+      for (const std::string& w : st.complement)
+        if (const int part = flow_part_named(w); part != 0) asked = asked == 0 || asked == part ? part : 2;
+      if (asked == 2) asked = 0;
+      if (every_part_said && (asked_role == "first" || asked_role == "second") && asked != 0 &&
+          (asked < 0 ? narrow_role : wide_role) != asked_role)
+        doubts.emplace_back("the part of the flow asked about is not the one the stated areas give");
+    }
+  }
   // "A ball is thrown straight up at 20 m/s. What is its velocity after 1 s?":
   // the wording implies its acceleration, g downwards, only on Earth, only
   // where no acceleration (nor g) is stated, and only until it is back where
@@ -3754,6 +3843,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         for (std::size_t k = 0; k + 1 < st.words.size(); ++k)
           if (st.words[k] == "how" && st.words[k + 1] == w) how_size = true;
         if (how_size) continue;
+      }
+      // "the magnitude of the total charge of 2.5e12 electrons": the sum
+      // over a counted number of particles is what the count gives.
+      if (w == "total" && t.kind == "charge") {
+        bool counted = false;
+        for (std::size_t k = 0; k + 3 < st.words.size(); ++k)
+          counted = counted || (st.words[k] == "total" && st.words[k + 1] == "charge" &&
+                                st.words[k + 2] == "of" &&
+                                (st.words[k + 3] == "electrons" || st.words[k + 3] == "protons"));
+        if (counted) continue;
       }
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
@@ -4372,6 +4471,24 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
           if (w.empty() || is_stop_form(w)) break;
           q.owner_words.push_back(std::move(w));
         }
+      }
+    }
+    // "a wide section of area 40 cm^2", "1.5 m/s in the narrow part": the
+    // part of a flow named nearest the value in its clause, before it (up
+    // to another value) or else after it.
+    {
+      const auto clause_mark = [&](std::size_t k) {
+        return tokens[k].kind == TokenKind::mark &&
+               std::string_view(".,;:?!()").find(tokens[k].text) != std::string_view::npos;
+      };
+      for (std::size_t k = q.at; k > 0 && q.flow_part == 0;) {
+        --k;
+        if (clause_mark(k) || tokens[k].kind == TokenKind::number) break;
+        if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
+      }
+      for (std::size_t k = q.end; k < tokens.size() && q.flow_part == 0; ++k) {
+        if (clause_mark(k) || tokens[k].kind == TokenKind::number) break;
+        if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
       }
     }
     out.push_back(std::move(q));

@@ -111,6 +111,9 @@ struct StatedQuantity {
   // One of two values listed after their names: "The mass and speed of a
   // trolley are 4 kg and 5 m/s".
   bool listed = false;
+  // The part of a flow it is said of: -1 the narrow part, 1 the wide part,
+  // 0 none ("1.5 m/s in the wide section").
+  int flow_part = 0;
   std::size_t at = 0;        // its token
   std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0

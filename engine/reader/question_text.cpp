@@ -1119,18 +1119,42 @@ void drop_asides(std::vector<Token>& tokens) {
     }
     // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
     // resistance, determine please.": the request told last, after a comma.
-    // It opens the sentence instead, as it is usually written.
-    if (mark(i, ",") && in_table(request_verbs, word(i + 1))) {
+    // It opens the sentence instead, as it is usually written. So does one
+    // told after a colon that points back at what opens the sentence
+    // ("Total charge of 2.5e12 electrons: give its magnitude."), asking for
+    // its value or its size.
+    if ((mark(i, ",") || mark(i, ":")) &&
+        (in_table(request_verbs, word(i + 1)) || word(i + 1) == "give" || word(i + 1) == "state")) {
       std::size_t end = i + 2;
+      const bool pointed = word(end) == "its" || word(end) == "it";
+      bool size = false;
+      if (word(end) == "its") {
+        const std::string_view what = word(end + 1);
+        size = what == "magnitude" || what == "size";
+        end += size || what == "value" ? 2 : 0;
+      } else if (word(end) == "it") {
+        ++end;
+      }
       if (word(end) == "please") ++end;
-      if (end == tokens.size() || sentence_end(tokens[end])) {
+      const bool told = mark(i, ",") ? in_table(request_verbs, word(i + 1)) && word(i + 2) != "its"
+                                     : pointed && end > i + 2;
+      if (told && (end == tokens.size() || sentence_end(tokens[end]))) {
         std::size_t start = out.size();
         while (start > 0 && !sentence_end(out[start - 1])) --start;
         if (start < out.size() && !in_table(request_verbs, out[start].folded) &&
-            out[start].folded != "what" && out[start].folded != "how") {
+            out[start].folded != "what" && out[start].folded != "how" &&
+            out[start].kind == TokenKind::word) {
           Token find = tokens[i + 1];
+          find.kind = TokenKind::word;
           find.text = find.folded = "find";
-          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), std::move(find));
+          std::vector<Token> request = {find};
+          if (size)
+            for (std::string_view w : {"the", "magnitude", "of"}) {
+              Token t = find;
+              t.text = t.folded = std::string(w);
+              request.push_back(std::move(t));
+            }
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), request.begin(), request.end());
           i = end - 1;
           continue;
         }
@@ -1539,6 +1563,31 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "m = 250 g, v = 3 m/s → F_c = ?", "... => find F": an arrow from the
+  // data to a request holding no value closes the data as a full stop does.
+  // An arrow between values ("20 °C → 80 °C") is a change, and stays.
+  for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::mark) continue;
+    std::size_t width = 0;
+    if (tokens[i].text == "\u2192" || tokens[i].text == "\u21D2" || tokens[i].text == "\u27F6")
+      width = 1;
+    else if ((tokens[i].text == "-" || tokens[i].text == "=") && is_mark(tokens[i + 1], ">") &&
+             !tokens[i + 1].spaced)
+      width = 2;
+    if (width == 0 || i + width >= tokens.size()) continue;
+    const bool request_after =
+        tokens[i + width].kind == TokenKind::word &&
+        std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(i + width), tokens.end(),
+                     [](const Token& t) { return t.kind == TokenKind::number; });
+    if (!request_after) continue;
+    Token stop = tokens[i];
+    stop.text = stop.folded = ".";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(i + width));
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), std::move(stop));
+    tokens[i + 1].spaced = true;
+    break;
+  }
   // "... and asks for its reactance. what do i get??": a chat closes with a
   // question that asks for no quantity ("what do i get", "how do i do
   // this", "any ideas"); the request is told before it.
@@ -1645,6 +1694,24 @@ void phrasal_requests(std::vector<Token>& tokens) {
     t.text = "d" + std::string(rest);
     t.folded = base::to_lower(t.text);
   }
+  // "μs", "μk": the coefficients of static and kinetic friction written as a
+  // sheet writes them, the subscript run on; the same as "mu_s", "mu_k".
+  // After a number, or "in" or "per", "µs" is a microsecond.
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::word) continue;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::number || tokens[i - 1].folded == "in" ||
+                  tokens[i - 1].folded == "per"))
+      continue;
+    const std::string_view text = t.text;
+    const bool mu = text.starts_with("\xCE\xBC") || text.starts_with("\xC2\xB5");
+    if (!mu) continue;
+    std::string_view rest = text.substr(2);
+    if (rest.starts_with("_")) rest.remove_prefix(1);
+    if (rest != "s" && rest != "k" && rest != "S" && rest != "K") continue;
+    t.text = "mu_" + base::to_lower(rest);
+    t.folded = t.text;
+  }
   // "ΔU = ?", "F = ?", "Young's modulus = ?": a symbol or a short name set
   // equal to a question mark at the end of a question with no request word
   // asks for it ("What is ΔU?"); "|F| = ?" asks for the size of F.
@@ -1750,7 +1817,16 @@ void phrasal_requests(std::vector<Token>& tokens) {
   // Notes ending in a bare asked phrase, "Q = 500 J, W = 200 J. Change in
   // internal energy?", ask as "What is the change in internal energy?": the
   // phrase, a sentence of its own holding no value, is what is asked.
-  if (!tokens.empty() && is_mark(tokens.back(), "?") &&
+  // So does one followed only by a note that sets a value ("Height of
+  // cliff is? Take g = 9.8 m/s^2."), and one closed by "is" ("Height of
+  // cliff is?", "Its kinetic energy is?").
+  std::size_t asked_mark = tokens.size();
+  for (std::size_t k = tokens.size(); k-- > 0;)
+    if (is_mark(tokens[k], "?")) {
+      asked_mark = k;
+      break;
+    }
+  if (asked_mark < tokens.size() &&
       std::none_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::word && in_table(RequestWords, t.folded);
       })) {
@@ -1761,19 +1837,35 @@ void phrasal_requests(std::vector<Token>& tokens) {
              (tokens[k].text == "\u2014" || tokens[k].text == "\u2013" || tokens[k].text == "-") &&
              tokens[k].spaced && k + 1 < tokens.size() && tokens[k + 1].spaced;
     };
-    std::size_t begin = tokens.size() - 1;
+    std::size_t begin = asked_mark;
     while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1)) --begin;
-    const std::size_t words = tokens.size() - 1 - begin;
+    // "Height of cliff is?": the closing "is" asks, as "What is ...?" does.
+    const bool closing_is = asked_mark >= begin + 3 && tokens[asked_mark - 1].kind == TokenKind::word &&
+                            (tokens[asked_mark - 1].folded == "is" || tokens[asked_mark - 1].folded == "are");
+    const std::size_t phrase_end = closing_is ? asked_mark - 1 : asked_mark;
+    const std::size_t words = phrase_end - begin;
     bool phrase = begin > 0 && words >= 1 && words <= 6;
+    // The note after it only sets a value: "Take g = 9.8 m/s^2.", "(g = 9.8)".
+    if (asked_mark + 1 < tokens.size()) {
+      std::size_t k = asked_mark + 1;
+      if (is_mark(tokens[k], "(")) ++k;
+      static constexpr std::array<std::string_view, 6> sets = {"take", "use", "assume", "with", "let", "g"};
+      if (tokens.size() - asked_mark > 14 || k >= tokens.size() || tokens[k].kind != TokenKind::word ||
+          !in_table(sets, tokens[k].folded) ||
+          std::none_of(tokens.begin() + static_cast<std::ptrdiff_t>(k), tokens.end(),
+                       [](const Token& t) { return t.kind == TokenKind::mark && t.text == "="; }))
+        phrase = false;
+    }
     // A sentence with a verb of its own ("Where is the image formed?") is
     // a question already, read as it stands.
     static constexpr std::array<std::string_view, 13> verbs = {"is", "are", "was", "were", "does", "do", "did",
                                                  "will", "can", "would", "should", "has", "have"};
-    for (std::size_t k = begin; phrase && k + 1 < tokens.size(); ++k)
+    for (std::size_t k = begin; phrase && k < phrase_end; ++k)
       if (tokens[k].kind != TokenKind::word || in_table(verbs, tokens[k].folded) ||
           tokens[k].folded == "where" || tokens[k].folded == "why" || tokens[k].folded == "who")
         phrase = false;
     if (phrase && !in_table(NoPhraseStart, tokens[begin].folded)) {
+      if (closing_is) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(phrase_end));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
     }

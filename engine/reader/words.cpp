@@ -371,15 +371,23 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
   return out;
 }
 
-RulePhrase::RulePhrase(std::string phrase) : text(std::move(phrase)), words(phrase_words(text)) {
+RulePhrase::RulePhrase(std::string phrase) : text(std::move(phrase)) {
+  // "f_c", "to slip ... mu_k": a sheet's symbol with its subscript is one
+  // word of the question, as it is written there.
+  const auto rule_words = [](std::string_view part) {
+    if (part.find('_') != std::string_view::npos && part.find(' ') == std::string_view::npos)
+      return WordList{base::to_lower(part)};
+    return phrase_words(part);
+  };
+  words = rule_words(text);
   constexpr std::string_view gap = " ... ";
   std::string_view rest = text;
   if (rest.find(gap) == std::string_view::npos) return;
   for (std::size_t at = rest.find(gap); at != std::string_view::npos; at = rest.find(gap)) {
-    parts.push_back(phrase_words(rest.substr(0, at)));
+    parts.push_back(rule_words(rest.substr(0, at)));
     rest.remove_prefix(at + gap.size());
   }
-  parts.push_back(phrase_words(rest));
+  parts.push_back(rule_words(rest));
 }
 
 const RulePhrase& remembered_phrase(std::string_view phrase) {

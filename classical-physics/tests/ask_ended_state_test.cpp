@@ -1,0 +1,79 @@
+// A story that ends the motion or the load ("is brought to rest", "is
+// caught", "is now parked", "put back on the ground", "now slack", "until
+// the switch is opened"), or a question about the state before it began
+// ("before it was kicked", "before it was lifted", "at the start" of a
+// motion from rest): the stated speed, height, stretch or current is not
+// what the body has then, so the formula of that value is not read. What it
+// had before it stopped, what it lost, and the kinematics of coming to rest
+// still read.
+
+#include <gtest/gtest.h>
+
+#include "classical-physics/tests/ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using ask_cases::expect_answered;
+using ask_cases::expect_declined;
+
+TEST(AskEndedState, TheStateAfterTheEndOrBeforeTheStartIsDeclined) {
+  expect_declined({
+      "A 2 kg ball moving at 3 m/s is brought to rest. What is its momentum afterwards?",
+      "A 2 kg ball moving at 3 m/s is caught and held. What is its momentum then?",
+      "A 2 kg ball moving at 3 m/s hits a wall and stops. What is its kinetic energy afterwards?",
+      "A 1000 kg car that was moving at 20 m/s is now parked. What is its momentum?",
+      "A 1000 kg car had been moving at 20 m/s before it braked to a stop. What is its kinetic "
+      "energy now?",
+      "A 2 kg ball is kicked from rest to 3 m/s. What was its kinetic energy before it was kicked?",
+      "A 2 kg ball starts from rest and reaches 3 m/s. What was its kinetic energy at the start?",
+      "A 2 kg mass is lifted 10 m. What was its potential energy before it was lifted?",
+      "A 2 kg mass is lifted 10 m and then put back on the ground. What is its potential energy?",
+      "A 2 kg mass falls from 10 m to the ground. What is its potential energy on the ground?",
+      "A spring of 200 N/m was stretched 0.1 m; it is now slack. What force does it exert?",
+      "A spring of 200 N/m was stretched 0.1 m and then released. What energy does it store now?",
+      "A spring of 200 N/m is stretched 0.1 m. What energy did it store before it was stretched?",
+      "A 4 ohm resistor carries 3 A until the switch is opened. What is the voltage across it "
+      "afterwards?",
+      "A 4 ohm resistor carries 3 A. What was the voltage across it before the current was "
+      "switched on?",
+      // other stories, units and orders
+      "A 0.4 kg puck sliding at 5 m/s comes to rest against the boards. What is its momentum now?",
+      "A 70 kg skier moving at 12 m/s stops dead in a snowdrift. What is her kinetic energy "
+      "afterwards?",
+      "A 0.2 kg ball thrown at 15 m/s is caught. What is its kinetic energy then?",
+      "A 3 kg crate is raised 4 m onto a shelf and later put back down. What is its potential "
+      "energy now?",
+      "A 5 ohm heater drew 2 A before the circuit was broken. What power does it use now?",
+      "A spring of 300 N/m is compressed 5 cm. What energy did it store before it was compressed?",
+  });
+}
+
+TEST(AskEndedState, BeforeTheStopAndTheStoppingItselfStillRead) {
+  expect_answered({
+      {"A 2 kg ball moving at 3 m/s is stopped. What was its momentum before it was stopped?",
+       "momentum", 6.0},
+      {"A 1000 kg car moving at 20 m/s brakes to a halt. What was its momentum before braking?",
+       "momentum", 20000.0},
+      {"A 2 kg ball moving at 3 m/s is caught. What was its kinetic energy just before it was "
+       "caught?",
+       "kinetic_energy", 9.0},
+      {"A 1000 kg car moving at 20 m/s comes to rest. How much kinetic energy does it lose?",
+       "net_work_kinetic_energy", 200000.0},
+      // stopping as the end of a braking motion: v = 0 there
+      {"A car moving at 20 m/s stops in 40 m. What is its deceleration?",
+       "constant_acceleration_speed_distance", 5.0},
+      {"A car moving at 20 m/s comes to rest in 40 m. What is its deceleration?",
+       "constant_acceleration_speed_distance", 5.0},
+      {"A car starts from rest and reaches 20 m/s in 10 s. What is its acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"A 2 kg mass is lifted 10 m. How much potential energy does it gain?",
+       "gravitational_potential_energy", 20.0 * ask_cases::g0},
+      {"A spring of 200 N/m is stretched 0.1 m. What energy does it store?",
+       "elastic_potential_energy", 1.0},
+      {"A 4 ohm resistor carries 3 A. What is the voltage across it?", "ohms_law", 12.0},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
