@@ -1,5 +1,6 @@
 // A question that names which way is positive asks for every signed value in
-// that sign. Where one signed value cannot be read so (a force whose way is
+// that sign; a force whose way is said after it ("acts west") takes it. Where
+// one signed value cannot be read so (a force whose way is
 // named but not read, a distance covered against the positive way, the fall
 // of a throw written for up positive under down positive, a velocity of a
 // formula that gives only a speed's size), the question is declined rather
@@ -36,18 +37,32 @@ TEST(AskConventionSigns, AVelocityOfAFallUnderAConventionIsDeclined) {
   });
 }
 
-TEST(AskConventionSigns, AForceAgainstThePositiveWayIsDeclined) {
+TEST(AskConventionSigns, AForceAgainstThePositiveWayIsDeclinedUnlessItsWayIsRead) {
+  expect_answered({
+      {"East positive: a 5 N force acts west on a 2 kg block. What is its acceleration?",
+       "newton_second_law", -2.5},
+      {"East positive: a 10 N force acts west on a 5 kg mass. What is the acceleration of the "
+       "mass?",
+       "newton_second_law", -2.0},
+      {"Taking north as positive, a 12 N force acting towards the south pushes a 4 kg box. What "
+       "is its acceleration?",
+       "newton_second_law", -3.0},
+      {"East positive: a 5 N force acts east on a 2 kg block. What is its acceleration?",
+       "newton_second_law", 2.5},
+      {"East positive: a 5 N force acts west on a 2 kg block. What is the magnitude of its "
+       "acceleration?",
+       "newton_second_law", 2.5},
+  });
   expect_declined({
-      "East positive: a 5 N force acts west on a 2 kg block. What is its acceleration?",
+      // a way on the other axis
+      "East positive: a 12 N force acts north on a 4 kg sled. What is its acceleration?",
       "East positive: a 6 N force pushes a 3 kg cart west. What is its acceleration?",
       "North positive: a 4 kg box is pulled south by a 12 N force on a frictionless floor. What "
       "is its acceleration?",
-      "East positive: a 10 N force acts west on a 5 kg mass. What is the acceleration of the mass?",
       "With up positive, a 2 kg mass is pulled down by a 30 N force in space. What is its "
       "acceleration?",
       "Taking right as positive, an 8 kg crate is dragged left with a 24 N force. Find its "
       "acceleration.",
-      "East positive: a 12 N force acts north on a 4 kg sled. What is its acceleration?",
   });
 }
 

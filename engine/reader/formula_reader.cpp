@@ -4789,6 +4789,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (const std::optional<PositiveDirection> positive = positive_direction(tokens)) {
     const model::Dimension* speed_dims = kind_dimension(pack, "speed");
     const model::Dimension* time_dims = kind_dimension(pack, "time");
+    const model::Dimension* force_dims = kind_dimension(pack, "force");
     bool all_speeds = speed_dims != nullptr;
     bool any = false;
     bool unread_speed = false;
@@ -4836,6 +4837,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         if (tokens[k].kind != TokenKind::word) continue;
         seen(way_of(k));
         break;
+      }
+      // "a 5 N force acts west on", "a 5 N force acting towards the west":
+      // a force's way is said after the force.
+      if (!direction && force_dims != nullptr && q.dims == *force_dims) {
+        static constexpr std::array<std::string_view, 6> verbs = {"acts",   "acting", "points",
+                                                                  "pointing", "directed", "applied"};
+        static constexpr std::array<std::string_view, 4> links = {"to", "toward", "towards", "the"};
+        std::size_t k = q.end;
+        if (word_at(tokens, k) == "force") ++k;
+        if (in_table(verbs, word_at(tokens, k))) {
+          ++k;
+          while (in_table(links, word_at(tokens, k))) ++k;
+          if (k < tokens.size() && tokens[k].kind == TokenKind::word) seen(way_of(k));
+        }
       }
       const bool speed = speed_dims != nullptr && q.dims == *speed_dims;
       // "falls ... in 2 s": a time has no way.
