@@ -39,9 +39,39 @@ constexpr std::array<std::string_view, 22> SpelledUnits = {
     "coulomb", "coulombs", "volt", "volts",   "kilojoule", "kilojoules", "metre", "metres",
     "meter",  "meters",  "second", "seconds", "kilogram", "kilograms"};
 
+// Units of other quantities written out: "the current per ohm", "the energy
+// per watt". A time is left out: "per second / minute / hour" is a rate the
+// implied times read.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 36> OtherUnitWords = {{
+    {"newton", "N"},     {"newtons", "N"},     {"ohm", "ohm"},      {"ohms", "ohm"},
+    {"ampere", "A"},     {"amperes", "A"},     {"amp", "A"},        {"amps", "A"},
+    {"volt", "V"},       {"volts", "V"},       {"watt", "W"},       {"watts", "W"},
+    {"coulomb", "C"},    {"coulombs", "C"},    {"joule", "J"},      {"joules", "J"},
+    {"pascal", "Pa"},    {"pascals", "Pa"},    {"tesla", "T"},      {"hertz", "Hz"},
+    {"farad", "F"},      {"farads", "F"},      {"henry", "H"},      {"weber", "Wb"},
+    {"kilowatt", "?"},   {"kilowatts", "?"},   {"kilojoule", "?"},  {"kilojoules", "?"},
+    {"kilonewton", "?"}, {"kilonewtons", "?"}, {"kilovolt", "?"},   {"kilovolts", "?"},
+    {"milliamp", "?"},   {"milliamps", "?"},   {"kwh", "?"},        {"kilowatthour", "?"},
+}};
+
+// The same units by their symbols, matched as written ("per N", "per Ω"):
+// folded, "a" or "w" alone would be other words.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> OtherUnitSymbols = {{
+    {"N", "N"}, {"A", "A"}, {"V", "V"}, {"W", "W"}, {"J", "J"},
+    {"\xCE\xA9", "ohm"}, {"Pa", "Pa"}, {"kW", "?"}, {"kJ", "?"},
+}};
+
 std::optional<std::string_view> atom_named(std::string_view word) {
   for (const auto& [w, atom] : PerWords)
     if (w == word) return atom;
+  for (const auto& [w, atom] : OtherUnitWords)
+    if (w == word) return atom;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> atom_of_symbol(const Token& t) {
+  for (const auto& [w, atom] : OtherUnitSymbols)
+    if (w == t.text) return atom;
   return std::nullopt;
 }
 
@@ -127,6 +157,8 @@ std::vector<std::string> asked_per_units(std::span<const Token> tokens) {
     if (const std::optional<std::string_view> atom = atom_named(next);
         atom && (w == "per" || next.size() > 2 || next == "kg"))
       out.emplace_back(*atom);
+    else if (const std::optional<std::string_view> sym = atom_of_symbol(tokens[unit_at]); sym && w == "per")
+      out.emplace_back(*sym);
   }
   return out;
 }

@@ -2872,6 +2872,21 @@ bool bound_preposition(std::span<const Token> tokens, std::size_t k) {
   if (k > 0 && (tokens[k - 1].kind == TokenKind::number || is_unit_token(tokens[k - 1]) ||
                 word_at(tokens, k - 1) == "degrees"))
     return false;
+  // "held over 3 m above the ground", "just over 3 m up", "a wall under 2 m
+  // high": a place word after the value makes "over" bound a height or a
+  // depth, not span a stretch. "over 3 m down the slope" spans one.
+  if (!offset_word) {
+    std::size_t j = k + 2;
+    if (j < tokens.size() && is_unit_token(tokens[j])) ++j;
+    const std::string_view place = word_at(tokens, j);
+    static constexpr std::array<std::string_view, 7> heights = {"above", "below", "high", "tall",
+                                                                "deep",  "up",    "down"};
+    static constexpr std::array<std::string_view, 12> heads = {
+        "the", "a", "an", "this", "that", "its", "his", "her", "their", "some", "one", "another"};
+    if (j > k + 2 && in_table(heights, place) &&
+        !((place == "up" || place == "down") && in_table(heads, word_at(tokens, j + 1))))
+      return true;
+  }
   // "just over 5 kg", "a little under 3 m/s": about the value, read as it.
   static constexpr std::array<std::string_view, 4> near = {"just", "little", "slightly", "fractionally"};
   if (k > 0 && in_table(near, word_at(tokens, k - 1))) return false;
