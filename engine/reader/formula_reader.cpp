@@ -813,6 +813,10 @@ struct CallState {
   // "By how much does the charge go down?", "What is the increase in its
   // charge?": a word of the request names a change of the quantity.
   bool says_change = false;
+  // The way the question calls positive ("east positive"), and whether a
+  // speed was read against it.
+  std::optional<int> positive_way;
+  bool speed_against = false;
 };
 
 // The power of `name` in an equation written as one product of powers on
@@ -1814,6 +1818,46 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     return std::move(complete[0].second);
   }
   return std::nullopt;
+}
+
+// "(east positive)", "with down positive": a question that names which way
+// is positive asks for the result in that sign, so every signed input must
+// carry it. Not so of a signed input whose value names no way while a speed
+// was read against the positive one, or whose sentence names another way
+// it was not read from; nor of the implied fall of a throw, written -g with
+// up positive, under any other convention; nor of a velocity asked of a
+// formula that gives only a speed's size.
+bool signs_follow_convention(const CallState& st, const model::Relation& formula,
+                             const std::vector<const model::SymbolSpec*>& inputs,
+                             const std::unordered_map<std::string, std::string>& values,
+                             const std::unordered_map<std::string, const ImpliedValue*>& taken_by,
+                             const std::unordered_map<std::string, std::string>& written,
+                             std::size_t target) {
+  constexpr int up = 4;
+  const model::Dimension* speed = kind_dimension(st.pack, "speed");
+  for (const model::SymbolSpec* s : inputs) {
+    if (s->sign == "positive" || s->sign == "nonnegative") continue;
+    const auto it = values.find(s->name);
+    if (it == values.end()) continue;
+    if (const auto by = taken_by.find(s->name); by != taken_by.end() && !written.contains(s->name)) {
+      if (by->second->kind == "acceleration" && by->second->value != 0.0 && *st.positive_way != up)
+        return false;
+      continue;
+    }
+    for (const StatedQuantity& q : st.stated) {
+      if (q.text != it->second || q.way_read || q.number == 0.0) continue;
+      const bool is_speed = speed != nullptr && q.dims == *speed;
+      if (q.way_unread || (st.speed_against && !is_speed)) return false;
+    }
+  }
+  // (With down positive, the speed of a fall from rest is its velocity.)
+  constexpr int down = 5;
+  const model::SymbolSpec& t = formula.symbols[target];
+  if (t.kind == "speed" && (t.sign == "positive" || t.sign == "nonnegative") &&
+      st.asked_set.contains(index::normalize_word("velocity")) &&
+      !(*st.positive_way == down && formula.key == "free_fall_speed"))
+    return false;
+  return true;
 }
 
 std::optional<Reading> read_formula_for(const CallState& st, const model::Relation& formula,
@@ -3470,6 +3514,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (by != taken_by.end() && !written.contains(s.name))
         reading.implied.emplace_back(s.name, implied_reason(*by->second));
     }
+  if (st.positive_way && !signs_follow_convention(st, formula, inputs, values, taken_by, written, target_index))
+    doubts.emplace_back("a signed value is not read in the positive direction named");
   // Through melting or boiling, m c dT is not the heat: a change of
   // temperature (or a temperature) left on the form would give that wrong
   // number on the next Compute.
@@ -4738,8 +4784,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // moving towards each other are no longer a situation the formulas
   // cannot read.
   bool directions_read = false;
+  std::optional<int> positive_way;
+  bool speed_against = false;
   if (const std::optional<PositiveDirection> positive = positive_direction(tokens)) {
     const model::Dimension* speed_dims = kind_dimension(pack, "speed");
+    const model::Dimension* time_dims = kind_dimension(pack, "time");
+    const model::Dimension* force_dims = kind_dimension(pack, "force");
     bool all_speeds = speed_dims != nullptr;
     bool any = false;
     bool unread_speed = false;
@@ -4788,7 +4838,23 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         seen(way_of(k));
         break;
       }
+      // "a 5 N force acts west on", "a 5 N force acting towards the west":
+      // a force's way is said after the force.
+      if (!direction && force_dims != nullptr && q.dims == *force_dims) {
+        static constexpr std::array<std::string_view, 6> verbs = {"acts",   "acting", "points",
+                                                                  "pointing", "directed", "applied"};
+        static constexpr std::array<std::string_view, 4> links = {"to", "toward", "towards", "the"};
+        std::size_t k = q.end;
+        if (word_at(tokens, k) == "force") ++k;
+        if (in_table(verbs, word_at(tokens, k))) {
+          ++k;
+          while (in_table(links, word_at(tokens, k))) ++k;
+          if (k < tokens.size() && tokens[k].kind == TokenKind::word) seen(way_of(k));
+        }
+      }
       const bool speed = speed_dims != nullptr && q.dims == *speed_dims;
+      // "falls ... in 2 s": a time has no way.
+      if (time_dims != nullptr && q.dims == *time_dims) continue;
       if (!direction || mixed || *direction / 2 != positive->direction / 2) {
         if (speed && q.number != 0.0) {
           all_speeds = false;
@@ -4799,6 +4865,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         continue;
       }
       any = true;
+      q.way_read = true;
       if (*direction != positive->direction && q.number > 0.0) {
         q.directed = true;
         q.number = -q.number;
@@ -4806,6 +4873,25 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
     directions_read = any && all_speeds;
+    positive_way = positive->direction;
+    // A value whose sign was not read, in a sentence that names another way
+    // than the positive one ("a 5 N force acts west", "moving south ...
+    // comes to rest over 36 m"): its sign under the convention is not known.
+    const auto ends_sentence = [](const Token& t) {
+      return t.kind == TokenKind::mark &&
+             (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
+    };
+    for (StatedQuantity& q : stated) {
+      if (q.directed) speed_against = true;
+      if (q.way_read) continue;
+      std::size_t from = std::min(q.at, tokens.size());
+      while (from > 0 && !ends_sentence(tokens[from - 1])) --from;
+      for (std::size_t k = from; k < tokens.size() && !ends_sentence(tokens[k]); ++k) {
+        if (k >= q.at && k < q.end) continue;
+        if (tokens[k].kind != TokenKind::word) continue;
+        if (const std::optional<int> d = way_of(k); d && *d != positive->direction) q.way_unread = true;
+      }
+    }
     if (unread_speed) notes.emplace_back("the way a speed points against the positive direction named is not read");
   }
   std::vector<std::string> sign_read;
@@ -4947,6 +5033,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
   for (const std::size_t r : terms.implied_index.candidates(words))
     if (phrase_matches(words, terms.implied[r].phrase)) result.hints.implied.push_back(terms.implied[r]);
+  result.hints.positive_named = positive_way.has_value();
   for (const StatedQuantity& q : stated) {
     if (q.negated) result.hints.negated_at.push_back(q.at);
     if (q.reached) result.hints.reached_at.push_back(q.at);
@@ -6579,7 +6666,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words, asks_one_body, asks_change, nullptr,
-                     says_change};
+                     says_change, positive_way, speed_against};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.

@@ -90,6 +90,10 @@ struct StatedQuantity {
   // "moves west at 3 m/s (east positive)": the text and number carry the
   // minus sign of a speed against the way the question calls positive.
   bool directed = false;
+  // "(east positive) ... a 5 N force acts west": its sentence names another
+  // way than the positive one, which its sign was not read from.
+  bool way_unread = false;
+  bool way_read = false;  // its way read along the positive one's line, either way
   bool state = false;      // a state ("water at 20 degC", "a temperature of 37 degC"), not a change
   bool both = false;       // "two 4 uC charges": the value of both of a pair
   // "three 6 ohm resistors", "a pair of 100 N/m springs", "four inductors of

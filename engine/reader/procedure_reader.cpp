@@ -641,6 +641,8 @@ Reading read_as_procedure(const model::ModelPack& pack, const index::QuestionInd
   if (!asked.head.empty()) check_asked_words(procedure, reading.target, asked.head, st.notes);
   if (!asked.complement.empty()) check_complement_words(procedure, asked.complement, st.notes);
 
+  // "(east positive)": the procedures place sizes, never a sign by way.
+  if (st.hints.positive_named) st.notes.emplace_back("the way the question calls positive is not read");
   reading.doubts = std::move(st.notes);
   reading.unread = st.unread;
   return reading;

@@ -48,6 +48,9 @@ struct ValueHints {
   // A slowing wording with a stated acceleration it did not sign
   // ("decelerates from 30 m/s at 3 m/s^2"): no such value is placed.
   bool slowing_unsigned = false;
+  // The question names which way is positive ("east positive"): signs by
+  // way, which only the formulas read.
+  bool positive_named = false;
 };
 
 // A wording that gives a quantity its negative sign by convention ("a
