@@ -15,6 +15,7 @@ namespace {
 
 using ask_cases::expect_answered;
 using ask_cases::expect_declined;
+using ask_cases::expect_needs;
 
 TEST(AskConventionSigns, AThrowUnderDownPositiveIsDeclined) {
   expect_declined({
@@ -81,6 +82,18 @@ TEST(AskConventionSigns, ADistanceCoveredAgainstThePositiveWayIsDeclined) {
       // the slowing read as -3 m/s^2 is against the motion, not against east
       "East positive. A car moves west at 20 m/s. It decelerates at 3 m/s² for 2 s. What is its "
       "velocity?",
+  });
+}
+
+// The form a declined question opens holds no signed value in doubt, nor a
+// g implied as pointing down: Compute would answer in the wrong convention.
+TEST(AskConventionSigns, SignedValuesInDoubtAreLeftOffTheForm) {
+  expect_needs({
+      {"Take north as positive. A car moving south at 12 m/s comes to rest over 36 m. What is its "
+       "acceleration?",
+       "constant_acceleration_speed_distance", "v=0.0 m/s; u=12 m/s"},
+      {"With down positive, a stone is thrown upward at 10 m/s. What is its velocity after 2 s?",
+       "constant_acceleration_velocity", "t=2 s"},
   });
 }
 

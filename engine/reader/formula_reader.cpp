@@ -3514,8 +3514,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (by != taken_by.end() && !written.contains(s.name))
         reading.implied.emplace_back(s.name, implied_reason(*by->second));
     }
-  if (st.positive_way && !signs_follow_convention(st, formula, inputs, values, taken_by, written, target_index))
-    doubts.emplace_back("a signed value is not read in the positive direction named");
+  if (st.positive_way && !signs_follow_convention(st, formula, inputs, values, taken_by, written, target_index)) {
+    doubts.emplace_back(
+        "a signed value is not read in the positive direction named, so the signed values are left off the form");
+    // Compute on the form would take each size, and a g implied as pointing
+    // down, in a convention the question does not use.
+    for (const model::SymbolSpec* s : inputs)
+      if (s->sign != "positive" && s->sign != "nonnegative" && values.contains(s->name))
+        leave_out_input(reading, s->name);
+  }
   // Through melting or boiling, m c dT is not the heat: a change of
   // temperature (or a temperature) left on the form would give that wrong
   // number on the next Compute.
