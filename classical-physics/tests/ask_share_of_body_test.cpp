@@ -38,6 +38,22 @@ TEST(AskShareOfBody, AShareOfTheBodyWithNoValueOfItsOwnIsDeclined) {
   });
 }
 
+TEST(AskShareOfBody, AShareAskedPerPartOrALoadCarriedIsDeclined) {
+  expect_declined({
+      "A 1200 kg car travels at 20 m/s. Find the momentum per tyre.",
+      "A 1200 kg car moves at 20 m/s. Find the kinetic energy per wheel.",
+      "A 60 000 kg train carries 300 passengers at 30 m/s. What is the kinetic energy per passenger?",
+      "A rocket of 5000 kg moves at 300 m/s. What's the momentum of its payload?",
+      "A 5000 kg rocket moves at 300 m/s. Find the momentum of the astronaut.",
+      "A 900 kg boat moves at 5 m/s. Find the momentum of its hull.",
+      "A 1200 kg car moves at 20 m/s. Find the kinetic energy of its trailer.",
+      "A 1200 kg car moves at 20 m/s. Find the momentum of its fuel.",
+      "A 1500 kg car moves at 20 m/s. Find the momentum of each occupant.",
+      "A 900 kg boat moves at 5 m/s. Find the momentum for each occupant.",
+      "A 1200 kg car moves at 20 m/s. What is each passenger's kinetic energy?",
+  });
+}
+
 TEST(AskShareOfBody, TheWholeBodyOrAShareWithItsOwnValueStillReads) {
   expect_answered({
       {"A 1200 kg car accelerates at 2 m/s². What net force acts on it?", "newton_second_law", 2400.0},

@@ -603,23 +603,30 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
 // Parts a body's load, push or power is shared among ("each wheel", "one
 // of the four legs", "a single bulb"); events and places ("one flash", "one
 // end", "each other") are none.
-constexpr std::array<std::string_view, 25> ShareNouns = {
+constexpr std::array<std::string_view, 26> ShareNouns = {
     "wheel",  "leg",    "foot",    "feet",   "tyre",  "tire",  "axle",   "element",
     "person", "people", "worker",  "cable",  "rope",  "string", "cord",  "chain",
-    "spring", "bulb",   "lamp",    "engine", "motor", "support", "cell", "resistor", "passenger"};
+    "spring", "bulb",   "lamp",    "engine", "motor", "support", "cell", "resistor", "passenger",
+    "occupant"};
 
 bool share_noun(std::string_view w) {
   if (in_table(ShareNouns, w)) return true;
+  // "each passenger's momentum"
+  if (is_possessive(w)) {
+    const std::string bare = without_apostrophes(w);
+    return share_noun(std::string_view(bare).substr(0, bare.size() - 1));
+  }
   return w.size() > 3 && w.back() == 's' && in_table(ShareNouns, w.substr(0, w.size() - 1));
 }
 
 // Parts of a body, and who or what rides in it, with no value of their own
 // when the question states the body's.
-constexpr std::array<std::string_view, 30> PartNouns = {
+constexpr std::array<std::string_view, 35> PartNouns = {
     "driver", "passenger", "rider",   "pilot",  "engine",  "motor",      "wheel",    "door",
     "roof",   "bonnet",    "hood",    "boot",   "trunk",   "lid",        "core",     "shell",
     "cargo",  "luggage",   "baggage", "locomotive", "carriage", "fan",   "switch",   "handle",
-    "seat",   "dog",       "cat",     "crew",   "occupant", "chassis"};
+    "seat",   "dog",       "cat",     "crew",   "occupant", "chassis",  "payload",  "fuel",
+    "hull",   "trailer",   "astronaut"};
 
 // Number words a share's count is written in ("one of the four legs").
 constexpr std::array<std::string_view, 10> CountWords = {"two",   "three", "four",  "five", "six",
@@ -638,7 +645,8 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     if (!is_word(tokens, i)) continue;
     const std::string& w = tokens[i].folded;
     const bool single = w == "single" && i > 0 && is_word(tokens, i - 1) && tokens[i - 1].folded == "a";
-    if (w != "each" && w != "one" && w != "either" && !single) continue;
+    // "the momentum per tyre", "per passenger": a share too.
+    if (w != "each" && w != "one" && w != "either" && w != "per" && !single) continue;
     std::size_t k = i + 1;
     if (is_word(tokens, k) && tokens[k].folded == "of") {
       ++k;
