@@ -51,6 +51,10 @@ TEST(AskShareOfBody, AShareAskedPerPartOrALoadCarriedIsDeclined) {
       "A 1500 kg car moves at 20 m/s. Find the momentum of each occupant.",
       "A 900 kg boat moves at 5 m/s. Find the momentum for each occupant.",
       "A 1200 kg car moves at 20 m/s. What is each passenger's kinetic energy?",
+      // a value said of them all together is no share's
+      "Two identical bulbs in parallel draw 2 A total from 12 V. Find the power of each bulb.",
+      "Two identical heaters draw 10 A together from 230 V. Find the power of one heater.",
+      "Three identical lamps take 1.5 A altogether from a 12 V supply. What power does each lamp use?",
   });
 }
 

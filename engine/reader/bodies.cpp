@@ -603,11 +603,11 @@ void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens
 // Parts a body's load, push or power is shared among ("each wheel", "one
 // of the four legs", "a single bulb"); events and places ("one flash", "one
 // end", "each other") are none.
-constexpr std::array<std::string_view, 26> ShareNouns = {
+constexpr std::array<std::string_view, 27> ShareNouns = {
     "wheel",  "leg",    "foot",    "feet",   "tyre",  "tire",  "axle",   "element",
     "person", "people", "worker",  "cable",  "rope",  "string", "cord",  "chain",
     "spring", "bulb",   "lamp",    "engine", "motor", "support", "cell", "resistor", "passenger",
-    "occupant"};
+    "occupant", "heater"};
 
 bool share_noun(std::string_view w) {
   if (in_table(ShareNouns, w)) return true;
@@ -690,14 +690,27 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
   if (share.empty()) return;
   std::vector<std::string> ignored;
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  // "Two identical bulbs draw 2 A total": a value said of them all together
+  // is the whole set's, never a share's.
+  const auto said_of_all = [&](const StatedQuantity& q) {
+    static constexpr std::array<std::string_view, 4> together = {"total", "together", "altogether",
+                                                                 "combined"};
+    for (std::size_t k = q.at >= 3 ? q.at - 3 : 0; k < q.end + 2 && k < tokens.size(); ++k)
+      if (is_word(tokens, k) && in_table(together, tokens[k].folded)) return true;
+    return false;
+  };
   // A share that has a value of its own ("each of its four 20 kg wheels",
-  // "Each spring ... has a constant of 3.5 kN/m") is read as written.
+  // "Each spring ... has a constant of 3.5 kN/m") is read as written, but
+  // for the values said of them all.
+  bool own = false;
   for (const StatedQuantity& q : stated) {
-    if (meets(value_owner(tokens, q.at, q.end), share)) return;
+    if (said_of_all(q)) continue;
+    if (meets(value_owner(tokens, q.at, q.end), share)) own = true;
     // "Three 4 Ω resistors in series": the value written before the noun.
     // A bare count ("10 bulbs") is no value of the share.
-    if (!q.unit.empty() && is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share)) return;
+    if (!q.unit.empty() && is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share)) own = true;
   }
+  if (own && std::none_of(stated.begin(), stated.end(), said_of_all)) return;
   for (Reading& r : readings) {
     const model::Relation* formula = model::find_relation(pack.relations, r.capability);
     std::vector<std::string> dropped;
@@ -711,10 +724,10 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
                                       sym->kind != "resistance")))
         continue;
       for (const StatedQuantity& q : stated) {
-        if (q.text != *text) continue;
+        if (q.text != *text || (own && !said_of_all(q))) continue;
         const WordSet owner = value_owner(tokens, q.at, q.end);
         // "570 W of useful power" names a quantity, not a body.
-        if (owner.empty() || (is_word(tokens, q.end) && tokens[q.end].folded == "of")) continue;
+        if (!said_of_all(q) && (owner.empty() || (is_word(tokens, q.end) && tokens[q.end].folded == "of"))) continue;
         dropped.push_back(name);
         r.doubts.push_back("the question asks about '" + written + "', a share or a part of the body the value " +
                            *text + " is stated of");
