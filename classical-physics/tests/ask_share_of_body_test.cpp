@@ -66,6 +66,18 @@ TEST(AskShareOfBody, TheWholeBodyOrAShareWithItsOwnValueStillReads) {
        "stretched by 12 cm.",
        "elastic_potential_energy", 0.5 * 3500 * 0.12 * 0.12},
       {"A car has four 15 kg wheels. What is the weight of one wheel?", "weight", 15 * g0},
+      {"Ten 0.2 kg apples are in a bag. What is the weight of each apple?", "weight", 0.2 * g0},
+      {"The 4 apples each have a mass of 0.2 kg. What is the weight of one apple?", "weight", 0.2 * g0},
+  });
+}
+
+TEST(AskShareOfBody, OneOfACountedSetIsNoShareOfTheSetsValue) {
+  // Any noun the question counts ("10 apples") names a set; a value not said
+  // of each is the set's.
+  expect_declined({
+      "A bag of 10 apples has a mass of 2 kg. What is the weight of each apple?",
+      "A crate holds 12 bottles and has a mass of 15 kg. What is the weight of each bottle?",
+      "Five identical marbles have a mass of 100 g. What is the weight of one marble?",
   });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/base/json.hpp"
 #include "engine/base/unicode.hpp"
 #include "engine/model/units.hpp"
+#include "engine/reader/asked_unit.hpp"
 
 namespace torven::desktop {
 
@@ -269,29 +270,11 @@ std::string asked_unit_of(std::string_view question, std::string_view answer_uni
   const auto answer = model::parse_unit(answer_unit);
   if (answer_unit.empty() || !answer || answer->offset != 0.0) return {};
   std::string found;
-  constexpr std::string_view closers = "?.,;:!)";
-  // "in" as a word of its own, "In" opening a sentence too.
-  std::string lower(question);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (std::size_t at = lower.find("in "); at != std::string::npos; at = lower.find("in ", at + 1)) {
-    if (at > 0 && question[at - 1] != ' ' && question[at - 1] != '(' && question[at - 1] != ',')
+  for (const reader::AskedUnit& asked : reader::units_asked(question)) {
+    if (asked.unit.offset != 0.0 || asked.unit.dims != answer->dims || !(asked.unit.factor > 0.0))
       continue;
-    std::size_t from = at + 3;
-    while (from < question.size() && question[from] == ' ') ++from;
-    std::size_t to = from;
-    while (to < question.size() && closers.find(question[to]) == std::string_view::npos) ++to;
-    const std::string_view unit = base::trim(question.substr(from, to - from));
-    // A unit alone, opened by a letter or a sign of its own ("°", "µ"), not a
-    // value ("in 5 s") or words ("in the lift").
-    if (unit.empty() || unit.find(' ') != std::string_view::npos ||
-        std::isdigit(static_cast<unsigned char>(unit.front())) || unit.front() == '-' ||
-        unit.front() == '.')
-      continue;
-    const auto asked = model::parse_unit(unit);
-    if (!asked || asked->offset != 0.0 || asked->dims != answer->dims || !(asked->factor > 0.0))
-      continue;
-    found = std::fabs(asked->factor - answer->factor) <= 1e-12 * answer->factor ? std::string()
-                                                                                : std::string(unit);
+    found = std::fabs(asked.unit.factor - answer->factor) <= 1e-12 * answer->factor ? std::string()
+                                                                                    : asked.text;
   }
   return found;
 }

@@ -53,7 +53,8 @@ struct AskReading {
   std::string answer_unit;
   std::string answer_symbol;
   // The unit the question asks its answer in ("What is its kinetic energy
-  // in kJ?"), as written; empty when it names none or the answer's own.
+  // in kJ?", "in kilojoules?") as the unit reader writes it ("kJ"); empty
+  // when it names none or the answer's own.
   std::string asked_unit;
 };
 
@@ -84,8 +85,9 @@ SearchHit make_search_hit(std::string_view model, std::string_view key, std::str
 void sort_search_hits(std::vector<SearchHit>& hits);
 
 // The unit a question asks its answer in: the last "in <unit>" closed by a
-// mark or the end ("in km/h?", "Calculate, in mJ, the energy") whose unit
-// is of the answer unit's kind and not that unit itself; empty otherwise.
+// mark or the end ("in km/h?", "Calculate, in mJ, the energy", "in
+// kilometres per hour?") whose unit is of the answer unit's kind and not that
+// unit itself, in the unit reader's text; empty otherwise.
 // Units with an offset (degrees Celsius) are left out: a difference and a
 // temperature convert apart.
 std::string asked_unit_of(std::string_view question, std::string_view answer_unit);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "engine/base/unicode.hpp"
+#include "engine/compute/engine.hpp"
 #include "engine/index/documented.hpp"
 #include "engine/index/written_values.hpp"
 #include "engine/reader/asked_output.hpp"
+#include "engine/reader/asked_unit.hpp"
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/named_values.hpp"
@@ -940,6 +942,38 @@ void leave_out_values_at(std::span<const Token> tokens, std::span<const std::siz
   }
 }
 
+namespace {
+
+// The kind of a capability's result `target`; nullptr when not known.
+const model::QuantityKind* result_kind(const model::ModelPack& pack, std::string_view capability,
+                                       std::string_view target) {
+  std::string kind;
+  if (const model::Relation* f = model::find_relation(pack.relations, capability)) {
+    if (const model::SymbolSpec* s = compute::find_symbol(f->symbols, target)) kind = s->kind;
+  } else if (const model::Procedure* p = model::find_relation(pack.procedures, capability)) {
+    for (const model::ProcedureOutput& o : p->outputs)
+      if (o.symbol == target) kind = o.kind;
+  }
+  return kind.empty() ? nullptr : compute::find_kind(pack, kind);
+}
+
+// "How much does a 5 kg object weigh in kilograms?": an answer asked in a
+// unit of another kind than the quantity read is not the quantity the
+// person means. The doubt it raises; none when every unit asked fits.
+std::optional<std::string> unit_of_other_kind(const std::vector<AskedUnit>& asked,
+                                              const model::QuantityKind* kind) {
+  if (kind == nullptr) return std::nullopt;
+  for (const AskedUnit& a : asked)
+    if (a.unit.dims != kind->dim) {
+      std::string name = kind->name;
+      std::ranges::replace(name, '_', ' ');
+      return "the answer is asked in " + a.written + ", which is not a unit of " + name;
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
 base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& index,
                      std::string_view question) {
   if (base::count_chars(question) > index::max_question_chars)
@@ -962,7 +996,20 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
                            "Type a question, e.g. one of the documented examples.");
 
   const auto [start, end] = index::strip_request_phrases(tokens);
-  if (auto documented = documented_outcome(pack, index, tokens, start, end)) return *documented;
+  const std::vector<AskedUnit> asked_units = units_asked(question);
+  if (auto documented = documented_outcome(pack, index, tokens, start, end)) {
+    // A documented question asked in a unit of another kind is read as any
+    // other question, and doubted there.
+    const auto member = [&](std::string_view name) -> const std::string* {
+      const base::Json* v = documented->find(name);
+      return v != nullptr && v->is_string() ? &v->as_string() : nullptr;
+    };
+    const std::string* key = member("capability");
+    const std::string* target = member("target");
+    if (key == nullptr || target == nullptr ||
+        !unit_of_other_kind(asked_units, result_kind(pack, *key, *target)))
+      return *documented;
+  }
 
   std::vector<std::vector<index::WordCandidate>> query;
   for (std::string& w : content_words(tokens, start, end))
@@ -1001,6 +1048,10 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_body_as_medium(pack, read_tokens, readings);
   mark_share_asked(pack, read_tokens, readings);
   mark_per_unit_asked(pack, read_tokens, readings);
+  for (Reading& r : readings)
+    if (r.target)
+      if (auto doubt = unit_of_other_kind(asked_units, result_kind(pack, r.capability, *r.target)))
+        r.doubts.push_back(std::move(*doubt));
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (sign_unread)

@@ -632,6 +632,30 @@ constexpr std::array<std::string_view, 35> PartNouns = {
 constexpr std::array<std::string_view, 10> CountWords = {"two",   "three", "four",  "five", "six",
                                                          "seven", "eight", "nine",  "ten",  "both"};
 
+// Whether the question counts the noun `w` (singular or plural) as a set of
+// two or more: "a bag of 10 apples", "four passengers", "two identical
+// resistors". "each apple" then asks about one of them.
+bool counted_noun(std::span<const Token> tokens, std::string_view w) {
+  const auto singular = [](std::string_view x) {
+    return x.size() > 3 && x.back() == 's' ? x.substr(0, x.size() - 1) : x;
+  };
+  const std::string_view one = singular(w);
+  // "dropped 3 times ... each time": repetitions, not a set of things.
+  if (one == "time" || one == "other") return false;
+  for (std::size_t j = 0; j + 1 < tokens.size(); ++j) {
+    const bool count = (tokens[j].kind == TokenKind::number && tokens[j].number >= 2 &&
+                        tokens[j].number == std::trunc(tokens[j].number) && tokens[j].number < 1e6) ||
+                       (is_word(tokens, j) && in_table(CountWords, tokens[j].folded));
+    if (!count) continue;
+    for (std::size_t k = j + 1; k <= j + 2 && k < tokens.size(); ++k) {
+      if (!is_word(tokens, k)) break;
+      const std::string_view n = tokens[k].folded;
+      if (n != one && n.size() > 3 && n.back() == 's' && singular(n) == one) return true;
+    }
+  }
+  return false;
+}
+
 void mark_share_asked(const model::ModelPack& pack, std::span<const Token> tokens,
                       std::vector<Reading>& readings) {
   if (readings.empty()) return;
@@ -641,6 +665,7 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
   WordSet share;
   std::string written;
   bool part = false;  // a part or a passenger, which moves with the body
+  bool counted = false;  // a share named only by the count of the set ("10 apples")
   for (std::size_t i = start; i < end && i < tokens.size() && share.empty(); ++i) {
     if (!is_word(tokens, i)) continue;
     const std::string& w = tokens[i].folded;
@@ -656,8 +681,12 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     }
     // "each driven wheel": the noun may follow one word.
     std::size_t noun = k;
-    if (is_word(tokens, k + 1) && !share_noun(word_at(tokens, k)) && share_noun(word_at(tokens, k + 1))) ++noun;
-    if (!is_word(tokens, noun) || !share_noun(tokens[noun].folded)) continue;
+    const auto shared = [&](std::size_t at) {
+      return is_word(tokens, at) && (share_noun(tokens[at].folded) || counted_noun(tokens, tokens[at].folded));
+    };
+    if (is_word(tokens, k + 1) && !shared(k) && shared(k + 1)) ++noun;
+    if (!shared(noun)) continue;
+    counted = !share_noun(tokens[noun].folded);
     share = noun_run(tokens, noun, 1);
     written = tokens[i].text;
     for (std::size_t j = i + 1; j <= noun; ++j) written += " " + tokens[j].text;
@@ -692,23 +721,39 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
   // "Two identical bulbs draw 2 A total": a value said of them all together
   // is the whole set's, never a share's.
-  const auto said_of_all = [&](const StatedQuantity& q) {
-    static constexpr std::array<std::string_view, 4> together = {"total", "together", "altogether",
-                                                                 "combined"};
-    for (std::size_t k = q.at >= 3 ? q.at - 3 : 0; k < q.end + 2 && k < tokens.size(); ++k)
-      if (is_word(tokens, k) && in_table(together, tokens[k].folded)) return true;
+  const auto near = [&](const StatedQuantity& q, std::size_t before, auto words) {
+    for (std::size_t k = q.at >= before ? q.at - before : 0; k < q.end + 2 && k < tokens.size(); ++k)
+      if (is_word(tokens, k) && in_table(words, tokens[k].folded)) return true;
     return false;
+  };
+  static constexpr std::array<std::string_view, 4> together = {"total", "together", "altogether",
+                                                               "combined"};
+  static constexpr std::array<std::string_view, 4> apiece = {"each", "every", "apiece", "individually"};
+  // "A bag of 10 apples has a mass of 2 kg", "a crate of 12 bottles": an
+  // amount stated beside the counted set, and not said of each nor written
+  // before the noun ("ten 0.2 kg apples"), is the whole set's. A height, a
+  // speed or a field ("lifted 1.5 m", "in a 0.5 T field") is each one's.
+  static const std::array<model::Dimension, 8> amounts = [] {
+    std::array<model::Dimension, 8> d{};
+    const std::array<std::string_view, 8> units = {"kg", "J", "W", "N", "C", "m^3", "kg*m/s", "A"};
+    for (std::size_t k = 0; k < units.size(); ++k) d[k] = model::parse_unit(units[k])->dims;
+    return d;
+  }();
+  const auto said_of_all = [&](const StatedQuantity& q) {
+    if (near(q, 3, together)) return true;
+    return counted && !near(q, 8, apiece) && std::ranges::find(amounts, q.dims) != amounts.end() &&
+           !(is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share));
   };
   // A share that has a value of its own ("each of its four 20 kg wheels",
   // "Each spring ... has a constant of 3.5 kN/m") is read as written, but
   // for the values said of them all.
   bool own = false;
   for (const StatedQuantity& q : stated) {
-    if (said_of_all(q)) continue;
+    // A bare count ("10 apples") is no value of the share.
+    if (said_of_all(q) || q.unit.empty()) continue;
     if (meets(value_owner(tokens, q.at, q.end), share)) own = true;
     // "Three 4 Ω resistors in series": the value written before the noun.
-    // A bare count ("10 bulbs") is no value of the share.
-    if (!q.unit.empty() && is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share)) own = true;
+    if (is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share)) own = true;
   }
   if (own && std::none_of(stated.begin(), stated.end(), said_of_all)) return;
   for (Reading& r : readings) {
@@ -724,7 +769,7 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
                                       sym->kind != "resistance")))
         continue;
       for (const StatedQuantity& q : stated) {
-        if (q.text != *text || (own && !said_of_all(q))) continue;
+        if (q.text != *text || ((own || counted) && !said_of_all(q))) continue;
         const WordSet owner = value_owner(tokens, q.at, q.end);
         // "570 W of useful power" names a quantity, not a body.
         if (!said_of_all(q) && (owner.empty() || (is_word(tokens, q.end) && tokens[q.end].folded == "of"))) continue;

@@ -1117,6 +1117,22 @@ void drop_asides(std::vector<Token>& tokens) {
         }
       }
     }
+    // "What is its speed in metres per second?": the unit the answer is
+    // wanted in, told at the end of the sentence. Its words are no words of
+    // the quantity ("per second" is no time of the motion).
+    if (word(i) == "in" && i > 0 && tokens[i - 1].kind == TokenKind::word) {
+      const std::span<const Token> all(tokens);
+      const auto plain = index::read_unit_after_number(all, i);
+      const auto written = read_written_unit(all, i);
+      const std::size_t count = std::max(plain ? plain->token_count : 0,
+                                         written ? written->token_count : 0);
+      const std::size_t close = i + 1 + count;
+      if (count > 0 && (close == tokens.size() || mark(close, "?") || mark(close, ".") ||
+                        mark(close, "!") || mark(close, ";"))) {
+        i = close - 1;
+        continue;
+      }
+    }
     // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
     // resistance, determine please.": the request told last, after a comma.
     // It opens the sentence instead, as it is usually written. So does one
