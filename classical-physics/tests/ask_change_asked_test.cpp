@@ -69,6 +69,20 @@ TEST(AskChangeAsked, AChangeTheFormulaGivesOrTheEndValueStillAnswers) {
       {"A 60 kg person stands in a lift accelerating up at 2 m/s^2. What is the normal force on "
        "her?",
        "apparent_weight_lift", 60.0 * (g0 + 2.0)},
+      // an increase of a change the formula gives
+      {"A gas gives out 150 J of heat while 400 J of work is done on it. By how much does its "
+       "internal energy increase?",
+       "first_law_thermodynamics", 250.0},
+      {"A gas absorbs 500 J of heat and does 200 J of work. By how much does its internal energy "
+       "increase?",
+       "first_law_thermodynamics", 300.0},
+  });
+}
+
+TEST(AskChangeAsked, AnIncreaseThatComesOutNegativeIsDeclined) {
+  expect_declined({
+      "A gas absorbs 500 J of heat and does 800 J of work. By how much does its internal energy "
+      "increase?",
   });
 }
 

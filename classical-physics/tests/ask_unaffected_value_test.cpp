@@ -55,6 +55,19 @@ TEST(AskUnaffectedValue, AValueThatChangesNothingIsPassedOver) {
       {"A 25 W siren sounds at 680 Hz in air where sound travels at 340 m/s. Find the "
        "wavelength.",
        "wave_speed", 0.5},
+      {"At the start of the 100 m final, a 70 kg sprinter gets a net forward push of 560 N from "
+       "the blocks. What is her acceleration?",
+       "newton_second_law", 8.0},
+      {"A 0.40 kg football is kicked with an average force of 200 N lasting 0.015 s. What "
+       "impulse does the kick give?",
+       "impulse", 3.0},
+  });
+}
+
+TEST(AskUnaffectedValue, ADistanceOfAnotherStageStillDeclines) {
+  expect_declined({
+      "A net force of 20 N pushes a 4 kg cart for 3 m and is then removed. What is the cart's "
+      "acceleration after that?",
   });
 }
 

@@ -3861,6 +3861,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                                 (st.words[k + 3] == "electrons" || st.words[k + 3] == "protons"));
         if (counted) continue;
       }
+      // "By how much does its internal energy increase?" of a formula that
+      // gives the change: a negative change is no increase (asks_size).
+      if ((w == index::normalize_word("increase") || w == index::normalize_word("gain")) &&
+          reading.asks_size && (t.role == "change" || target_words.contains(index::normalize_word("change"))))
+        continue;
       // "avg emf": the short form of a word of the asked quantity.
       if (const auto full = std::ranges::find_if(
               ShortAskedWords, [&](const auto& pair) { return pair.first == w; });
