@@ -78,6 +78,12 @@ TEST(AskShareOfBody, OneOfACountedSetIsNoShareOfTheSetsValue) {
       "A bag of 10 apples has a mass of 2 kg. What is the weight of each apple?",
       "A crate holds 12 bottles and has a mass of 15 kg. What is the weight of each bottle?",
       "Five identical marbles have a mass of 100 g. What is the weight of one marble?",
+      // sets counted as a dozen or a pair, or one asked of them without a noun
+      "A dozen eggs weigh 7.2 N. What is the mass of one egg?",
+      "A pair of shoes weighs 9.81 N. What is the mass of one shoe?",
+      "Four identical aluminium blocks have a total mass of 2 kg. How much heat raises the temperature of one block by 10 K? c = 900 J/(kg K)",
+      "Three identical steel balls together have a volume of 300 cm^3. What buoyant force does water exert on one of them when fully submerged?",
+      "A box of 24 eggs has a mass of 1.5 kg. Each egg has a volume of 55 cm^3. What is the density of an egg?",
   });
 }
 

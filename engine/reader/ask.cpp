@@ -13,6 +13,7 @@
 #include "engine/reader/asked_unit.hpp"
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
+#include "engine/reader/friction_at_rest.hpp"
 #include "engine/reader/named_values.hpp"
 #include "engine/reader/per_unit.hpp"
 #include "engine/reader/procedure_reader.hpp"
@@ -945,15 +946,9 @@ void leave_out_values_at(std::span<const Token> tokens, std::span<const std::siz
 namespace {
 
 // The kind of a capability's result `target`; nullptr when not known.
-const model::QuantityKind* result_kind(const model::ModelPack& pack, std::string_view capability,
-                                       std::string_view target) {
-  std::string kind;
-  if (const model::Relation* f = model::find_relation(pack.relations, capability)) {
-    if (const model::SymbolSpec* s = compute::find_symbol(f->symbols, target)) kind = s->kind;
-  } else if (const model::Procedure* p = model::find_relation(pack.procedures, capability)) {
-    for (const model::ProcedureOutput& o : p->outputs)
-      if (o.symbol == target) kind = o.kind;
-  }
+const model::QuantityKind* result_kind_of(const model::ModelPack& pack, std::string_view capability,
+                                          std::string_view target) {
+  const std::string kind = result_kind(pack, capability, target);
   return kind.empty() ? nullptr : compute::find_kind(pack, kind);
 }
 
@@ -1007,7 +1002,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     const std::string* key = member("capability");
     const std::string* target = member("target");
     if (key == nullptr || target == nullptr ||
-        !unit_of_other_kind(asked_units, result_kind(pack, *key, *target)))
+        !unit_of_other_kind(asked_units, result_kind_of(pack, *key, *target)))
       return *documented;
   }
 
@@ -1048,9 +1043,10 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_body_as_medium(pack, read_tokens, readings);
   mark_share_asked(pack, read_tokens, readings);
   mark_per_unit_asked(pack, read_tokens, readings);
+  mark_friction_at_rest(pack, read_tokens, readings);
   for (Reading& r : readings)
     if (r.target)
-      if (auto doubt = unit_of_other_kind(asked_units, result_kind(pack, r.capability, *r.target)))
+      if (auto doubt = unit_of_other_kind(asked_units, result_kind_of(pack, r.capability, *r.target)))
         r.doubts.push_back(std::move(*doubt));
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");

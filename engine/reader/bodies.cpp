@@ -632,27 +632,47 @@ constexpr std::array<std::string_view, 35> PartNouns = {
 constexpr std::array<std::string_view, 10> CountWords = {"two",   "three", "four",  "five", "six",
                                                          "seven", "eight", "nine",  "ten",  "both"};
 
-// Whether the question counts the noun `w` (singular or plural) as a set of
-// two or more: "a bag of 10 apples", "four passengers", "two identical
-// resistors". "each apple" then asks about one of them.
-bool counted_noun(std::span<const Token> tokens, std::string_view w) {
-  const auto singular = [](std::string_view x) {
-    return x.size() > 3 && x.back() == 's' ? x.substr(0, x.size() - 1) : x;
-  };
-  const std::string_view one = singular(w);
-  // "dropped 3 times ... each time": repetitions, not a set of things.
-  if (one == "time" || one == "other") return false;
+// Counts of a set besides the number words: "a dozen eggs", "a pair of shoes".
+constexpr std::array<std::string_view, 12> SetCounts = {"dozen",  "pair",   "eleven", "twelve",
+                                                        "twenty", "thirty", "forty",  "fifty",
+                                                        "hundred", "several", "many",  "dozens"};
+
+std::string_view singular_of(std::string_view x) {
+  return x.size() > 3 && x.back() == 's' ? x.substr(0, x.size() - 1) : x;
+}
+
+// The position of the plural noun a count of two or more names ("a bag of 10
+// apples", "four passengers", "two identical resistors", "a dozen eggs", "a
+// pair of shoes"), for each count in the question, in order.
+std::vector<std::size_t> counted_nouns(std::span<const Token> tokens) {
+  std::vector<std::size_t> out;
   for (std::size_t j = 0; j + 1 < tokens.size(); ++j) {
     const bool count = (tokens[j].kind == TokenKind::number && tokens[j].number >= 2 &&
                         tokens[j].number == std::trunc(tokens[j].number) && tokens[j].number < 1e6) ||
-                       (is_word(tokens, j) && in_table(CountWords, tokens[j].folded));
+                       (is_word(tokens, j) &&
+                        (in_table(CountWords, tokens[j].folded) || in_table(SetCounts, tokens[j].folded)));
     if (!count) continue;
-    for (std::size_t k = j + 1; k <= j + 2 && k < tokens.size(); ++k) {
+    // A few describing words may stand between: "four identical aluminium blocks".
+    for (std::size_t k = j + 1; k <= j + 3 && k < tokens.size(); ++k) {
       if (!is_word(tokens, k)) break;
       const std::string_view n = tokens[k].folded;
-      if (n != one && n.size() > 3 && n.back() == 's' && singular(n) == one) return true;
+      // "dropped 3 times ... each time": repetitions, not a set of things.
+      if (n == "times" || n == "others") break;
+      if (n.size() > 3 && n.back() == 's' && !n.ends_with("ss")) {
+        out.push_back(k);
+        break;
+      }
     }
   }
+  return out;
+}
+
+// Whether the question counts the noun `w` (singular or plural) as a set of
+// two or more; "each apple" then asks about one of them.
+bool counted_noun(std::span<const Token> tokens, std::string_view w) {
+  const std::string_view one = singular_of(w);
+  for (const std::size_t k : counted_nouns(tokens))
+    if (tokens[k].folded != one && singular_of(tokens[k].folded) == one) return true;
   return false;
 }
 
@@ -670,8 +690,10 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     if (!is_word(tokens, i)) continue;
     const std::string& w = tokens[i].folded;
     const bool single = w == "single" && i > 0 && is_word(tokens, i - 1) && tokens[i - 1].folded == "a";
-    // "the momentum per tyre", "per passenger": a share too.
-    if (w != "each" && w != "one" && w != "either" && w != "per" && !single) continue;
+    // "the momentum per tyre", "per passenger": a share too. So is "an egg"
+    // of a box of 24 eggs: one of a counted set.
+    const bool article = w == "a" || w == "an";
+    if (w != "each" && w != "one" && w != "either" && w != "per" && !single && !article) continue;
     std::size_t k = i + 1;
     if (is_word(tokens, k) && tokens[k].folded == "of") {
       ++k;
@@ -685,7 +707,22 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
       return is_word(tokens, at) && (share_noun(tokens[at].folded) || counted_noun(tokens, tokens[at].folded));
     };
     if (is_word(tokens, k + 1) && !shared(k) && shared(k + 1)) ++noun;
-    if (!shared(noun)) continue;
+    // "the mass of each?", "on one of them": the set the question counts,
+    // where it counts one.
+    const bool alone = !article && w != "per" && (!is_word(tokens, i + 1) || word_at(tokens, k) == "them" ||
+                                                  word_at(tokens, k) == "these" || word_at(tokens, k) == "those");
+    if (alone) {
+      const std::vector<std::size_t> sets = counted_nouns(tokens);
+      if (sets.size() != 1) continue;
+      counted = true;
+      share = noun_run(tokens, sets[0], 1);
+      written = tokens[i].text;
+      for (std::size_t j = i + 1; j < k && j < tokens.size() && is_word(tokens, j); ++j) written += " " + tokens[j].text;
+      if (k < tokens.size() && is_word(tokens, k)) written += " " + tokens[k].text;
+      break;
+    }
+    if (!shared(noun) || (article && share_noun(tokens[noun].folded))) continue;
+    if (article && !counted_noun(tokens, tokens[noun].folded)) continue;
     counted = !share_noun(tokens[noun].folded);
     share = noun_run(tokens, noun, 1);
     written = tokens[i].text;
@@ -721,9 +758,17 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
   // "Two identical bulbs draw 2 A total": a value said of them all together
   // is the whole set's, never a share's.
+  // A word of `words` among the `before` tokens before the value or the two
+  // after it, in the value's sentence.
   const auto near = [&](const StatedQuantity& q, std::size_t before, auto words) {
-    for (std::size_t k = q.at >= before ? q.at - before : 0; k < q.end + 2 && k < tokens.size(); ++k)
+    for (std::size_t k = q.at, n = 0; k-- > 0 && n < before; ++n) {
+      if (tokens[k].kind == TokenKind::mark && sentence_end(tokens[k])) break;
       if (is_word(tokens, k) && in_table(words, tokens[k].folded)) return true;
+    }
+    for (std::size_t k = q.at; k < q.end + 2 && k < tokens.size(); ++k) {
+      if (k >= q.end && tokens[k].kind == TokenKind::mark && sentence_end(tokens[k])) break;
+      if (is_word(tokens, k) && in_table(words, tokens[k].folded)) return true;
+    }
     return false;
   };
   static constexpr std::array<std::string_view, 4> together = {"total", "together", "altogether",
@@ -739,9 +784,14 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     for (std::size_t k = 0; k < units.size(); ++k) d[k] = model::parse_unit(units[k])->dims;
     return d;
   }();
+  // In series or in parallel the current, the load or the voltage is each
+  // one's as well as the set's: the reader does not share it out.
+  const bool arranged = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+    return t.kind == TokenKind::word && (t.folded == "series" || t.folded == "parallel");
+  });
   const auto said_of_all = [&](const StatedQuantity& q) {
     if (near(q, 3, together)) return true;
-    return counted && !near(q, 8, apiece) && std::ranges::find(amounts, q.dims) != amounts.end() &&
+    return counted && !arranged && !near(q, 8, apiece) && std::ranges::find(amounts, q.dims) != amounts.end() &&
            !(is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share));
   };
   // A share that has a value of its own ("each of its four 20 kg wheels",

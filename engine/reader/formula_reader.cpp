@@ -2426,8 +2426,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                          "charge", "power", "voltage", "force", "current", "energy", "volume"});
     };
     // Identical cells side by side give the voltage of one.
+    // Values written after their symbol ("each k = 100 N/m") were placed
+    // above; they count here as any other.
+    std::vector<std::size_t> all = rows;
+    for (std::size_t r = 0; r < st.stated.size(); ++r)
+      if (!st.stated[r].symbol.empty() && std::ranges::find(all, r) == all.end() &&
+          std::any_of(written.begin(), written.end(), [&](const auto& w) { return w.second == st.stated[r].text; }))
+        all.push_back(r);
     const auto cells_side_by_side = [&] {
-      return parallel && !series && std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+      return parallel && !series && std::all_of(all.begin(), all.end(), [&](std::size_t r) {
                return !of_several(r) || is_kind(r, {"voltage"});
              });
     };
@@ -2435,7 +2442,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (!joined) return true;
       if (series == parallel || said({"in contact", "on each side", "on either side"}))
         return false;
-      return std::all_of(rows.begin(), rows.end(), [&](std::size_t r) {
+      return std::all_of(all.begin(), all.end(), [&](std::size_t r) {
         if (of_several(r) &&
             is_kind(r, {"resistance", "capacitance", "inductance", "spring_constant"}))
           return true;
@@ -2443,12 +2450,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                       : is_kind(r, {"voltage", "length"});
       });
     };
-    if (std::any_of(rows.begin(), rows.end(), of_several) && !cells_side_by_side() &&
+    if (std::any_of(all.begin(), all.end(), of_several) && !cells_side_by_side() &&
         !(st.asks_one_body && each_right())) {
       doubts.push_back(
           "the value is stated for each of several bodies, and the question may ask about all of "
           "them");
-      for (std::size_t r : rows)
+      for (std::size_t r : all)
         if (of_several(r)) several_texts.push_back(st.stated[r].text);
     }
   }
@@ -4413,7 +4420,16 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       // "each" is looked for above.
       static constexpr std::array<std::string_view, 6> each_links = {
           "of", "with", "has", "having", "carrying", "weighing"};
-      for (std::size_t k = i, seen = 0; k-- > 1 && seen < 12; ++seen) {
+      // A value written after its symbol ("each k = 100 N/m", "springs (k =
+      // 500 N/m)") is looked for from before the symbol.
+      std::size_t from = i;
+      if (from >= 2 && tokens[from - 1].kind == TokenKind::mark && tokens[from - 1].text == "=" &&
+          tokens[from - 2].kind == TokenKind::word) {
+        from -= 2;
+        if (from >= 1 && tokens[from - 1].kind == TokenKind::mark && tokens[from - 1].text == "(") --from;
+        if (from >= 1 && word_at(from - 1) && tokens[from - 1].folded == "each") q.several = true;
+      }
+      for (std::size_t k = from, seen = 0; !q.several && k-- > 1 && seen < 12; ++seen) {
         if (tokens[k].kind != TokenKind::word) break;
         if (in_table(each_links, tokens[k].folded) && tokens[k - 1].kind == TokenKind::word &&
             tokens[k - 1].folded == "each") {

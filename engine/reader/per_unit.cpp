@@ -97,18 +97,6 @@ std::vector<std::string> divisors(std::string_view unit) {
   return out;
 }
 
-// The kind of the quantity a reading asks for; empty when not known.
-std::string asked_kind(const model::ModelPack& pack, const Reading& r) {
-  if (!r.target) return {};
-  if (const model::Relation* f = model::find_relation(pack.relations, r.capability))
-    for (const model::SymbolSpec& s : f->symbols)
-      if (s.name == *r.target) return s.kind;
-  if (const model::Procedure* p = model::find_relation(pack.procedures, r.capability))
-    for (const model::ProcedureOutput& o : p->outputs)
-      if (o.symbol == *r.target) return o.kind;
-  return {};
-}
-
 }  // namespace
 
 std::vector<std::string> asked_per_units(std::span<const Token> tokens) {
@@ -168,7 +156,7 @@ void mark_per_unit_asked(const model::ModelPack& pack, std::span<const Token> to
   const std::vector<std::string> per = asked_per_units(tokens);
   if (per.empty()) return;
   for (Reading& r : readings) {
-    const std::string kind = asked_kind(pack, r);
+    const std::string kind = r.target ? result_kind(pack, r.capability, *r.target) : std::string();
     const auto k = pack.kinds.find(kind);
     const std::vector<std::string> by =
         k == pack.kinds.end() ? std::vector<std::string>() : divisors(k->second.unit);

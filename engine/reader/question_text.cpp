@@ -68,6 +68,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        // A battery's capacity: a charge ("3000 mAh"), never a count.
+        {"mah", "mA*h"},       {"ah", "A*h"},         {"wh", "W*h"},        {"mwh", "mW*h"},
         // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
         // unit is written so. ("MS" stays unread: a megasecond, a millisecond
         // or a metre per second.)

@@ -243,4 +243,15 @@ StatedValue stated_value_to_input(const StatedValue& value) {
   return value;
 }
 
+std::string result_kind(const model::ModelPack& pack, std::string_view capability,
+                        std::string_view target) {
+  if (const model::Relation* f = model::find_relation(pack.relations, capability))
+    for (const model::SymbolSpec& s : f->symbols)
+      if (s.name == target) return s.kind;
+  if (const model::Procedure* p = model::find_relation(pack.procedures, capability))
+    for (const model::ProcedureOutput& o : p->outputs)
+      if (o.symbol == target) return o.kind;
+  return {};
+}
+
 }  // namespace torven::reader

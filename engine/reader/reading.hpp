@@ -61,6 +61,11 @@ struct Reading {
 // would use it. Nothing for an empty name.
 void leave_out_input(Reading& reading, const std::string& name);
 
+// The kind of a capability's result `target` (a formula's symbol or a
+// procedure's output); empty when not known.
+std::string result_kind(const model::ModelPack& pack, std::string_view capability,
+                        std::string_view target);
+
 // The refusal shape: "outcome", "capability" null, "inputs" {}, "target" null,
 // "message".
 base::Json failure_outcome(std::string_view code, std::string_view message);
