@@ -221,6 +221,12 @@ TEST(ComputeData, WholeAndOddCountsAreChecked) {
   Answer n = compute(pack, "open_pipe_harmonics", {{"L", s("1 m")}, {"f", s("200 Hz")}},
                      std::string("n"));
   EXPECT_EQ(n.outcome, "SOLVED") << n.message;
+  // A count of electrons is whole up to rounding: half an electron is no answer.
+  Answer half = compute(pack, "charge_quantization", {{"q", s("8e-20 C")}}, std::string("N"));
+  EXPECT_EQ(half.outcome, "INVALID_INPUT") << half.message;
+  EXPECT_NE(half.message.find("must be a whole number"), std::string::npos) << half.message;
+  Answer ten = compute(pack, "charge_quantization", {{"q", s("1.6e-18 C")}}, std::string("N"));
+  EXPECT_EQ(ten.outcome, "SOLVED") << ten.message;
 }
 
 TEST(ComputeData, OddInputsNeverThrow) {

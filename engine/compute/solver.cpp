@@ -412,6 +412,13 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
   }
   if (st.admitted.size() == 1) {
     const auto [v, bound, drowned] = st.admitted.front();
+    // A count of particles worked out from other values is whole up to
+    // their rounding (4.99e10 electrons); half an electron is no answer. (A
+    // harmonic number or a count of turns from measured values is the
+    // nearest one, and stands as computed.)
+    if (target_spec != nullptr && target_spec->integer && target_spec->role == "electrons" && std::fabs(v) < 1000 &&
+        std::fabs(v - std::round(v)) > std::max(0.1, 0.01 * std::fabs(v)))
+      return NotAllowed{target, {v}, true};
     if (!std::isfinite(bound) || bound < std::fabs(v)) return Solved{v, bound, drowned};
     if (rule == "positive") return NotAllowed{target, {0.0}};
     return Solved{0.0, bound, drowned};
@@ -580,7 +587,8 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
       if (!q.symbol || f.values.empty()) return {};
       return "with these inputs, " + q.phrase + " (" + f.target + ") would come out as " +
              format_number_4(f.values.front(), q.unit) + ", which is impossible: it must be " +
-             sign_word(q.symbol->sign) + ". " + std::string(kClosing);
+             (f.not_whole ? std::string("a whole number") : sign_word(q.symbol->sign)) + ". " +
+             std::string(kClosing);
     }
 
     std::string operator()(const NoCandidate& f) const {

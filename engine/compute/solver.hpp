@@ -40,6 +40,9 @@ struct InputViolation {
 struct NotAllowed {
   std::string target;
   std::vector<double> values;
+  // The result is no whole number, where the quantity counts things (0.5
+  // electrons, the 2.5th harmonic).
+  bool not_whole = false;
 };
 // No form gave a real value that passed the checks.
 struct NoCandidate {
