@@ -139,5 +139,79 @@ TEST(AskSceneLimits, WavesGasesAndOpticsWordedPlainlyStillAnswer) {
   }, 1e-6);
 }
 
+TEST(AskSceneLimits, MoreScenesOutsideTheFormulaAreDeclined) {
+  expect_declined({
+      // an axis off the centre, a force at the middle of a bar
+      "A solid disc of mass 2 kg and radius 0.2 m turns about an axis through its rim, perpendicular to the disc. What is its moment of inertia?",
+      "A solid sphere of mass 5 kg and radius 0.1 m turns about a tangent. What is its moment of inertia?",
+      "A force of 40 N is applied perpendicular to the midpoint of a 0.3 m wrench. What torque is produced?",
+      // thrown down, a reaction time, a chase, a glancing collision
+      "A stone is thrown down at 5 m/s from a 20 m high bridge. How long does it take to reach the water?",
+      "A car at 20 m/s needs a reaction time of 0.5 s and then brakes at 5 m/s^2. What is its total stopping distance?",
+      "A police car starts from rest with an acceleration of 3 m/s^2 just as a speeder passes at a steady 30 m/s. How long does it take to catch the speeder?",
+      "A 3 kg ball moving east at 4 m/s hits a 2 kg ball moving north at 5 m/s and they stick together. What is their speed?",
+      // work of a force that does none, weight far from the surface, a rise only
+      "A 30 N push moves a box 5 m across a level floor. How much work does the normal force do?",
+      "What is the weight of a 10 kg mass at the centre of the Earth?",
+      "A ball is kicked at 20 m/s at 30 degrees above the horizontal. How long does it take to rise to its greatest height?",
+      "A 3 kg cart on a level track is pulled by a 2 kg mass hanging over a pulley at the end of the track. What is the acceleration?",
+      // steady supplies and fluxes, fields away from the field line
+      "A transformer with 500 primary turns and 25 secondary turns is connected to a 230 V DC supply. What is the secondary voltage?",
+      "The flux through a 100-turn coil remains 3 mWb for 0.2 s. What is the average emf induced?",
+      "A loop of area 0.5 m^2 sits in a 0.2 T field, normal to it. It is then pulled completely out of the field. What is the flux through it now?",
+      "A uniform field of 500 N/C exists between two plates. What is the potential difference between two points 4 cm apart on a line perpendicular to the field?",
+      "A 2 nC charge is at the centre of a closed metal box in a 5000 N/C field. What force acts on it?",
+      "Three 1 µC charges sit at the corners of a triangle of side 10 cm. What is the electric potential energy of the group?",
+      "A charged rod 1 m long carries 5 nC. What is the electric field 1 cm from its middle?",
+      // not a sine wave, peak values, a changing current, energy supplied, cold resistance
+      "A square wave current has a peak value of 3 A. What is its rms value?",
+      "Given: V0 = 170 V, I0 = 3 A, phase angle 0°. Find the average power.",
+      "A current of 4 A falls steadily to zero in 10 s. How much charge passes?",
+      "A 100 µF capacitor is charged to 12 V by a battery. How much energy does the battery supply during charging?",
+      "A filament lamp has a resistance of 40 ohm when cold. What current does it draw when lit on 230 V?",
+      // speeds near light's
+      "An electron is accelerated from rest through 1 MV. What is its final speed?",
+      "An electron moves at 2.9e8 m/s perpendicular to a 1 T field. What is the radius of its path?",
+      // thermal processes and media
+      "A gas expands freely into an evacuated chamber from 1 L to 3 L at 100 kPa. How much work does it do?",
+      "A gas expands isothermally at 100 kPa from 1 L to 3 L. How much work does it do?",
+      "A gas expands adiabatically and reversibly, doing 600 J of work at 300 K. What is its entropy change?",
+      "A car engine works between 500 K and 300 K. What is its actual efficiency if it is irreversible?",
+      "A 0.5 kg mass on a 200 N/m spring oscillates. What is the period of its kinetic energy?",
+      "A uniform rod 1 m long swings about one end. What is its period?",
+      "What is the speed of light in glass of refractive index 1.5, as a fraction of c?",
+      "A 50 Hz wave of wavelength 2 m on a rope passes onto a heavier rope. What is its speed there?",
+      "How much heat is needed to warm 1 kg of water from 20 °C to 100 °C and boil it all away? c = 4186 J/(kg K)",
+      "A spring of k = 100 N/m oscillates with amplitude 0.2 m. What is its elastic potential energy at the equilibrium position?",
+      "Gas escapes from a rigid 10 L cylinder at 200 kPa until its pressure is 100 kPa. What volume does the gas in the cylinder occupy?",
+  });
+}
+
+TEST(AskSceneLimits, MoreFormulasWordedPlainlyStillAnswer) {
+  expect_answered({
+      {"A solid disc of mass 2 kg and radius 0.2 m turns about its central axis. What is its moment of inertia?",
+       "moment_of_inertia", 0.04},
+      {"A 40 N force acts perpendicular to the end of a 0.3 m wrench. What torque does it produce?", "torque", 12.0},
+      {"A car moving at 20 m/s brakes at 5 m/s^2. What is its braking distance?", "constant_acceleration_speed_distance",
+       40.0},
+      {"A car accelerates from rest at 3 m/s^2. How long does it take to reach 30 m/s?", "constant_acceleration_velocity",
+       10.0},
+      {"A 3 kg ball moving at 4 m/s hits a 2 kg ball at rest and they stick together. What is their speed?",
+       "inelastic_collision_velocity", 2.4},
+      {"A transformer has 500 primary turns and 25 secondary turns. The primary is connected to 230 V AC mains. What is the secondary voltage?",
+       "transformer_turns_ratio", 11.5},
+      {"A uniform field of 500 N/C exists between plates 4 cm apart. What is the potential difference between the plates?",
+       "uniform_field_between_plates", 20.0},
+      {"A sinusoidal alternating current has a peak value of 3 A. What is its rms value?", "rms_current",
+       3 / std::sqrt(2.0)},
+      {"A current of 4 A flows for 10 s. How much charge passes?", "charge_from_current", 40.0},
+      {"A gas expands at a constant pressure of 100 kPa from 1 L to 3 L. How much work does it do?",
+       "work_constant_pressure", 200.0},
+      {"A wave has frequency 50 Hz and wavelength 2 m. What is its speed?", "wave_speed", 100.0},
+      {"An electron is accelerated from rest through 100 V. What is its final speed?", "speed_after_potential_difference",
+       std::sqrt(2 * 1.602176634e-19 * 100 / 9.1093837015e-31)},
+  }, 1e-6);
+}
+
 }  // namespace
 }  // namespace torven::reader

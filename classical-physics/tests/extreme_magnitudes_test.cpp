@@ -46,19 +46,19 @@ TEST(ExtremeMagnitudes, FormulaAnswersAreSoundOrClearlyRefused) {
        R"({"key":"work_done_at_angle","inputs":{"F":"20 N","d":"3 m","theta":"90 deg"},"target":"W"})",
        "SOLVED", 0, ""},
       {"a root whose residual check overflows",
-       R"({"key":"kinetic_energy","inputs":{"K":"1e300 J","m":"1e-300 kg"},"target":"v"})",
+       R"({"key":"elastic_potential_energy","inputs":{"U":"1e300 J","k":"1e-300 N/m"},"target":"x"})",
        "SOLVED", 1.4142135623730951e300, ""},
       {"a value that underflows on the way",
-       R"({"key":"kinetic_energy","inputs":{"K":"1e300 J","v":"1e200 m/s"},"target":"m"})",
+       R"({"key":"elastic_potential_energy","inputs":{"U":"1e300 J","x":"1e200 m"},"target":"k"})",
        "SOLVED", 2e-100, ""},
       {"a value that overflows on the way",
-       R"({"key":"kinetic_energy","inputs":{"m":"1e-300 kg","v":"1e301 m/s"},"target":"K"})",
+       R"({"key":"elastic_potential_energy","inputs":{"k":"1e-300 N/m","x":"1e301 m"},"target":"U"})",
        "SOLVED", 5e301, ""},
       {"a value below the smallest double",
-       R"({"key":"kinetic_energy","inputs":{"K":"1e-300 J","v":"1e200 m/s"},"target":"m"})",
-       "OUT_OF_SCOPE", 0, "comes out at about 1e-700 kg, smaller than the smallest number"},
+       R"({"key":"elastic_potential_energy","inputs":{"U":"1e-300 J","x":"1e200 m"},"target":"k"})",
+       "OUT_OF_SCOPE", 0, "comes out at about 1e-700 N/m, smaller than the smallest number"},
       {"a value above the largest double",
-       R"({"key":"kinetic_energy","inputs":{"m":"1e-300 kg","v":"1e308 m/s"},"target":"K"})",
+       R"({"key":"elastic_potential_energy","inputs":{"k":"1e-300 N/m","x":"1e308 m"},"target":"U"})",
        "OUT_OF_SCOPE", 0, "comes out at about 1e315 J, larger than the largest number"},
       {"an exponent that overflows, the value underflows",
        R"({"key":"capacitor_discharge","inputs":{"V0":"10 V","t":"1e300 s","R":"1e-300 ohm","C":"1 F"},"target":"V"})",
@@ -69,6 +69,21 @@ TEST(ExtremeMagnitudes, FormulaAnswersAreSoundOrClearlyRefused) {
       {"a square root of a sum that overflows",
        R"({"key":"impedance_series_rlc","inputs":{"R":"4e301 ohm","XL":"100 ohm","XC":"70 ohm"},"target":"Z"})",
        "SOLVED", 4e301, ""},
+  };
+  for (const Case& c : cases) check(c);
+}
+
+TEST(ExtremeMagnitudes, FormulasForSlowSpeedsRefuseSpeedsNearLight) {
+  const Case cases[] = {
+      {"a speed given near light's",
+       R"({"key":"kinetic_energy","inputs":{"m":"1 kg","v":"2.9e8 m/s"},"target":"K"})",
+       "INVALID_INPUT", 0, "near or beyond the speed of light"},
+      {"a speed worked out beyond light's",
+       R"({"key":"kinetic_energy","inputs":{"K":"1e300 J","m":"1e-300 kg"},"target":"v"})",
+       "INVALID_INPUT", 0, "near or beyond the speed of light"},
+      {"a tenth of light's speed, as textbooks take it",
+       R"({"key":"kinetic_energy","inputs":{"m":"1 kg","v":"3e7 m/s"},"target":"K"})",
+       "SOLVED", 4.5e14, ""},
   };
   for (const Case& c : cases) check(c);
 }

@@ -385,13 +385,31 @@ bool residual_passes(const Residual& residual) {
   return residual.r <= 1e-9 || residual.r <= 4 * residual.s;
 }
 
+namespace {
+
+// A formula for speeds much less than light's (its assumptions say so) is
+// off by more than a per cent above 15 % of it (textbooks use it up to a
+// tenth, 3e7 m/s).
+constexpr double kLightSpeed = 299792458.0;
+bool slow_speeds_only(const model::Relation& relation) {
+  return std::any_of(relation.assumptions.begin(), relation.assumptions.end(),
+                     [](const std::string& a) { return a.find("much less than the speed of light") != std::string::npos; });
+}
+bool near_light(const model::SymbolSpec& sym, double value) {
+  return sym.kind == "speed" && std::fabs(value) > 0.15 * kLightSpeed;
+}
+
+}  // namespace
+
 SolveOutcome solve_formula(const model::Relation& relation, const std::string& target,
                            const model::KnownValues& known) {
+  const bool slow_only = slow_speeds_only(relation);
   for (const model::SymbolSpec& sym : relation.symbols) {
     auto it = known.find(sym.name);
     if (it == known.end()) continue;
     if (auto broken = broken_input_rule(sym, it->second))
       return InputViolation{sym.name, it->second, *broken};
+    if (slow_only && near_light(sym, it->second)) return NotAllowed{sym.name, {it->second}, false, true};
   }
   const model::SymbolSpec* target_spec = find_symbol(relation.symbols, target);
   const std::string_view rule =
@@ -419,6 +437,8 @@ SolveOutcome solve_formula(const model::Relation& relation, const std::string& t
     if (target_spec != nullptr && target_spec->integer && target_spec->role == "electrons" && std::fabs(v) < 1000 &&
         std::fabs(v - std::round(v)) > std::max(0.1, 0.01 * std::fabs(v)))
       return NotAllowed{target, {v}, true};
+    if (slow_only && target_spec != nullptr && near_light(*target_spec, v))
+      return NotAllowed{target, {v}, false, true};
     if (!std::isfinite(bound) || bound < std::fabs(v)) return Solved{v, bound, drowned};
     if (rule == "positive") return NotAllowed{target, {0.0}};
     return Solved{0.0, bound, drowned};
@@ -585,6 +605,10 @@ std::string explain_failure(const std::vector<model::SymbolSpec>& symbols,
     std::string operator()(const NotAllowed& f) const {
       Quantity q = quantity_of(symbols, pack, f.target);
       if (!q.symbol || f.values.empty()) return {};
+      if (f.near_light)
+        return q.phrase + " (" + f.target + ") would be " + format_number_4(f.values.front(), q.unit) +
+               ", near or beyond the speed of light, where this formula (for speeds much less than "
+               "light's) does not hold, and this model has none for such speeds.";
       return "with these inputs, " + q.phrase + " (" + f.target + ") would come out as " +
              format_number_4(f.values.front(), q.unit) + ", which is impossible: it must be " +
              (f.not_whole ? std::string("a whole number") : sign_word(q.symbol->sign)) + ". " +

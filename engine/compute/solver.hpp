@@ -43,6 +43,9 @@ struct NotAllowed {
   // The result is no whole number, where the quantity counts things (0.5
   // electrons, the 2.5th harmonic).
   bool not_whole = false;
+  // A speed near or beyond light's, where the formula holds only for speeds
+  // much less than it.
+  bool near_light = false;
 };
 // No form gave a real value that passed the checks.
 struct NoCandidate {

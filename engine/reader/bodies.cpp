@@ -784,14 +784,28 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     for (std::size_t k = 0; k < units.size(); ++k) d[k] = model::parse_unit(units[k])->dims;
     return d;
   }();
-  // In series or in parallel the current, the load or the voltage is each
-  // one's as well as the set's: the reader does not share it out.
-  const bool arranged = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
-    return t.kind == TokenKind::word && (t.folded == "series" || t.folded == "parallel");
-  });
+  // In series the current (or the load, or the charge) is each one's as
+  // well as the set's, and only the voltage, the power and the energy are
+  // shared out; in parallel the voltage (or the stretch) is each one's.
+  const auto said = [&](std::string_view w) {
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [&](const Token& t) { return t.kind == TokenKind::word && t.folded == w; });
+  };
+  const bool series = said("series"), parallel = said("parallel");
+  static const std::array<model::Dimension, 3> series_shares = [] {
+    std::array<model::Dimension, 3> d{};
+    const std::array<std::string_view, 3> units = {"V", "W", "J"};
+    for (std::size_t k = 0; k < units.size(); ++k) d[k] = model::parse_unit(units[k])->dims;
+    return d;
+  }();
+  const auto shared_out = [&](const model::Dimension& dims) {
+    if (series && parallel) return false;
+    if (series) return std::ranges::find(series_shares, dims) != series_shares.end();
+    return std::ranges::find(amounts, dims) != amounts.end();
+  };
   const auto said_of_all = [&](const StatedQuantity& q) {
     if (near(q, 3, together)) return true;
-    return counted && !arranged && !near(q, 8, apiece) && std::ranges::find(amounts, q.dims) != amounts.end() &&
+    return counted && !near(q, 8, apiece) && shared_out(q.dims) &&
            !(is_word(tokens, q.end) && meets(noun_run(tokens, q.end, 1), share));
   };
   // A share that has a value of its own ("each of its four 20 kg wheels",
