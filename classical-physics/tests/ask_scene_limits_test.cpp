@@ -208,6 +208,12 @@ TEST(AskSceneLimits, MoreFormulasWordedPlainlyStillAnswer) {
       {"A gas expands at a constant pressure of 100 kPa from 1 L to 3 L. How much work does it do?",
        "work_constant_pressure", 200.0},
       {"A wave has frequency 50 Hz and wavelength 2 m. What is its speed?", "wave_speed", 100.0},
+      {"A tug pulls a barge of mass 5000 kg with a force of 2000 N against water resistance of 500 N. What is the "
+       "acceleration of the barge?",
+       "driving_and_resistive_forces", 0.3},
+      {"A tug pulls a 5000 kg barge with a constant force of 2000 N; water resistance is 500 N. What is the barge's "
+       "acceleration?",
+       "driving_and_resistive_forces", 0.3},
       {"An electron is accelerated from rest through 100 V. What is its final speed?", "speed_after_potential_difference",
        std::sqrt(2 * 1.602176634e-19 * 100 / 9.1093837015e-31)},
   }, 1e-6);
