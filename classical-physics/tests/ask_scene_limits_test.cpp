@@ -219,5 +219,55 @@ TEST(AskSceneLimits, MoreFormulasWordedPlainlyStillAnswer) {
   }, 1e-6);
 }
 
+TEST(AskSceneLimits, MomentsPartsAndReferencesOutsideTheFormulaAreDeclined) {
+  // Values of another moment or stage, a part of a loop or a circuit, a total
+  // or a difference of two values, distances from another point, pressures
+  // measured from another zero, a body held fixed.
+  expect_declined({
+      "A 20 N force parallel to a 25 degree slope drags a sled 5 m up the slope. How much work does the force do?",
+      "A block is held at rest on a 25 degree incline by a rope parallel to the slope; mu_k = 0.1. What is the block's acceleration?",
+      "A 12 N force pushes on a 4 kg trolley that is clamped to the bench. What is its acceleration?",
+      "A box is placed on a frictionless 20 degree slope and held there by hand. What is its acceleration?",
+      "A ball is dropped from 10 m and 5% of its energy is lost to air resistance. What is its speed just before landing?",
+      "A merry-go-round is at rest. A child sits 2 m from its centre. What is her speed?",
+      "A torque of 10 N m acts on a wheel of moment of inertia 2 kg m^2 that is held fixed by a brake. What is its angular acceleration?",
+      "A carousel is stationary. A horse on it is 4 m from the centre. What is its speed?",
+      "A ball is dropped from a 20 m high balcony onto a lawn, and 30% of its energy is lost to air resistance on the way. What is its speed at the ground?",
+      "A jogger runs once round a circular park of radius 200 m in 10 minutes. What is his average speed?",
+      "A wire of cross-sectional area 2 mm^2 carried a tension of 100 N before it snapped. What is the stress in the broken wire now?",
+      "A block is held at rest on a frictionless 30 degree incline by a string parallel to the slope. What is its acceleration?",
+      "A ball is at rest on a frictionless surface 2 m long. What is its speed?",
+      "A cyclist rides at 8 m/s around a circular velodrome 80 m in diameter. How long does one lap take?",
+      "A series RLC circuit has R = 30 ohm, XL = 80 ohm and XC = 30 ohm; the inductor is removed and the circuit reconnected. What is the impedance?",
+      "A 0.3 H inductor carries 4 A. What energy does it store two time constants after the current starts to decay?",
+      "A transformer with 100 primary and 500 secondary turns had 230 V on its primary before the supply failed. What is the secondary voltage now?",
+      "A pair of charges 0.2 m apart share 9 uC between them; one has 3 uC. What is the force between them?",
+      "Two charges differ by 2 uC; the larger is 6 uC and they are 0.3 m apart. What is the force between them?",
+      "A 300 cm^2 loop is one third inside a 0.5 T field perpendicular to it. What is the flux through it?",
+      "Two charges differ by 2 uC; the smaller is 4 uC and they are 0.3 m apart. What is the force between them?",
+      "A 100 uF capacitor is charged to 20 V. How much energy did it store before charging began, if it started empty?",
+      "Two spheres together carry 10 uC, one of them 4 uC, and their centres are 0.3 m apart. What is the force between them?",
+      "A transformer's primary has 500 turns and the secondary 300 turns fewer. With 100 V on the primary, what is the secondary voltage?",
+      "A proton sits 1 nm above another, fixed, proton. What is the potential energy of the upper proton?",
+      "A 6 ohm lamp is connected to a 12 V battery that is completely flat. What current flows?",
+      "A solenoid with 1500 turns per metre will carry 0.4 A once switched on. What is the field inside before it is switched on?",
+      "A series RLC circuit has R = 30 ohm, XL = 80 ohm and XC = 30 ohm; the resistor is removed and replaced by a wire. What is the impedance?",
+      "A wave has frequency 5 Hz. Time between one crest and the third crest after it passing a point?",
+      "Steam at 500 kPa gauge pushes a piston, sweeping 2 L at constant pressure. Work done by the steam?",
+      "A wave of frequency 4 Hz. Time for a crest to be replaced by a trough at a given point?",
+      "An object is 10 cm beyond the focal point of a lens of focal length 20 cm. Image distance?",
+      "A wave has frequency 5 Hz. How long does a particle take to go from a crest position to the next trough position?",
+      "A gas at 300 K in a 2 L flask at 100 kPa is connected to an evacuated 2 L flask and the whole system is then heated to 600 K. Final pressure?",
+      "The absolute pressure at the bottom of a water tank is 150 kPa. How deep is the water?",
+      "A gas at 150 kPa gauge pressure expands from 2 L to 4 L at constant pressure. Work done by the gas?",
+      "A submarine's hull feels an absolute pressure of 5 MPa in sea water (1025 kg/m^3). Depth?",
+      "The pressure 5 m below the surface of a liquid open to the air is 141 kPa (absolute). What is the liquid's density?",
+      "The image formed by a converging lens (f = 20 cm) lies 40 cm beyond its focal point. Object distance from the lens?",
+      "A metronome clicks 120 times per minute, clicking at each end of its swing. Its period?",
+      "A diver's depth gauge shows an absolute pressure of 250 kPa in sea water (density 1025 kg/m^3). How deep is she?",
+      "Work done by a gas at 300 kPa above atmospheric pressure when it expands by 2 L at constant pressure?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
