@@ -208,6 +208,9 @@ TEST(AskSceneLimits, MoreFormulasWordedPlainlyStillAnswer) {
       {"A gas expands at a constant pressure of 100 kPa from 1 L to 3 L. How much work does it do?",
        "work_constant_pressure", 200.0},
       {"A wave has frequency 50 Hz and wavelength 2 m. What is its speed?", "wave_speed", 100.0},
+      {"A steel rod 2 m long is heated by 100 K. Its coefficient of linear expansion is 12e-6 /K. By how much does it "
+       "expand?",
+       "linear_thermal_expansion", 2.4e-3},
       {"A tug pulls a barge of mass 5000 kg with a force of 2000 N against water resistance of 500 N. What is the "
        "acceleration of the barge?",
        "driving_and_resistive_forces", 0.3},
@@ -264,6 +267,8 @@ TEST(AskSceneLimits, MomentsPartsAndReferencesOutsideTheFormulaAreDeclined) {
       "The pressure 5 m below the surface of a liquid open to the air is 141 kPa (absolute). What is the liquid's density?",
       "The image formed by a converging lens (f = 20 cm) lies 40 cm beyond its focal point. Object distance from the lens?",
       "A metronome clicks 120 times per minute, clicking at each end of its swing. Its period?",
+      "A rod's length increases from 1.000 m to 1.0012 m when heated by 100 K. What is its linear expansion coefficient?",
+      "The length of a rod increases from 2 m to 2.0024 m when it is heated from 20 °C to 120 °C. Coefficient of linear expansion?",
       "A diver's depth gauge shows an absolute pressure of 250 kPa in sea water (density 1025 kg/m^3). How deep is she?",
       "Work done by a gas at 300 kPa above atmospheric pressure when it expands by 2 L at constant pressure?",
   });
