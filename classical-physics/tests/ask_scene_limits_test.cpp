@@ -274,5 +274,43 @@ TEST(AskSceneLimits, MomentsPartsAndReferencesOutsideTheFormulaAreDeclined) {
   });
 }
 
+TEST(AskSceneLimits, DirectionsCopiesSettingsAndPassedSourcesAreDeclined) {
+  // Opposite directions named by compass or up/down words, several copies of
+  // what a formula gives for one, a lower setting, an observer that has
+  // passed the source, a floating or hollow body's volume.
+  expect_declined({
+      "A boat moving north at 6 m/s accelerates at 1 m/s^2 towards the south for 4 s. What is its displacement?",
+      "A car moves at 20 m/s round a circular track of radius 100 m. What is the size of its average acceleration over a quarter lap?",
+      "A car's velocity changes from 20 m/s west to 10 m/s east in 5 s. What is its acceleration?",
+      "A cart moving south at 4 m/s accelerates at 2 m/s^2 to the north for 5 s. What is its displacement?",
+      "A 2 kg trolley's velocity changes from 3 m/s east to 3 m/s west in 0.5 s. What average force acts on it?",
+      "A car drives once round a circular track of radius 50 m at a steady 20 m/s. What is its average acceleration for the lap?",
+      "A particle moves at a constant 4 m/s round a circle of radius 2 m. What is the size of its average acceleration over half a revolution?",
+      "A particle moves at constant speed 4 m/s round a circle of radius 2 m. What is its average acceleration over one full revolution?",
+      "A satellite moves at 7.7 km/s in a circular orbit of radius 6.77e6 m. What is its average acceleration over one complete orbit?",
+      "A 2 kg ball moving north at 3 m/s and a 1 kg ball moving south at 3 m/s collide and stick together. What is their speed afterwards?",
+      "A 2 kW heater runs for 1 hour. How much energy is used by a pair of them?",
+      "A resistor is 4.7 kohm and carries 2 mA. What is the voltage across two such resistors in series?",
+      "A 2 kW kettle runs at 230 V. What current do two such kettles draw together from the same socket?",
+      "A series RLC circuit has R = 30 ohm, XL = 80 ohm and XC = 40 ohm. What is the impedance of two such circuits in series?",
+      "An AC of 5 A rms flows through a heater for 1 hour. What net charge passes through the heater?",
+      "A 0.2 H inductor at 60 Hz. What is the reactance of two such inductors in parallel?",
+      "A 2 kW kettle runs at 230 V. What current does it draw on its half-power setting?",
+      "A 3 kW heater is used on its half-power setting for 2 hours. How much energy does it use?",
+      "A metal sphere carries -6 nC. It is then earthed. How many excess electrons does it carry now?",
+      "An alternating current of 2 A rms flows for 3 minutes. What is the net charge that passes a point?",
+      "A 600 g block floats in water with 600 cm^3 submerged. What is the density of the block?",
+      "A Carnot engine at 800 K sends 25% of its heat input to the cold reservoir. What is the temperature of the cold reservoir?",
+      "A stationary siren of 700 Hz. You drive at 30 m/s towards it, then past it. Speed of sound 340 m/s. What frequency do you hear after you pass it?",
+      "A hollow ball has mass 100 g and outer volume 500 cm^3. What is the density of the material it is made of?",
+      "A Carnot engine with its hot reservoir at 600 K wastes 70% of the heat it takes in. What is the cold reservoir temperature?",
+      "A body in SHM has amplitude 5 cm and period 2 s. What is its average speed over one full cycle?",
+      "A jogger runs past a stationary 500 Hz speaker and keeps running at 5 m/s. Speed of sound 340 m/s. What frequency does the jogger hear after passing it?",
+      "A 200 g block floats with 200 cm^3 of it below the waterline. What is the density of the block?",
+      "A car drives at 20 m/s past a stationary 500 Hz siren and keeps going. Speed of sound 340 m/s. What frequency does the driver hear after passing the siren?",
+      "A 200 g block floats in water, displacing 200 cm^3. What is the density of the block?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -15,6 +15,7 @@
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/friction_at_rest.hpp"
 #include "engine/reader/named_values.hpp"
+#include "engine/reader/opposite_directions.hpp"
 #include "engine/reader/per_unit.hpp"
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
@@ -1044,6 +1045,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_share_asked(pack, read_tokens, readings);
   mark_per_unit_asked(pack, read_tokens, readings);
   mark_friction_at_rest(pack, read_tokens, readings);
+  mark_opposite_directions(pack, read_tokens, readings);
   for (Reading& r : readings)
     if (r.target)
       if (auto doubt = unit_of_other_kind(asked_units, result_kind_of(pack, r.capability, *r.target)))
