@@ -312,5 +312,37 @@ TEST(AskSceneLimits, DirectionsCopiesSettingsAndPassedSourcesAreDeclined) {
   });
 }
 
+TEST(AskSceneLimits, RisesLayersBeamsAndHeatGivenAwayAreDeclined) {
+  // How far a projectile rises or falls, a satellite's own mass, layers and
+  // plates, a supply's period as a time constant, beams as point sources,
+  // heat a body gives away, rods held between walls, wind in a Doppler shift.
+  expect_declined({
+      "A ball is kicked at 15 m/s at 50 degrees over level ground. What distance does it rise?",
+      "A ball is thrown horizontally at 12 m/s from a 20 m cliff. How high does it rise?",
+      "A ball rolls off a 1.5 m high table at 4 m/s. How far does it drop?",
+      "A ball is kicked at 15 m/s at 50 degrees over level ground. How far above the ground does it get?",
+      "A ball is thrown horizontally at 10 m/s from a 45 m tower. How far does it drop in the first second?",
+      "A ball is thrown horizontally at 12 m/s from a 20 m cliff. How far does it fall?",
+      "A ball is kicked at 15 m/s at 50 degrees over level ground. How far up does it go?",
+      "A ball is thrown horizontally at 12 m/s from a 20 m cliff. How high above the release point does it rise?",
+      "What is the time between two neighbouring zero crossings of a 60 Hz voltage?",
+      "An LC circuit has L = 10 mH and C = 1 uF. At what frequency does the magnetic energy in the inductor oscillate?",
+      "A 50 Hz AC supply: what is the time between successive zero crossings of the voltage?",
+      "A 10 uF capacitor is on an AC supply with a cycle time of 20 ms. What is its reactance?",
+      "An LC circuit has L = 10 mH and C = 1 uF. At what frequency does the energy stored in the capacitor oscillate?",
+      "A 50 Hz AC current: how long from a positive peak to the next zero?",
+      "A 50 Hz supply is full-wave rectified. What is the period of the rectified output?",
+      "A 60 Hz voltage: what is the time between successive zero crossings?",
+      "A radiator at 350 K delivers 700 J of heat to the room. Entropy change of the radiator?",
+      "A steel rod (alpha 12e-6 /K) 1 m long is held between two rigid walls and heated by 50 K. By how much does it lengthen?",
+      "The sun's surface at 5800 K radiates 5800 J. Entropy change of the sun's surface?",
+      "What is the critical angle at a glass (n = 1.5)-water (n = 1.33) boundary for light going from the water into the glass?",
+      "A 1 kg mass is hung from the middle of a spring of k = 100 N/m whose two ends are fixed above and below. Period?",
+      "700 J of heat is drawn from a body at 350 K. What is the entropy change of the body?",
+      "A gas is compressed isothermally at 300 K and 900 J of work is done on it. Entropy change of the gas?",
+      "A Carnot engine absorbs 1500 J from a reservoir at 500 K. Entropy change of the reservoir?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
