@@ -312,6 +312,14 @@ TEST(AskSceneLimits, DirectionsCopiesSettingsAndPassedSourcesAreDeclined) {
   });
 }
 
+TEST(AskSceneLimits, TheOtherBodysForceOrChargeIsDeclined) {
+  expect_declined({
+      "A 0.2 kg ball moving at 10 m/s is stopped by a wall in 0.02 s. What average force does the ball exert on the wall, taking the ball's direction of motion as positive?",
+      "A 5 uF capacitor is charged to 12 V. What is the charge on its negative plate?",
+      "An electron is 1 nm from a proton. What is the electric potential at the electron's position?",
+  });
+}
+
 TEST(AskSceneLimits, RisesLayersBeamsAndHeatGivenAwayAreDeclined) {
   // How far a projectile rises or falls, a satellite's own mass, layers and
   // plates, a supply's period as a time constant, beams as point sources,
