@@ -667,11 +667,11 @@ std::vector<std::size_t> counted_nouns(std::span<const Token> tokens) {
   return out;
 }
 
-// Whether the question counts the noun `w` (singular or plural) as a set of
-// two or more; "each apple" then asks about one of them.
-bool counted_noun(std::span<const Token> tokens, std::string_view w) {
+// Whether the counted nouns at `sets` name the noun `w` (singular or
+// plural); "each apple" then asks about one of them.
+bool counted_noun(std::span<const Token> tokens, std::span<const std::size_t> sets, std::string_view w) {
   const std::string_view one = singular_of(w);
-  for (const std::size_t k : counted_nouns(tokens))
+  for (const std::size_t k : sets)
     if (tokens[k].folded != one && singular_of(tokens[k].folded) == one) return true;
   return false;
 }
@@ -686,6 +686,7 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
   std::string written;
   bool part = false;  // a part or a passenger, which moves with the body
   bool counted = false;  // a share named only by the count of the set ("10 apples")
+  const std::vector<std::size_t> sets = counted_nouns(tokens);
   for (std::size_t i = start; i < end && i < tokens.size() && share.empty(); ++i) {
     if (!is_word(tokens, i)) continue;
     const std::string& w = tokens[i].folded;
@@ -704,7 +705,7 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     // "each driven wheel": the noun may follow one word.
     std::size_t noun = k;
     const auto shared = [&](std::size_t at) {
-      return is_word(tokens, at) && (share_noun(tokens[at].folded) || counted_noun(tokens, tokens[at].folded));
+      return is_word(tokens, at) && (share_noun(tokens[at].folded) || counted_noun(tokens, sets, tokens[at].folded));
     };
     if (is_word(tokens, k + 1) && !shared(k) && shared(k + 1)) ++noun;
     // "the mass of each?", "on one of them": the set the question counts,
@@ -712,7 +713,6 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     const bool alone = !article && w != "per" && (!is_word(tokens, i + 1) || word_at(tokens, k) == "them" ||
                                                   word_at(tokens, k) == "these" || word_at(tokens, k) == "those");
     if (alone) {
-      const std::vector<std::size_t> sets = counted_nouns(tokens);
       if (sets.size() != 1) continue;
       counted = true;
       share = noun_run(tokens, sets[0], 1);
@@ -722,7 +722,7 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
       break;
     }
     if (!shared(noun) || (article && share_noun(tokens[noun].folded))) continue;
-    if (article && !counted_noun(tokens, tokens[noun].folded)) continue;
+    if (article && !counted_noun(tokens, sets, tokens[noun].folded)) continue;
     counted = !share_noun(tokens[noun].folded);
     share = noun_run(tokens, noun, 1);
     written = tokens[i].text;
