@@ -352,5 +352,35 @@ TEST(AskSceneLimits, RisesLayersBeamsAndHeatGivenAwayAreDeclined) {
   });
 }
 
+TEST(AskSceneLimits, AxesFloatingBodiesAndPhaseChangeHeatTurnedAround) {
+  expect_declined({
+      // a cylinder about a diameter also needs its length
+      "A solid cylinder of mass 2 kg and radius 0.1 m rotates about a diameter. Find its moment of inertia.",
+      // a floating body is partly under the surface: its volume is not what it displaces
+      "A 0.5 m^3 buoy floats in sea water of density 1025 kg/m^3. What is the buoyant force?",
+      "A wooden block of volume 2000 cm^3 floats on a pond. Find the upthrust on the block.",
+      // heat a freezing body "absorbs" or a melting one "releases" is the change's heat turned around
+      "A freezer turns 2 kg of water at 0 degC into ice. How much heat is absorbed by the water? (L = 334 kJ/kg)",
+      "How much heat is released when 2 kg of ice melts? L = 334 kJ/kg",
+  });
+  expect_answered({
+      // a hoop or ring about a diameter has half its central factor, a disc a quarter
+      {"A hoop of mass 2 kg and radius 0.5 m rotates about a diameter. What is its moment of inertia?",
+       "moment_of_inertia", 0.5 * 2 * 0.25},
+      {"What is the moment of inertia of a solid disc of mass 2 kg and radius 0.2 m about a diameter?",
+       "moment_of_inertia", 0.25 * 2 * 0.04},
+      {"Find the moment of inertia of a solid sphere of mass 5 kg and radius 10 cm about a diameter.",
+       "moment_of_inertia", 0.4 * 5 * 0.01},
+      {"A hoop of mass 2 kg and radius 0.5 m spins about its central axis. What is its moment of inertia?",
+       "moment_of_inertia", 2 * 0.25},
+      // a balloon floating in air is wholly in it
+      {"A helium balloon of volume 0.012 m^3 floats in air of density 1.2 kg/m^3. Find the buoyant force on it.",
+       "buoyant_force", 1.2 * 0.012 * g0},
+      {"How much energy is released when 3 kg of molten lead solidifies at its melting point? L = 24.5 kJ/kg",
+       "latent_heat", 3 * 24.5e3},
+      {"How much heat is absorbed when 2 kg of ice melts? L = 334 kJ/kg", "latent_heat", 2 * 334e3},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

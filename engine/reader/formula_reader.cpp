@@ -5080,7 +5080,10 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
 
   TagSet tags;
   for (const std::size_t r : terms.context_index.candidates(words))
-    if (phrase_matches(words, terms.context[r].phrase)) tags.insert(terms.context[r].tag);
+    if (const ContextRule& rule = terms.context[r];
+        phrase_matches(words, rule.phrase) &&
+        std::ranges::none_of(rule.unless, [&](const RulePhrase& p) { return phrase_matches(words, p); }))
+      tags.insert(rule.tag);
   // A rule's "no_<tag>" says the setting lacks what <tag> marks ("no iron
   // core" beside "iron core").
   for (auto it = tags.begin(); it != tags.end(); ++it)

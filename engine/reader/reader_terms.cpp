@@ -28,8 +28,13 @@ ReaderTerms read_reader_terms(const base::Json& terms) {
   t.sign = phrase_list(terms, "sign");
   t.refine = phrase_list(terms, "refine");
   if (const base::Json* list = terms.find("context"); list && list->is_array()) {
-    for (const base::Json& item : list->as_array())
-      t.context.push_back({RulePhrase(text_or_empty(item.find("phrase"))), text_or_empty(item.find("tag"))});
+    for (const base::Json& item : list->as_array()) {
+      ContextRule rule{RulePhrase(text_or_empty(item.find("phrase"))), text_or_empty(item.find("tag")), {}};
+      if (const base::Json* unless = item.find("unless"); unless != nullptr && unless->is_array())
+        for (const base::Json& phrase : unless->as_array())
+          if (phrase.is_string()) rule.unless.emplace_back(phrase.as_string());
+      t.context.push_back(std::move(rule));
+    }
   }
   if (const base::Json* map = terms.find("kind_tags"); map && map->is_object()) {
     for (const auto& [kind, tag] : map->as_object())

@@ -21,6 +21,9 @@ namespace torven::reader {
 struct ContextRule {
   RulePhrase phrase;
   std::string tag;
+  // Not where the question holds one of these: "floats on a lake" leaves the
+  // displaced volume unstated, unless the question says what it "displaces".
+  std::vector<RulePhrase> unless;
 };
 
 struct ImpliedValue {

@@ -315,13 +315,19 @@ def add_terms(model: Model, table, where: str, base: bool) -> None:
             terms[key].append(phrase)
     for i, rule in enumerate(table.get("context", [])):
         here = f"{where}: [terms] context #{i + 1}"
-        check_keys(rule, here, ("phrase", "tag"))
+        check_keys(rule, here, ("phrase", "tag"), ("unless",))
         phrase, tag = text(rule, "phrase", here), text(rule, "tag", here)
         if phrase != phrase.lower() or not KEY_RE.match(tag):
             fail(here, "phrase and tag are lower case, the tag with underscores")
-        if {"phrase": phrase, "tag": tag} in terms["context"]:
+        if any(r["phrase"] == phrase and r["tag"] == tag for r in terms["context"]):
             fail(here, f"the rule '{phrase}' -> '{tag}' is listed twice")
-        terms["context"].append({"phrase": phrase, "tag": tag})
+        entry = {"phrase": phrase, "tag": tag}
+        if "unless" in rule:
+            unless = text_list(rule, "unless", here)
+            if any(p != p.lower() for p in unless):
+                fail(here, "the phrases of 'unless' are lower case")
+            entry["unless"] = unless
+        terms["context"].append(entry)
     for i, entry in enumerate(table.get("implied", [])):
         here = f"{where}: [terms] implied #{i + 1}"
         check_keys(entry, here, ("phrase", "kind", "role", "value", "unit"), ("only", "travels"))
