@@ -382,5 +382,67 @@ TEST(AskSceneLimits, AxesFloatingBodiesAndPhaseChangeHeatTurnedAround) {
   });
 }
 
+TEST(AskSceneLimits, RollingPointsCentresCountedCrestsAndReversedSetupsAreDeclined) {
+  expect_declined({
+      // a rolling wheel's top moves at twice its rim speed about the axle, its lowest point not at all
+      "A bicycle wheel of radius 0.35 m rolls without slipping at 10 rad/s. How fast does the top of the wheel move relative to the ground?",
+      "A wheel of radius 0.3 m rolls without slipping at 8 rad/s. What is the speed of the lowest point of the rim relative to the ground?",
+      "A stone on a 0.8 m string moves in a horizontal circle, making 2 revolutions per second. What is the speed of the midpoint of the string?",
+      // a circumference is no radius
+      "A satellite moves round a circular orbit of circumference 4.4e7 m in 90 minutes. What is its speed?",
+      "What is the escape speed from a planet of mass 6e24 kg whose circumference is 4e7 m?",
+      // at a body's own centre its pull cancels
+      "What is the gravitational field strength at the centre of Mars (M = 6.42e23 kg, R = 3.39e6 m)?",
+      "What is the gravitational force on a 10 kg mass at the centre of the Earth? M = 5.97e24 kg, R = 6.37e6 m.",
+      // two stars about their common centre are twice the radius apart
+      "Two stars, each of mass 2e30 kg, move in a circle of radius 1e11 m about their common centre. What is the gravitational force between them?",
+      // the air's drag rules these falls
+      "A skydiver falls from rest for 30 s before opening her parachute. How far does she fall?",
+      "A feather falls from rest for 3 s in still air. How far does it fall?",
+      // a pipe's end changed after it is described
+      "A pipe 0.5 m long, open at both ends, has one end covered. Speed of sound 340 m/s. What is its fundamental frequency now?",
+      "A 0.5 m pipe closed at one end has its cap removed. Speed of sound 340 m/s. What is its fundamental frequency now?",
+      // other forces on a submerged body
+      "A 5 kg stone of volume 2 L hangs from a rope, fully under water. What is the tension in the rope?",
+      "A 5 kg stone of volume 2 L rests on the bottom of a lake. What force does the lake bed exert on it?",
+      // from the first crest to the eleventh are ten waves
+      "From the first crest to the eleventh crest passing a buoy takes 5 s. What is the frequency?",
+      "The first and fifth crests of a wave are 2 m apart. The frequency is 10 Hz. What is the wave speed?",
+      // no range over the ground
+      "A projectile is launched at 30 m/s at 60 degrees above level ground. How far does it travel along its curved path?",
+      "A plane flying horizontally at 100 m/s at a height of 500 m drops a package. How far behind the plane is the package when it lands?",
+      // a cable's current goes out and back; a transformer fed at its secondary; several faces
+      "A lamp 10 m away is fed by a twin copper cable with two cores, each 1 mm^2. Resistivity 1.7e-8 ohm m. What is the total resistance of the cable?",
+      "A transformer has 1000 primary turns and 50 secondary turns. It is connected backwards: 12 V AC goes to the secondary. What is the output voltage?",
+      "A cool box has six faces of 0.25 m^2 each, walls 2 cm thick with k = 0.03 W/(m K). The outside is 20 K warmer. What is the total rate of heat flow in?",
+      // a normal force is no component along the slope
+      "The slope pushes on a crate with a normal force of 400 N. The slope is at 25 degrees. What is the mass of the crate?",
+      // a lamp fed through a resistor shares the supply's voltage
+      "A 12 V battery lights a 4 ohm lamp through a 2 ohm resistor in series. What current flows through the lamp?",
+      // the mean square speed is the rms speed squared
+      "Mean square speed of nitrogen molecules (M = 0.028 kg/mol) at 300 K?",
+      // a wheel that slows, with its angular acceleration written as a size
+      "A wheel spinning at 12 rad/s slows down with an angular acceleration of 1.5 rad/s^2. What is its angular speed after 4 s?",
+      "A wheel decelerates from 20 rad/s at 0.5 rad/s^2 for 10 s. What is its final angular speed?",
+      "A disc's angular speed falls from 20 rad/s at a rate of 0.5 rad/s^2 for 10 s. Final angular speed?",
+  });
+  expect_answered({
+      {"A wheel of radius 0.4 m spins at 5 rad/s on a fixed axle. What is the speed of the top of the wheel?",
+       "angular_linear_speed", 2.0},
+      {"The Moon has mass 7.35e22 kg and is 3.84e8 m from the Earth. What is the Moon's gravitational field strength at the Earth's centre?",
+       "gravitational_field_strength", 6.6743e-11 * 7.35e22 / (3.84e8 * 3.84e8)},
+      {"Two stars, each of mass 2e30 kg, orbit their common centre 1e11 m apart. What is the gravitational force between them?",
+       "newton_gravitation", 6.6743e-11 * 4e60 / 1e22},
+      {"A buoy floating in seawater (density 1025 kg/m^3) feels an upthrust of 5,000 N. What volume of seawater does it displace?",
+       "buoyant_force", 5000 / (1025 * g0)},
+      {"A transformer reduces 120 V to 6 V. The secondary has 40 turns. How many turns are on the primary?",
+       "transformer_turns_ratio", 800.0},
+      {"Find the rms speed of nitrogen molecules (M = 0.028 kg/mol) at 300 K.", "rms_speed",
+       std::sqrt(3 * 8.314462618 * 300 / 0.028)},
+      {"A wheel at 12 rad/s has an angular acceleration of -1.5 rad/s^2. What is its angular speed after 4 s?",
+       "angular_velocity_constant_acceleration", 6.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
