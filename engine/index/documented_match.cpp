@@ -1,11 +1,14 @@
 // Putting a typed question beside a documented one: cutting the lead-in,
 // reading the unit after a number, and reading the values at the slots.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/unicode.hpp"
 #include "engine/compute/input_value.hpp"
@@ -85,6 +88,68 @@ std::optional<std::string> with_written_power(const std::string& c) {
   }
   if (!changed) return std::nullopt;
   return out;
+}
+
+// Unit symbols typed all in small letters ("9 v", "5000 n/c", "22 μf",
+// "300 k"): the symbol each stands for, where it can stand for only one. Not
+// "c" (a coulomb or a degree Celsius), "t" (a tesla or a tonne), "h" (a henry
+// or an hour), "f", "mw", "mj" or "mω" (milli or mega).
+std::optional<std::string> with_capitals(const std::string& c) {
+  static const std::pair<std::string_view, std::string_view> symbols[] = {
+      {"v", "V"},       {"mv", "mV"},       {"kv", "kV"},      {"a", "A"},         {"ma", "mA"},
+      {"ua", "uA"},     {"\xCE\xBC" "a", "uA"}, {"\xC2\xB5" "a", "uA"}, {"w", "W"},       {"kw", "kW"},
+      {"j", "J"},       {"kj", "kJ"},       {"n", "N"},        {"kn", "kN"},       {"pa", "Pa"},
+      {"kpa", "kPa"},   {"mpa", "MPa"},     {"gpa", "GPa"},    {"hpa", "hPa"},     {"wb", "Wb"},
+      {"mwb", "mWb"},   {"hz", "Hz"},       {"khz", "kHz"},    {"mhz", "MHz"},     {"ghz", "GHz"},
+      {"k", "K"},       {"\xCF\x89", "ohm"}, {"k\xCF\x89", "kohm"}, {"uc", "uC"},  {"nc", "nC"},
+      {"mc", "mC"},       {"\xCE\xBC" "c", "uC"}, {"\xC2\xB5" "c", "uC"}, {"uf", "uF"},
+      {"nf", "nF"},     {"pf", "pF"},       {"\xCE\xBC" "f", "uF"}, {"\xC2\xB5" "f", "uF"}, {"uh", "uH"},
+      {"mh", "mH"},     {"\xCE\xBC" "h", "uH"}, {"\xC2\xB5" "h", "uH"}, {"ut", "uT"},     {"mt", "mT"},
+      {"\xCE\xBC" "t", "uT"}, {"\xC2\xB5" "t", "uT"}, {"ev", "eV"},   {"kev", "keV"},     {"mev", "MeV"},
+      {"l", "L"},       {"ml", "mL"},       {"kwh", "kW*h"},    {"\xC2\xB0" "c", "degC"},
+  };
+  if (std::any_of(c.begin(), c.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; })) return std::nullopt;
+  // A coulomb under a newton or a joule: no degree goes there.
+  if (c == "n/c") return "N/C";
+  if (c == "j/c") return "J/C";
+  // A letter of a symbol: an ASCII letter, or a byte of a multi-byte
+  // character (the micro sign, a small omega).
+  const auto letter = [](char ch) {
+    return std::isalpha(static_cast<unsigned char>(ch)) || (static_cast<unsigned char>(ch) & 0x80) != 0;
+  };
+  std::string out;
+  bool changed = false;
+  for (std::size_t k = 0; k < c.size();) {
+    if (!letter(c[k])) {
+      out.push_back(c[k++]);
+      continue;
+    }
+    std::size_t end = k;
+    while (end < c.size() && letter(c[end])) ++end;
+    const std::string_view run = std::string_view(c).substr(k, end - k);
+    const auto* found = std::find_if(std::begin(symbols), std::end(symbols),
+                                     [&](const auto& entry) { return entry.first == run; });
+    if (found != std::end(symbols)) {
+      out += found->second;
+      changed = true;
+    } else {
+      out += run;
+    }
+    k = end;
+  }
+  if (!changed) return std::nullopt;
+  return out;
+}
+
+// "In Room 12 a trolley ...": a small "a" followed by a noun is the article,
+// not an ampere; only before the end or a word that goes on from an amount
+// ("3 a through it", "5 a for 2 s") is it read as one.
+bool article_next(std::span<const Token> tokens, std::size_t next) {
+  static constexpr std::string_view goes_on[] = {"current", "flows", "flowing", "flow", "through", "for",
+                                                 "in",      "and",   "is",      "was",  "when",    "at",
+                                                 "into",    "from",  "to",      "on",   "with",    "of"};
+  if (next >= tokens.size() || tokens[next].kind != TokenKind::word) return false;
+  return std::find(std::begin(goes_on), std::end(goes_on), tokens[next].folded) == std::end(goes_on);
 }
 
 bool ends_incomplete(const std::string& c) {
@@ -257,6 +322,9 @@ std::optional<UnitReading> read_unit_after_number(std::span<const Token> tokens,
       best = UnitReading{c, i, *unit};
     } else if (const auto powered = with_written_power(c)) {
       if (auto unit = model::parse_unit(*powered)) best = UnitReading{*powered, i, *unit};
+    } else if (const auto capitals = with_capitals(c); capitals && !(c == "a" && article_next(tokens, j + 1))) {
+      const std::string text = with_written_power(*capitals).value_or(*capitals);
+      if (auto unit = model::parse_unit(text)) best = UnitReading{text, i, *unit};
     }
   }
   return best;

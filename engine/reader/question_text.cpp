@@ -68,6 +68,13 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         // Symbols typed in small letters where that can mean only one unit.
         {"hz", "Hz"},          {"khz", "kHz"},        {"ghz", "GHz"},       {"kw", "kW"},
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
+        {"v", "V"},            {"mv", "mV"},          {"ma", "mA"},         {"w", "W"},
+        {"j", "J"},            {"pa", "Pa"},
+        {"mpa", "MPa"},        {"gpa", "GPa"},        {"n", "N"},           {"kn", "kN"},
+        {"ml", "mL"},          {"l", "L"},            {"uf", "uF"},         {"nf", "nF"},
+        {"pf", "pF"},          {"uc", "uC"},          {"nc", "nC"},         {"mh", "mH"},
+        {"uh", "uH"},          {"wb", "Wb"},          {"ev", "eV"},         {"kwh", "kW*h"},
+        {"mhz", "MHz"},        {"k", "K"},
         // A battery's capacity: a charge ("3000 mAh"), never a count.
         {"mah", "mA*h"},       {"ah", "A*h"},         {"wh", "W*h"},        {"mwh", "mW*h"},
         // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
@@ -2128,7 +2135,7 @@ std::optional<WrittenUnit> read_written_unit(std::span<const Token> tokens, std:
                tokens[k + 1].kind == TokenKind::number && all_digits(tokens[k + 1].text, 1, 1)));
     };
     if (is_mark(t, "\xC2\xB0") && j + 1 < n && tokens[j + 1].kind == TokenKind::word &&
-        tokens[j + 1].text == "C" && !tokens[j + 1].spaced && pending_power == 0 &&
+        (tokens[j + 1].text == "C" || tokens[j + 1].text == "c") && !tokens[j + 1].spaced && pending_power == 0 &&
         (need_atom || !t.spaced || depth > 0 || text.find('/') != std::string::npos ||
          glued_power(j + 2))) {
       if (!need_atom) text += (per_active && depth == 0) ? "/" : "*";
@@ -2795,6 +2802,12 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
          (is_mark(tokens[after], "-") && after + 1 < tokens.size() &&
           tokens[after + 1].kind == TokenKind::number && !tokens[after + 1].spaced)))
       unreadable = true;
+    // "10 μf": a micro sign starts a unit, though the rest is not read.
+    if (!unit && !plain && at + 1 < tokens.size() &&
+        (tokens[at + 1].text.starts_with("\xCE\xBC") || tokens[at + 1].text.starts_with("\xC2\xB5")))
+      unreadable = true;
+    // "10 mohm" all in small letters: a megohm as often as a milliohm.
+    if (!unit && plain && (plain->text == "mohm" || plain->text == "mohms")) unreadable = true;
     // "(g=9.81)", "take g = 10": the free-fall acceleration written without
     // its unit, as students do. Only a value near the Earth's takes it.
     if (!unit && !unreadable && !plain && at >= 2 && is_mark(tokens[at - 1], "=") &&
