@@ -269,11 +269,13 @@ TEST(AskWordedScene, StopToldInThePast) {
       {"A car was travelling at 72 km/h when the driver braked. It stopped in 40 m. What was its "
        "acceleration?",
        "constant_acceleration_speed_distance", -5.0},
+      // Stopped at a red light, it starts from rest.
+      {"A car stopped at a red light and then accelerated at 2 m/s² for 5 s. How far did it go?",
+       "constant_acceleration_displacement", 25.0},
   });
   expect_declined({
       "A car was travelling at 72 km/h when the driver braked. It stopped. What was its "
       "deceleration?",
-      "A car stopped at a red light and then accelerated at 2 m/s² for 5 s. How far did it go?",
   });
 }
 

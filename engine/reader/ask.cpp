@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/base/unicode.hpp"
 #include "engine/compute/engine.hpp"
@@ -895,6 +896,41 @@ base::Json decide(const model::ModelPack& pack, const std::vector<Reading>& read
 
   const Reading& c0 = *first_complete;
   const std::vector<const Reading*> near = near_best_readings(pack, c0, later_complete);
+  // "A car moves at a steady 20 m/s for 30 s. What distance does it
+  // cover?" read as an average speed and as a constant one: where every
+  // close reading takes the same values and answers with the same value in
+  // the same unit, whichever is meant, that value is the answer. (A reading
+  // that also takes a value the wording implies is another reading: "at
+  // rest" beside a kinetic energy is a contradiction, not a start.)
+  if (!near.empty()) {
+    base::Json first = write_reading_outcome(pack, c0, "reader", {});
+    const auto answer_of = [](const base::Json& o) -> std::optional<std::pair<double, std::string>> {
+      const base::Json* a = o.find("answer");
+      const base::Json* outcome = o.find("outcome");
+      if (a == nullptr || outcome == nullptr || !outcome->is_string() || outcome->as_string() != "SOLVED")
+        return std::nullopt;
+      const base::Json* v = a->find("value");
+      const base::Json* u = a->find("unit");
+      if (v == nullptr || u == nullptr || !v->is_number() || !u->is_string()) return std::nullopt;
+      const std::optional<double> x = v->to_double();
+      if (!x || !std::isfinite(*x)) return std::nullopt;
+      std::string key = u->as_string();
+      std::vector<std::string> taken;
+      if (const base::Json* inputs = o.find("inputs"); inputs != nullptr && inputs->is_object())
+        for (const auto& [name, value] : inputs->as_object())
+          if (value.is_string()) taken.push_back(value.as_string());
+      std::ranges::sort(taken);
+      for (const std::string& t : taken) key += "|" + t;
+      return std::pair{*x, key};
+    };
+    const auto agreed = answer_of(first);
+    const bool all_agree = agreed && std::ranges::all_of(near, [&](const Reading* r) {
+      const auto other = answer_of(write_reading_outcome(pack, *r, "reader", {}));
+      return other && other->second == agreed->second &&
+             std::fabs(other->first - agreed->first) <= 1e-9 * std::fabs(agreed->first);
+    });
+    if (all_agree) return first;
+  }
   if (!near.empty()) {
     std::vector<std::string> keys = {c0.capability};
     for (const Reading* r : near) keys.push_back(r->capability);

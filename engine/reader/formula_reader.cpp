@@ -3189,8 +3189,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const auto names = [&](std::string_view w) {
       return st.request_words.contains(index::normalize_word(w));
     };
-    const bool excess = names("extra") || names("excess") || names("surplus");
-    const bool missing = names("missing");
+    const auto any = [&](std::initializer_list<std::string_view> forms) {
+      return std::ranges::any_of(forms, [&](std::string_view f) { return names(f); });
+    };
+    // (So does one that gained electrons, and one that lost them.)
+    const bool excess = any({"extra", "excess", "surplus", "gain", "gains", "gained", "gaining", "acquire",
+                             "acquired", "receive", "received", "add", "added"});
+    const bool missing = any({"missing", "lose", "loses", "lost", "losing", "remove", "removed"}) ||
+                         std::ranges::any_of(std::array<std::string_view, 6>{"give up", "gave up", "given up",
+                                                                             "give away", "gave away", "given away"},
+                                             [&](std::string_view f) { return phrase_matches(st.words, f); });
     for (const auto& [name, text] : *placed)
       for (const model::SymbolSpec* s : inputs)
         if (s->name == name && s->kind == "charge" &&
@@ -6399,11 +6407,13 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     // not words of the asked quantity.
     if (at != asked.end() && at + static_cast<std::ptrdiff_t>(asked_label->words.size()) == asked.end() &&
         !asked.empty() && asked[0] == "how") {
+      // ("By how much has it stretched?", "did its temperature rise?": the
+      // auxiliary is no word of the quantity either.)
       const auto aux = std::find_if(asked.begin(), at, [](const std::string& w) {
-        return in_table(AuxiliaryVerbs, w);
+        return in_table(AuxiliaryVerbs, w) || w == "has" || w == "have" || w == "had";
       });
       if (aux != at)
-        for (auto it = aux + 1; it != at; ++it) trailing.insert(index::normalize_word(*it));
+        for (auto it = aux; it != at; ++it) trailing.insert(index::normalize_word(*it));
     }
   }
   WordList extra;

@@ -1142,6 +1142,37 @@ void drop_asides(std::vector<Token>& tokens) {
         continue;
       }
     }
+    // "How high is the bridge, ignoring air resistance?", "... (neglect
+    // friction)?": a setting told after what is asked. It opens the sentence
+    // instead ("Ignoring air resistance, how high ..."), so the asked
+    // quantity ends where it is named.
+    if ((mark(i, ",") || mark(i, "(")) &&
+        (word(i + 1) == "ignoring" || word(i + 1) == "neglecting" || word(i + 1) == "ignore" ||
+         word(i + 1) == "neglect")) {
+      std::size_t end = i + 1;
+      while (end < tokens.size() && tokens[end].kind == TokenKind::word && !tokens[end].folded.empty()) ++end;
+      const bool bracketed = mark(i, "(");
+      const std::size_t after = bracketed && mark(end, ")") ? end + 1 : end;
+      if ((!bracketed || after > end) && end > i + 2 &&
+          (after == tokens.size() || sentence_end(tokens[after]))) {
+        std::size_t start = out.size();
+        while (start > 0 && !sentence_end(out[start - 1])) --start;
+        if (start < out.size()) {
+          std::vector<Token> clause(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                    tokens.begin() + static_cast<std::ptrdiff_t>(end));
+          clause.front().spaced = start > 0;
+          Token comma = tokens[i];
+          comma.kind = TokenKind::mark;
+          comma.text = comma.folded = ",";
+          comma.spaced = false;
+          clause.push_back(std::move(comma));
+          out[start].spaced = true;
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(start), clause.begin(), clause.end());
+          i = after - 1;
+          continue;
+        }
+      }
+    }
     // "Kinetic energy of a 5 mg raindrop at 9 m/s, find.", "Total
     // resistance, determine please.": the request told last, after a comma.
     // It opens the sentence instead, as it is usually written. So does one
@@ -1682,7 +1713,8 @@ void phrasal_requests(std::vector<Token>& tokens) {
     const Token& t = tokens[i];
     const Token& next = tokens[i + 1];
     if (t.kind != TokenKind::word || !t.folded.ends_with("'s") || t.folded.size() < 4 ||
-        next.kind != TokenKind::word || next.folded.size() < 5 || !next.folded.ends_with("ed"))
+        next.kind != TokenKind::word || next.folded.size() < 5 || !next.folded.ends_with("ed") ||
+        next.folded.ends_with("speed"))  // "the car's speed": a noun, no participle
       continue;
     if (i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::word &&
         !in_table(after_participle, tokens[i + 2].folded))

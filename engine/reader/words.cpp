@@ -167,6 +167,11 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
     }
     return false;
   };
+  const auto same_sentence = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k)
+      if (ends_sentence(tokens[k])) return false;
+    return true;
+  };
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (is_word(tokens[i]) && in_table(RequestWords, tokens[i].folded) && !closes_question(i) &&
         !after_subject(i) &&
@@ -188,7 +193,15 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
         // "a medium in which light travels": a relative "which" is no request;
         // a sentence that opens with "At which angle ...?" asks
         !(tokens[i].folded == "which" && i > 1 && is_word(tokens[i - 1]) &&
-          in_table(RelativeLinks, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2]))) {
+          in_table(RelativeLinks, tokens[i - 1].folded) && !ends_sentence(tokens[i - 2])) &&
+        // "the kinetic energy of a ball which has a mass of 2 kg": "which"
+        // straight after the noun it tells of is no request either.
+        !(tokens[i].folded == "which" && i > 0 && is_word(tokens[i - 1]) &&
+          !in_table(RelativeLinks, tokens[i - 1].folded) && !in_table(RequestWords, tokens[i - 1].folded)) &&
+        // Nor after a comma within the sentence a request opened: "Calculate
+        // g at the surface of Mars, which has a mass of ...".
+        !(tokens[i].folded == "which" && found && i > 0 && tokens[i - 1].kind == TokenKind::mark &&
+          tokens[i - 1].text == "," && same_sentence(start, i))) {
       start = i;
       found = true;
     }

@@ -1,0 +1,65 @@
+// Plain questions worded as people write them: a relative "which" after the
+// noun it tells of, a possessive before "speed", a setting told after what
+// is asked, a past auxiliary in "by how much did ...", a car waiting at the
+// lights, and readings that answer alike. Each reads as the plain wording
+// does; the traps beside them still decline.
+
+#include <cmath>
+
+#include "ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using namespace ask_cases;
+
+constexpr double G = 6.6743e-11;
+
+TEST(AskEverydayWording, PlainQuestionsRead) {
+  expect_answered({
+      {"Calculate the kinetic energy of a ball which has a mass of 2 kg and a speed of 3 m/s.", "kinetic_energy",
+       9.0},
+      {"Calculate the period of a simple pendulum which has a length of 0.8 m.", "pendulum_period",
+       2 * M_PI * std::sqrt(0.8 / g0)},
+      {"Calculate the gravitational field strength at the surface of Mars, which has a mass of 6.42e23 kg and a "
+       "radius of 3.39e6 m.",
+       "gravitational_field_strength", G * 6.42e23 / (3.39e6 * 3.39e6)},
+      {"A car travels 100 m in 5 s. What is the car's speed?", "uniform_motion", 20.0},
+      {"A ball of mass 2 kg has 9 J of kinetic energy. What is the ball's speed?", "kinetic_energy", 3.0},
+      {"A stone is dropped from a bridge and hits the water 2 s later. How high is the bridge, ignoring air "
+       "resistance?",
+       "free_fall_distance", 0.5 * g0 * 4},
+      {"A stone is dropped from a bridge and hits the water 2 s later. How high is the bridge (ignore air "
+       "resistance)?",
+       "free_fall_distance", 0.5 * g0 * 4},
+      {"A 2 kg block of copper (c = 385 J/kg K) absorbs 7700 J. By how much did its temperature rise?",
+       "heat_temperature_change", 10.0},
+      {"A car waiting at the traffic lights accelerates at 2 m/s^2 for 5 s. What is its speed?",
+       "constant_acceleration_velocity", 10.0},
+      {"A motor draws 12 W and delivers 9 W of mechanical power. How efficient is it?", "efficiency", 0.75},
+      {"Sound travels at 347 m/s in a gas at 300 K with molar mass 0.029 kg/mol. What is the adiabatic index of "
+       "the gas?",
+       "speed_of_sound_gas", 347.0 * 347.0 * 0.029 / (8.314462618 * 300)},
+      // read as an average speed and as a steady one, it answers alike
+      {"A car moves at 20 m/s for 30 s. What distance does it cover?", "uniform_motion", 600.0},
+      // electrons lost by a negative body would be a contradiction; gained, they are its charge
+      {"A sphere has a charge of -4 nC. How many electrons has it gained?", "charge_quantization",
+       4e-9 / 1.602176634e-19},
+  });
+}
+
+TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
+  expect_declined({
+      // readings that agree only with a value the wording implies: "at rest" beside a kinetic energy
+      "A 2 kg ball is at rest and has 100 J of kinetic energy. What is its speed?",
+      // the air's drag is not set aside
+      "A feather falls from rest for 3 s in still air. How far does it fall?",
+      // a positive body lost electrons, a negative one gained them
+      "A sphere has a charge of +4 nC. How many electrons does it gain?",
+      "A sphere has a charge of -4 nC. How many electrons did it give up?",
+      "A sphere has a charge of -6 nC. How many electrons has it given away?",
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
