@@ -42,6 +42,11 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "speed_of_sound_gas", 347.0 * 347.0 * 0.029 / (8.314462618 * 300)},
       // read as an average speed and as a steady one, it answers alike
       {"A car moves at 20 m/s for 30 s. What distance does it cover?", "uniform_motion", 600.0},
+      // a relative clause on the lens: its focal length, no object distance
+      {"An object is placed 30 cm from a lens, which has a focal length of 10 cm. Where is the image?",
+       "thin_lens_equation", 0.15},
+      {"A magnifying glass, which has a focal length of 5 cm, is held 3 cm from a stamp. Where is the image?",
+       "thin_lens_equation", -0.075},
       // electrons lost by a negative body would be a contradiction; gained, they are its charge
       {"A sphere has a charge of -4 nC. How many electrons has it gained?", "charge_quantization",
        4e-9 / 1.602176634e-19},
@@ -58,6 +63,19 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A sphere has a charge of +4 nC. How many electrons does it gain?",
       "A sphere has a charge of -4 nC. How many electrons did it give up?",
       "A sphere has a charge of -6 nC. How many electrons has it given away?",
+      // a change asked of a formula that gives a value in one state
+      "By how much did the pressure of the gas change when it was compressed at constant temperature from 2 L "
+      "to 1 L, starting at 100 kPa?",
+      "By how much did the angular speed of a wheel increase if its angular acceleration was 2 rad/s^2 for 5 s, "
+      "starting at 3 rad/s?",
+      // a run along the ground drops no height
+      "A car waiting at the traffic lights pulls away. What is its speed after 100 m?",
+      "A sprinter starts from rest and runs 100 m. What is his final speed?",
+      "A lift starts from rest and goes down 30 m. What is its speed?",
+      // axes through a point of the rim
+      "A 3 kg disc of radius 0.4 m rolls along the floor. What is its moment of inertia about its point of contact?",
+      "A 0.4 kg hoop of radius 0.25 m hangs on a nail and swings about its rim. What is its moment of inertia "
+      "about the nail?",
   });
 }
 

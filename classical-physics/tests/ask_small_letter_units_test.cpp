@@ -39,6 +39,9 @@ TEST(AskSmallLetterUnits, SymbolsThatNameTwoUnitsAreNotGuessed) {
       "a 10 uf capacitor is discharged through a voltmeter of resistance 10 mohm. what is the time constant?",
       // a tesla or a tonne
       "a rod 0.4 m long moves at 5 m/s at right angles to a 0.3 t field. what emf is induced?",
+      // a millihertz or a megahertz, a millipascal or a megapascal
+      "A slow oscillation has a frequency of 500 mhz. What is its period?",
+      "A vacuum chamber of 0.1 m^3 at 300 k is pumped down to 5 mpa. How many moles of gas remain?",
   });
   // the article after a number is no ampere, and "80pc" stays per cent
   expect_answered({

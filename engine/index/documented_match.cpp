@@ -93,14 +93,14 @@ std::optional<std::string> with_written_power(const std::string& c) {
 // Unit symbols typed all in small letters ("9 v", "5000 n/c", "22 μf",
 // "300 k"): the symbol each stands for, where it can stand for only one. Not
 // "c" (a coulomb or a degree Celsius), "t" (a tesla or a tonne), "h" (a henry
-// or an hour), "f", "mw", "mj" or "mω" (milli or mega).
+// or an hour), "f", "mw", "mj", "mhz", "mpa" or "mω" (milli or mega).
 std::optional<std::string> with_capitals(const std::string& c) {
   static const std::pair<std::string_view, std::string_view> symbols[] = {
       {"v", "V"},       {"mv", "mV"},       {"kv", "kV"},      {"a", "A"},         {"ma", "mA"},
       {"ua", "uA"},     {"\xCE\xBC" "a", "uA"}, {"\xC2\xB5" "a", "uA"}, {"w", "W"},       {"kw", "kW"},
       {"j", "J"},       {"kj", "kJ"},       {"n", "N"},        {"kn", "kN"},       {"pa", "Pa"},
-      {"kpa", "kPa"},   {"mpa", "MPa"},     {"gpa", "GPa"},    {"hpa", "hPa"},     {"wb", "Wb"},
-      {"mwb", "mWb"},   {"hz", "Hz"},       {"khz", "kHz"},    {"mhz", "MHz"},     {"ghz", "GHz"},
+      {"kpa", "kPa"},     {"gpa", "GPa"},    {"hpa", "hPa"},     {"wb", "Wb"},
+      {"mwb", "mWb"},   {"hz", "Hz"},       {"khz", "kHz"},     {"ghz", "GHz"},
       {"k", "K"},       {"\xCF\x89", "ohm"}, {"k\xCF\x89", "kohm"}, {"uc", "uC"},  {"nc", "nC"},
       {"mc", "mC"},       {"\xCE\xBC" "c", "uC"}, {"\xC2\xB5" "c", "uC"}, {"uf", "uF"},
       {"nf", "nF"},     {"pf", "pF"},       {"\xCE\xBC" "f", "uF"}, {"\xC2\xB5" "f", "uF"}, {"uh", "uH"},

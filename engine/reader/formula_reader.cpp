@@ -6663,6 +6663,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         "rise",      "rises",     "rose",     "risen",    "increased", "decreased", "reduced",
         "grown",     "shrunk",    "lost",     "lose",     "loses",     "gone",     "sunk",
         "climbed",   "slowed",    "changed"};
+    // "By how much did the pressure change?": a change told in the past is
+    // from a value the question states to the one it ended at. (With "does",
+    // "how much does the pressure increase 10 m deeper" is the gauge pressure
+    // of the depth, which the formula gives.)
+    constexpr std::array<std::string_view, 3> changed_after_did = {"change", "increase", "decrease"};
+    bool did = false;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i)
+      if (tokens[i].kind == TokenKind::word && tokens[i].folded == "did") did = true;
     constexpr std::array<std::string_view, 3> losing = {"lost", "lose", "loses"};
     bool how_much = false;
     for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
@@ -6671,7 +6679,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (w == "much" && i > start && tokens[i - 1].folded == "how") how_much = true;
       const bool to_after = i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::word &&
                             (tokens[i + 1].folded == "to" || tokens[i + 1].folded == "across");
-      if (in_table(changed, w) && !to_after && (how_much || in_table(losing, w))) asks_change = true;
+      if ((in_table(changed, w) || (did && in_table(changed_after_did, w))) && !to_after &&
+          (how_much || in_table(losing, w)))
+        asks_change = true;
     }
   }
   std::vector<bool> incidental(stated.size(), false);

@@ -70,11 +70,11 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"kj", "kJ"},          {"kv", "kV"},          {"kpa", "kPa"},
         {"v", "V"},            {"mv", "mV"},          {"ma", "mA"},         {"w", "W"},
         {"j", "J"},            {"pa", "Pa"},
-        {"mpa", "MPa"},        {"gpa", "GPa"},        {"n", "N"},           {"kn", "kN"},
+        {"gpa", "GPa"},        {"n", "N"},           {"kn", "kN"},
         {"ml", "mL"},          {"l", "L"},            {"uf", "uF"},         {"nf", "nF"},
         {"pf", "pF"},          {"uc", "uC"},          {"nc", "nC"},         {"mh", "mH"},
         {"uh", "uH"},          {"wb", "Wb"},          {"ev", "eV"},         {"kwh", "kW*h"},
-        {"mhz", "MHz"},        {"k", "K"},
+        {"k", "K"},
         // A battery's capacity: a charge ("3000 mAh"), never a count.
         {"mah", "mA*h"},       {"ah", "A*h"},         {"wh", "W*h"},        {"mwh", "mW*h"},
         // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
@@ -1141,6 +1141,18 @@ void drop_asides(std::vector<Token>& tokens) {
         i = close - 1;
         continue;
       }
+    }
+    // "a lens, which has a focal length of 10 cm": a relative clause on the
+    // noun before it, read as "a lens that has ..." is.
+    if (word(i) == "which" && i > 0 &&
+        (word(i + 1) == "has" || word(i + 1) == "have" || word(i + 1) == "had") &&
+        (tokens[i - 1].kind == TokenKind::word || mark(i - 1, ","))) {
+      if (!out.empty() && is_mark(out.back(), ",")) out.pop_back();
+      Token that = tokens[i];
+      that.text = that.folded = "that";
+      that.spaced = true;
+      out.push_back(std::move(that));
+      continue;
     }
     // "How high is the bridge, ignoring air resistance?", "... (neglect
     // friction)?": a setting told after what is asked. It opens the sentence
