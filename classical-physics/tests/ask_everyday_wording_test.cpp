@@ -72,6 +72,10 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A car waiting at the traffic lights pulls away. What is its speed after 100 m?",
       "A sprinter starts from rest and runs 100 m. What is his final speed?",
       "A lift starts from rest and goes down 30 m. What is its speed?",
+      // a planet's own radius is no radius of an orbit around it; no sound without air
+      "A satellite orbits Mars, which has a mass of 6.42e23 kg and a radius of 3.39e6 m. What is the "
+      "satellite's orbital speed?",
+      "Speed of sound at 20 \xC2\xB0" "C on the surface of the Moon, which has no atmosphere?",
       // axes through a point of the rim
       "A 3 kg disc of radius 0.4 m rolls along the floor. What is its moment of inertia about its point of contact?",
       "A 0.4 kg hoop of radius 0.25 m hangs on a nail and swings about its rim. What is its moment of inertia "
