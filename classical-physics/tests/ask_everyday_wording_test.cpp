@@ -47,6 +47,11 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "thin_lens_equation", 0.15},
       {"A magnifying glass, which has a focal length of 5 cm, is held 3 cm from a stamp. Where is the image?",
        "thin_lens_equation", -0.075},
+      // a relative clause tells of the noun before it
+      {"A car, which has a mass of 1000 kg, moves at 15 m/s. What is its momentum?", "momentum", 15000.0},
+      {"A truck collides with a car that has a mass of 1000 kg and a speed of 15 m/s. What is the momentum of the "
+       "car?",
+       "momentum", 15000.0},
       // electrons lost by a negative body would be a contradiction; gained, they are its charge
       {"A sphere has a charge of -4 nC. How many electrons has it gained?", "charge_quantization",
        4e-9 / 1.602176634e-19},
@@ -72,6 +77,11 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A car waiting at the traffic lights pulls away. What is its speed after 100 m?",
       "A sprinter starts from rest and runs 100 m. What is his final speed?",
       "A lift starts from rest and goes down 30 m. What is its speed?",
+      // the values of the body a relative clause tells of are no values of the one asked about
+      "A truck collides with a car, which has a mass of 1000 kg and a speed of 15 m/s. What is the momentum of the "
+      "truck?",
+      "A cyclist overtakes a lorry, which has a mass of 8000 kg and moves at 12 m/s. What is the kinetic energy of "
+      "the cyclist?",
       // a planet's own radius is no radius of an orbit around it; no sound without air
       "A satellite orbits Mars, which has a mass of 6.42e23 kg and a radius of 3.39e6 m. What is the "
       "satellite's orbital speed?",

@@ -427,8 +427,9 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   while (before > 0 && is_word(tokens, before - 1) && in_table(Determiners, tokens[before - 1].folded))
     --before;
   // A noun a relative clause follows is that clause's subject, wherever the
-  // noun stands ("sits beside an owner who walks at 1.5 m/s").
-  if (before > 0 && is_word(tokens, before - 1) && !(relative && motion_verb)) {
+  // noun stands ("sits beside an owner who walks at 1.5 m/s", "collides
+  // with a car that has a mass of 1000 kg").
+  if (before > 0 && is_word(tokens, before - 1) && !relative) {
     const std::string& link = tokens[before - 1].folded;
     // "round a bend at 20 m/s": a place, not the body moving.
     if (in_table(Places, link)) return {};
