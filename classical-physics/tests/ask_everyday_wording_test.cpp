@@ -82,6 +82,10 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "truck?",
       "A cyclist overtakes a lorry, which has a mass of 8000 kg and moves at 12 m/s. What is the kinetic energy of "
       "the cyclist?",
+      // one body's mass, another's radius
+      "The Earth's mass is 5.97e24 kg and the Moon's radius is 1.74e6 m. What is the gravitational field strength "
+      "at the Moon's surface?",
+      "Venus's mass is 4.87e24 kg and Mercury's radius is 2.44e6 m. What is the escape speed from Venus?",
       // a planet's own radius is no radius of an orbit around it; no sound without air
       "A satellite orbits Mars, which has a mass of 6.42e23 kg and a radius of 3.39e6 m. What is the "
       "satellite's orbital speed?",

@@ -1077,6 +1077,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     readings.push_back(std::move(r));
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
   mark_other_body(pack, read_tokens, readings);
+  mark_values_of_two_owners(read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);
   mark_share_asked(pack, read_tokens, readings);
   mark_per_unit_asked(pack, read_tokens, readings);

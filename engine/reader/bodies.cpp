@@ -457,6 +457,50 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   return owner;
 }
 
+void mark_values_of_two_owners(std::span<const Token> tokens, std::vector<Reading>& readings) {
+  if (readings.empty()) return;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  // The body a possessive names a few words before each value ("the Moon's
+  // radius is"), empty where none does; and whether the value ties bodies.
+  std::vector<std::string> owner(stated.size());
+  bool ties = false;
+  for (std::size_t r = 0; r < stated.size(); ++r) {
+    bool tie = false;
+    for (std::size_t k = stated[r].at, seen = 0; k-- > 0 && seen < 5; ++seen) {
+      if (!is_word(tokens, k)) break;
+      const std::string& w = tokens[k].folded;
+      if (w == "orbit" || w == "orbital" || w == "distance" || w == "from" || w == "between") tie = true;
+      if (is_possessive(w)) {
+        // Only bodies named by name ("the Moon's"): "a car's bumper" beside
+        // "Earth's field" is a part of one body in the field of another.
+        const char initial = tokens[k].text.empty() ? 'a' : tokens[k].text[0];
+        if (initial >= 'A' && initial <= 'Z')
+          owner[r] = without_apostrophes(w).substr(0, without_apostrophes(w).size() - 1);
+        break;
+      }
+    }
+    if (tie && !owner[r].empty()) ties = true;
+  }
+  if (ties) return;
+  for (Reading& r : readings) {
+    const auto two = [&]() -> std::optional<std::pair<std::string, std::string>> {
+      std::string first;
+      for (const auto& [name, value] : r.values) {
+        const std::string* text = value.as_text();
+        if (text == nullptr) continue;
+        for (std::size_t q = 0; q < stated.size(); ++q) {
+          if (stated[q].text != *text || owner[q].empty()) continue;
+          if (first.empty()) first = owner[q];
+          if (owner[q] != first) return std::pair{first, owner[q]};
+        }
+      }
+      return std::nullopt;
+    }();
+    if (two) r.doubts.emplace_back("the values are told of two bodies, " + two->first + " and " + two->second);
+  }
+}
+
 // A value stated of another body is left out of the form the reading opens:
 // filled in, it would be computed for the wrong body at the next Compute.
 void mark_other_body(const model::ModelPack& pack, std::span<const Token> tokens,

@@ -39,6 +39,12 @@ std::optional<AskedBody> asked_body(const model::ModelPack& pack, std::span<cons
 // 2 kg", "m = 2 kg", "round a bend at 20 m/s").
 WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t end);
 
+// Doubts each reading that places values the question tells of two bodies
+// named by name ("The Earth's mass is ... and the Moon's radius is ..."): a
+// formula of one body takes no value of another. A length of an orbit or a
+// distance, which ties two bodies, is left alone.
+void mark_values_of_two_owners(std::span<const Token> tokens, std::vector<Reading>& readings);
+
 // Doubts each formula reading that places, on the one input of its kind that
 // the formula has, a mass, a speed or a volume the question states of
 // another body than the one the request asks about.
