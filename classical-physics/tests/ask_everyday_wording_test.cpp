@@ -47,6 +47,9 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "thin_lens_equation", 0.15},
       {"A magnifying glass, which has a focal length of 5 cm, is held 3 cm from a stamp. Where is the image?",
        "thin_lens_equation", -0.075},
+      // the length a wire was is its original length; its increase is the extension
+      {"By how much has the wire's length increased if its strain is 0.002 and it was 3 m long?", "tensile_strain",
+       0.006},
       // a relative clause tells of the noun before it
       {"A car, which has a mass of 1000 kg, moves at 15 m/s. What is its momentum?", "momentum", 15000.0},
       {"A truck collides with a car that has a mass of 1000 kg and a speed of 15 m/s. What is the momentum of the "
