@@ -4999,21 +4999,17 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // a stated acceleration the wording did not give its sign (the value is
   // not written straight after the slowing words). Read as written it would
   // speed the body up: the reading is doubted instead.
-  static constexpr std::string_view slowing[] = {
+  static constexpr std::array<std::string_view, 21> slowing = {
       "brake", "brakes",   "braked",  "braking", "slow",    "slows",   "slowed",
       "slowing", "opposite", "opposes", "opposing", "retarding", "negative", "reduces", "reducing", "loses", "losing", "decrease", "decreases", "decreasing", "retards"};
-  const bool slows = std::any_of(words.begin(), words.end(), [](const std::string& w) {
-    return std::find(std::begin(slowing), std::end(slowing), w) != std::end(slowing);
-  });
+  const bool slows = std::ranges::any_of(words, [](const std::string& w) { return in_table(slowing, w); });
   // The same about an axis: "a wheel at 12 rad/s slows down with an angular
   // acceleration of 1.5 rad/s^2" would spin it up, read as written.
-  static constexpr std::string_view slowing_turn[] = {"falls",        "falling",     "drops",
-                                                      "dropping",     "decelerates", "decelerating",
-                                                      "deceleration", "decelerate",  "decelerated"};
-  const bool slows_turning = slows || std::any_of(words.begin(), words.end(), [](const std::string& w) {
-                               return std::find(std::begin(slowing_turn), std::end(slowing_turn), w) !=
-                                      std::end(slowing_turn);
-                             });
+  static constexpr std::array<std::string_view, 9> slowing_turn = {
+      "falls", "falling", "drops", "dropping", "decelerates", "decelerating", "deceleration", "decelerate",
+      "decelerated"};
+  const bool slows_turning =
+      slows || std::ranges::any_of(words, [](const std::string& w) { return in_table(slowing_turn, w); });
   if (const model::Dimension* angular = kind_dimension(pack, "angular_acceleration");
       angular != nullptr && slows_turning && sign_read.empty() &&
       std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
