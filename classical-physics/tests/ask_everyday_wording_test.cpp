@@ -1,8 +1,8 @@
 // Plain questions worded as people write them: a relative "which" after the
 // noun it tells of, a possessive before "speed", a setting told after what
 // is asked, a past auxiliary in "by how much did ...", a car waiting at the
-// lights, and readings that answer alike. Each reads as the plain wording
-// does; the traps beside them still decline.
+// lights, a slope's height, and readings that answer alike. Each reads as the
+// plain wording does; the traps beside them still decline.
 
 #include <cmath>
 
@@ -58,6 +58,15 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
       // electrons lost by a negative body would be a contradiction; gained, they are its charge
       {"A sphere has a charge of -4 nC. How many electrons has it gained?", "charge_quantization",
        4e-9 / 1.602176634e-19},
+      // a slope's or a hill's height, told as a height, is the drop
+      {"A sled slides from rest down a frictionless slope 20 m high. What is its speed at the bottom?",
+       "energy_conservation_speed", std::sqrt(2 * g0 * 20)},
+      {"A roller coaster starts at 3 m/s at the top of a 40 m hill. What is its speed at the bottom, ignoring "
+       "friction?",
+       "energy_conservation_speed", std::sqrt(9 + 2 * g0 * 40)},
+      {"A pendulum of length 2 m is released from rest with the string horizontal. What is the speed of the bob "
+       "at the lowest point?",
+       "energy_conservation_speed", std::sqrt(2 * g0 * 2)},
   });
 }
 
@@ -80,6 +89,11 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A car waiting at the traffic lights pulls away. What is its speed after 100 m?",
       "A sprinter starts from rest and runs 100 m. What is his final speed?",
       "A lift starts from rest and goes down 30 m. What is its speed?",
+      // a length along a slope, a ramp or a hill is no height fallen
+      "A box slides 8 m down a frictionless slope from rest. What is its speed at the bottom?",
+      "A sled slides down a frictionless hill of length 50 m from rest. How fast does it go at the bottom?",
+      "A skier slides 200 m down the piste from rest, ignoring friction. How fast is she going?",
+      "A box slides from rest from the top of a 5 m frictionless ramp. What is its speed at the bottom?",
       // the values of the body a relative clause tells of are no values of the one asked about
       "A truck collides with a car, which has a mass of 1000 kg and a speed of 15 m/s. What is the momentum of the "
       "truck?",
