@@ -1,8 +1,10 @@
 // Plain questions worded as people write them: a relative "which" after the
 // noun it tells of, a possessive before "speed", a setting told after what
 // is asked, a past auxiliary in "by how much did ...", a car waiting at the
-// lights, a slope's height, and readings that answer alike. Each reads as the
-// plain wording does; the traps beside them still decline.
+// lights, a slope's height, a start told after the end, and readings that
+// answer alike. Each reads as the plain wording does; the traps beside them
+// (numbers inside expressions, values of each part, flows, torques, radii of
+// a turn) still decline.
 
 #include <cmath>
 
@@ -67,6 +69,23 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
       {"A pendulum of length 2 m is released from rest with the string horizontal. What is the speed of the bob "
        "at the lowest point?",
        "energy_conservation_speed", std::sqrt(2 * g0 * 2)},
+      // the state told after "after starting at" is the first one
+      {"A car reaches 8 m/s after starting at 2 m/s. It takes 3 s. What is its acceleration?",
+       "constant_acceleration_velocity", 2.0},
+      {"A 3 kg ball ends up at 2 m/s after starting at 8 m/s. How much work was done on it?",
+       "net_work_kinetic_energy", -90.0},
+      {"After starting at 7 m/s, a 5 kg box finishes at 3 m/s. How much net work was done on it?",
+       "net_work_kinetic_energy", -100.0},
+      // a value of one lap, cycle or trip; a flow of water in each second
+      {"A cyclist rides round a circular velodrome track. The track has a radius of 40 m. She takes 25 s per lap. "
+       "What is her speed?",
+       "circular_speed_period", 2 * M_PI * 40 / 25},
+      {"A river with a cross-sectional area of 30 m^2 carries 45 m^3 of water per second. What is the average "
+       "speed of the water?",
+       "volume_flow_rate", 1.5},
+      {"A pump lifts 600 kg of water per minute through 12 m. What is its power?", "lifting_power",
+       600 * g0 * 12 / 60},
+      {"A 2 kg ball moves at 3 metres per second. What is its kinetic energy?", "kinetic_energy", 9.0},
   });
 }
 
@@ -94,6 +113,29 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A sled slides down a frictionless hill of length 50 m from rest. How fast does it go at the bottom?",
       "A skier slides 200 m down the piste from rest, ignoring friction. How fast is she going?",
       "A box slides from rest from the top of a 5 m frictionless ramp. What is its speed at the bottom?",
+      // a number inside an expression is no value of its own
+      "A 20 N force acts 0.5 m from the axis at an angle of \xCF\x80/2 rad. What is the torque?",
+      "A wheel turns at pi/4 rad/s. What is the speed of a point 0.6 m from the axis?",
+      "A 2 kg ball moves at \xE2\x88\x9A" "2 m/s. What is its kinetic energy?",
+      "A 2 kg ball moves at sqrt 2 m/s. What is its kinetic energy?",
+      // the start told after the end
+      "A train arrives at 5 m/s after leaving at 15 m/s, 10 s earlier. What is its acceleration?",
+      // a radius is no distance along a turn
+      "A horse on a carousel is 4 m from the centre and goes round once every 12 s. What is its velocity?",
+      "The minute hand of a wall clock is 12 cm long and goes round once every hour. Find the speed of the tip "
+      "of the hand.",
+      // a torque is no work
+      "A force of 40 N at 30 degrees to a spanner produces a torque of 10 N m. How far from the bolt is the force "
+      "applied?",
+      // a value of each of several parts is no total
+      "A heater has three elements and uses 1 kW per element from a 230 V supply. What current does it draw?",
+      "A torch has four cells giving 1.5 V per cell and draws 0.5 A. What is the bulb's resistance?",
+      "A radiator has two sides of 2 m^2 on a side at 330 K with emissivity 0.9. What power does it radiate?",
+      "Three aluminium blocks of 2 kg per block (c = 900 J/kg K) warm by 10 K. How much heat do they take in?",
+      // an amount of water flowing each second is no one body's mass
+      "A river carries 3000 kg of water per second at 2 m/s. What is the kinetic energy of the water?",
+      "A hose delivers 4 kg of water every second at 12 m/s. What is the momentum of the water?",
+      "A pump lifts 10 kg of water per second through 5 m. How much work does it do?",
       // the values of the body a relative clause tells of are no values of the one asked about
       "A truck collides with a car, which has a mass of 1000 kg and a speed of 15 m/s. What is the momentum of the "
       "truck?",

@@ -116,6 +116,10 @@ constexpr std::array<std::string_view, 8> OutputVerbs = {
 // Words that put a stated value in a later state: "After a drive its
 // temperature is 40 degC", "its new volume is 2 L", "expands until its
 // pressure is 100 kPa".
+// Words of the start of a motion or a change.
+constexpr std::array<std::string_view, 9> StartingWords = {
+    "starting", "started", "starts", "start", "leaving", "initially", "beginning", "began", "begins",
+};
 constexpr std::array<std::string_view, 7> LaterWords = {
     "after", "afterwards", "later", "new", "finally", "eventually", "until",
 };
@@ -3978,6 +3982,40 @@ bool celsius_setting(std::span<const Token> tokens) {
 }
 }  // namespace
 
+// Whether the words after a value (from tokens[k]) give it for each of
+// several parts: "1 kW per element", "1.5 V per cell", "20 W a piece", "on
+// each of its three faces". Such a value is no total.
+bool told_per_part(std::span<const Token> tokens, std::size_t k) {
+  // "2 kg of copper per pan": past what the amount is of.
+  if (word_at(tokens, k) == "of") {
+    std::size_t n = k + 1;
+    while (n < tokens.size() && n <= k + 3 && tokens[n].kind == TokenKind::word && word_at(tokens, n) != "per" &&
+           word_at(tokens, n) != "every" && word_at(tokens, n) != "each")
+      ++n;
+    k = n;
+  }
+  const std::string_view w = word_at(tokens, k);
+  const std::string_view next = word_at(tokens, k + 1);
+  // "25 s per lap", "2 kJ per cycle": the value of one turn, cycle or trip,
+  // as the formulas take it. An amount in each unit of time ("per minute")
+  // is read as a time of its own, or left to the formulas' rules.
+  static constexpr std::array<std::string_view, 15> cycles = {
+      "lap",      "cycle", "revolution", "turn",      "orbit", "oscillation", "swing",  "rotation",
+      "beat",     "stroke", "period",    "vibration", "kwh",   "trip",        "journey"};
+  static constexpr std::array<std::string_view, 3> spans = {"second", "minute", "hour"};
+  if (w == "per") return !next.empty() && !in_table(cycles, next) && !in_table(spans, next);
+  if (w == "apiece") return true;
+  if (w == "a" || w == "an") return next == "piece";
+  if (w == "each" || w == "every") return next == "of";
+  // "for every element", "on each of its faces", "in every one of them",
+  // "2 m^2 on a side"
+  if (w == "for" || w == "on" || w == "in")
+    return (next == "every" && !in_table(spans, word_at(tokens, k + 2))) ||
+           (next == "each" && word_at(tokens, k + 2) == "of") ||
+           (w == "on" && next == "a" && (word_at(tokens, k + 2) == "side" || word_at(tokens, k + 2) == "face"));
+  return false;
+}
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -4000,6 +4038,18 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       ++i;
       continue;
     }
+    // "π/2 rad", "√2 m/s", "the square root of 2": the number is part of an
+    // expression this reader does not work out; read alone it would be
+    // another value.
+    if (i > 0 && ((tokens[i - 1].text == "/" && !t.spaced && !tokens[i - 1].spaced && i >= 2 &&
+                   tokens[i - 2].kind == TokenKind::word) ||
+                  tokens[i - 1].text == "\u221A" || tokens[i - 1].folded == "sqrt" ||
+                  (tokens[i - 1].folded == "of" && i >= 2 && tokens[i - 2].folded == "root") ||
+                  (i + 1 < tokens.size() && !tokens[i + 1].spaced && tokens[i + 1].folded == "pi"))) {
+      notes.emplace_back("a value written as an expression");
+      ++i;
+      continue;
+    }
     // "in front of 3000 spectators": the people watching set the scene; no
     // quantity of the motion counts them.
     {
@@ -4014,6 +4064,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     StatedQuantity q;
     std::size_t used = 0;
+    bool flow_rate = false;  // "45 m^3 of water every second", read as a rate
     q.number = t.number;
     q.at = i;
     q.sentence = sentence;
@@ -4144,6 +4195,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
             tokens[k + 1].kind == TokenKind::word && tokens[k + 1].folded == "second") {
           const std::string rate = "(" + unit->text + ")/s";
           if (const auto per_second = model::parse_unit(rate)) {
+            flow_rate = true;
             q.unit = rate;
             q.text = t.text + " " + rate;
             q.dims = per_second->dims;
@@ -4196,6 +4248,9 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         continue;
       }
       if (w.folded == "and") break;
+      // "ends at 2 m/s after starting at 8 m/s": the value told of the start
+      // is the first state, whatever came after it.
+      if (in_table(StartingWords, w.folded)) break;
       ++seen;
       // "after 5 s" is a time, not a state after something.
       if (k + 1 < i && in_table(LaterWords, w.folded)) q.later = true;
@@ -4526,6 +4581,11 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         if (clause_mark(k) || tokens[k].kind == TokenKind::number) break;
         if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
       }
+    }
+    if (!flow_rate && told_per_part(tokens, q.end)) {
+      notes.emplace_back("a value given for each of several parts");
+      i += used + 1;
+      continue;
     }
     out.push_back(std::move(q));
     i += used + 1;
