@@ -1,0 +1,78 @@
+// Values that are not what the formula takes, though their unit fits: a
+// peak for a steady value, an average speed for the speed at one moment, an
+// rms value for an amplitude, a lens or mirror named by what it is (its
+// sign), a material between plates, a liquid in a gas law, a load that is no
+// resistor, sound kept in a corridor, a level in bels, one molecule's speed.
+// Each trap declines; the plain wording beside it still reads.
+
+#include <cmath>
+
+#include "ask_cases.hpp"
+
+namespace torven::reader {
+namespace {
+
+using namespace ask_cases;
+
+TEST(AskKindOfValue, ValuesOfAnotherKindDecline) {
+  expect_declined({
+      // a peak is the value of one moment
+      "The peak force on a ball during a kick is 500 N; the contact lasts 0.01 s. What is the impulse?",
+      "A car's peak acceleration is 4 m/s^2. Starting from rest, what is its speed after 5 s?",
+      "The peak power of a sprinter is 2000 W. The sprint lasts 10 s. How much energy does she use?",
+      "In a pipe of area 0.01 m^2 the water's maximum speed is 3 m/s. What is the volume flow rate?",
+      "A sprinter's acceleration is 8 m/s^2 at the start. How fast is she moving 2 s later, from rest?",
+      // an average speed is no speed at one end
+      "The average speed of a 2 kg ball during its fall from rest is 5 m/s. What is its kinetic energy just "
+      "before it lands?",
+      "A wheel with I = 2 kg m^2 speeds up uniformly from rest; its average angular speed is 10 rad/s. What is "
+      "its rotational kinetic energy at the end?",
+      "A constant force of 500 N accelerates a cart from rest to 8 m/s. What is the average power delivered by "
+      "the force?",
+      "A horse pulls a cart from rest to 3 m/s with a steady force of 600 N. What is the horse's average power "
+      "output?",
+      // an rms value of an oscillation is no amplitude
+      "A mass on a spring of k = 200 N/m oscillates with an rms amplitude of 4 cm. What is its energy?",
+      // lenses and mirrors named by what they are
+      "A car's wing mirror has a focal length of 50 cm. A car is 10 m behind it. Where is the image?",
+      "A door peephole lens has a focal length of 5 cm. A visitor stands 1 m away. Where is the image?",
+      "A biconcave lens has a focal length of 20 cm. An object is 30 cm from it. Where is the image?",
+      // a material between the plates, around the charges
+      "A capacitor has plates of 0.01 m^2 with a 1 mm sheet of paper between them. What is its capacitance?",
+      "Two charges of 2 uC and 3 uC are 0.1 m apart in glycerine. What is the force between them?",
+      // liquids keep their volume
+      "1 L of water at 100 kPa is squeezed until the pressure is 2 MPa at constant temperature. What is its new "
+      "volume?",
+      "1 mol of liquid water at 300 K fills 18 cm^3. What is its pressure?",
+      // loads that are no resistors
+      "A pure inductor draws 2 A from 230 V AC mains. What power does it consume?",
+      "A running motor takes 3 A from a 12 V supply. What is the resistance of its windings?",
+      "A 1.5 V cell with internal resistance drives 0.5 A through a bulb. What is the bulb's resistance?",
+      // sound kept to a corridor; a level in bels; one molecule
+      "A 2 W horn loudspeaker points down a long narrow corridor. What is the intensity 10 m away?",
+      "A sound has a level of 6 bels. What is its intensity?",
+      "What is the speed of the fastest nitrogen molecule (M = 0.028 kg/mol) at 300 K?",
+      // a speed near light's, from a formula for slow speeds
+      "A rocket accelerates at 30 m/s^2 from rest for one year. What is its final speed?",
+  });
+}
+
+TEST(AskKindOfValue, PlainWordingBesideThemReads) {
+  expect_answered({
+      {"A 12 V battery with internal resistance 0.5 ohm is short-circuited. What current flows?", "ohms_law", 24.0},
+      {"During a rowing-machine test an athlete pulls the handle with an average force of 500 N at an average "
+       "speed of 2.2 m/s. Work out her mean power output.",
+       "power_force_speed", 1100.0},
+      {"An optician prescribes a diverging lens of focal length -40 cm for a short-sighted patient. What is the "
+       "power of the lens in dioptres, with its sign?",
+       "lens_power", -2.5},
+      {"A bubble of gas has a volume of 2 cm^3 at the bottom of a water tank where the pressure is 300 kPa. What "
+       "is its volume at the surface where the pressure is 100 kPa, if the temperature stays the same?",
+       "boyles_law", 6e-6},
+      {"A car accelerates at 2 m/s^2 from rest. What is its speed after 5 s?", "constant_acceleration_velocity",
+       10.0},
+  });
+}
+
+}  // namespace
+}  // namespace torven::reader
