@@ -128,8 +128,16 @@ grep -q '^probe: .* dark=1 ' "$work/probe" ||
 # land and in whatever order, the figures end in the dark theme's colours.
 lines=$(wc -l <"$work/probe")
 xdotool mousemove --window "$wid" $((WIDTH - 110)) 20 click 1 sleep 0.1 click 1
-sleep 2
+# A loaded machine may take a while to report it: wait up to 10 s.
+for _ in $(seq 50); do
+  tail -n +"$lines" "$work/probe" | grep -q '^probe: .* dark=0 ' && break
+  sleep 0.2
+done
 tail -n +"$lines" "$work/probe" | grep -q '^probe: .* dark=0 ' || fail "the first of the two switches was lost"
+for _ in $(seq 50); do
+  grep '^probe: ' "$work/probe" | tail -n 1 | grep -q ' dark=1 ' && break
+  sleep 0.2
+done
 xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2))
 sleep 0.3
 show_images
