@@ -86,6 +86,21 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
       {"A pump lifts 600 kg of water per minute through 12 m. What is its power?", "lifting_power",
        600 * g0 * 12 / 60},
       {"A 2 kg ball moves at 3 metres per second. What is its kinetic energy?", "kinetic_energy", 9.0},
+      // a body's mass, told beside a formula it does not enter
+      {"A 1100 kg car goes round a roundabout of radius 20 m at a steady 10 m/s. What is its centripetal "
+       "acceleration?",
+       "centripetal_acceleration", 5.0},
+      {"A 1200 kg car accelerates from rest at 3 m/s^2 for 5 s. What is its final speed?",
+       "constant_acceleration_velocity", 15.0},
+      {"A pendulum with a 2 kg bob is 1.5 m long. What is its period?", "pendulum_period",
+       2 * M_PI * std::sqrt(1.5 / g0)},
+      {"A 0.3 kg mass on a spring of constant 120 N/m oscillates with amplitude 5 cm. Find the total mechanical "
+       "energy.",
+       "shm_energy", 0.15},
+      {"A 2 kg stone is dropped from rest and falls for 3 s. How far does it fall?", "free_fall_distance",
+       0.5 * g0 * 9},
+      {"A 0.5 kg ball is dropped from a height of 20 m. What is its speed just before it hits the ground?",
+       "energy_conservation_speed", std::sqrt(2 * g0 * 20)},
   });
 }
 
@@ -136,6 +151,8 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A river carries 3000 kg of water per second at 2 m/s. What is the kinetic energy of the water?",
       "A hose delivers 4 kg of water every second at 12 m/s. What is the momentum of the water?",
       "A pump lifts 10 kg of water per second through 5 m. How much work does it do?",
+      // two masses beside a formula that takes none: which body is asked about is not told
+      "A 2 kg ball and a 5 kg ball are dropped from rest and fall for 3 s. How far does it fall?",
       // the values of the body a relative clause tells of are no values of the one asked about
       "A truck collides with a car, which has a mass of 1000 kg and a speed of 15 m/s. What is the momentum of the "
       "truck?",
