@@ -2104,6 +2104,48 @@ void phrasal_requests(std::vector<Token>& tokens) {
   }
 }
 
+namespace {
+
+// The exponent and the unit of a power of ten glued to a unit, from the
+// number at tokens[i]: "e24kg" (one word), or "e", "-", "19" and "C" (the
+// tokeniser cuts a signed exponent followed by a letter so). `used` counts
+// the tokens after the number that it takes.
+struct GluedPower {
+  std::string exponent;
+  std::string unit;
+  std::size_t used = 0;
+};
+std::optional<GluedPower> glued_power_and_unit(std::span<const Token> tokens, std::size_t i) {
+  const std::size_t n = tokens.size();
+  if (i + 1 >= n || !mantissa_text(tokens[i].text) || tokens[i + 1].spaced ||
+      tokens[i + 1].kind != TokenKind::word)
+    return std::nullopt;
+  const std::string_view word = tokens[i + 1].text;
+  if (word.empty() || (word[0] != 'e' && word[0] != 'E')) return std::nullopt;
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t k = 1;
+  while (k < word.size() && is_digit(word[k])) ++k;
+  if (k > 1) {
+    // "e24kg": the digits, then a unit that opens with a letter.
+    if (k >= word.size() || !is_letter(word[k])) return std::nullopt;
+    return GluedPower{std::string(word.substr(1, k - 1)), std::string(word.substr(k)), 1};
+  }
+  // "e", "-", "19", "C", all glued.
+  if (word.size() != 1 || i + 4 >= n) return std::nullopt;
+  const Token& sign = tokens[i + 2];
+  const Token& digits = tokens[i + 3];
+  const Token& unit = tokens[i + 4];
+  if (sign.spaced || sign.kind != TokenKind::mark || (sign.text != "-" && sign.text != "+") ||
+      digits.spaced || digits.kind != TokenKind::number ||
+      !std::all_of(digits.text.begin(), digits.text.end(), is_digit) || unit.spaced ||
+      unit.kind != TokenKind::word)
+    return std::nullopt;
+  return GluedPower{sign.text + digits.text, unit.text, 4};
+}
+
+}  // namespace
+
 std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
   const std::size_t n = tokens.size();
   std::vector<Token> out;
@@ -2118,6 +2160,20 @@ std::vector<Token> scientific_numbers(std::span<const Token> tokens) {
                     ((is_mark(tokens[i - 1], ",") || is_mark(tokens[i - 1], ".")) && !t.spaced)));
     if (!free_number) {
       out.push_back(t);
+      continue;
+    }
+    // "5.97e24kg", "3e8m/s", "3.2e-19C": a power of ten with a unit glued
+    // to it, which the tokeniser leaves as the mantissa and a word.
+    if (const std::optional<GluedPower> glued = glued_power_and_unit(tokens, i)) {
+      std::string text = t.text + "e" + glued->exponent;
+      const double value = base::parse_decimal(text).value_or(std::nan(""));
+      out.push_back(number_token(value, std::move(text), t.spaced));
+      std::vector<Token> unit = index::normalize_question(glued->unit);
+      if (!unit.empty()) {
+        unit.front().spaced = false;
+        out.insert(out.end(), unit.begin(), unit.end());
+      }
+      i += glued->used;
       continue;
     }
     std::string mantissa;

@@ -333,6 +333,17 @@ TEST(QuestionText, ScientificNotationAsPrintedIsOneNumberOfTheSameValue) {
   EXPECT_EQ(numbers("c = 3.0E8 m/s"), (std::vector<std::pair<std::string, double>>{{"3.0E8", 3e8}}));
 }
 
+TEST(QuestionText, APowerOfTenGluedToItsUnitReadsWithTheUnit) {
+  const std::vector<std::pair<std::string_view, std::vector<std::pair<std::string, std::string>>>> cases = {
+      {"a mass of 5.97e24kg", {{"5.97e24", "kg"}}},
+      {"travels at 3e8m/s", {{"3e8", "m/s"}}},
+      {"a frequency of 1e6Hz", {{"1e6", "Hz"}}},
+      {"a charge of 3.2e-19C", {{"3.2e-19", "C"}}},
+      {"a charge of 3.2E-19C and 2 V", {{"3.2e-19", "C"}, {"2", "V"}}},
+  };
+  for (const auto& [question, expected] : cases) EXPECT_EQ(values(question), expected) << question;
+}
+
 TEST(QuestionText, ProductsAndPowersThatAreNotScientificNotationStayAsWritten) {
   using Texts = std::vector<std::string>;
   const std::vector<std::pair<std::string_view, Texts>> cases = {
