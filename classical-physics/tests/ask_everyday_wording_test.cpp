@@ -101,6 +101,13 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        0.5 * g0 * 9},
       {"A 0.5 kg ball is dropped from a height of 20 m. What is its speed just before it hits the ground?",
        "energy_conservation_speed", std::sqrt(2 * g0 * 20)},
+      // typed in a hurry: short names, a power of ten glued to its unit
+      {"car goes 20m/s for 30s, what dist?", "uniform_motion", 600.0},
+      {"spring stretched 0.1m by 20N, spring const?", "hookes_law", 200.0},
+      {"glass n=1.5 to air, crit angle?", "critical_angle", std::asin(1 / 1.5)},
+      {"wheel radius 0.5m rim speed 10m/s, angular vel?", "angular_linear_speed", 20.0},
+      {"The Earth has a mass of 5.97e24kg and a radius of 6.37e6m. What is g at its surface?",
+       "gravitational_field_strength", G * 5.97e24 / (6.37e6 * 6.37e6)},
   });
 }
 
