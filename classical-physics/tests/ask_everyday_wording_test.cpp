@@ -108,6 +108,14 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
       {"wheel radius 0.5m rim speed 10m/s, angular vel?", "angular_linear_speed", 20.0},
       {"The Earth has a mass of 5.97e24kg and a radius of 6.37e6m. What is g at its surface?",
        "gravitational_field_strength", G * 5.97e24 / (6.37e6 * 6.37e6)},
+      // a listener told to be standing; a pipe's ends told without "at"
+      {"A police car at 25 m/s sounds a 600 Hz siren as it drives towards a standing pedestrian. What frequency "
+       "does she hear? Take the speed of sound as 340 m/s.",
+       "doppler_effect", 600.0 * 340 / 315},
+      {"What is the fundamental frequency of a 0.85 m pipe open both ends? Speed of sound 340 m/s.",
+       "open_pipe_harmonics", 200.0},
+      {"A 0.5 m pipe closed one end, speed of sound 340 m/s. Fundamental frequency?", "closed_pipe_harmonics",
+       170.0},
   });
 }
 
