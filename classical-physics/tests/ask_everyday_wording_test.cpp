@@ -116,6 +116,10 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "open_pipe_harmonics", 200.0},
       {"A 0.5 m pipe closed one end, speed of sound 340 m/s. Fundamental frequency?", "closed_pipe_harmonics",
        170.0},
+      // slowing from one forward speed to another never turns back: the distance is the displacement
+      {"A car slows from 20 m/s to 10 m/s with a deceleration of 0.5 m/s^2. How far does it travel while "
+       "slowing?",
+       "constant_acceleration_speed_distance", 300.0},
   });
 }
 
@@ -166,6 +170,8 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A river carries 3000 kg of water per second at 2 m/s. What is the kinetic energy of the water?",
       "A hose delivers 4 kg of water every second at 12 m/s. What is the momentum of the water?",
       "A pump lifts 10 kg of water per second through 5 m. How much work does it do?",
+      // a speed told backwards: the distance travelled is not the displacement
+      "A ball thrown up at 20 m/s has velocity -10 m/s later, acceleration -9.8 m/s^2. How far has it travelled?",
       // two masses beside a formula that takes none: which body is asked about is not told
       "A 2 kg ball and a 5 kg ball are dropped from rest and fall for 3 s. How far does it fall?",
       // the values of the body a relative clause tells of are no values of the one asked about

@@ -3654,7 +3654,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     }
   }
   // The stated start speed, acceleration and time, in SI, where placed.
-  std::optional<double> start_speed, acceleration, elapsed;
+  std::optional<double> start_speed, end_speed, acceleration, elapsed;
   for (const auto& [name, text] : values) {
     const model::SymbolSpec* in = nullptr;
     for (const model::SymbolSpec* sp : inputs)
@@ -3665,13 +3665,17 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (q.text == text) si = stated_si(q);
     if (!si) continue;
     if (in->kind == "speed" && in->role == "initial") start_speed = si;
+    if (in->kind == "speed" && in->role == "final") end_speed = si;
     if (in->kind == "acceleration" && in->role == "plain") acceleration = si;
     if (in->kind == "time") elapsed = si;
   }
   // "moving at 8 m/s decelerates at 2 m/s^2 for 3 s": still moving forward
   // at the end (8 - 2*3 > 0), so the distance is the displacement.
-  const bool keeps_going = !negative_written && start_speed && acceleration && elapsed &&
-                           *start_speed >= 0.0 && *start_speed + *acceleration * *elapsed >= 0.0;
+  // So too "slows from 20 m/s to 10 m/s": both speeds forward, it never
+  // turns back.
+  const bool keeps_going = !negative_written && start_speed && *start_speed >= 0.0 &&
+                           ((acceleration && elapsed && *start_speed + *acceleration * *elapsed >= 0.0) ||
+                            (end_speed && *end_speed >= 0.0));
   // "How far" read as a displacement: the two differ once the motion turns back.
   if ((negative_written || (negative_stated && !stops && !keeps_going)) && st.asked_label &&
       st.asked_label->role == "distance" && formula.symbols[*target].role == "displacement")
