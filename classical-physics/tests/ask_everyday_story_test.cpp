@@ -261,6 +261,10 @@ TEST(AskEverydayStory, PricesAndYearsBesideTheData) {
        "ohms_law", 240.0},
       {"The heater cost 45 pounds in 2020 but draws 8 A at 240 V. What power does it use?",
        "electrical_power", 1920.0},
+      // a price written with a thousands comma
+      {"A 1500 kg car that cost $4,500 moves at 20 m/s. What is its kinetic energy?", "kinetic_energy", 300000.0},
+      {"A 1500 kg car that cost 4,500 dollars moves at 20 m/s. What is its kinetic energy?", "kinetic_energy",
+       300000.0},
   };
   expect_answered(cases);
   expect_declined({

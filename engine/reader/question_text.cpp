@@ -1318,13 +1318,21 @@ void drop_asides(std::vector<Token>& tokens) {
     }
     // Money: "$30", "£5", "45 euros", "cost 4 pounds". "4 pounds" is money
     // only where a price is named; elsewhere it may be a mass.
+    // ("$4,500": the groups after the thousands comma go with it.)
+    const auto past_groups = [&](std::size_t k) {
+      while (k + 2 < tokens.size() && mark(k + 1, ",") && !tokens[k + 1].spaced && number(k + 2) &&
+             !tokens[k + 2].spaced && later_group(tokens[k + 2]))
+        k += 2;
+      return k;
+    };
     if ((mark(i, "$") || mark(i, "\xC2\xA3") || mark(i, "\xE2\x82\xAC")) && number(i + 1)) {
-      ++i;
+      i = past_groups(i + 1);
       continue;
     }
-    if (number(i) && (currency_word(word(i + 1)) ||
-                      ((word(i + 1) == "pounds" || word(i + 1) == "pound") && priced(i)))) {
-      ++i;
+    if (number(i) && (currency_word(word(past_groups(i) + 1)) ||
+                      ((word(past_groups(i) + 1) == "pounds" || word(past_groups(i) + 1) == "pound") &&
+                       priced(past_groups(i))))) {
+      i = past_groups(i) + 1;
       continue;
     }
     // A time of day, with the "at" that leads to it: "the clock shows
