@@ -116,6 +116,11 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "open_pipe_harmonics", 200.0},
       {"A 0.5 m pipe closed one end, speed of sound 340 m/s. Fundamental frequency?", "closed_pipe_harmonics",
        170.0},
+      // a count of bodies typed in digits
+      {"2 resistors of 100 ohm and 47 ohm are in series. What is the total resistance?",
+       "two_resistors_series_parallel", 147.0},
+      {"2 charges of 3 uC and 5 uC are 0.2 m apart. What is the force between them?", "coulomb_law",
+       8.9875517923e9 * 3e-6 * 5e-6 / 0.04},
       // slowing from one forward speed to another never turns back: the distance is the displacement
       {"A car slows from 20 m/s to 10 m/s with a deceleration of 0.5 m/s^2. How far does it travel while "
        "slowing?",

@@ -2793,8 +2793,41 @@ bool offset_from_unread_reference(std::span<const Token> tokens) {
   return false;
 }
 
+namespace {
+
+// "2 resistors of 100 ohm and 47 ohm", "3 identical charges": a small count
+// of bodies typed in digits is the count written in words, which the reader
+// tells apart from values ("two resistors"). Only before the names of bodies
+// a question counts, never before a unit.
+void counts_in_digits(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 9> words = {"two", "three", "four", "five", "six",
+                                                            "seven", "eight", "nine", "ten"};
+  static constexpr std::array<std::string_view, 35> bodies = {
+      "resistors", "capacitors", "charges",   "balls",     "blocks",    "springs",   "cells",
+      "batteries", "bulbs",     "lamps",     "trolleys",  "cars",      "carts",     "particles",
+      "spheres",   "wires",     "coils",     "lenses",    "objects",   "bodies",    "skaters",
+      "wagons",    "gliders",   "pucks",     "stones",    "magnets",   "plates",    "masses",
+      "identical", "equal",     "similar",   "students",  "people",    "boxes",
+      "trucks"};
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    Token& t = tokens[i];
+    if (t.kind != TokenKind::number || !(t.number >= 2 && t.number <= 10) ||
+        t.text.find_first_not_of("0123456789") != std::string::npos || !tokens[i + 1].spaced ||
+        !in_table(bodies, word_at(tokens, i + 1)))
+      continue;
+    // (Not an exponent, nor a group of "42,000".)
+    if (i > 0 && (tokens[i - 1].text == "^" || (tokens[i - 1].text == "," && !t.spaced))) continue;
+    t.kind = TokenKind::word;
+    t.text = t.folded = std::string(words[static_cast<std::size_t>(t.number) - 2]);
+    t.number = std::nan("");
+  }
+}
+
+}  // namespace
+
 std::vector<Token> question_tokens(std::span<const Token> written) {
-  const std::vector<Token> apart = hyphenated_units(written);
+  std::vector<Token> apart = hyphenated_units(written);
+  counts_in_digits(apart);
   const std::vector<Token> spelled = spelled_numbers(scientific_numbers(apart));
   const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
