@@ -103,6 +103,8 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "energy_conservation_speed", std::sqrt(2 * g0 * 20)},
       // typed in a hurry: short names, a power of ten glued to its unit
       {"car goes 20m/s for 30s, what dist?", "uniform_motion", 600.0},
+      {"Find V pls: I = 2 A, R = 10 ohm", "ohms_law", 20.0},
+      {"A car travels at 20 m/s for 30 s. distance pls", "uniform_motion", 600.0},
       {"spring stretched 0.1m by 20N, spring const?", "hookes_law", 200.0},
       {"glass n=1.5 to air, crit angle?", "critical_angle", std::asin(1 / 1.5)},
       {"wheel radius 0.5m rim speed 10m/s, angular vel?", "angular_linear_speed", 20.0},

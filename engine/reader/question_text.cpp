@@ -1074,6 +1074,14 @@ void drop_asides(std::vector<Token>& tokens) {
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
+    // "Find V pls", "voltage?? pls", "distance please": a plea that closes a
+    // sentence says nothing of the quantity.
+    if ((word(i) == "pls" || word(i) == "plz" || word(i) == "please" || word(i) == "thx" ||
+         word(i) == "thanks") &&
+        (i + 1 == tokens.size() || sentence_end(tokens[i + 1]) || mark(i + 1, "?") || mark(i + 1, ":")) &&
+        i > 0) {
+      continue;
+    }
     // An exam part's label opening a sentence: "(a)", "(ii)", "b)".
     if (opens_sentence(i)) {
       const std::size_t at = mark(i, "(") ? i + 1 : i;
