@@ -104,6 +104,9 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
       // typed in a hurry: short names, a power of ten glued to its unit
       {"car goes 20m/s for 30s, what dist?", "uniform_motion", 600.0},
       {"Find V pls: I = 2 A, R = 10 ohm", "ohms_law", 20.0},
+      // pi alone before radians is the number
+      {"A wheel of radius 0.5 m turns at \xCF\x80 rad per second. What is the speed of its rim?",
+       "angular_linear_speed", M_PI * 0.5},
       {"A car travels at 20 m/s for 30 s. distance pls", "uniform_motion", 600.0},
       {"spring stretched 0.1m by 20N, spring const?", "hookes_law", 200.0},
       {"glass n=1.5 to air, crit angle?", "critical_angle", std::asin(1 / 1.5)},
@@ -159,6 +162,7 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A wheel turns at pi/4 rad/s. What is the speed of a point 0.6 m from the axis?",
       "A 2 kg ball moves at \xE2\x88\x9A" "2 m/s. What is its kinetic energy?",
       "A 2 kg ball moves at sqrt 2 m/s. What is its kinetic energy?",
+      "A wheel turns at 2\xCF\x80 rad/s. What is the speed of a point 0.5 m from the axis?",
       // the start told after the end
       "A train arrives at 5 m/s after leaving at 15 m/s, 10 s earlier. What is its acceleration?",
       // a radius is no distance along a turn

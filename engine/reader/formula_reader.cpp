@@ -4049,7 +4049,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                    tokens[i - 2].kind == TokenKind::word) ||
                   tokens[i - 1].text == "\u221A" || tokens[i - 1].folded == "sqrt" ||
                   (tokens[i - 1].folded == "of" && i >= 2 && tokens[i - 2].folded == "root") ||
-                  (i + 1 < tokens.size() && !tokens[i + 1].spaced && tokens[i + 1].folded == "pi"))) {
+                  (i + 1 < tokens.size() && !tokens[i + 1].spaced &&
+                   (tokens[i + 1].folded == "pi" || tokens[i + 1].folded == "\u03C0")))) {
       notes.emplace_back("a value written as an expression");
       ++i;
       continue;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <system_error>
 #include <unordered_map>
 
@@ -2831,11 +2832,25 @@ void counts_in_digits(std::vector<Token>& tokens) {
   }
 }
 
+// "turns at π rad per second", "an angle of pi radians": π alone before
+// radians is the number it names. (A π with a number or a fraction bar
+// beside it is an expression, which the reader leaves unread.)
+void lone_pi_radians(std::vector<Token>& tokens) {
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const std::string_view next = word_at(tokens, i + 1);
+    const std::string_view w = word_at(tokens, i);
+    if ((w != "pi" && w != "\u03C0") || (next != "rad" && next != "radian" && next != "radians")) continue;
+    if (i > 0 && (tokens[i - 1].kind == TokenKind::number || tokens[i - 1].kind == TokenKind::mark)) continue;
+    tokens[i] = number_token(std::numbers::pi, "3.141592653589793", tokens[i].spaced);
+  }
+}
+
 }  // namespace
 
 std::vector<Token> question_tokens(std::span<const Token> written) {
   std::vector<Token> apart = hyphenated_units(written);
   counts_in_digits(apart);
+  lone_pi_radians(apart);
   const std::vector<Token> spelled = spelled_numbers(scientific_numbers(apart));
   const std::span<const Token> tokens = spelled;
   std::vector<Token> out;
