@@ -126,6 +126,9 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "two_resistors_series_parallel", 147.0},
       {"2 charges of 3 uC and 5 uC are 0.2 m apart. What is the force between them?", "coulomb_law",
        8.9875517923e9 * 3e-6 * 5e-6 / 0.04},
+      // the angular deceleration of a wheel that slows, as a size
+      {"A fan slows from 120 rad/s to rest in 8.0 s. What is its angular deceleration?",
+       "angular_velocity_constant_acceleration", 15.0},
       // slowing from one forward speed to another never turns back: the distance is the displacement
       {"A car slows from 20 m/s to 10 m/s with a deceleration of 0.5 m/s^2. How far does it travel while "
        "slowing?",
@@ -181,6 +184,8 @@ TEST(AskEverydayWording, TrapsBesideThemStillDecline) {
       "A river carries 3000 kg of water per second at 2 m/s. What is the kinetic energy of the water?",
       "A hose delivers 4 kg of water every second at 12 m/s. What is the momentum of the water?",
       "A pump lifts 10 kg of water per second through 5 m. How much work does it do?",
+      // a wheel that speeds up has no angular deceleration
+      "A fan speeds up from 20 rad/s to 120 rad/s in 8.0 s. What is its angular deceleration?",
       // a speed told backwards: the distance travelled is not the displacement
       "A ball thrown up at 20 m/s has velocity -10 m/s later, acceleration -9.8 m/s^2. How far has it travelled?",
       // two masses beside a formula that takes none: which body is asked about is not told

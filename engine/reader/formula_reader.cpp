@@ -3696,9 +3696,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         reads_sign = false;
     }
   }
+  // (Or two angular speeds of one turning: "slows from 120 rad/s to rest".)
   const bool between_speeds =
       std::any_of(formula.symbols.begin(), formula.symbols.end(), [](const model::SymbolSpec& s) {
-        return s.kind == "speed" && (s.role == "initial" || s.role == "final");
+        return (s.kind == "speed" || s.kind == "angular_speed") && (s.role == "initial" || s.role == "final");
       });
   // "decelerates at 6.5 m/s^2. How large is the net force on it?", "What
   // braking force acts on it?": a force from the acceleration read with its
@@ -3729,7 +3730,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // asked is the result with its sign turned (a body that speeds up has
   // none).
   const bool against_motion = (between_speeds && !negative_written &&
-                               (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force") &&
+                               (asked_symbol.kind == "acceleration" || asked_symbol.kind == "force" ||
+                                asked_symbol.kind == "angular_acceleration") &&
                                asked_symbol.sign == "any" && st.asked_label &&
                                st.asked_label->kind == asked_symbol.kind) ||
                               (force_of_slowing && asks_against);
