@@ -126,6 +126,10 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "two_resistors_series_parallel", 147.0},
       {"2 charges of 3 uC and 5 uC are 0.2 m apart. What is the force between them?", "coulomb_law",
        8.9875517923e9 * 3e-6 * 5e-6 / 0.04},
+      // a temperature held, told with "no change"
+      {"A gas occupies 2 L at 100 kPa. It is compressed to 1 L with no change of temperature. What is its new "
+       "pressure?",
+       "boyles_law", 200000.0},
       // the angular deceleration of a wheel that slows, as a size
       {"A fan slows from 120 rad/s to rest in 8.0 s. What is its angular deceleration?",
        "angular_velocity_constant_acceleration", 15.0},

@@ -325,6 +325,17 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                             i >= 1 && in_table(held, words[i - 1]);
     if ((auxiliary_not || contracted) && i + 1 < words.size() && words[i + 1] == "change")
       return true;
+    // "with no change of temperature", "without any change in its temperature".
+    if (words[i] == "no" || words[i] == "without") {
+      std::size_t k = i + 1;
+      if (k < words.size() && (words[k] == "any" || words[k] == "a")) ++k;
+      if (k < words.size() && words[k] == "change") {
+        ++k;
+        if (k < words.size() && (words[k] == "of" || words[k] == "in")) ++k;
+        if (k < words.size() && (words[k] == "the" || words[k] == "its")) ++k;
+        if (k < words.size() && words[k] == "temperature") return true;
+      }
+    }
   }
   // "the steepest slope it stays on without sliding": the limit of holding
   // still, which the model's reader rules read. (A body that rolls without
