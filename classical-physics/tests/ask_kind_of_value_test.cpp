@@ -2,7 +2,8 @@
 // peak for a steady value, an average speed for the speed at one moment, an
 // rms value for an amplitude, a lens or mirror named by what it is (its
 // sign), a material between plates, a liquid in a gas law, a load that is no
-// resistor, sound kept in a corridor, a level in bels, one molecule's speed.
+// resistor, sound kept in a corridor, a level in bels, one molecule's speed,
+// a field near a tip.
 // Each trap declines; the plain wording beside it still reads.
 
 #include <cmath>
@@ -52,6 +53,8 @@ TEST(AskKindOfValue, ValuesOfAnotherKindDecline) {
       "A 2 W horn loudspeaker points down a long narrow corridor. What is the intensity 10 m away?",
       "A sound has a level of 6 bels. What is its intensity?",
       "What is the speed of the fastest nitrogen molecule (M = 0.028 kg/mol) at 300 K?",
+      // a field near a tip or a point charge is no field between plates
+      "A needle tip is 2 cm from a metal plate with 100 V between them. What is the field at the tip?",
       // a speed near light's, from a formula for slow speeds
       "A rocket accelerates at 30 m/s^2 from rest for one year. What is its final speed?",
   });
@@ -71,6 +74,8 @@ TEST(AskKindOfValue, PlainWordingBesideThemReads) {
        "boyles_law", 6e-6},
       {"A car accelerates at 2 m/s^2 from rest. What is its speed after 5 s?", "constant_acceleration_velocity",
        10.0},
+      {"Two parallel plates 2 cm apart have 100 V across them. What is the field between them?",
+       "uniform_field_between_plates", 5000.0},
   });
 }
 
