@@ -265,6 +265,8 @@ TEST(AskEverydayStory, PricesAndYearsBesideTheData) {
       {"A 1500 kg car that cost $4,500 moves at 20 m/s. What is its kinetic energy?", "kinetic_energy", 300000.0},
       {"A 1500 kg car that cost 4,500 dollars moves at 20 m/s. What is its kinetic energy?", "kinetic_energy",
        300000.0},
+      {"A 1500 kg car that cost 4,500 pounds moves at 20 m/s. What is its kinetic energy?", "kinetic_energy",
+       300000.0},
   };
   expect_answered(cases);
   expect_declined({

@@ -1338,11 +1338,13 @@ void drop_asides(std::vector<Token>& tokens) {
       i = past_groups(i + 1);
       continue;
     }
-    if (number(i) && (currency_word(word(past_groups(i) + 1)) ||
-                      ((word(past_groups(i) + 1) == "pounds" || word(past_groups(i) + 1) == "pound") &&
-                       priced(past_groups(i))))) {
-      i = past_groups(i) + 1;
-      continue;
+    if (number(i)) {
+      const std::size_t last = past_groups(i);
+      const std::string_view after = word(last + 1);
+      if (currency_word(after) || ((after == "pounds" || after == "pound") && priced(i))) {
+        i = last + 1;
+        continue;
+      }
     }
     // A time of day, with the "at" that leads to it: "the clock shows
     // 22:00", "at half past three", "at 7 pm".
