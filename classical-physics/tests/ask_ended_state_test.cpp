@@ -75,5 +75,45 @@ TEST(AskEndedState, BeforeTheStopAndTheStoppingItselfStillRead) {
   });
 }
 
+// A change told after the values with none of its own ("then the field is
+// switched off", "has since been discharged") and a question of the moment
+// after it: the values tell of the moment before.
+TEST(AskEndedState, AChangeToldLaterWithoutValuesIsDoubted) {
+  expect_declined({
+      "A 2 uC charge sits in a 5000 N/C field, which is then switched off. What force acts on the "
+      "charge now?",
+      "A 10 uF capacitor was charged to 12 V, but has since been discharged. What energy does it "
+      "store now?",
+      "A 12 V battery drives 2 A through a lamp; then the battery goes flat. What power does the lamp "
+      "use now?",
+      "A proton moves at 2e6 m/s at right angles to a 0.5 T field and then comes to rest. What "
+      "magnetic force acts on it once at rest?",
+      "A 0.5 m rod slides at 2 m/s at right angles to a 0.3 T field and then is held still. What emf "
+      "is induced while it is held still?",
+      "A string of mass per unit length 0.01 kg/m is under 100 N of tension, which is then released. "
+      "What is the wave speed now?",
+      "A 0.4 m rod moves at 5 m/s at right angles to a 0.2 T field. Later the field is switched off. "
+      "What emf is induced now?",
+      // a part that no longer works as one
+      "A 100 ohm resistor has burnt out and broken open. What current flows through it with 12 V "
+      "across it?",
+      "A 10 uF capacitor has broken down and become a short circuit. What is its reactance at 50 Hz?",
+      "A 2 m copper wire of resistivity 1.7e-8 ohm m and cross-section 1 mm^2 is cooled until it "
+      "superconducts. What is its resistance?",
+  });
+  expect_answered({
+      // the change tells its own value
+      {"A 1000 kg car was parked; then it accelerated to 20 m/s. What is its kinetic energy now?",
+       "kinetic_energy", 200000.0},
+      // a short-circuited cell drives its emf through its own resistance
+      {"A 9 V battery with internal resistance 0.5 ohm is short-circuited. What current flows?", "ohms_law",
+       18.0},
+      // "if ..., then": no change told; "2 s later": a time
+      {"If a 2 kg ball moves at 3 m/s, then what is its kinetic energy now?", "kinetic_energy", 9.0},
+      {"A car starts from rest with an acceleration of 2 m/s^2. What is its speed 5 s later?",
+       "constant_acceleration_velocity", 10.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -14,6 +14,7 @@
 #include "engine/reader/asked_unit.hpp"
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
+#include "engine/reader/changed_state.hpp"
 #include "engine/reader/friction_at_rest.hpp"
 #include "engine/reader/named_values.hpp"
 #include "engine/reader/opposite_directions.hpp"
@@ -1093,6 +1094,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_share_asked(pack, read_tokens, readings);
   mark_per_unit_asked(pack, read_tokens, readings);
   mark_friction_at_rest(pack, read_tokens, readings);
+  mark_state_changed_later(read_tokens, readings);
   mark_opposite_directions(pack, read_tokens, readings);
   for (Reading& r : readings)
     if (r.target)
