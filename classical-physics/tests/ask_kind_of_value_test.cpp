@@ -79,5 +79,51 @@ TEST(AskKindOfValue, PlainWordingBesideThemReads) {
   });
 }
 
+// Settings whose lengths, counts or angles are not the formula's: a point
+// across a square or a cube from the charge (the side is told, the distance
+// is not), nodes counted for a harmonic number, a rod turning about a point
+// (its speed changes along it), parts in parallel beside the series
+// impedance, an angle from a surface or between two rays, a force told as
+// the weight of a mass beside the Atwood machine.
+TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
+  expect_declined({
+      "A charge of 1 nC sits at one corner of a square of side 10 cm. What is the potential at the opposite "
+      "corner?",
+      "A 100 W lamp is at the centre of a cubic room of side 4 m. What is the intensity at a corner of the room?",
+      "A long wire runs along one edge of a square table of side 1 m and carries 20 A. What is the field at the "
+      "middle of the table?",
+      "A string 1.2 m long vibrates with 4 nodes, counting the ends. Tension 50 N, mass per unit length 2 g/m. "
+      "What is the frequency?",
+      "A pipe 0.5 m long, open at both ends, resonates with 3 antinodes. Speed of sound 340 m/s. What is the "
+      "frequency?",
+      "A rod of length 0.5 m rotates about one end perpendicular to a 0.2 T magnetic field. The speed of the free "
+      "end is 5 m/s. Find the induced emf.",
+      "A 30 ohm resistor and an inductor of reactance 40 ohm are connected in parallel. What is the impedance?",
+      "Light enters glass (n = 1.5) from air at 40 degrees to the normal. What is the angle between the reflected "
+      "and refracted rays?",
+      "A ray of light travels from air into water (n = 1.33) at 50 degrees to the normal. What angle does the "
+      "refracted ray make with the water surface?",
+      "A coil of area 0.04 m^2 is in a 0.5 T field and the flux through it is 0.01 Wb. What angle does the field "
+      "make with the coil's plane?",
+      "A force of 6 kg wt acts on a mass of 2 kg. What is the acceleration?",
+      "A force equal to the weight of 3 kg pulls a 5 kg box along a smooth floor. What is its acceleration?",
+  });
+  expect_answered({
+      {"A charge of 1 nC is 10 cm from a point P. What is the potential at P?", "point_charge_potential",
+       8.9875517923e9 * 1e-9 / 0.1},
+      {"A flat coil of area 0.050 m^2 is placed with the magnetic field of 0.40 T perpendicular to its plane. "
+       "Calculate the magnetic flux through it.",
+       "magnetic_flux", 0.02},
+      {"An Atwood machine has masses of 6 kg and 2 kg. What is the acceleration?", "atwood_machine_acceleration",
+       4 * ask_cases::g0 / 8},
+      // a turns ratio in the order its names are written
+      {"A transformer has a turns ratio Np:Ns = 20:1 and its primary is on 240 V. What is the secondary "
+       "voltage?",
+       "transformer_turns_ratio", 12.0},
+      {"A transformer has a turns ratio Ns:Np of 20:1 and its primary is on 12 V. What is the secondary voltage?",
+       "transformer_turns_ratio", 240.0},
+  }, 1e-6);
+}
+
 }  // namespace
 }  // namespace torven::reader

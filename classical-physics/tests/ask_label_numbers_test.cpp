@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "classical-physics/tests/ask_cases.hpp"
 
 namespace torven::reader {
@@ -100,6 +103,43 @@ TEST(AskLabelNumbers, QuestionNumberOpeningIt) {
       // a bracketed number after a value is no question's number
       "A 2 kg ball moves at 3 m/s (2) What is its kinetic energy?",
   });
+}
+
+// A pure number that no word of the question names is no coefficient,
+// shape factor or efficiency: a number in a name ("car number 7", "Route
+// 66", "a 4-door car", "a 3-spoke wheel"), an exam question's number, a
+// percentage of something else, or a number before a unit word the program
+// does not know ("a 2 ton truck"). Each was read as the coefficient of
+// friction or the factor of I = k m r^2.
+TEST(AskLabelNumbers, PureNumberNamedByNoWordIsNoCoefficient) {
+  ask_cases::expect_declined({
+      "Car number 7 skids 20 m to a stop. What was its initial speed?",
+      "A car skids 20 m to a stop on Route 66. What was its initial speed?",
+      "A 4-door car skids 20 m to a stop. What was its initial speed?",
+      "1. A car of mass 1000 kg skids 30 m to a stop. What was its initial speed?",
+      "1. A box slides down a 50° slope. What is its acceleration?",
+      "A 2 ton truck brakes to a stop over 25 m. What was its speed?",
+      "A 5 oz puck slides 20 m across the ice before stopping. What was its initial speed?",
+      "A 12 stone man slides 3 m along a wet floor before stopping. How fast was he moving?",
+      "A 4-door car presses on the road with a normal force of 12000 N as it skids. What is the "
+      "friction force?",
+      "A box is pressed onto the floor with a normal force of 200 N, measured with 3% uncertainty. "
+      "What is the friction force?",
+      "A 3-spoke wheel of mass 2 kg has a radius of 0.3 m. What is its moment of inertia?",
+      "A ball is launched at 20 m/s at an angle of 30 grad above level ground. What is its range?",
+  });
+  ask_cases::expect_answered({
+      // named by its words, its symbol, or the symbol's letter
+      {"A car skids 20 m to a stop on a road where the coefficient of friction is 0.5. What was "
+       "its initial speed?",
+       "friction_stopping_distance", std::sqrt(2 * 0.5 * ask_cases::g0 * 20)},
+      {"A skier slides down a 20° slope. The coefficient of kinetic friction between skis and "
+       "snow is 0.10. What is the skier's acceleration?",
+       "incline_acceleration",
+       ask_cases::g0 * (std::sin(20 * std::numbers::pi / 180) - 0.1 * std::cos(20 * std::numbers::pi / 180))},
+      {"Find the critical angle for a diamond–air boundary. n(diamond) = 2.42.", "critical_angle",
+       std::asin(1 / 2.42)},
+  }, 1e-6);
 }
 
 }  // namespace

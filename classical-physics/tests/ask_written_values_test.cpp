@@ -74,6 +74,13 @@ TEST(AskWrittenValues, UnitsAsPrintedReadAsTheUnitTheyName) {
        "linear_thermal_expansion", 2 * 17e-6 * 50},
       {"A 100 uF capacitor charges through a 2 kilohm resistor. What is the time constant?",
        "rc_time_constant", 0.2},
+      // the food Calorie, with its capital, is a kilocalorie; turning rates in capitals
+      {"A jogger uses 300 Calories in 30 minutes. What is her average power?", "average_power",
+       300 * 4184.0 / 1800},
+      {"A wheel turns at 30 RPM. What is the speed of a point 0.5 m from its axle?",
+       "angular_linear_speed", 30 * 2 * 3.14159265358979 / 60 * 0.5},
+      {"A wheel turns at 30 rps. What is the speed of a point 0.5 m from its axle?",
+       "angular_linear_speed", 30 * 2 * 3.14159265358979 * 0.5},
       {"A 2 microfarads capacitor discharges through a 1 megohm resistor. Find the time constant.",
        "rc_time_constant", 2.0},
       // the ohm written with a capital

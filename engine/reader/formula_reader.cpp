@@ -927,6 +927,32 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
         &q < st.stated.data() + st.stated.size() && !st.gravity[static_cast<std::size_t>(&q - st.stated.data())])
       return false;
     if (input.role == "wavelength" && !names_a_wave(q)) return false;
+    // "A 2 ton truck", "car number 7", "1. A box slides", "60% humidity": a
+    // pure number is no coefficient, efficiency or factor of the formula's
+    // where no word of the question names one.
+    // (An index of refraction is named by its medium, "water is 1.33"; a
+    // strain by its verb, "strained by 0.0005".)
+    static constexpr std::array<std::string_view, 4> medium_named = {"first", "second", "refractive_index",
+                                                                     "strain"};
+    if (q.symbol.empty() && (q.unit.empty() || q.unit == "%") && input.kind != "angle" &&
+        input.kind != "count" && !in_table(medium_named, input.role)) {
+      const model::Dimension* d = kind_dimension(pack, input.kind);
+      if (d != nullptr && is_zero(*d)) {
+        std::string letters = input.name;  // "n(glass) = 1.52" names n1
+        while (!letters.empty() && std::isdigit(static_cast<unsigned char>(letters.back()))) letters.pop_back();
+        bool named = st.question_set.contains(letters);
+        for (std::size_t j = 0; j < inputs.size() && !named; ++j)
+          if (inputs[j] == &input)
+            named = std::ranges::any_of(input_words[j], [&](const std::string& w) {
+              // "What is the friction force?" names what is asked, not a coefficient.
+              return st.question_set.contains(w) &&
+                     !(st.asked_label && std::ranges::any_of(st.asked_label->words, [&](const std::string& a) {
+                       return index::normalize_word(a) == w;
+                     }));
+            });
+        if (!named) return false;
+      }
+    }
     if (q.counted.empty() || input.kind == "count") return true;
     for (std::size_t j = 0; j < inputs.size(); ++j)
       if (inputs[j] == &input) return input_words[j].contains(q.counted);
@@ -2474,8 +2500,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const auto ends = two_inputs_by_roles(a.dims, {"primary", "first"}, {"secondary", "second"});
     if (!ends) break;
     const auto [first, second] = *ends;
+    // ("Ns:Np", "N2:N1", "secondary:primary": the names in the ratio's order)
     bool reversed = phrase_matches(st.words, "secondary to primary") ||
-                    phrase_matches(st.words, "second to first");
+                    phrase_matches(st.words, "second to first") || phrase_matches(st.words, "ns np") ||
+                    phrase_matches(st.words, "n2 n1") || phrase_matches(st.words, "secondary primary");
     // A step-up transformer has more secondary turns, a step-down one fewer,
     // whichever way round the ratio is written.
     const bool up = phrase_matches(st.words, "step-up") || phrase_matches(st.words, "step up");
@@ -4366,6 +4394,24 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         tokens[i - 1].text == ":" && !tokens[i - 1].spaced && !t.spaced &&
         tokens[i - 2].kind == TokenKind::number)
       q.ratio_term = 2;
+    // "a ratio of 20 to 1": the two terms of a ratio, as "20:1".
+    const auto ratio_said = [&] {
+      return std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                         [](const Token& w) { return w.kind == TokenKind::word && w.folded == "ratio"; });
+    };
+    if (q.unit.empty() && i + 2 < tokens.size() && word_at(tokens, i + 1) == "to" &&
+        tokens[i + 2].kind == TokenKind::number && ratio_said())
+      q.ratio_term = 1;
+    if (q.unit.empty() && i >= 2 && word_at(tokens, i - 1) == "to" && tokens[i - 2].kind == TokenKind::number &&
+        ratio_said() && (i + 1 >= tokens.size() || tokens[i + 1].kind != TokenKind::word ||
+                         word_at(tokens, i + 1) != "to"))
+      q.ratio_term = 2;
+    // "Np:Ns = 20:1": the names before "=" are the ratio's, not one value's.
+    if (q.ratio_term == 1 && !q.symbol.empty() && i >= 4 && tokens[i - 3].kind == TokenKind::mark &&
+        tokens[i - 3].text == ":" && tokens[i - 4].kind == TokenKind::word) {
+      q.symbol.clear();
+      q.chained.clear();
+    }
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {
       if (tokens[k].kind != TokenKind::word) break;

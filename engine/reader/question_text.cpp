@@ -76,6 +76,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
         {"pf", "pF"},          {"uc", "uC"},          {"nc", "nC"},         {"mh", "mH"},
         {"uh", "uH"},          {"wb", "Wb"},          {"ev", "eV"},         {"kwh", "kW*h"},
         {"k", "K"},
+        // Turning rates typed in capitals or as revolutions per second.
+        {"rpm", "rpm"},        {"rps", "rev/s"},
         // A battery's capacity: a charge ("3000 mAh"), never a count.
         {"mah", "mA*h"},       {"ah", "A*h"},         {"wh", "W*h"},        {"mwh", "mW*h"},
         // Kilograms and kilometres typed in capitals ("2 KG", "5 Km"): no other
@@ -105,6 +107,10 @@ bool unknown_unit_word(std::string_view w) {
       "furlongs",   "gauss", "torr",   "dyne",   "dynes",  "erg",     "ergs",   "slug",
       "slugs",      "fathom", "fathoms", "angstrom", "angstroms", "lightyear", "lightyears",
       "parsec",     "parsecs", "permille", "permil", "promille",
+      // "a 2 ton truck", "a 5 oz puck", "a 12 stone man", "at 30 grad",
+      // "30 cps"
+      "ton",        "tons",   "oz",     "grad",   "grads",   "gon",    "gons",
+      "arcmin",     "arcsec", "cps",
   };
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
@@ -166,6 +172,9 @@ bool dioptre_symbol(const Token& t) { return t.text == "D"; }
 std::string atom_of(const Token& t) {
   const auto& names = unit_names();
   if (dioptre_symbol(t)) return "1/m";
+  // "250 Calories": the food Calorie, written with a capital, is a
+  // kilocalorie.
+  if (t.text == "Calorie" || t.text == "Calories") return "Cal";
   if (auto it = names.find(t.folded); it != names.end()) return it->second;
   if (t.text.find('-') == std::string::npos && parses(t.text)) return t.text;
   return {};
@@ -2951,8 +2960,9 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     bool unreadable = false;
     if (after < tokens.size() && tokens[after].kind == TokenKind::word) {
       const std::string& w = tokens[after].folded;
+      // ("a 12 stone man", but "a 500 g stone")
       unreadable = unknown_unit_word(w) ||
-                   (after == at + 1 && (w == "per" || unit_names().contains(w)));
+                   (after == at + 1 && (w == "per" || w == "stone" || unit_names().contains(w)));
     }
     // A power glued to the unit that could not be read with it ("N m⁻¹"
     // read as far as "N m"): the unit read is not the one written.
