@@ -126,6 +126,9 @@ TEST(AskEverydayWording, PlainQuestionsRead) {
        "two_resistors_series_parallel", 147.0},
       {"2 charges of 3 uC and 5 uC are 0.2 m apart. What is the force between them?", "coulomb_law",
        8.9875517923e9 * 3e-6 * 5e-6 / 0.04},
+      // a motion told unbroken
+      {"A rower rowed for 10 minutes without stopping, doing 90 kJ of work. What was her average power?",
+       "average_power", 150.0},
       // a temperature held, told with "no change"
       {"A gas occupies 2 L at 100 kPa. It is compressed to 1 L with no change of temperature. What is its new "
        "pressure?",

@@ -7,6 +7,7 @@
 // Each trap declines; the plain wording beside it still reads.
 
 #include <cmath>
+#include <numbers>
 
 #include "ask_cases.hpp"
 
@@ -107,6 +108,14 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
       "make with the coil's plane?",
       "A force of 6 kg wt acts on a mass of 2 kg. What is the acceleration?",
       "A force equal to the weight of 3 kg pulls a 5 kg box along a smooth floor. What is its acceleration?",
+      // a direction across the ground, a slope beside the body, an angle turned through
+      "A ball is kicked at 20 m/s in the direction 40° east of north. What is its range on level ground?",
+      "A golf ball is hit at 30 m/s on a bearing of 060°. What is its range on level ground?",
+      "A 10 kg box rests on a level floor next to a 30° ramp. What is the normal force on the box?",
+      "A car turns through 60° on a curve banked for 20 m/s. What is the radius of the curve?",
+      "A door is pushed open through 60° by a 20 N force applied 0.8 m from the hinge. What is the torque?",
+      // a focal length beside the magnification: two steps
+      "A lens with a magnification of 2 has a focal length of 10 cm. What is the image distance?",
   });
   expect_answered({
       {"A charge of 1 nC is 10 cm from a point P. What is the potential at P?", "point_charge_potential",
@@ -116,6 +125,15 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
        "magnetic_flux", 0.02},
       {"An Atwood machine has masses of 6 kg and 2 kg. What is the acceleration?", "atwood_machine_acceleration",
        4 * ask_cases::g0 / 8},
+      // an image behind a mirror, or on the object's side of a lens, is virtual
+      {"A concave mirror forms an image 30 cm behind it of an object 10 cm in front of it. What is the focal "
+       "length?",
+       "thin_lens_equation", 0.15},
+      {"An object is 10 cm in front of a lens; the image is 30 cm in front of the lens. What is the focal "
+       "length?",
+       "thin_lens_equation", 0.15},
+      {"A ball is kicked at 20 m/s at 30° above the horizontal. What is its range on level ground?",
+       "projectile_range", 400 * std::sin(std::numbers::pi / 3) / ask_cases::g0},
       // a turns ratio in the order its names are written
       {"A transformer has a turns ratio Np:Ns = 20:1 and its primary is on 240 V. What is the secondary "
        "voltage?",

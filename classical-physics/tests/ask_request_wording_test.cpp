@@ -208,5 +208,26 @@ TEST(AskRequestWording, ItIsWhatSomeoneNeeds) {
   });
 }
 
+// A lab sheet's request: "Use these results to find ...". The infinitive
+// after "Use" asks, as "Find" does; elsewhere an infinitive still asks
+// nothing ("... removed to give a charge of 1 uC").
+TEST(AskRequestWording, UseTheseResultsToFind) {
+  expect_answered({
+      {"In an experiment a student measures 0.25 A through a resistor with 6.0 V across it. Use these results "
+       "to find its resistance.",
+       "ohms_law", 24.0},
+      {"A trolley of mass 1.5 kg is timed at 2.0 m/s. Use these values to calculate its kinetic energy.",
+       "kinetic_energy", 3.0},
+      {"A lamp draws 0.5 A from a 12 V supply. Please use this to determine its power.", "electrical_power",
+       6.0},
+      // a harmonic named by its ordinal
+      {"An open pipe 0.5 m long: speed of sound 340 m/s. What is the frequency of its second harmonic?",
+       "open_pipe_harmonics", 680.0},
+  });
+  expect_declined({
+      "A rod is rubbed to give a charge of 1 uC. What is the charge?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -356,6 +356,24 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
       std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i),
                   [](const std::string& w) { return w.starts_with("roll"); }))
     return true;
+  // "rowed for 10 minutes without stopping", "covered 5.4 km without changing
+  // speed": the motion goes on unbroken, as the formulas of steady motion
+  // take it.
+  if (words[i] == "without" && i + 1 < words.size()) {
+    static constexpr std::array<std::string_view, 6> breaks = {"stopping", "pausing", "resting",
+                                                               "break",    "pause",   "stop"};
+    std::size_t k = i + 1;
+    if (k < words.size() && (words[k] == "a" || words[k] == "any")) ++k;
+    if (k < words.size() && in_table(breaks, words[k])) return true;
+    if (words[i + 1] == "changing") {
+      k = i + 2;
+      if (k < words.size() && (words[k] == "its" || words[k] == "his" || words[k] == "her" ||
+                               words[k] == "their" || words[k] == "the"))
+        ++k;
+      if (k < words.size() && (words[k] == "speed" || words[k] == "velocity" || words[k] == "pace"))
+        return true;
+    }
+  }
   std::size_t j = i + 1;
   // "not counting the atmosphere", "without including friction": a verb of
   // taking into account between the negation and what it leaves out.

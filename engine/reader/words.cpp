@@ -132,6 +132,21 @@ bool brackets_ask_size(std::span<const Token> tokens) {
   return false;
 }
 
+namespace {
+
+// Whether the sentence holding tokens[i] opens with "Use" or "Using" ("Please
+// use these values to ...").
+bool opened_by_use(std::span<const Token> tokens, std::size_t i) {
+  std::size_t s = i;
+  while (s > 0 && !ends_sentence(tokens[s - 1])) --s;
+  while (s < i && (!is_word(tokens[s]) || tokens[s].folded == "please" || tokens[s].folded == "now" ||
+                   tokens[s].folded == "then"))
+    ++s;
+  return s < i && is_word(tokens[s]) && (tokens[s].folded == "use" || tokens[s].folded == "using");
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> request_position(std::span<const Token> tokens) {
   if (tokens.empty()) return {0, 0};
   // A verb after its subject does not open a request: "What impulse does it
@@ -188,8 +203,10 @@ std::pair<std::size_t, std::size_t> request_position(std::span<const Token> toke
           (tokens[i - 1].folded == "this" || tokens[i - 1].folded == "that") &&
           (tokens[i - 2].folded == "does" || tokens[i - 2].folded == "do" ||
            tokens[i - 2].folded == "did" || in_table(modals, tokens[i - 2].folded))) &&
-        // "... removed to give a charge of 1 uC": an infinitive is no request
-        !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to") &&
+        // "... removed to give a charge of 1 uC": an infinitive is no request,
+        // but for one a sentence opened with "Use": "Use these results to
+        // find its resistance."
+        !(i > 0 && is_word(tokens[i - 1]) && tokens[i - 1].folded == "to" && !opened_by_use(tokens, i)) &&
         // "a medium in which light travels": a relative "which" is no request;
         // a sentence that opens with "At which angle ...?" asks
         !(tokens[i].folded == "which" && i > 1 && is_word(tokens[i - 1]) &&
