@@ -35,6 +35,19 @@ TEST(AskSoundWaveWording, StationaryListenerNamedByWhatItIs) {
       {"An ambulance siren sounding at 700 Hz moves away from a stationary pedestrian at 25 m/s. "
        "What frequency does the pedestrian hear?",
        "doppler_effect", 700.0 * 343 / (343 + 25)},
+      // "you" or "me" as the listener, at rest
+      {"An ambulance with a 700 Hz siren moves away from you at 30 m/s. The speed of sound is 340 m/s. What "
+       "frequency do you hear?",
+       "doppler_effect", 700.0 * 340 / (340 + 30)},
+      {"A car with a 400 Hz horn drives away from me at 20 m/s. Speed of sound 340 m/s. What frequency do I "
+       "hear?",
+       "doppler_effect", 400.0 * 340 / (340 + 20)},
+      // a pipe shut at one end, told in other words
+      {"A tube 0.5 m long is sealed at one end. Speed of sound 340 m/s. What is its fundamental frequency?",
+       "closed_pipe_harmonics", 170.0},
+      {"A test tube 15 cm long is closed at the bottom. The speed of sound is 340 m/s. What is the fundamental "
+       "frequency of the air column?",
+       "closed_pipe_harmonics", 340.0 / 0.6},
       // the listener moves, the siren stands still
       {"A car drives at 25 m/s towards a stationary siren sounding at 700 Hz. What frequency does "
        "the driver hear?",
