@@ -31,15 +31,16 @@ TEST(AskEverydayThermal, ListenerWhoTellsTheStory) {
       {"A train whistle of 520 Hz approaches me at 25 m/s; sound travels at 340 m/s. What is the "
        "frequency I hear?",
        "doppler_effect", 520.0 * 340 / 315},
+      // moving away from me: a negative approach speed
+      {"A siren of 650 Hz moves away from me at 22 m/s. The speed of sound is 340 m/s. What frequency do I "
+       "hear?",
+       "doppler_effect", 650.0 * 340 / 362},
   };
   expect_answered(cases);
   expect_declined({
       // I move too: my speed is not zero
       "A siren of 650 Hz comes towards me at 22 m/s while I run towards it at 5 m/s. The speed "
       "of sound is 340 m/s. What frequency do I hear?",
-      // moving away
-      "A siren of 650 Hz moves away from me at 22 m/s. The speed of sound is 340 m/s. What "
-      "frequency do I hear?",
       // no frequency of the source
       "A siren comes towards me at 22 m/s. What frequency do I hear?",
   });

@@ -114,6 +114,12 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
       "A 10 kg box rests on a level floor next to a 30° ramp. What is the normal force on the box?",
       "A car turns through 60° on a curve banked for 20 m/s. What is the radius of the curve?",
       "A door is pushed open through 60° by a 20 N force applied 0.8 m from the hinge. What is the torque?",
+      // currents go as the turns the other way round
+      "In an ideal transformer the current ratio Ip:Is is 1:4 and the secondary voltage is 60 V. What is the "
+      "primary voltage?",
+      // numbers naming a glass, not its index
+      "Glass type 7 has a refractive index of 1.5. What is its critical angle?",
+      "Block number 4 is made of glass with refractive index 1.5. What is the critical angle?",
       // a focal length beside the magnification: two steps
       "A lens with a magnification of 2 has a focal length of 10 cm. What is the image distance?",
   });
@@ -140,6 +146,23 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
        "transformer_turns_ratio", 12.0},
       {"A transformer has a turns ratio Ns:Np of 20:1 and its primary is on 12 V. What is the secondary voltage?",
        "transformer_turns_ratio", 240.0},
+      {"A transformer with N1:N2 = 1:4 has a primary voltage of 50 V. What is the secondary voltage?",
+       "transformer_turns_ratio", 200.0},
+      {"For a transformer the ratio Ns/Np = 1:20 and Vp = 240 V. Find Vs.", "transformer_turns_ratio", 12.0},
+      {"The voltage ratio Vs:Vp of a transformer is 1:20. The primary voltage is 240 V. What is the secondary "
+       "voltage?",
+       "transformer_turns_ratio", 12.0},
+      // the far side of a mirror, the near side of a lens: a virtual image
+      {"An object is 5 cm in front of a concave mirror and the image appears 10 cm on the other side of the "
+       "mirror. What is the focal length?",
+       "thin_lens_equation", 0.1},
+      {"An image forms 30 cm from a converging lens on the object's side; the object is 10 cm from the lens. "
+       "What is the focal length?",
+       "thin_lens_equation", 0.15},
+      // behind a lens is its far side: a real image
+      {"A converging lens forms an image 20 cm behind the lens; the object is 10 cm in front of the lens. What "
+       "is the focal length?",
+       "thin_lens_equation", 0.2 / 3},
   }, 1e-6);
 }
 

@@ -174,8 +174,15 @@ TEST(AskWrittenValues, SpelledNumberBeforeASingularUnit) {
        "ohms_law", 6.0},
       {"A lamp runs off a two-hundred-and-forty-volt supply and draws 0.5 A. What is its power?",
        "electrical_power", 120.0},
+      // a frequency in prefixed hertz, before a verb or a preposition
+      {"A radio station broadcasts at ninety-six megahertz. Radio waves travel at 3e8 m/s. What is the "
+       "wavelength?",
+       "wave_speed", 3e8 / 96e6},
+      {"A signal of two kilohertz travels at 340 m/s. What is its wavelength?", "wave_speed", 0.17},
   });
   expect_declined({
+      // a count of signals, not a frequency
+      "Two hertz signals travel at 340 m/s. What is the wavelength?",
       // two batteries of a hundred volts, or batteries of two hundred: not read
       "Two hundred volt batteries are connected to a 4 ohm resistor. What current flows?",
       // no current

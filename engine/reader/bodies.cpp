@@ -794,6 +794,15 @@ void mark_share_asked(const model::ModelPack& pack, std::span<const Token> token
     if ((w == "engine" || w == "motor") && i > 1 && is_word(tokens, i - 2) &&
         (tokens[i - 2].folded == "does" || tokens[i - 2].folded == "do" || tokens[i - 2].folded == "did"))
       continue;
+    // "the power output of the motor", "the motor's useful power": what the
+    // engine gives is the work on the load, not a share of the load's mass.
+    if (w == "engine" || w == "motor") {
+      static constexpr std::array<std::string_view, 5> given = {"power", "output", "work", "force", "efficiency"};
+      bool gives = false;
+      for (std::size_t j = start; j < end && j < tokens.size(); ++j)
+        if (is_word(tokens, j) && in_table(given, tokens[j].folded)) gives = true;
+      if (gives) continue;
+    }
     add_body_word(share, tokens[i].folded);
     written = tokens[i].text;
     part = true;

@@ -932,12 +932,19 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
     // where no word of the question names one.
     // (An index of refraction is named by its medium, "water is 1.33"; a
     // strain by its verb, "strained by 0.0005".)
-    static constexpr std::array<std::string_view, 4> medium_named = {"first", "second", "refractive_index",
-                                                                     "strain"};
+    static constexpr std::array<std::string_view, 3> medium_named = {"first", "second", "refractive_index"};
     if (q.symbol.empty() && (q.unit.empty() || q.unit == "%") && input.kind != "angle" &&
-        input.kind != "count" && !in_table(medium_named, input.role)) {
+        input.kind != "count" && input.role != "strain") {
       const model::Dimension* d = kind_dimension(pack, input.kind);
-      if (d != nullptr && is_zero(*d)) {
+      if (d != nullptr && is_zero(*d) && in_table(medium_named, input.role)) {
+        // "water is 1.33", "of refractive index 1.5": linked to its medium,
+        // or named just before it; not "Prism 3", "glass type 7".
+        if (!q.after_link)
+          for (std::size_t j = 0; j < inputs.size(); ++j)
+            if (inputs[j] == &input && std::none_of(q.words_before.begin(), q.words_before.end(),
+                                                    [&](const std::string& w) { return input_words[j].contains(w); }))
+              return false;
+      } else if (d != nullptr && is_zero(*d)) {
         std::string letters = input.name;  // "n(glass) = 1.52" names n1
         while (!letters.empty() && std::isdigit(static_cast<unsigned char>(letters.back()))) letters.pop_back();
         bool named = st.question_set.contains(letters);
@@ -2496,14 +2503,26 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
     const StatedQuantity& a = st.stated[rows[k]];
     const StatedQuantity& b = st.stated[rows[k + 1]];
-    if (a.ratio_term != 1 || b.ratio_term != 2 || !st.question_set.contains("ratio")) continue;
+    if (a.ratio_term != 1 || b.ratio_term != 2 || !(a.named_ratio || st.question_set.contains("ratio"))) continue;
+    // "a current ratio of 1:4": the currents go as the turns the other way
+    // round, which this reading does not turn over.
+    if (phrase_matches(st.words, "current ratio") || phrase_matches(st.words, "ratio of currents") ||
+        phrase_matches(st.words, "ip is") || phrase_matches(st.words, "is ip") || phrase_matches(st.words, "i1 i2") ||
+        phrase_matches(st.words, "i2 i1") || phrase_matches(st.words, "secondary current") ||
+        phrase_matches(st.words, "primary current") || phrase_matches(st.words, "currents")) {
+      doubts.emplace_back("the ratio may be one of currents, which go as the turns the other way round");
+      break;
+    }
     const auto ends = two_inputs_by_roles(a.dims, {"primary", "first"}, {"secondary", "second"});
     if (!ends) break;
     const auto [first, second] = *ends;
     // ("Ns:Np", "N2:N1", "secondary:primary": the names in the ratio's order)
     bool reversed = phrase_matches(st.words, "secondary to primary") ||
                     phrase_matches(st.words, "second to first") || phrase_matches(st.words, "ns np") ||
-                    phrase_matches(st.words, "n2 n1") || phrase_matches(st.words, "secondary primary");
+                    phrase_matches(st.words, "n2 n1") || phrase_matches(st.words, "secondary primary") ||
+                    phrase_matches(st.words, "vs vp") || phrase_matches(st.words, "v2 v1") ||
+                    a.ratio_first_name == "ns" || a.ratio_first_name == "n2" || a.ratio_first_name == "vs" ||
+                    a.ratio_first_name == "v2";
     // A step-up transformer has more secondary turns, a step-down one fewer,
     // whichever way round the ratio is written.
     const bool up = phrase_matches(st.words, "step-up") || phrase_matches(st.words, "step up");
@@ -4408,9 +4427,20 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       q.ratio_term = 2;
     // "Np:Ns = 20:1": the names before "=" are the ratio's, not one value's.
     if (q.ratio_term == 1 && !q.symbol.empty() && i >= 4 && tokens[i - 3].kind == TokenKind::mark &&
-        tokens[i - 3].text == ":" && tokens[i - 4].kind == TokenKind::word) {
+        (tokens[i - 3].text == ":" || tokens[i - 3].text == "/") && tokens[i - 4].kind == TokenKind::word) {
       q.symbol.clear();
       q.chained.clear();
+      q.named_ratio = true;
+      q.ratio_first_name = tokens[i - 4].folded;
+    }
+    if (i > 0) {
+      static constexpr std::array<std::string_view, 7> links = {"is", "was", "are", "were", "of", "be", "equals"};
+      q.after_link = (tokens[i - 1].kind == TokenKind::mark && (tokens[i - 1].text == "=" || tokens[i - 1].text == ":")) ||
+                     (tokens[i - 1].kind == TokenKind::word && in_table(links, tokens[i - 1].folded));
+      for (std::size_t k = i; k-- > 0 && q.words_before.size() < 4;) {
+        if (tokens[k].kind != TokenKind::word) break;
+        if (!tokens[k].folded.empty()) q.words_before.push_back(index::normalize_word(tokens[k].folded));
+      }
     }
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
     for (std::size_t k = i, seen = 0; k-- > 0 && seen < 2; ++seen) {

@@ -108,6 +108,14 @@ struct StatedQuantity {
   // "a turns ratio of 20:1": the first (1) or second (2) term of a ratio of
   // two bare numbers; 0 otherwise.
   int ratio_term = 0;
+  // "Np:Ns = 20:1": the ratio's terms follow the names written before it.
+  bool named_ratio = false;
+  std::string ratio_first_name;  // "Np" of "Np:Ns = 20:1", folded
+  // Written straight after "is", "of" or "=": "water is 1.33".
+  bool after_link = false;
+  // The words straight before it in its clause, normalised, nearest first
+  // (at most four): "refractive index" of "of refractive index 1.5".
+  std::vector<std::string> words_before;
   // One of two values listed after their names: "The mass and speed of a
   // trolley are 4 kg and 5 m/s".
   bool listed = false;

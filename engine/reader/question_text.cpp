@@ -110,7 +110,7 @@ bool unknown_unit_word(std::string_view w) {
       // "a 2 ton truck", "a 5 oz puck", "a 12 stone man", "at 30 grad",
       // "30 cps"
       "ton",        "tons",   "oz",     "grad",   "grads",   "gon",    "gons",
-      "arcmin",     "arcsec", "cps",
+      "arcmin",     "arcsec", "cps",    "carat",  "carats",
   };
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
@@ -539,10 +539,15 @@ std::vector<Token> spelled_numbers(std::span<const Token> tokens) {
   };
   // A name alike in both numbers ("fifty hertz"): read as a value only when
   // no noun follows it, so "two hertz signals" stays a count.
+  // ("ninety-six megahertz", "two kilohertz travels": prefixed, and before a
+  // verb or a preposition rather than a noun.)
   auto invariant_unit = [&](std::size_t k) {
+    static constexpr std::array<std::string_view, 18> links = {
+        "and", "is",   "was",  "are",   "were", "travels", "travel", "moves", "passes",
+        "in",  "at",   "with", "through", "from", "to",    "into",   "along", "across"};
     const std::string_view w = word(k);
-    return (w == "hertz" || w == "siemens" || w == "lux") &&
-           (k + 1 >= n || tokens[k + 1].kind != TokenKind::word || word(k + 1) == "and");
+    return (w.ends_with("hertz") || w == "siemens" || w == "lux") &&
+           (k + 1 >= n || tokens[k + 1].kind != TokenKind::word || in_table(links, word(k + 1)));
   };
   // "sixty turns on the secondary", "two hundred loops": the turns of a
   // coil, counted by a bare number.
@@ -849,7 +854,10 @@ bool label_word(std::string_view w) {
       "room",     "lab",      "laboratory", "period",     "question", "part",      "page",
       "year",     "group",    "bench",      "experiment", "exercise", "problem",   "figure",
       "fig",      "chapter",  "section",    "worksheet",  "lesson",   "practical", "station",
-      "trial",    "quiz",     "homework",   "task",       "week",     "day"};
+      "trial",    "quiz",     "homework",   "task",       "week",     "day",
+      // "car number 7", "glass type 7", "grade 2", "size 5", "Route 66"
+      "number",   "type",     "grade",      "catalogue",  "catalog",  "model",     "route",
+      "size",     "prism",    "version"};
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
 
@@ -1438,7 +1446,10 @@ void drop_asides(std::vector<Token>& tokens) {
     // A label's number: "Room 12", "period 3 practical", "Question 4:",
     // "part 2". A whole number with no unit after a word that names a room,
     // a lesson or a part of a text is no quantity.
+    // ("harmonic number 3", "mode number 2" are counts of the formula's.)
     if (i > 0 && tokens[i - 1].kind == TokenKind::word && label_word(tokens[i - 1].folded) &&
+        !(tokens[i - 1].folded == "number" && i >= 2 &&
+          (word(i - 2) == "harmonic" || word(i - 2) == "mode" || word(i - 2) == "quantum")) &&
         number(i) && tokens[i].text.size() <= 3 &&
         tokens[i].text.find_first_not_of("0123456789") == std::string::npos &&
         !(i >= 2 && number(i - 2)) &&
