@@ -1145,7 +1145,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       // at 4 m/s"), else the nearest one after it.
       const StatedQuantity& a = st.stated[row];
       std::optional<std::size_t> nearest;
-      for (bool before : {true, false}) {
+      auto nearest_in_sentence = [&](bool before) {
         std::size_t best = 0;
         for (std::size_t k = 0; k < 2; ++k) {
           const StatedQuantity& q = st.stated[rows[g.rows[k]]];
@@ -1156,8 +1156,43 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
             best = d;
           }
         }
-        if (nearest) break;
+      };
+      nearest_in_sentence(true);
+      // A speed said of a body that an earlier sentence gave its value: the
+      // value after the speed is then another body's ("A truck has a mass of
+      // 3000 kg. It moves at 10 m/s and hits a 1000 kg car").
+      bool unclear = false;
+      if (!nearest && a.of_opening_pronoun) {
+        // The pronoun stands for the body of the latest earlier sentence
+        // that gives one of the values; both there leave it unclear.
+        std::optional<std::size_t> told;
+        for (std::size_t k = 0; k < 2; ++k) {
+          const StatedQuantity& q = st.stated[rows[g.rows[k]]];
+          if (q.sentence >= a.sentence) continue;
+          if (!told || q.sentence > st.stated[rows[g.rows[*told]]].sentence) {
+            told = k;
+            unclear = false;
+          } else if (q.sentence == st.stated[rows[g.rows[*told]]].sentence) {
+            unclear = true;
+          }
+        }
+        if (told && !unclear) nearest = told;
+        if (!told) unclear = true;
+      } else if (!nearest && !a.body.empty()) {
+        // "The truck moves at 10 m/s": the one value said of that body.
+        std::vector<std::size_t> same;
+        for (std::size_t k = 0; k < 2; ++k) {
+          const WordSet& body = st.stated[rows[g.rows[k]]].body;
+          if (std::any_of(body.begin(), body.end(), [&](const std::string& w) { return a.body.contains(w); }))
+            same.push_back(k);
+        }
+        if (same.size() == 1) nearest = same[0];
       }
+      if (unclear) {
+        conflict = true;
+        continue;
+      }
+      if (!nearest) nearest_in_sentence(false);
       if (!nearest) continue;
       const std::size_t k_first = anchor->role == "first" ? *nearest : 1 - *nearest;
       if (first_row && *first_row != k_first) conflict = true;
@@ -4589,6 +4624,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
       }
     }
+    q.body = value_owner(tokens, q.at, q.end);
+    q.of_opening_pronoun = said_of_opening_pronoun(tokens, q.at);
     if (!flow_rate && told_per_part(tokens, q.end)) {
       notes.emplace_back("a value given for each of several parts");
       i += used + 1;
