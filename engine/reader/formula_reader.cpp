@@ -5182,8 +5182,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  // "A roller coaster moving at 20 m/s dropped 5 m in height", "the course
+  // dropped 3 m": the word of a body let go, followed by a length, tells a
+  // drop in height of a body already moving; it does not start from rest.
+  const model::Dimension* length_kind = kind_dimension(pack, "length");
+  const model::Dimension* speed_kind = kind_dimension(pack, "speed");
+  const auto drop_of_moving_body = [&](const ImpliedValue& v) {
+    if (v.kind != "speed" || v.value != 0.0 || v.phrase.words.size() != 1 || !v.phrase.parts.empty() ||
+        length_kind == nullptr || speed_kind == nullptr)
+      return false;
+    constexpr std::array<std::string_view, 10> passive = {"is",   "was",  "are",   "were", "be",
+                                                          "been", "being", "get", "gets", "got"};
+    bool seen = false;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::word || tokens[k].folded != v.phrase.words[0]) continue;
+      seen = true;
+      // "A stone is dropped 20 m down a well" is let go.
+      if (k > 0 && tokens[k - 1].kind == TokenKind::word && in_table(passive, tokens[k - 1].folded))
+        return false;
+      std::size_t n = k + 1;
+      if (n < tokens.size() && tokens[n].kind == TokenKind::word && tokens[n].folded == "by") ++n;
+      const bool length_after = std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+        return q.at == n && q.dims == *length_kind;
+      });
+      const bool moving_before = std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+        return q.at < k && q.dims == *speed_kind && q.number != 0.0;
+      });
+      if (!length_after || !moving_before) return false;
+    }
+    return seen;
+  };
   for (const std::size_t r : terms.implied_index.candidates(words))
-    if (phrase_matches(words, terms.implied[r].phrase)) result.hints.implied.push_back(terms.implied[r]);
+    if (phrase_matches(words, terms.implied[r].phrase) && !drop_of_moving_body(terms.implied[r]))
+      result.hints.implied.push_back(terms.implied[r]);
   result.hints.positive_named = positive_way.has_value();
   for (const StatedQuantity& q : stated) {
     if (q.negated) result.hints.negated_at.push_back(q.at);
@@ -6578,7 +6609,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const std::size_t r : terms.implied_index.candidates(words))
     if (const ImpliedValue& v = terms.implied[r];
         phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
-        (!v.travels || travelling(v.phrase)))
+        !drop_of_moving_body(v) && (!v.travels || travelling(v.phrase)))
       implied.push_back(&v);
 
   WordSet after_verb;
