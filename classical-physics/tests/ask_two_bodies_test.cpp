@@ -349,6 +349,9 @@ TEST(AskTwoBodies, AMassToldInItsOwnSentenceGoesWithTheBodysSpeed) {
       // "It" may be either cart
       "A 3 kg cart and a 1 kg cart are on a track. It moves at 4 m/s and they stick together. "
       "What is their common velocity?",
+      // both masses told before "He": whose is not read
+      "A boy has a mass of 50 kg. A skateboard has a mass of 10 kg. He runs at 4 m/s and jumps "
+      "onto the skateboard at rest, and they move off together. What is their speed?",
   });
 }
 

@@ -1163,21 +1163,16 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       // 3000 kg. It moves at 10 m/s and hits a 1000 kg car").
       bool unclear = false;
       if (!nearest && a.of_opening_pronoun) {
-        // The pronoun stands for the body of the latest earlier sentence
-        // that gives one of the values; both there leave it unclear.
-        std::optional<std::size_t> told;
-        for (std::size_t k = 0; k < 2; ++k) {
-          const StatedQuantity& q = st.stated[rows[g.rows[k]]];
-          if (q.sentence >= a.sentence) continue;
-          if (!told || q.sentence > st.stated[rows[g.rows[*told]]].sentence) {
-            told = k;
-            unclear = false;
-          } else if (q.sentence == st.stated[rows[g.rows[*told]]].sentence) {
-            unclear = true;
-          }
-        }
-        if (told && !unclear) nearest = told;
-        if (!told) unclear = true;
+        // The pronoun stands for the body whose value an earlier sentence
+        // gave; both told earlier ("A boy has a mass of 50 kg. A board has a
+        // mass of 10 kg. He runs ..."), or neither, leave it unclear.
+        std::vector<std::size_t> told;
+        for (std::size_t k = 0; k < 2; ++k)
+          if (st.stated[rows[g.rows[k]]].sentence < a.sentence) told.push_back(k);
+        if (told.size() == 1)
+          nearest = told[0];
+        else
+          unclear = true;
       } else if (!nearest && !a.body.empty()) {
         // "The truck moves at 10 m/s": the one value said of that body.
         std::vector<std::size_t> same;
