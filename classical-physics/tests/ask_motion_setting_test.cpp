@@ -1,9 +1,10 @@
 // Mechanics questions whose setting is told in everyday words: a body that
-// drops or falls off something starts at rest, a chute or a sloping roof is a
-// slope, a wheel rolls without slipping, a number after a phrase's comma keeps
-// its thousands. Near questions a formula would misread stay unanswered: a
-// body pushed or pulled along a slope, a rolling body's energy or
-// acceleration, a missing value.
+// drops or falls off something starts at rest (one already moving keeps its
+// speed through a drop), a chute or a sloping roof is a slope, a wheel rolls
+// without slipping, a number after a phrase's comma keeps its thousands.
+// Near questions a formula would misread stay unanswered: a body pushed or
+// pulled along a slope, a rolling body's energy or acceleration, a missing
+// value, a distance along a level surface.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,43 @@ TEST(AskMotionSetting, ABodyThatDropsOffSomethingStartsAtRest) {
       "An apple drops from a branch. Find its speed as it lands.",
       // a steady fall is no fall from rest under gravity
       "A parachutist falls from a plane at a steady 5 m/s for 60 s. How far does she fall?",
+  });
+}
+
+// "dropped 5 m" of a body already moving is a drop in height, not a body
+// let go from rest; a distance along a level surface is no drop at all.
+TEST(AskMotionSetting, ABodyMovingBeforeItDropsKeepsItsSpeed) {
+  expect_answered(
+      {
+          {"A roller coaster moving at 20 m/s dropped 5 m in height. Ignoring friction, what was "
+           "its speed at the bottom?",
+           "energy_conservation_speed", std::sqrt(400.0 + 2.0 * g0 * 5.0)},
+          {"A skier was moving at 12 m/s, and the course dropped 3 m in height. What was her "
+           "speed at the bottom?",
+           "energy_conservation_speed", std::sqrt(144.0 + 2.0 * g0 * 3.0)},
+          {"A trolley was moving at 8 m/s when it rolled down a frictionless ramp and dropped 2 m "
+           "in height. What was its speed at the bottom?",
+           "energy_conservation_speed", std::sqrt(64.0 + 2.0 * g0 * 2.0)},
+          {"A cyclist moving at 10 m/s freewheels down a frictionless hill whose height dropped "
+           "4 m. What is his speed at the bottom?",
+           "energy_conservation_speed", std::sqrt(100.0 + 2.0 * g0 * 4.0)},
+          {"A roller coaster moving at 20 m/s drops 5 m in height. Ignoring friction, what is its "
+           "speed at the bottom?",
+           "energy_conservation_speed", std::sqrt(400.0 + 2.0 * g0 * 5.0)},
+          // let go: from rest
+          {"A stone is dropped 20 m down a well. What is its speed when it reaches the water?",
+           "energy_conservation_speed", std::sqrt(2.0 * g0 * 20.0)},
+          {"A ball dropped 5 m onto the floor. What was its speed just before it hit the floor?",
+           "energy_conservation_speed", std::sqrt(2.0 * g0 * 5.0)},
+      },
+      1e-6);
+  expect_declined({
+      "A ball rolls 2 m along a level table, reaching the edge at 7 m/s. What was its initial "
+      "speed?",
+      "A ball rolls 5 m along a level floor, reaching the wall at 12 m/s. What was its initial "
+      "speed?",
+      "A puck slides 4 m across a horizontal surface and reaches the net at 6 m/s. What was its "
+      "initial speed?",
   });
 }
 

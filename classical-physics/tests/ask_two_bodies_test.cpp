@@ -307,5 +307,53 @@ TEST(AskTwoBodies, AValueNotTiedToTheAskedBodyKeepsTheStoryDeclined) {
   });
 }
 
+// A body given its mass in a sentence of its own, then its speed through a
+// pronoun or its name: the mass written after the speed is the other body's.
+TEST(AskTwoBodies, AMassToldInItsOwnSentenceGoesWithTheBodysSpeed) {
+  expect_answered({
+      {"A truck has a mass of 3000 kg. It moves at 10 m/s and collides with a 1000 kg car at "
+       "rest; they stick together. What is their common velocity?",
+       "inelastic_collision_velocity", 7.5},
+      {"A railway wagon has a mass of 20000 kg. It rolls at 3 m/s into a 10000 kg wagon at rest "
+       "and they couple together. What is their speed after coupling?",
+       "inelastic_collision_velocity", 2.0},
+      {"A boy has a mass of 50 kg. He runs at 4 m/s and jumps onto a 10 kg skateboard at rest, "
+       "and they move off together. What is their speed?",
+       "inelastic_collision_velocity", 50.0 * 4.0 / 60.0},
+      {"You have a mass of 50 kg. You run at 4 m/s and jump onto a 10 kg skateboard at rest, and "
+       "you move off together. What is your common velocity?",
+       "inelastic_collision_velocity", 50.0 * 4.0 / 60.0},
+      {"Ali has a mass of 60 kg. He runs at 5 m/s and jumps into a 40 kg boat at rest; they move "
+       "off together. What is their speed?",
+       "inelastic_collision_velocity", 3.0},
+      {"A bullet has a mass of 0.01 kg. It travels at 400 m/s and embeds itself in a 2 kg block "
+       "at rest. What is the common velocity of the bullet and block?",
+       "inelastic_collision_velocity", 0.01 * 400.0 / 2.01},
+      // named again rather than by a pronoun
+      {"A truck has a mass of 3000 kg. The truck moves at 10 m/s and collides with a 1000 kg car "
+       "at rest; they stick together. What is their common velocity?",
+       "inelastic_collision_velocity", 7.5},
+      // the pronoun's body is hit: the speed is the other's, told with it
+      {"A 1000 kg car is at rest. It is hit by a 3000 kg truck moving at 10 m/s and they stick "
+       "together. What is their common velocity?",
+       "inelastic_collision_velocity", 7.5},
+      {"A ball has a mass of 3 kg. It moves at 4 m/s and collides elastically with a stationary "
+       "1 kg ball. What is the final velocity of the first ball?",
+       "elastic_collision_first_velocity", 2.0},
+      // the mass written with the speed still goes with it
+      {"A 3000 kg truck moving at 10 m/s collides with a 1000 kg car at rest; they stick "
+       "together. What is their common velocity?",
+       "inelastic_collision_velocity", 7.5},
+  });
+  expect_declined({
+      // "It" may be either cart
+      "A 3 kg cart and a 1 kg cart are on a track. It moves at 4 m/s and they stick together. "
+      "What is their common velocity?",
+      // both masses told before "He": whose is not read
+      "A boy has a mass of 50 kg. A skateboard has a mass of 10 kg. He runs at 4 m/s and jumps "
+      "onto the skateboard at rest, and they move off together. What is their speed?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

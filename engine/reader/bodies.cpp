@@ -457,6 +457,30 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
   return owner;
 }
 
+bool said_of_opening_pronoun(std::span<const Token> tokens, std::size_t at) {
+  // ("they" and "we" stand for more than one body.)
+  constexpr std::array<std::string_view, 5> subjects = {"it", "he", "she", "you", "i"};
+  // Words that bring in another body or place between the subject and the
+  // value: "It is hit by a truck at 10 m/s", "He is behind the car at ...".
+  constexpr std::array<std::string_view, 12> others = {"by",    "than",  "and",   "as",
+                                                       "behind", "ahead", "below", "above",
+                                                       "beside", "past",  "while", "or"};
+  if (at > tokens.size()) return false;
+  for (std::size_t k = at, seen = 0; k-- > 0 && seen < 8; ++seen) {
+    if (!is_word(tokens, k)) return false;
+    const std::string& w = tokens[k].folded;
+    if (k == 0 || sentence_end(tokens[k - 1])) return in_table(subjects, w);
+    if (in_table(others, w) || in_table(Pronouns, w)) return false;
+    // "a speed of", "a steady speed of" name the value, "a wall" another body.
+    if (in_table(Determiners, w)) {
+      if ((w != "a" && w != "an") || !is_word(tokens, k + 1) ||
+          !in_table(LinkingWords, tokens[k + 1].folded))
+        return false;
+    }
+  }
+  return false;
+}
+
 void mark_values_of_two_owners(std::span<const Token> tokens, std::vector<Reading>& readings) {
   if (readings.empty()) return;
   std::vector<std::string> ignored;

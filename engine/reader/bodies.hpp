@@ -39,6 +39,13 @@ std::optional<AskedBody> asked_body(const model::ModelPack& pack, std::span<cons
 // 2 kg", "m = 2 kg", "round a bend at 20 m/s").
 WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t end);
 
+// "A truck has a mass of 3000 kg. It moves at 10 m/s ...": whether the value
+// at tokens[at] is said of a pronoun ("it", "he", "she", "you", "I") that
+// opens its sentence, through words that bring in no other body ("moves
+// at", "runs at a speed of"). Such a pronoun stands for the body an earlier
+// sentence told of.
+bool said_of_opening_pronoun(std::span<const Token> tokens, std::size_t at);
+
 // Doubts each reading that places values the question tells of two bodies
 // named by name ("The Earth's mass is ... and the Moon's radius is ..."): a
 // formula of one body takes no value of another. A length of an orbit or a

@@ -1178,7 +1178,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       // at 4 m/s"), else the nearest one after it.
       const StatedQuantity& a = st.stated[row];
       std::optional<std::size_t> nearest;
-      for (bool before : {true, false}) {
+      auto nearest_in_sentence = [&](bool before) {
         std::size_t best = 0;
         for (std::size_t k = 0; k < 2; ++k) {
           const StatedQuantity& q = st.stated[rows[g.rows[k]]];
@@ -1189,8 +1189,38 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
             best = d;
           }
         }
-        if (nearest) break;
+      };
+      nearest_in_sentence(true);
+      // A speed said of a body that an earlier sentence gave its value: the
+      // value after the speed is then another body's ("A truck has a mass of
+      // 3000 kg. It moves at 10 m/s and hits a 1000 kg car").
+      bool unclear = false;
+      if (!nearest && a.of_opening_pronoun) {
+        // The pronoun stands for the body whose value an earlier sentence
+        // gave; both told earlier ("A boy has a mass of 50 kg. A board has a
+        // mass of 10 kg. He runs ..."), or neither, leave it unclear.
+        std::vector<std::size_t> told;
+        for (std::size_t k = 0; k < 2; ++k)
+          if (st.stated[rows[g.rows[k]]].sentence < a.sentence) told.push_back(k);
+        if (told.size() == 1)
+          nearest = told[0];
+        else
+          unclear = true;
+      } else if (!nearest && !a.body.empty()) {
+        // "The truck moves at 10 m/s": the one value said of that body.
+        std::vector<std::size_t> same;
+        for (std::size_t k = 0; k < 2; ++k) {
+          const WordSet& body = st.stated[rows[g.rows[k]]].body;
+          if (std::any_of(body.begin(), body.end(), [&](const std::string& w) { return a.body.contains(w); }))
+            same.push_back(k);
+        }
+        if (same.size() == 1) nearest = same[0];
       }
+      if (unclear) {
+        conflict = true;
+        continue;
+      }
+      if (!nearest) nearest_in_sentence(false);
       if (!nearest) continue;
       const std::size_t k_first = anchor->role == "first" ? *nearest : 1 - *nearest;
       if (first_row && *first_row != k_first) conflict = true;
@@ -4665,6 +4695,8 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         if (tokens[k].kind == TokenKind::word) q.flow_part = flow_part_named(tokens[k].folded);
       }
     }
+    q.body = value_owner(tokens, q.at, q.end);
+    q.of_opening_pronoun = said_of_opening_pronoun(tokens, q.at);
     if (!flow_rate && told_per_part(tokens, q.end)) {
       notes.emplace_back("a value given for each of several parts");
       i += used + 1;
@@ -5221,8 +5253,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
         });
   }
   notes.insert(notes.end(), value_notes.begin(), value_notes.end());
+  // "A roller coaster moving at 20 m/s dropped 5 m in height", "the course
+  // dropped 3 m": the word of a body let go, followed by a length, tells a
+  // drop in height of a body already moving; it does not start from rest.
+  const model::Dimension* length_kind = kind_dimension(pack, "length");
+  const model::Dimension* speed_kind = kind_dimension(pack, "speed");
+  const auto drop_of_moving_body = [&](const ImpliedValue& v) {
+    if (v.kind != "speed" || v.value != 0.0 || v.phrase.words.size() != 1 || !v.phrase.parts.empty() ||
+        length_kind == nullptr || speed_kind == nullptr)
+      return false;
+    constexpr std::array<std::string_view, 10> passive = {"is",   "was",  "are",   "were", "be",
+                                                          "been", "being", "get", "gets", "got"};
+    bool seen = false;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (tokens[k].kind != TokenKind::word || tokens[k].folded != v.phrase.words[0]) continue;
+      seen = true;
+      // "A stone is dropped 20 m down a well" is let go.
+      if (k > 0 && tokens[k - 1].kind == TokenKind::word && in_table(passive, tokens[k - 1].folded))
+        return false;
+      std::size_t n = k + 1;
+      if (n < tokens.size() && tokens[n].kind == TokenKind::word && tokens[n].folded == "by") ++n;
+      const bool length_after = std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+        return q.at == n && q.dims == *length_kind;
+      });
+      const bool moving_before = std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+        return q.at < k && q.dims == *speed_kind && q.number != 0.0;
+      });
+      if (!length_after || !moving_before) return false;
+    }
+    return seen;
+  };
   for (const std::size_t r : terms.implied_index.candidates(words))
-    if (phrase_matches(words, terms.implied[r].phrase)) result.hints.implied.push_back(terms.implied[r]);
+    if (phrase_matches(words, terms.implied[r].phrase) && !drop_of_moving_body(terms.implied[r]))
+      result.hints.implied.push_back(terms.implied[r]);
   result.hints.positive_named = positive_way.has_value();
   for (const StatedQuantity& q : stated) {
     if (q.negated) result.hints.negated_at.push_back(q.at);
@@ -6617,7 +6680,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (const std::size_t r : terms.implied_index.candidates(words))
     if (const ImpliedValue& v = terms.implied[r];
         phrase_matches(words, v.phrase) && !names_something_else(v.phrase) &&
-        (!v.travels || travelling(v.phrase)))
+        !drop_of_moving_body(v) && (!v.travels || travelling(v.phrase)))
       implied.push_back(&v);
 
   WordSet after_verb;

@@ -122,6 +122,11 @@ struct StatedQuantity {
   // The part of a flow it is said of: -1 the narrow part, 1 the wide part,
   // 0 none ("1.5 m/s in the wide section").
   int flow_part = 0;
+  // The body the value is said of ("a 1000 kg car", "The truck moves at
+  // 10 m/s"), as value_owner gives it; empty when the wording names none.
+  WordSet body;
+  // Said of a pronoun opening its sentence: "It moves at 10 m/s".
+  bool of_opening_pronoun = false;
   std::size_t at = 0;        // its token
   std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
