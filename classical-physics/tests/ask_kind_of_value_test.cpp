@@ -120,6 +120,7 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
       // numbers naming a glass, not its index
       "Glass type 7 has a refractive index of 1.5. What is its critical angle?",
       "Block number 4 is made of glass with refractive index 1.5. What is the critical angle?",
+      "A glass prism with 3 faces has a refractive index of 1.5. What is the critical angle?",
       // a focal length beside the magnification: two steps
       "A lens with a magnification of 2 has a focal length of 10 cm. What is the image distance?",
   });

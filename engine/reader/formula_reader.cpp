@@ -939,7 +939,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       if (d != nullptr && is_zero(*d) && in_table(medium_named, input.role)) {
         // "water is 1.33", "of refractive index 1.5": linked to its medium,
         // or named just before it; not "Prism 3", "glass type 7".
-        if (!q.after_link)
+        if (!q.after_link && !q.joined)
           for (std::size_t j = 0; j < inputs.size(); ++j)
             if (inputs[j] == &input && std::none_of(q.words_before.begin(), q.words_before.end(),
                                                     [&](const std::string& w) { return input_words[j].contains(w); }))
@@ -1126,6 +1126,17 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       if (d != nullptr && *d == dims && !in.default_) g.columns.push_back(c);
     }
     if (g.rows.size() < 2 || g.rows.size() != g.columns.size()) continue;
+    // Pure numbers in order ("A glass prism with 3 faces has a refractive
+    // index of 1.5"): each must be named where it stands, or it may be a
+    // count or a label.
+    if (is_zero(dims) && std::ranges::any_of(g.rows, [&](std::size_t r) {
+          const StatedQuantity& q = st.stated[rows[r]];
+          return q.symbol.empty() && q.unit.empty() && !q.after_link && !q.joined &&
+                 std::ranges::none_of(q.words_before, [&](const std::string& w) {
+                   return std::ranges::any_of(g.columns, [&](std::size_t c) { return input_words[columns[c]].contains(w); });
+                 });
+        }))
+      continue;
     if (g.columns.size() == 2) {
       const std::string& r0 = inputs[columns[g.columns[0]]]->role;
       const std::string& r1 = inputs[columns[g.columns[1]]]->role;
@@ -4469,7 +4480,10 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                      (tokens[i - 1].kind == TokenKind::word && in_table(links, tokens[i - 1].folded));
       for (std::size_t k = i; k-- > 0 && q.words_before.size() < 4;) {
         if (tokens[k].kind != TokenKind::word) break;
-        if (!tokens[k].folded.empty()) q.words_before.push_back(index::normalize_word(tokens[k].folded));
+        // ("refractive indices 1.33 and 1.5": the plural names an index too.)
+        if (!tokens[k].folded.empty())
+          q.words_before.push_back(tokens[k].folded == "indices" ? std::string("index")
+                                                                 : index::normalize_word(tokens[k].folded));
       }
     }
     // "two 1 uC charges", "two equal 3 kg masses": one value for both.
