@@ -111,6 +111,8 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
       // a direction across the ground, a slope beside the body, an angle turned through
       "A ball is kicked at 20 m/s in the direction 40° east of north. What is its range on level ground?",
       "A golf ball is hit at 30 m/s on a bearing of 060°. What is its range on level ground?",
+      // a wind carries the ball: the formulas take still air
+      "A ball is thrown at 20 m/s into a wind blowing at 30° to the pitch. What is its range on level ground?",
       "A 10 kg box rests on a level floor next to a 30° ramp. What is the normal force on the box?",
       "A car turns through 60° on a curve banked for 20 m/s. What is the radius of the curve?",
       "A door is pushed open through 60° by a 20 N force applied 0.8 m from the hinge. What is the torque?",
@@ -140,6 +142,9 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
        "length?",
        "thin_lens_equation", 0.15},
       {"A ball is kicked at 20 m/s at 30° above the horizontal. What is its range on level ground?",
+       "projectile_range", 400 * std::sin(std::numbers::pi / 3) / ask_cases::g0},
+      {"On a windless day a ball is kicked at 20 m/s at 30° above the horizontal. What is its range on level "
+       "ground?",
        "projectile_range", 400 * std::sin(std::numbers::pi / 3) / ask_cases::g0},
       // a turns ratio in the order its names are written
       {"A transformer has a turns ratio Np:Ns = 20:1 and its primary is on 240 V. What is the secondary "
