@@ -155,6 +155,16 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
       {"A transformer with N1:N2 = 1:4 has a primary voltage of 50 V. What is the secondary voltage?",
        "transformer_turns_ratio", 200.0},
       {"For a transformer the ratio Ns/Np = 1:20 and Vp = 240 V. Find Vs.", "transformer_turns_ratio", 12.0},
+      {"The ratio of primary turns to secondary turns is 20 to 1. The primary is on 240 V. What is the secondary "
+       "voltage?",
+       "transformer_turns_ratio", 12.0},
+      {"The ratio of secondary turns to primary turns is 1 to 20. The primary is on 240 V. What is the secondary "
+       "voltage?",
+       "transformer_turns_ratio", 12.0},
+      // the secondary named after the ratio is no order of its terms
+      {"A transformer has a primary to secondary turns ratio of 1:4. The secondary gives 48 V. What is the "
+       "primary voltage?",
+       "transformer_turns_ratio", 12.0},
       {"The voltage ratio Vs:Vp of a transformer is 1:20. The primary voltage is 240 V. What is the secondary "
        "voltage?",
        "transformer_turns_ratio", 12.0},

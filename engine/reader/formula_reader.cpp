@@ -2397,7 +2397,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     std::vector<std::size_t> taken;
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const StatedQuantity& q = st.stated[rows[k]];
-      if (q.named_before.empty() || !q.symbol.empty()) continue;
+      // ("The ratio of primary turns to secondary turns is 20 to 1": a ratio's
+      // terms are placed as a ratio, below.)
+      if (q.named_before.empty() || !q.symbol.empty() || q.ratio_term != 0) continue;
       std::optional<AskedLabel> found;
       for (std::size_t n = q.named_before.size(); n > 0 && !found; --n) {
         const WordList tail(q.named_before.end() - static_cast<std::ptrdiff_t>(n), q.named_before.end());
@@ -2562,6 +2564,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
                     phrase_matches(st.words, "second to first") || phrase_matches(st.words, "ns np") ||
                     phrase_matches(st.words, "n2 n1") || phrase_matches(st.words, "secondary primary") ||
                     phrase_matches(st.words, "vs vp") || phrase_matches(st.words, "v2 v1") ||
+                    phrase_matches(st.words, "secondary turns to primary") ||
+                    phrase_matches(st.words, "secondary turns to the primary") ||
                     a.ratio_first_name == "ns" || a.ratio_first_name == "n2" || a.ratio_first_name == "vs" ||
                     a.ratio_first_name == "v2";
     // A step-up transformer has more secondary turns, a step-down one fewer,
