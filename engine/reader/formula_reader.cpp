@@ -414,6 +414,13 @@ bool is_zero(const model::Dimension& d) {
   return std::all_of(d.begin(), d.end(), [](const model::Rational& r) { return r.is_zero(); });
 }
 
+// Whether a pure number is named where it stands: written after "is", "of"
+// or "=", joined by "and" to a value named so, or straight after a word
+// that `named` holds ("refractive index 1.5").
+bool named_where_it_stands(const StatedQuantity& q, const auto& named) {
+  return q.after_link || q.joined || std::ranges::any_of(q.words_before, named);
+}
+
 // The dimension of a known kind; nullptr when the pack has no such kind.
 const model::Dimension* kind_dimension(const model::ModelPack& pack, std::string_view kind) {
   auto it = pack.kinds.find(kind);
@@ -939,11 +946,10 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
       if (d != nullptr && is_zero(*d) && in_table(medium_named, input.role)) {
         // "water is 1.33", "of refractive index 1.5": linked to its medium,
         // or named just before it; not "Prism 3", "glass type 7".
-        if (!q.after_link && !q.joined)
-          for (std::size_t j = 0; j < inputs.size(); ++j)
-            if (inputs[j] == &input && std::none_of(q.words_before.begin(), q.words_before.end(),
-                                                    [&](const std::string& w) { return input_words[j].contains(w); }))
-              return false;
+        for (std::size_t j = 0; j < inputs.size(); ++j)
+          if (inputs[j] == &input &&
+              !named_where_it_stands(q, [&](const std::string& w) { return input_words[j].contains(w); }))
+            return false;
       } else if (d != nullptr && is_zero(*d)) {
         std::string letters = input.name;  // "n(glass) = 1.52" names n1
         while (!letters.empty() && std::isdigit(static_cast<unsigned char>(letters.back()))) letters.pop_back();
@@ -1131,8 +1137,7 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     // count or a label.
     if (is_zero(dims) && std::ranges::any_of(g.rows, [&](std::size_t r) {
           const StatedQuantity& q = st.stated[rows[r]];
-          return q.symbol.empty() && q.unit.empty() && !q.after_link && !q.joined &&
-                 std::ranges::none_of(q.words_before, [&](const std::string& w) {
+          return q.symbol.empty() && q.unit.empty() && !named_where_it_stands(q, [&](const std::string& w) {
                    return std::ranges::any_of(g.columns, [&](std::size_t c) { return input_words[columns[c]].contains(w); });
                  });
         }))
