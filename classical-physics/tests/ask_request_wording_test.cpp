@@ -230,4 +230,23 @@ TEST(AskRequestWording, UseTheseResultsToFind) {
 }
 
 }  // namespace
+// "the gain in its gravitational potential energy": whose quantity it is
+// stands between "in" and the name of the change.
+TEST(AskRequestWording, ChangeOfAnOwnersQuantity) {
+  const double g = 9.80665;
+  expect_answered({
+      {"A 2 kg box is lifted 5 m. What is the gain in its gravitational potential energy?",
+       "gravitational_potential_energy", 2 * g * 5},
+      {"A 2 kg box is lifted 5 m. What is the increase in its gravitational potential energy?",
+       "gravitational_potential_energy", 2 * g * 5},
+      {"A climber of mass 70 kg climbs 300 m. What is the increase in her gravitational potential "
+       "energy?",
+       "gravitational_potential_energy", 70 * g * 300},
+      {"A 70 kg climber climbs 300 m. Calculate the increase in the climber's potential energy.",
+       "gravitational_potential_energy", 70 * g * 300},
+      {"A 2 kg ball speeds up from 3 m/s to 5 m/s. What is the gain in the ball's kinetic energy?",
+       "net_work_kinetic_energy", 0.5 * 2 * (25 - 9)},
+  });
+}
+
 }  // namespace torven::reader

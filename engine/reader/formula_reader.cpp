@@ -6352,41 +6352,63 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (has_request) {
     std::size_t link = end;
     const QuantityPhrase phrase = quantity_phrase_words(tokens, start + 1, end, link);
-    if (link < end && !phrase.head.empty() && !phrase.complement.empty()) {
-      WordList longer = asked;
-      longer.push_back(tokens[link].folded);
-      std::size_t k = link + 1;
-      // The words after the link as written, fillers included ("of the
-      // hot reservoir"), up to the end of the complement.
-      // "pulling it down along the ramp" names what "down the ramp" does:
-      // the body a neutral verb acts on, and "along" after "down", are
-      // passed over too.
-      static constexpr std::array<std::string_view, 4> objects = {"it", "them", "him", "her"};
-      for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8; ++k) {
-        const std::string& w = tokens[k].folded;
-        if (in_table(NeutralInnerWords, w)) {
-          if (k + 1 < end && tokens[k + 1].kind == TokenKind::word && in_table(objects, tokens[k + 1].folded))
-            ++k;
-          continue;
+    // "the gain in its gravitational potential energy", "the increase in
+    // the climber's potential energy": whose quantity it is stands between
+    // the link and the name, and is passed over when the name is not read
+    // with it.
+    const auto owner_after = [&](std::size_t k) -> std::size_t {
+      if (k >= end || tokens[k].kind != TokenKind::word) return 0;
+      static constexpr std::array<std::string_view, 4> owners = {"its", "his", "her", "their"};
+      if (in_table(owners, tokens[k].folded)) return 1;
+      const auto possessive = [&](std::size_t j) {
+        return j < end && tokens[j].kind == TokenKind::word &&
+               (tokens[j].folded.ends_with("'s") || tokens[j].folded.ends_with("s'"));
+      };
+      if (tokens[k].folded == "the" && possessive(k + 1)) return 2;
+      return 0;
+    };
+    for (const bool pass_owner : {false, true}) {
+      if (link < end && !phrase.head.empty() && !phrase.complement.empty() &&
+          (!pass_owner || owner_after(link + 1) > 0)) {
+        WordList longer = asked;
+        longer.push_back(tokens[link].folded);
+        std::size_t k = link + 1 + (pass_owner ? owner_after(link + 1) : 0);
+        // The words after the link as written, fillers included ("of the
+        // hot reservoir"), up to the end of the complement.
+        // "pulling it down along the ramp" names what "down the ramp" does:
+        // the body a neutral verb acts on, and "along" after "down", are
+        // passed over too.
+        static constexpr std::array<std::string_view, 4> objects = {"it", "them", "him", "her"};
+        for (; k < end && tokens[k].kind == TokenKind::word && longer.size() < asked.size() + 8;
+             ++k) {
+          const std::string& w = tokens[k].folded;
+          if (in_table(NeutralInnerWords, w)) {
+            if (k + 1 < end && tokens[k + 1].kind == TokenKind::word &&
+                in_table(objects, tokens[k + 1].folded))
+              ++k;
+            continue;
+          }
+          if (w == "along" && !longer.empty() && longer.back() == "down") continue;
+          longer.push_back(without_apostrophes(w));
         }
-        if (w == "along" && !longer.empty() && longer.back() == "down") continue;
-        longer.push_back(without_apostrophes(w));
-      }
-      if (auto crossing = find_asked_label(labels, longer)) {
-        const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
-        // The name must start in the head and run through the link: in "the
-        // angular momentum of a disc of moment of inertia 3 kg*m^2" the later
-        // "moment of inertia" names a stated value, not the asked quantity.
-        const std::size_t link_at = asked.size();
-        bool takes_link = false;
-        const WordList& cw = crossing->words;
-        for (std::size_t b = 0; b < link_at && !takes_link; ++b)
-          takes_link = b + cw.size() > link_at && b + cw.size() <= longer.size() &&
-                       std::equal(cw.begin(), cw.end(), longer.begin() + static_cast<std::ptrdiff_t>(b));
-        if (takes_link && crossing->words.size() > head_size) {
-          asked_label = std::move(crossing);
-          asked = std::move(longer);
-          asked_set = content_words(asked);
+        if (auto crossing = find_asked_label(labels, longer)) {
+          const std::size_t head_size = asked_label ? asked_label->words.size() : 0;
+          // The name must start in the head and run through the link: in "the
+          // angular momentum of a disc of moment of inertia 3 kg*m^2" the later
+          // "moment of inertia" names a stated value, not the asked quantity.
+          const std::size_t link_at = asked.size();
+          bool takes_link = false;
+          const WordList& cw = crossing->words;
+          for (std::size_t b = 0; b < link_at && !takes_link; ++b)
+            takes_link =
+                b + cw.size() > link_at && b + cw.size() <= longer.size() &&
+                std::equal(cw.begin(), cw.end(), longer.begin() + static_cast<std::ptrdiff_t>(b));
+          if (takes_link && crossing->words.size() > head_size) {
+            asked_label = std::move(crossing);
+            asked = std::move(longer);
+            asked_set = content_words(asked);
+            break;
+          }
         }
       }
     }
