@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "classical-physics/tests/ask_cases.hpp"
 
 namespace torven::reader {
@@ -112,6 +114,67 @@ TEST(AskEndedState, AChangeToldLaterWithoutValuesIsDoubted) {
       {"If a 2 kg ball moves at 3 m/s, then what is its kinetic energy now?", "kinetic_energy", 9.0},
       {"A car starts from rest with an acceleration of 2 m/s^2. What is its speed 5 s later?",
        "constant_acceleration_velocity", 10.0},
+  });
+}
+
+// A time counted back from the end of the motion ("5 s before it stops",
+// "the last 2 s before stopping"): the formulas count time from the start.
+// A time that lasts until the end ("for 3 s before landing") still reads.
+TEST(AskEndedState, ATimeCountedBackFromTheEndIsDeclined) {
+  expect_declined({
+      "A train travelling at 30 m/s brakes at 1.5 m/s^2. What is its speed 5 s before it stops?",
+      "A car moving at 25 m/s decelerates at 5 m/s^2. How fast was it going 1 s before stopping?",
+      "A car decelerates at 4 m/s^2 from 30 m/s. How far does it travel in the last 2 s before "
+      "stopping?",
+      "A lorry slowing at 2.5 m/s^2 from 20 m/s. Its speed 3 s before coming to rest?",
+  });
+  expect_answered({
+      {"A lorry slowing at 2.5 m/s^2 from 20 m/s. What is its speed after 3 s?",
+       "constant_acceleration_velocity", 12.5},
+      {"A car at 20 m/s brakes at 4 m/s^2. How long does it take before it stops?",
+       "constant_acceleration_velocity", 5.0},
+      {"A ball is dropped and falls for 3 s before it hits the ground. How far does it fall?",
+       "free_fall_distance", 0.5 * ask_cases::g0 * 9},
+  });
+}
+
+// The value asked for is stated: "A gas at 300 K is heated ... What was its
+// initial temperature?" (the story's first state is the initial one), "An
+// object 30 cm from a lens ... What is the object distance?". Placed on
+// another input it would answer with another number.
+TEST(AskEndedState, AnAskedValueThatIsStatedIsNotWorkedOut) {
+  expect_declined({
+      "A gas at 300 K is heated at constant pressure from 2 L to 3 L. What was its initial "
+      "temperature?",
+      "A gas occupies 2 L at 300 K. It is heated at constant pressure to 600 K. What was its "
+      "initial volume?",
+      "A 2 L gas sample at 100 kPa is compressed at constant temperature to 1 L. What was its "
+      "initial pressure?",
+      "A car at 20 m/s brakes at 4 m/s^2 for 3 s. What was its initial velocity?",
+      "A wheel spinning at 5 rad/s accelerates at 2 rad/s^2 for 3 s. What was its initial angular "
+      "speed?",
+      "A capacitor charged to 12 V discharges through 10 kohm for 1 s; C = 100 uF. What was its "
+      "initial voltage?",
+      "An object 30 cm from a lens forms a real image 60 cm from the lens. What is the object "
+      "distance?",
+      "An object 30 cm from a lens forms a real image 60 cm from the lens. What is the image "
+      "distance?",
+  });
+  expect_answered({
+      {"A car accelerates at 2 m/s^2 for 5 s and reaches 20 m/s. What was its initial speed?",
+       "constant_acceleration_velocity", 10.0},
+      {"A 100 uF capacitor discharges through a 10 kohm resistor. After 1 s its voltage is 4 V. "
+       "What was its initial voltage?",
+       "capacitor_discharge", 4.0 * std::exp(1.0)},
+      {"A gas is heated at constant pressure from 2 L to 3 L and ends at 450 K. What was its "
+       "initial temperature?",
+       "combined_gas_law", 300.0},
+      {"An object 30 cm from a lens forms a real image 60 cm from the lens. What is the focal "
+       "length?",
+       "thin_lens_equation", 0.2},
+      {"A lens of focal length 20 cm forms a real image 60 cm from the lens. What is the object "
+       "distance?",
+       "thin_lens_equation", 0.3},
   });
 }
 

@@ -63,5 +63,43 @@ TEST(AskMisreadSetting, ValueScaledAfterItIsStated) {
   });
 }
 
+// Settings that take a formula out of play: a listener moving with the
+// source or standing by it hears no shift; two masses tied together or an
+// apple and the Earth are no Atwood machine; plates that half overlap and a
+// wire half in the field have less than their own area or length there; a
+// ball sent back the way it came reverses its velocity.
+TEST(AskMisreadSetting, SettingsThatTakeAFormulaOutOfPlay) {
+  expect_declined({
+      "A car horn of 400 Hz approaches a stationary listener at 20 m/s (sound at 340 m/s). What "
+      "frequency does the driver hear?",
+      "A whistle of 1000 Hz approaches a stationary observer at 30 m/s (sound at 340 m/s). What "
+      "frequency does the whistle's owner, riding with it, hear?",
+      "A cyclist rides at 10 m/s towards a stationary 500 Hz siren. What frequency does the "
+      "siren's operator hear? v = 340 m/s",
+      "A 1 kg apple falls towards the Earth. What is the acceleration of the Earth towards the "
+      "apple? Earth's mass 6.0e24 kg.",
+      "A 2 kg mass and a 3 kg mass are tied together and dropped. What is their acceleration?",
+      "What is the capacitance? A = 0.02 m^2, d = 1 mm. The plates only half overlap.",
+      "What is the force on a 0.4 m wire carrying 2 A at right angles to a 0.5 T field, when the "
+      "wire is half in the field?",
+      "A 0.15 kg ball is hit and its speed changes from 20 m/s towards the bat to 30 m/s away "
+      "from it in 0.01 s. What is the size of the average force?",
+      "A 2 kg ball moving at 3 m/s is pushed back the way it came at 3 m/s. The push lasts 0.5 s. "
+      "What is the size of the average force?",
+  });
+  expect_answered({
+      {"A car horn of 400 Hz approaches a stationary listener at 20 m/s (sound at 340 m/s). What "
+       "frequency does the listener hear?",
+       "doppler_effect", 400.0 * 340 / 320},
+      {"Masses of 5 kg and 3 kg hang from the ends of a string over a pulley. What is their "
+       "acceleration?",
+       "atwood_machine_acceleration", 2 * ask_cases::g0 / 8},
+      {"What is the capacitance? A = 0.02 m^2, d = 1 mm.", "parallel_plate_capacitance",
+       8.8541878128e-12 * 0.02 / 1e-3},
+      {"What is the force on a 0.4 m wire carrying 2 A at right angles to a 0.5 T field?",
+       "force_on_current_wire", 0.4},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -355,5 +355,36 @@ TEST(AskTwoBodies, AMassToldInItsOwnSentenceGoesWithTheBodysSpeed) {
   });
 }
 
+// After an elastic collision, the body the request names by a word of its
+// own ("B's velocity", "the red ball") is the one answered for; the struck
+// body asked for by what happened to it is declined.
+TEST(AskTwoBodies, TheStruckBodyOfAnElasticCollisionNamedByItsWord) {
+  expect_answered({
+      {"Trolley A (3 kg) moves at 2 m/s and hits trolley B (1 kg) at rest. The collision is "
+       "elastic. Find B's velocity afterwards.",
+       "elastic_collision_first_velocity", 3.0},
+      {"Ball A (2 kg) at 5 m/s hits ball B (3 kg) at rest elastically. What is the velocity of B "
+       "afterwards?",
+       "elastic_collision_first_velocity", 4.0},
+      {"Puck P (0.2 kg) slides at 3 m/s into puck Q (0.1 kg) at rest; the collision is elastic. "
+       "Find P's velocity.",
+       "elastic_collision_first_velocity", 1.0},
+      {"A 0.17 kg cue ball at 2 m/s hits a 0.16 kg red ball at rest elastically head-on. What is "
+       "the velocity of the red ball?",
+       "elastic_collision_first_velocity", 2 * 0.17 * 2 / 0.33},
+      {"A 0.17 kg cue ball at 2 m/s hits a 0.16 kg red ball at rest elastically head-on. What is "
+       "the velocity of the cue ball?",
+       "elastic_collision_first_velocity", 0.01 * 2 / 0.33},
+  });
+  expect_declined({
+      "A 2 kg ball at 5 m/s collides elastically with a 3 kg ball at rest. What is the velocity of "
+      "the struck ball?",
+      "A 2 kg ball at 5 m/s collides elastically with a 3 kg ball at rest. What is the velocity of "
+      "the ball that was at rest?",
+      "A 2 kg ball at 5 m/s hits a stationary 3 kg ball; the collision is elastic. What is the "
+      "final velocity of the target?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -408,6 +408,9 @@ struct NamedBody {
   // place in the question; 0 when it is named by its value.
   int ordinal = 0;
   std::vector<std::string> written;  // the stated values as written, in order
+  // Named by a word of its own ("B's velocity", "the red ball"): it only
+  // tells which body a result of one body is for.
+  bool by_words = false;
 };
 
 // "the first ball", "the second puck" in the request.
@@ -490,6 +493,56 @@ std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
   return NamedBody{std::move(text), true, 0, {}};
 }
 
+// "Ball A (2 kg) ... hits ball B (3 kg) ... Find B's velocity.", "a 0.17 kg
+// cue ball ... hits a 0.16 kg red ball ... the velocity of the red ball":
+// one of two bodies, each with its mass, named in the request by a word of
+// its own that the other body's words lack. None when the request names
+// both or neither.
+std::optional<NamedBody> name_body_by_words(std::span<const Token> tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (start >= tokens.size() || !is_word(tokens[start]) ||
+      !in_table(RequestWords, tokens[start].folded))
+    return std::nullopt;
+  static const model::Dimension mass = model::parse_unit("kg")->dims;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  std::vector<const StatedQuantity*> masses;
+  for (const StatedQuantity& q : stated)
+    if (q.dims == mass && !q.unit.empty() && (q.at < start || q.at >= end)) masses.push_back(&q);
+  if (masses.size() != 2 || masses[0]->text == masses[1]->text) return std::nullopt;
+  // A body's words: those of its noun, and a capital letter naming it
+  // straight before its value ("ball B (3 kg)", "puck Q (0.1 kg)").
+  const auto owner = [&](const StatedQuantity& q) {
+    WordSet words = value_owner(tokens, q.at, q.end);
+    std::size_t k = q.at;
+    if (k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text == "(") --k;
+    if (k > 0 && is_word(tokens[k - 1]) && tokens[k - 1].text.size() == 1 &&
+        std::isupper(static_cast<unsigned char>(tokens[k - 1].text[0])))
+      index::insert_word(words, "letter " + tokens[k - 1].text);
+    return words;
+  };
+  const WordSet first = owner(*masses[0]), second = owner(*masses[1]);
+  const auto named = [&](const WordSet& own, const WordSet& other) {
+    for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+      if (!is_word(tokens[i])) continue;
+      std::string w = tokens[i].text;
+      for (std::string_view ending : {"'s", "\u2019s"})
+        if (w.ends_with(ending)) w.resize(w.size() - ending.size());
+      if (w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0]))) {
+        if (own.contains("letter " + w) && !other.contains("letter " + w)) return true;
+        continue;
+      }
+      w = index::normalize_word(without_apostrophes(tokens[i].folded));
+      if (!is_stop_form(w) && own.contains(w) && !other.contains(w)) return true;
+    }
+    return false;
+  };
+  const bool names_first = named(first, second), names_second = named(second, first);
+  if (names_first == names_second) return std::nullopt;
+  const StatedQuantity& q = names_first ? *masses[0] : *masses[1];
+  return NamedBody{q.text, true, 0, {}, true};
+}
+
 bool mentions(std::string_view desc, std::string_view word) {
   for (const std::string& w : index::text_words(desc))
     if (w == word) return true;
@@ -518,6 +571,7 @@ void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
     const model::SymbolSpec* holder = nullptr;
     for (const model::SymbolSpec& s : formula->symbols)
       if (s.name == *r.target) target = &s;
+    if (body.by_words && (target == nullptr || !mentions(target->desc, "first"))) continue;
     if (body.ordinal != 0) {
       // "The first ball" is the one written first: a reading that placed the
       // bodies the other way round answers for the other body.
@@ -1092,6 +1146,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   const std::vector<std::size_t> parts_unread = amount_in_parts(read_tokens);
   std::optional<NamedBody> named_body = name_body_by_value(read_tokens);
   if (!named_body) named_body = ordinal_body_asked(read_tokens);
+  if (!named_body) named_body = name_body_by_words(read_tokens);
   std::vector<Reading> readings;
   std::vector<std::string> notes;
   std::vector<std::string> declines;
@@ -1113,6 +1168,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_per_unit_asked(pack, read_tokens, readings);
   mark_friction_at_rest(pack, read_tokens, readings);
   mark_state_changed_later(read_tokens, readings);
+  mark_time_counted_back(read_tokens, readings);
   mark_opposite_directions(pack, read_tokens, readings);
   for (Reading& r : readings)
     if (r.target)

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "engine/index/documented.hpp"
+#include "engine/model/units.hpp"
+
 namespace torven::reader {
 namespace {
 
@@ -78,6 +81,49 @@ void mark_state_changed_later(std::span<const Token> tokens, std::vector<Reading
     r.doubts.emplace_back(
         "the values tell of the moment before a later change, and the question asks of the moment "
         "after it");
+}
+
+namespace {
+
+// Whether the words from tokens[k] on tell of the motion's end: "before (it
+// | the car | he ...) stops / stopping / comes to rest / lands / hits ...".
+bool before_the_end(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 18> ends = {
+      "stops",  "stopping", "stopped", "halts",  "halting", "comes",  "coming",  "lands", "landing",
+      "hits",   "hitting",  "reaches", "strikes", "striking", "rest",  "impact", "stop",  "land"};
+  if (word_at(tokens, k) != "before") return false;
+  for (std::size_t e = k + 1; e < tokens.size() && e <= k + 4; ++e) {
+    if (tokens[e].kind != TokenKind::word) return false;
+    if (in_table(ends, tokens[e].folded)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void mark_time_counted_back(std::span<const Token> tokens, std::vector<Reading>& readings) {
+  static const model::Dimension time = model::parse_unit("s")->dims;
+  const auto [request, request_end] = request_position(tokens);
+  std::size_t sentence = request;
+  while (sentence > 0 && !ends_sentence(tokens[sentence - 1])) --sentence;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].kind != TokenKind::number) continue;
+    const auto unit = index::read_unit_after_number(tokens, i);
+    if (!unit || unit->unit.dims != time) continue;
+    const std::size_t after = i + 1 + unit->token_count;
+    if (!before_the_end(tokens, after)) continue;
+    const bool in_request = (i >= sentence && i < request_end) || i >= last_sentence_start(tokens);
+    const std::string_view previous = i > 0 ? word_at(tokens, i - 1) : std::string_view();
+    if (!in_request && previous != "last" && previous != "final") continue;
+    // "stays in the air for 3 s before landing", "takes 4 s before it
+    // stops": the time from the start to the end.
+    static constexpr std::array<std::string_view, 9> lasting = {
+        "for", "takes", "take", "took", "lasts", "lasting", "spends", "spent", "after"};
+    if (in_table(lasting, previous)) continue;
+    for (Reading& r : readings)
+      r.doubts.emplace_back("a time is counted back from the end of the motion");
+    return;
+  }
 }
 
 }  // namespace torven::reader

@@ -21,4 +21,10 @@ bool state_changed_later(std::span<const Token> tokens);
 // Doubts every reading when the state changed later, as above.
 void mark_state_changed_later(std::span<const Token> tokens, std::vector<Reading>& readings);
 
+// "What is its speed 5 s before it stops?", "How far does it go in the last
+// 2 s before stopping?": a time counted back from the end of the motion,
+// while the formulas count time from its start. Doubts every reading.
+// ("It takes 3 s before it stops" is a time from the start, and stays.)
+void mark_time_counted_back(std::span<const Token> tokens, std::vector<Reading>& readings);
+
 }  // namespace torven::reader

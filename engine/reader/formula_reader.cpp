@@ -3615,6 +3615,76 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       }
     }
   }
+  // "A gas at 300 K is heated at constant pressure from 2 L to 3 L. What
+  // was its initial temperature?": a story tells the state a body starts
+  // in, so a value of the asked kind said of no later state is the initial
+  // value asked for itself. Placed on the final state it would answer with
+  // another number.
+  std::vector<std::string> stated_target_inputs;
+  // Only where the request names the start: "What is its volume?" of a
+  // change leaves open which state is asked, and the other one answers;
+  // "What was its speed at the bottom?" looks back at the end.
+  const bool start_asked = std::ranges::any_of(
+      std::array<std::string_view, 7>{"initial", "initially", "start", "starting", "original",
+                                      "originally", "beginning"},
+      [&](std::string_view w) {
+        return st.request_words.contains(std::string(w)) ||
+               st.request_words.contains(index::normalize_word(w));
+      });
+  if (formula.symbols[*target].role == "initial" && start_asked) {
+    static constexpr std::array<std::string_view, 14> later_words = {
+        "final", "new",   "finally", "end",   "ended", "ends",    "ending",
+        "after", "later", "becomes", "until", "then",  "reaches", "reached"};
+    for (const model::SymbolSpec* s : inputs) {
+      if (s->role != "final" || s->kind != formula.symbols[*target].kind || !values.contains(s->name))
+        continue;
+      const std::string& placed = values.at(s->name);
+      const bool unmarked = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+        // ("charged to 12 V" is the state a capacitor's discharge starts in.)
+        const bool charged = std::ranges::find(q.words_before, "charged") != q.words_before.end();
+        // "After 1 s its voltage is 4 V": a time after which, earlier in its sentence.
+        const bool after_time = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& r) {
+          return r.sentence == q.sentence && r.at < q.at && !r.words_before.empty() &&
+                 (r.words_before[0] == "after" || r.words_before[0] == "within");
+        });
+        if (after_time) return false;
+        return q.text == placed && q.symbol.empty() && (charged || (!q.to && !q.reached)) && !q.later &&
+               !q.stepped_to && std::none_of(q.words.begin(), q.words.end(), [](const WeightedWord& w) {
+                 return in_table(later_words, w.word);
+               });
+      });
+      // Left off the form too: Compute would take it for the other state.
+      if (unmarked) {
+        doubts.emplace_back(StatesTargetDoubt);
+        stated_target_inputs.push_back(s->name);
+      }
+    }
+  }
+  // "An object 30 cm from a lens forms a real image 60 cm from it. What is
+  // the object distance?": a value said of the very thing asked about,
+  // placed on another input, would answer with another number.
+  {
+    const model::SymbolSpec& asked = formula.symbols[*target];
+    const std::string asked_word = index::normalize_word(asked.role);
+    const auto desc_words = index::text_words(asked.desc);
+    const bool named_role = std::ranges::find(desc_words, asked.role) != desc_words.end();
+    for (const model::SymbolSpec* s : inputs) {
+      if (!named_role || s->kind != asked.kind || !values.contains(s->name)) continue;
+      const std::string& placed = values.at(s->name);
+      const std::string own_word = index::normalize_word(s->role);
+      const bool said_of_asked = std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
+        const auto has = [&](const std::string& w) {
+          return std::any_of(q.words.begin(), q.words.end(),
+                             [&](const WeightedWord& x) { return x.weight >= 1.0f && x.word == w; });
+        };
+        return q.text == placed && q.symbol.empty() && has(asked_word) && !has(own_word);
+      });
+      if (said_of_asked) {
+        doubts.emplace_back(StatesTargetDoubt);
+        stated_target_inputs.push_back(s->name);
+      }
+    }
+  }
   for (const model::SymbolSpec* s : inputs) {
     if (values.contains(s->name)) continue;
     bool covered = s->default_.has_value();
@@ -3630,6 +3700,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       if (by != taken_by.end() && !written.contains(s.name))
         reading.implied.emplace_back(s.name, implied_reason(*by->second));
     }
+  for (const std::string& name : stated_target_inputs) leave_out_input(reading, name);
   if (st.positive_way && !signs_follow_convention(st, formula, inputs, values, taken_by, written, target_index)) {
     doubts.emplace_back(
         "a signed value is not read in the positive direction named, so the signed values are left off the form");
