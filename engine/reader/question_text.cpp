@@ -2575,6 +2575,19 @@ bool free_dash(std::span<const Token> tokens, std::size_t k) {
          tokens[k + 1].spaced && tokens[k + 1].kind != TokenKind::number;
 }
 
+// Where the number a sign at k would sign stands: next to it, or inside a
+// bracket after a dash that holds that value alone ("−(2 µC)", "- (3
+// m/s²)").
+std::size_t signed_number_at(std::span<const Token> tokens, std::size_t k) {
+  const std::size_t n = tokens.size();
+  if (!is_mark(tokens[k], "-") || k + 3 >= n || !is_mark(tokens[k + 1], "(") ||
+      tokens[k + 2].kind != TokenKind::number || tokens[k + 2].spaced)
+    return k + 1;
+  std::size_t close = k + 3;
+  if (is_unit_token(tokens[close])) ++close;
+  return close < n && is_mark(tokens[close], ")") ? k + 2 : k + 1;
+}
+
 // The reading of tokens[k] as the sign of the unsigned number at k + 1, in
 // the tokens as question_tokens leaves them (a unit read is one unit token).
 // "minus 5", "negative 5" and a dash with a space after it ("v = - 5 m/s";
@@ -2585,9 +2598,15 @@ bool free_dash(std::span<const Token> tokens, std::size_t k) {
 SignReading sign_of_number(std::span<const Token> tokens, std::size_t k) {
   if (k + 1 >= tokens.size()) return SignReading::none;
   const Token& sign = tokens[k];
-  const Token& number = tokens[k + 1];
+  const std::size_t at = signed_number_at(tokens, k);
+  const Token& number = tokens[at];
   const bool word = minus_word(sign);
-  const bool dash = is_mark(sign, "-") && number.spaced;
+  const bool dash = is_mark(sign, "-") && (number.spaced || at > k + 1);
+  // "±-2 µC": a dash glued both to its number and to a mark before it (the
+  // tokeniser reads it as the sign only after the marks that open a value).
+  if (is_mark(sign, "-") && !sign.spaced && !number.spaced && number.kind == TokenKind::number &&
+      k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text != "^")
+    return SignReading::unclear;
   if ((!word && !dash) || number.kind != TokenKind::number) return SignReading::none;
   if (number.text.starts_with('-') || number.text.starts_with('+')) return SignReading::unclear;
   // A dash opening the text or a sentence may be a list's mark or a minus
@@ -2637,7 +2656,7 @@ SignReading sign_of_number(std::span<const Token> tokens, std::size_t k) {
   }
   // "a bullet - 5 g - is fired": a dash closing the sentence's aside.
   if (dash)
-    for (std::size_t j = k + 2; j < tokens.size() && !sentence_end(tokens[j]); ++j)
+    for (std::size_t j = at + 1; j < tokens.size() && !sentence_end(tokens[j]); ++j)
       if (free_dash(tokens, j)) return SignReading::unclear;
   return SignReading::minus;
 }
@@ -2718,12 +2737,15 @@ void signed_numbers(std::vector<Token>& tokens) {
   out.reserve(tokens.size());
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (sign_of_number(tokens, k) == SignReading::minus) {
-      Token number = tokens[k + 1];
+      const std::size_t at = signed_number_at(tokens, k);
+      Token number = tokens[at];
       number.text = number.folded = "-" + number.text;
       number.number = -number.number;
-      number.spaced = tokens[k].spaced;
+      // "−(2 µC)": the bracket stays, with the signed value in it.
+      if (at > k + 1) out.push_back(tokens[k + 1]);
+      else number.spaced = tokens[k].spaced;
       out.push_back(std::move(number));
-      ++k;
+      k = at;
       continue;
     }
     if (celsius_below_zero(tokens, k)) {
