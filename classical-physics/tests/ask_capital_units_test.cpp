@@ -28,5 +28,21 @@ TEST(AskCapitalUnits, KilogramsAndKilometres) {
   });
 }
 
+TEST(AskCapitalUnits, AMegaPrefixInCapitalisedTextIsNotTaken) {
+  // The whole question in capitals or Title Case: "MF" and "Ms" may be the
+  // writer's capitals on "mF" and "ms"; a megafarad or a megasecond is no
+  // plausible reading.
+  expect_declined({
+      "A 47 MF CAPACITOR IS CHARGED TO 10 V. WHAT CHARGE DOES IT HOLD?",
+      "A 3 Ms Pulse Carries 2 A. How Much Charge Is Delivered?",
+  });
+  expect_answered({
+      {"A 47 \u00B5F CAPACITOR IS CHARGED TO 10 V. WHAT CHARGE DOES IT HOLD?",
+       "capacitance_definition", 4.7e-4},
+      {"A 3 ms Pulse Carries 2 A. How Much Charge Is Delivered?", "charge_from_current", 6e-3},
+      {"A 2 MW motor runs for 10 s. How much energy does it use?", "average_power", 2e7},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -66,6 +66,67 @@ TEST(AskMinusForms, AnyDashCharacterBeforeTheDigitIsTheSign) {
   });
 }
 
+TEST(AskMinusForms, AMinusAfterAQuoteEmphasisOrApproximationMarkIsTheSign) {
+  expect_answered({
+      {"What is the electric potential 0.5 m from a point charge of \"\u22122 \u00B5C\"?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"A lens has a focal length of '-20 cm'. What is its power?", "lens_power", -5.0},
+      {"2 mol of gas at \u201C-20 \u00B0C\u201D fill 0.05 m\u00B3. What is the pressure?",
+       "ideal_gas_law", 2 * R * 253.15 / 0.05},
+      {"A lens has a focal length of \u00AB-20 cm\u00BB. What is its power?", "lens_power", -5.0},
+      {"A car at 20 m/s has an acceleration of **-3 m/s\u00B2** for 4 s. What is its final "
+       "velocity?",
+       "constant_acceleration_velocity", 8.0},
+      {"A lens has a focal length of *-20 cm*. What is its power?", "lens_power", -5.0},
+      {"A lens has a focal length of `-20 cm`. What is its power?", "lens_power", -5.0},
+      {"What is the electric potential 0.5 m from a point charge of ~-2 \u00B5C?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"A car at 20 m/s has an acceleration of \u2248\u22123 m/s\u00B2 for 4 s. What is its "
+       "final velocity?",
+       "constant_acceleration_velocity", 8.0},
+      {"What is the electric potential 0.5 m from a point charge of \u223C-2 \u00B5C?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"What is the electric potential 0.5 m from a point charge of \u2243-2 \u00B5C?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"What is the electric potential 0.5 m from a point charge of \u2245\u22122 \u00B5C?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"What is the electric potential 0.5 m from a point charge of (~-2 \u00B5C)?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"What is the electric potential 0.5 m from a point charge q\u2248-2 \u00B5C?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"Charges of ~+3 \u00B5C and ~-2 \u00B5C are 0.1 m apart. What is the electric potential "
+       "energy of the pair?",
+       "electric_potential_energy", -k * 6e-12 / 0.1},
+      // A superscript minus opening the number.
+      {"What is the electric potential 0.5 m from a point charge of \u207B2 \u00B5C?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"2 mol of gas at \u207B20 \u00B0C fill 0.05 m\u00B3. What is the pressure?", "ideal_gas_law",
+       2 * R * 253.15 / 0.05},
+      // A minus before a bracket that holds the value alone.
+      {"What is the electric potential 0.5 m from a point charge of \u2212(2 \u00B5C)?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"What is the electric potential 0.5 m from a point charge of - (2 \u00B5C)?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      {"A car at 20 m/s has an acceleration of -(3 m/s\u00B2) for 4 s. What is its final "
+       "velocity?",
+       "constant_acceleration_velocity", 8.0},
+      {"What is the electric potential 0.5 m from a point charge of \u2212(2 \u00D7 10\u207B\u2076 "
+       "C)?",
+       "point_charge_potential", -k * 2e-6 / 0.5},
+      // The same marks round a positive value.
+      {"A 2 kg ball has a velocity of \"5 m/s\". What is its momentum?", "momentum", 10.0},
+      {"A 2 kg ball has a velocity of **5 m/s**. What is its momentum?", "momentum", 10.0},
+      {"A 2 kg ball has a velocity of ~5 m/s. What is its momentum?", "momentum", 10.0},
+  });
+  expect_declined({
+      "What is the electric potential 0.5 m from a point charge of \u00B1-2 \u00B5C?",
+      "What is the electric potential 0.5 m from a point charge of \u00B1\u22122 \u00B5C?",
+      "What is the electric potential 0.5 m from a point charge of \u2212(\u22122 \u00B5C)?",
+      "Current - 4 A, time - 10 s. How much charge passes?",
+      "A 2 kg ball has a velocity of 5*-2 m/s. What is its momentum?",
+  });
+}
+
 TEST(AskMinusForms, DegreesCelsiusBelowZeroAreNegative) {
   expect_answered({
       {"A gas at 20 \u00B0C below zero fills 0.02 m\u00B3 at 100 kPa. How many moles?",

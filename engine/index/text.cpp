@@ -40,6 +40,33 @@ std::u32string decode_prefix(std::string_view text, std::size_t limit) {
   return chars;
 }
 
+bool may_precede_signed_number(char32_t c) {
+  switch (c) {
+    case U'(':
+    case U',':
+    case U':':
+    case U';':
+    case U'<':
+    case U'=':
+    case U'>':
+    case U'[':
+    case U'{': return true;
+    default: return is_space(c);
+  }
+}
+
+// "~-2 µC", "q≈−3": a mark of approximation goes with the value after it,
+// sign and all.
+bool approximation_mark(char32_t c) {
+  return c == U'~' || c == 0x223C || c == 0x2243 || c == 0x2245 || c == 0x2248;
+}
+
+// Quotes and emphasis that open a value ("\"-20 °C\"", "**-3 m/s²**",
+// "`-2 µC`", "«−2 µC»").
+bool opening_mark(char32_t c) {
+  return c == U'"' || c == U'\'' || c == U'`' || c == U'*' || c == 0x00AB || c == 0x2039;
+}
+
 // Odd typographic characters become the plain ASCII a question means.
 // Writes into `out` (emptied first), so that a caller can keep one buffer.
 void fold_characters(std::string_view text, std::u32string& out) {
@@ -73,6 +100,18 @@ void fold_characters(std::string_view text, std::u32string& out) {
         case 0x2212:
         case 0xFE63:
         case 0xFF0D: o[w++] = U'-'; break;
+        // "⁻20 °C": a superscript minus opening a number of plain digits
+        // is its sign. After a number ("10 ⁻19") it is a power's, which
+        // is not guessed.
+        case 0x207B: {
+          const char32_t before = w == 0 ? U' ' : o[w - 1];
+          const bool after_number = w >= 2 && is_space(before) && is_ascii_digit(o[w - 2]);
+          const bool digit_next = i < text.size() && text[i] >= '0' && text[i] <= '9';
+          const bool opens = may_precede_signed_number(before) || approximation_mark(before) ||
+                             opening_mark(before);
+          o[w++] = digit_next && opens && !after_number ? U'-' : c;
+          break;
+        }
         case 0x2018:
         case 0x2019: o[w++] = U'\''; break;
         case 0x201C:
@@ -186,19 +225,14 @@ std::size_t find_group_end(std::u32string_view s, std::size_t i) {
   return std::u32string_view::npos;
 }
 
-bool may_precede_signed_number(char32_t c) {
-  switch (c) {
-    case U'(':
-    case U',':
-    case U':':
-    case U';':
-    case U'<':
-    case U'=':
-    case U'>':
-    case U'[':
-    case U'{': return true;
-    default: return is_space(c);
-  }
+// Whether a sign at s[i] (i > 0) may start a number: after a space, a
+// bracket or a mark that sets a value, an approximation mark, or quotes and
+// emphasis that themselves open a word. "x*-3" and "\"a\"-3" stay a dash.
+bool sign_may_start_at(std::u32string_view s, std::size_t i) {
+  if (may_precede_signed_number(s[i - 1]) || approximation_mark(s[i - 1])) return true;
+  std::size_t j = i;
+  while (j > 0 && opening_mark(s[j - 1])) --j;
+  return j < i && (j == 0 || may_precede_signed_number(s[j - 1]) || approximation_mark(s[j - 1]));
 }
 
 bool starts_number(std::u32string_view s, std::size_t i) {
@@ -209,7 +243,7 @@ bool starts_number(std::u32string_view s, std::size_t i) {
   if (c != U'+' && c != U'-') return false;
   const bool digit_follows = (i + 1 < n && is_ascii_digit(s[i + 1])) ||
                              (i + 2 < n && s[i + 1] == U'.' && is_ascii_digit(s[i + 2]));
-  return digit_follows && (i == 0 || may_precede_signed_number(s[i - 1]));
+  return digit_follows && (i == 0 || sign_may_start_at(s, i));
 }
 
 // End of the number that starts at s[i] (starts_number holds).

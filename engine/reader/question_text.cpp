@@ -983,11 +983,16 @@ std::string plain_fractions(std::string_view question) {
         std::size_t b_end = a_end + 1;
         while (b_end < question.size() && digit(question[b_end])) ++b_end;
         const std::size_t b_len = b_end - a_end - 1;
-        if (b_len >= 1 && b_len <= 2 && b_end + 1 < question.size() && question[b_end] == ' ' &&
+        if (b_len >= 1 && b_len <= 4 && b_end + 1 < question.size() && question[b_end] == ' ' &&
             std::isalpha(static_cast<unsigned char>(question[b_end + 1]))) {
           const int a = std::stoi(std::string(question.substr(i, a_end - i)));
           const int b = std::stoi(std::string(question.substr(a_end + 1, b_len)));
-          if (b == 2 || b == 4 || b == 5 || b == 8 || b == 10) {
+          // A shutter's "1/250 s" and "1/1000 s" as well: any part whose
+          // decimal ends. Past ten only a proper part ("50/50" is no number).
+          int rest = b;
+          while (rest > 1 && rest % 2 == 0) rest /= 2;
+          while (rest > 1 && rest % 5 == 0) rest /= 5;
+          if (b >= 2 && rest == 1 && (b <= 10 || a < b)) {
             out += model::repr_float(static_cast<double>(a) / b);
             i = b_end;
             continue;
@@ -2575,6 +2580,19 @@ bool free_dash(std::span<const Token> tokens, std::size_t k) {
          tokens[k + 1].spaced && tokens[k + 1].kind != TokenKind::number;
 }
 
+// Where the number a sign at k would sign stands: next to it, or inside a
+// bracket after a dash that holds that value alone ("−(2 µC)", "- (3
+// m/s²)").
+std::size_t signed_number_at(std::span<const Token> tokens, std::size_t k) {
+  const std::size_t n = tokens.size();
+  if (!is_mark(tokens[k], "-") || k + 3 >= n || !is_mark(tokens[k + 1], "(") ||
+      tokens[k + 2].kind != TokenKind::number || tokens[k + 2].spaced)
+    return k + 1;
+  std::size_t close = k + 3;
+  if (is_unit_token(tokens[close])) ++close;
+  return close < n && is_mark(tokens[close], ")") ? k + 2 : k + 1;
+}
+
 // The reading of tokens[k] as the sign of the unsigned number at k + 1, in
 // the tokens as question_tokens leaves them (a unit read is one unit token).
 // "minus 5", "negative 5" and a dash with a space after it ("v = - 5 m/s";
@@ -2585,9 +2603,15 @@ bool free_dash(std::span<const Token> tokens, std::size_t k) {
 SignReading sign_of_number(std::span<const Token> tokens, std::size_t k) {
   if (k + 1 >= tokens.size()) return SignReading::none;
   const Token& sign = tokens[k];
-  const Token& number = tokens[k + 1];
+  const std::size_t at = signed_number_at(tokens, k);
+  const Token& number = tokens[at];
   const bool word = minus_word(sign);
-  const bool dash = is_mark(sign, "-") && number.spaced;
+  const bool dash = is_mark(sign, "-") && (number.spaced || at > k + 1);
+  // "±-2 µC": a dash glued both to its number and to a mark before it (the
+  // tokeniser reads it as the sign only after the marks that open a value).
+  if (is_mark(sign, "-") && !sign.spaced && !number.spaced && number.kind == TokenKind::number &&
+      k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text != "^")
+    return SignReading::unclear;
   if ((!word && !dash) || number.kind != TokenKind::number) return SignReading::none;
   if (number.text.starts_with('-') || number.text.starts_with('+')) return SignReading::unclear;
   // A dash opening the text or a sentence may be a list's mark or a minus
@@ -2637,7 +2661,7 @@ SignReading sign_of_number(std::span<const Token> tokens, std::size_t k) {
   }
   // "a bullet - 5 g - is fired": a dash closing the sentence's aside.
   if (dash)
-    for (std::size_t j = k + 2; j < tokens.size() && !sentence_end(tokens[j]); ++j)
+    for (std::size_t j = at + 1; j < tokens.size() && !sentence_end(tokens[j]); ++j)
       if (free_dash(tokens, j)) return SignReading::unclear;
   return SignReading::minus;
 }
@@ -2718,12 +2742,15 @@ void signed_numbers(std::vector<Token>& tokens) {
   out.reserve(tokens.size());
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     if (sign_of_number(tokens, k) == SignReading::minus) {
-      Token number = tokens[k + 1];
+      const std::size_t at = signed_number_at(tokens, k);
+      Token number = tokens[at];
       number.text = number.folded = "-" + number.text;
       number.number = -number.number;
-      number.spaced = tokens[k].spaced;
+      // "−(2 µC)": the bracket stays, with the signed value in it.
+      if (at > k + 1) out.push_back(tokens[k + 1]);
+      else number.spaced = tokens[k].spaced;
       out.push_back(std::move(number));
-      ++k;
+      k = at;
       continue;
     }
     if (celsius_below_zero(tokens, k)) {
@@ -2854,6 +2881,74 @@ void counts_in_digits(std::vector<Token>& tokens) {
   }
 }
 
+// "in the 1920s", "a man in his 40s", "a 1960s radio": a decade or an age
+// with a plural s is no time in seconds. It becomes one word, so that no
+// value is read from it: a whole ten ("40s", "1920s") after "the", a
+// possessive, "early", "mid" or "late", and a year's decade (1000s to
+// 2090s) after an article or opening a sentence. "ran for 40s" and "in
+// 40s" stay times.
+void decades_as_words(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 12> before_decade = {
+      "the", "his", "her", "their", "my", "your", "its", "our", "early", "mid", "late", "one's"};
+  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const Token& t = tokens[i];
+    const Token& s = tokens[i + 1];
+    if (t.kind != TokenKind::number) continue;
+    const bool year = all_digits(t.text, 4, 4) && t.number >= 1000 && t.number <= 2090;
+    if (!(all_digits(t.text, 2, 2) || year) ||
+        !t.text.ends_with('0') || s.kind != TokenKind::word || s.spaced || s.folded != "s")
+      continue;
+    // ("mid-40s")
+    std::size_t b = i;
+    if (b >= 2 && is_mark(tokens[b - 1], "-") && !t.spaced && word_at(tokens, b - 2) == "mid")
+      --b;
+    const std::string_view w = b > 0 ? word_at(tokens, b - 1) : std::string_view();
+    const bool opens = b == 0 || sentence_end(tokens[b - 1]);
+    const bool possessive = w.ends_with("'s") && w.size() > 2;
+    if (!in_table(before_decade, w) && !possessive && !(year && (w == "a" || w == "an" || opens)))
+      continue;
+    Token decade = t;
+    decade.kind = TokenKind::word;
+    decade.text += s.text;
+    decade.folded += s.folded;
+    decade.number = std::nan("");
+    const auto first = tokens.begin() + static_cast<std::ptrdiff_t>(b);
+    tokens.erase(first, tokens.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(b), std::move(decade));
+    i = b;
+  }
+}
+
+// A question typed all in capitals, or with every word capitalised ("A 3
+// Ms Pulse Carries 2 A"): a capital in it may be the writer's, not a
+// unit's.
+bool capitalised_text(std::span<const Token> tokens) {
+  std::size_t words = 0;
+  bool capitals = true;
+  bool titles = true;
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  const auto small = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::word || t.text.size() < 3 || !std::ranges::all_of(t.text, letter))
+      continue;
+    ++words;
+    titles = titles && !small(t.text[0]);
+    capitals = capitals && std::ranges::none_of(t.text, small);
+  }
+  return words >= 3 && (capitals || titles);
+}
+
+// A mega unit no question plausibly means ("47 MF", "3 Ms", "2 MC"): in a
+// capitalised text the small prefix is as likely, so the unit is not read.
+bool unlikely_mega(std::string_view unit) {
+  if (!unit.starts_with('M')) return false;
+  std::string_view atom = unit.substr(1);
+  atom = atom.substr(0, atom.find_first_of("/*^"));
+  static constexpr std::array<std::string_view, 9> bases = {"F", "s", "C", "H", "m",
+                                                             "g", "A", "T", "L"};
+  return in_table(bases, atom);
+}
+
 // "turns at π rad per second", "an angle of pi radians": π alone before
 // radians is the number it names. (A π with a number or a fraction bar
 // beside it is an expression, which the reader leaves unread.)
@@ -2871,10 +2966,12 @@ void lone_pi_radians(std::vector<Token>& tokens) {
 
 std::vector<Token> question_tokens(std::span<const Token> written) {
   std::vector<Token> apart = hyphenated_units(written);
+  decades_as_words(apart);
   counts_in_digits(apart);
   lone_pi_radians(apart);
   const std::vector<Token> spelled = spelled_numbers(scientific_numbers(apart));
   const std::span<const Token> tokens = spelled;
+  const bool capitalised = capitalised_text(written);
   std::vector<Token> out;
   out.reserve(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -2995,6 +3092,14 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       unreadable = true;
     // "10 mohm" all in small letters: a megohm as often as a milliohm.
     if (!unit && plain && (plain->text == "mohm" || plain->text == "mohms")) unreadable = true;
+    // "A 47 MF CAPACITOR": a capital the whole text has, not the unit's.
+    if (capitalised && unlikely_mega(unit ? unit->text : plain ? plain->text : std::string()))
+      unreadable = true;
+    // "1/60 s", "2/3 kg": a fraction whose decimal does not end is left as
+    // written; the unit goes with the whole of it, never the denominator.
+    if ((unit || plain) && at >= 2 && is_mark(tokens[at - 1], "/") && !tokens[at - 1].spaced &&
+        !tokens[at].spaced && tokens[at - 2].kind == TokenKind::number)
+      unreadable = true;
     // "(g=9.81)", "take g = 10": the free-fall acceleration written without
     // its unit, as students do. Only a value near the Earth's takes it.
     if (!unit && !unreadable && !plain && at >= 2 && is_mark(tokens[at - 1], "=") &&

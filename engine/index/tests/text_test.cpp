@@ -91,6 +91,17 @@ TEST(NormalizeQuestion, TokenBoundariesAndKinds) {
       {"-.5", "n:-.5"},
       {"a-.5", "w:a m:- n:.5"},
       {"--3", "m:- m:- n:3"},
+      // Quotes and emphasis that open a value, and marks of approximation.
+      {"\"-2\" '-3' `-4`", "m:\" n:-2 m:\" m:' n:-3 m:' m:` n:-4 m:`"},
+      {"**-5** *-6", "m:* m:* n:-5 m:* m:* m:* n:-6"},
+      {"\u00AB-2\u00BB", "m:\u00AB n:-2 m:\u00BB"},
+      {"~-2 q\u2248-3 (\u223C-4", "m:~ n:-2 w:q m:\u2248 n:-3 m:( m:\u223C n:-4"},
+      {"x*-3 2*-3 a\"-3", "w:x m:* m:- n:3 n:2 m:* m:- n:3 w:a m:\" m:- n:3"},
+      {"\u00B1-2", "m:\u00B1 m:- n:2"},
+      // A superscript minus opening plain digits is the sign; a power's is kept.
+      {"\u207B20 (\u207B3", "n:-20 m:( n:-3"},
+      {"s\u207B2 10 \u207B19", "w:s m:\u207B n:2 n:10 m:\u207B n:19"},
+      {"10\u207B\u2076", "n:10 m:\u207B m:\u2076"},
       {"x^2", "w:x m:^ n:2"},
       {"10%", "n:10 m:%"},
       // Words.
