@@ -44,5 +44,22 @@ TEST(AskCapitalUnits, AMegaPrefixInCapitalisedTextIsNotTaken) {
   });
 }
 
+// A megafarad, megahenry, megaampere, megasecond or megacoulomb in any text:
+// "MF" is an old label of microfarads, the others a capital typed for a
+// small prefix. Mega units that questions do use still read.
+TEST(AskCapitalUnits, AnImplausibleMegaUnitIsNeverTaken) {
+  expect_declined({
+      "A 47 MF capacitor is charged to 10 V. What charge does it hold?",
+      "A 10 MA current flows through a 100 ohm resistor. What is the voltage across it?",
+      "A 20 MH inductor carries 3 A. How much energy does it store?",
+      "A 3 Ms pulse of 2 A passes through a wire. How much charge does it carry?",
+  });
+  expect_answered({
+      {"A 2 MW turbine runs for 10 s. How much energy does it deliver?", "average_power", 2e7},
+      {"A 20 mH inductor carries 3 A. How much energy does it store?", "inductor_energy", 0.09},
+      {"A 100 MHz radio wave travels at 3e8 m/s. What is its wavelength?", "wave_speed", 3.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -229,7 +229,6 @@ TEST(AskRequestWording, UseTheseResultsToFind) {
   });
 }
 
-}  // namespace
 // "the gain in its gravitational potential energy": whose quantity it is
 // stands between "in" and the name of the change.
 TEST(AskRequestWording, ChangeOfAnOwnersQuantity) {
@@ -249,4 +248,23 @@ TEST(AskRequestWording, ChangeOfAnOwnersQuantity) {
   });
 }
 
+// "Using K = ½mv², find ...": a formula quoted before the request names the
+// law; its numbers ("½", "2" of "2πr") are no values. A value given so stays.
+TEST(AskRequestWording, AFormulaQuotedBeforeTheRequest) {
+  expect_answered({
+      {"Using K = ½mv², find the kinetic energy of a 2 kg ball moving at 3 m/s.", "kinetic_energy",
+       9.0},
+      {"Using v = 2πr/T, find the speed of a point on a wheel of radius 0.5 m that turns once "
+       "every 2 s.",
+       "circular_speed_period", 2 * std::numbers::pi * 0.5 / 2},
+      {"Using I = (1/12)mL², find the moment of inertia of a 2 kg rod 3 m long about its centre.",
+       "moment_of_inertia", 2.0 * 9 / 12},
+      {"Using the formula s = ut + ½at², find how far a car travels in 4 s if it starts at 2 m/s "
+       "and accelerates at 3 m/s².",
+       "constant_acceleration_displacement", 2.0 * 4 + 0.5 * 3 * 16},
+      {"Using g = 10 m/s^2, find the weight of a 3 kg box.", "weight", 30.0},
+  });
+}
+
+}  // namespace
 }  // namespace torven::reader

@@ -383,6 +383,25 @@ TEST(AskTwoBodies, TheStruckBodyOfAnElasticCollisionNamedByItsWord) {
       "the ball that was at rest?",
       "A 2 kg ball at 5 m/s hits a stationary 3 kg ball; the collision is elastic. What is the "
       "final velocity of the target?",
+      // named by words the reader does not tie to one body
+      "Ball A of mass 2 kg moving at 3 m/s collides elastically head-on with ball B of mass 1 kg "
+      "at rest. What is B's velocity after the collision?",
+      "A red ball of mass 0.3 kg moving at 4 m/s strikes a blue ball of mass 0.1 kg at rest in a "
+      "head-on elastic collision. What is the velocity of the blue ball afterwards?",
+      "A red ball of mass 0.2 kg moving at 5 m/s strikes a blue ball of mass 0.2 kg at rest in a "
+      "head-on elastic collision. What is the velocity of the blue ball afterwards?",
+      "A 1 kg glider moving at 4 m/s collides elastically head-on with a 3 kg glider at rest. What "
+      "is the velocity of the heavier glider afterwards?",
+      "A 2 kg ball moving at 3 m/s collides elastically head-on with a 1 kg ball at rest. What is "
+      "the velocity of ball two afterwards?",
+  });
+  expect_answered({
+      {"A 0.2 kg toy ball moving at 3 m/s hits a parked 0.25 kg toy car head-on in an elastic "
+       "collision. What is the ball's velocity afterwards?",
+       "elastic_collision_first_velocity", -0.05 * 3 / 0.45},
+      {"A 2 kg ball at 5 m/s collides elastically with a 3 kg ball at rest. What is its velocity "
+       "afterwards?",
+       "elastic_collision_first_velocity", -1.0},
   });
 }
 

@@ -522,6 +522,9 @@ std::optional<NamedBody> name_body_by_words(std::span<const Token> tokens) {
     return words;
   };
   const WordSet first = owner(*masses[0]), second = owner(*masses[1]);
+  // Both bodies' words must be known: a word of one body only looks its
+  // own when the other's words are not read.
+  if (first.empty() || second.empty()) return std::nullopt;
   const auto named = [&](const WordSet& own, const WordSet& other) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (!is_word(tokens[i])) continue;
@@ -547,6 +550,82 @@ bool mentions(std::string_view desc, std::string_view word) {
   for (const std::string& w : index::text_words(desc))
     if (w == word) return true;
   return false;
+}
+
+// "What is the velocity of the blue ball?", "B's velocity", "the lighter
+// ball" after a collision of two bodies, none of which the reader tells
+// apart by value, place or a word of its own: a result the formula gives for
+// its first body may be the other body's. Doubts such readings when the
+// request names a body at all.
+void doubt_unnamed_body(const model::ModelPack& pack, std::span<const Token> tokens,
+                        std::vector<Reading>& readings) {
+  const auto [start, end] = request_position(tokens);
+  if (start >= tokens.size() || !is_word(tokens[start]) ||
+      !in_table(RequestWords, tokens[start].folded))
+    return;
+  // The words the request names a body by: a possessive ("the ball's"), or
+  // the words after "of" ("the velocity of the blue ball afterwards"); a
+  // capital letter ("B's velocity", "the velocity of Q") names one too.
+  static constexpr std::array<std::string_view, 6> not_body = {"afterwards", "afterward", "after",
+                                                               "then",       "now",       "just"};
+  WordSet named;
+  bool letter = false;
+  for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
+    if (!is_word(tokens[i])) continue;
+    std::string w = tokens[i].text;
+    for (std::string_view ending : {"'s", "\u2019s"})
+      if (w.ends_with(ending)) w.resize(w.size() - ending.size());
+    if (w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0])) && w != "A" && w != "I")
+      letter = true;
+    if (tokens[i].folded.ends_with("'s") && w.size() > 1)
+      index::insert_word(named, index::normalize_word(base::to_lower(w)));
+    if (tokens[i].folded != "of") continue;
+    std::size_t k = i + 1;
+    while (k < end && is_word(tokens[k]) &&
+           (tokens[k].folded == "the" || tokens[k].folded == "a" || tokens[k].folded == "an"))
+      ++k;
+    for (; k < end && is_word(tokens[k]) && !is_stop_form(tokens[k].folded) &&
+           !in_table(not_body, tokens[k].folded);
+         ++k)
+      index::insert_word(named, index::normalize_word(without_apostrophes(tokens[k].folded)));
+  }
+  if (named.empty() && !letter) return;
+  static const model::Dimension mass = model::parse_unit("kg")->dims;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  for (Reading& r : readings) {
+    const model::Relation* formula = model::find_relation(pack.relations, r.capability);
+    if (formula == nullptr || !r.target) continue;
+    const model::SymbolSpec* target = nullptr;
+    std::string first_mass, second_mass;
+    for (const model::SymbolSpec& s : formula->symbols) {
+      if (s.name == *r.target) target = &s;
+      if (s.kind != "mass" || (s.role != "first" && s.role != "second")) continue;
+      for (const auto& [name, value] : r.values)
+        if (const std::string* text = value.as_text(); name == s.name && text != nullptr)
+          (s.role == "first" ? first_mass : second_mass) = *text;
+    }
+    if (target == nullptr || first_mass.empty() || second_mass.empty() ||
+        !mentions(target->desc, "first") || mentions(target->desc, "second"))
+      continue;
+    // Named by the first body's own words ("the ball's velocity" of a ball
+    // that hits a toy car), the result is that body's.
+    const auto owner_of = [&](const std::string& text) {
+      WordSet words;
+      for (const StatedQuantity& q : stated)
+        if (q.dims == mass && q.text == text) {
+          if (!words.empty()) return WordSet{};  // two values alike: no one owner
+          words = value_owner(tokens, q.at, q.end);
+        }
+      return words;
+    };
+    const WordSet first = owner_of(first_mass), second = owner_of(second_mass);
+    const bool first_named =
+        !letter && !named.empty() && first_mass != second_mass &&
+        std::ranges::all_of(named, [&](const std::string& w) { return first.contains(w); }) &&
+        !std::ranges::all_of(named, [&](const std::string& w) { return second.contains(w); });
+    if (!first_named) r.doubts.emplace_back("the body asked about is not told apart from the other one");
+  }
 }
 
 // A reading of a question that names one of two bodies by its value answers
@@ -1104,6 +1183,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   std::vector<Token> tokens = scientific_numbers(written);
   phrasal_requests(tokens);
   drop_asides(tokens);
+  drop_quoted_formulas(tokens);
   drop_uncertainties(tokens);
   hurried_words(tokens);
   celsius_without_degree(tokens);
@@ -1161,6 +1241,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   for (Reading& r : read_procedures(pack, index, read_tokens, ranked, notes, hints))
     readings.push_back(std::move(r));
   if (named_body && named_body->one_of_two) confirm_named_body(pack, *named_body, readings);
+  if (!named_body) doubt_unnamed_body(pack, read_tokens, readings);
   mark_other_body(pack, read_tokens, readings);
   mark_values_of_two_owners(read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);

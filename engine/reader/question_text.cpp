@@ -2940,13 +2940,18 @@ bool capitalised_text(std::span<const Token> tokens) {
 
 // A mega unit no question plausibly means ("47 MF", "3 Ms", "2 MC"): in a
 // capitalised text the small prefix is as likely, so the unit is not read.
-bool unlikely_mega(std::string_view unit) {
+// Of these, a megafarad, megahenry, megaampere, megasecond or megacoulomb is
+// no value a question means in any text: "a 47 MF capacitor" is an old label
+// of microfarads, "10 MA", "20 MH" and "3 Ms" a capital typed for a small
+// prefix. Those are never read (`anywhere`).
+bool unlikely_mega(std::string_view unit, bool anywhere = false) {
   if (!unit.starts_with('M')) return false;
   std::string_view atom = unit.substr(1);
   atom = atom.substr(0, atom.find_first_of("/*^"));
-  static constexpr std::array<std::string_view, 9> bases = {"F", "s", "C", "H", "m",
-                                                             "g", "A", "T", "L"};
-  return in_table(bases, atom);
+  static constexpr std::array<std::string_view, 9> bases = {"F", "s", "C", "H", "A",
+                                                             "m", "g", "T", "L"};
+  return std::find(bases.begin(), bases.begin() + (anywhere ? 5 : 9), atom) !=
+         bases.begin() + (anywhere ? 5 : 9);
 }
 
 // "turns at π rad per second", "an angle of pi radians": π alone before
@@ -3092,8 +3097,9 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
       unreadable = true;
     // "10 mohm" all in small letters: a megohm as often as a milliohm.
     if (!unit && plain && (plain->text == "mohm" || plain->text == "mohms")) unreadable = true;
-    // "A 47 MF CAPACITOR": a capital the whole text has, not the unit's.
-    if (capitalised && unlikely_mega(unit ? unit->text : plain ? plain->text : std::string()))
+    // "A 47 MF CAPACITOR": a capital the whole text has, not the unit's;
+    // "a 47 MF capacitor" in any text.
+    if (unlikely_mega(unit ? unit->text : plain ? plain->text : std::string(), !capitalised))
       unreadable = true;
     // "1/60 s", "2/3 kg": a fraction whose decimal does not end is left as
     // written; the unit goes with the whole of it, never the denominator.
@@ -3386,6 +3392,42 @@ std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) 
         (bound_before(tokens, k) || bound_after(tokens, k)))
       bounds.push_back(k);
   return bounds;
+}
+
+void drop_quoted_formulas(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 5> leads = {"using", "use", "apply", "applying", "from"};
+  static constexpr std::array<std::string_view, 5> names = {"formula", "equation", "relation",
+                                                            "expression", "law"};
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!(i == 0 || sentence_end(tokens[i - 1])) || !in_table(leads, word_at(tokens, i))) continue;
+    std::size_t k = i + 1;
+    if (word_at(tokens, k) == "the") ++k;
+    if (in_table(names, word_at(tokens, k))) ++k;
+    // The symbol and "=".
+    if (k + 1 >= tokens.size() || tokens[k].kind != TokenKind::word || tokens[k].text.size() > 6 ||
+        !is_mark(tokens[k + 1], "="))
+      continue;
+    // The formula runs to the comma; it must hold a number glued to a
+    // symbol ("2πr", "½mv"), and no number with a unit.
+    bool coefficient = false, valued = false;
+    std::size_t end = k + 2;
+    for (; end < tokens.size() && !is_mark(tokens[end], ",") && !sentence_end(tokens[end]); ++end) {
+      const Token& t = tokens[end];
+      if (t.kind == TokenKind::word && t.text.size() > 6) break;
+      if (t.kind != TokenKind::number) continue;
+      if (index::read_unit_after_number(tokens, end)) valued = true;
+      std::size_t next = end + 1;
+      // "(1/12)mL²": the bracket closed round the number first.
+      if (next + 1 < tokens.size() && is_mark(tokens[next], ")") && !tokens[next].spaced) ++next;
+      if (next < tokens.size() && !tokens[next].spaced &&
+          (tokens[next].kind == TokenKind::word || is_mark(tokens[next], "(")))
+        coefficient = true;
+    }
+    if (end >= tokens.size() || !is_mark(tokens[end], ",") || !coefficient || valued) continue;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(end + 1));
+    --i;
+  }
 }
 
 }  // namespace torven::reader

@@ -62,6 +62,12 @@ void drop_asides(std::vector<index::Token>& tokens);
 // stated alone ("an ammeter accurate to ±0.01 A") is dropped with its unit.
 void drop_uncertainties(std::vector<index::Token>& tokens);
 
+// "Using K = ½mv², find ...", "Using v = 2πr/T, ...": a formula quoted
+// before the request names a law, and the numbers in it are no values. The
+// quoted formula and its lead-in are dropped up to the comma that closes
+// them. A value given so ("Using g = 10 m/s², ...") stays.
+void drop_quoted_formulas(std::vector<index::Token>& tokens);
+
 // Words shortened as a question typed in a hurry shortens them: "avg speed",
 // "max height" read as "average speed", "maximum height". "min" is left: it
 // is the minute.
