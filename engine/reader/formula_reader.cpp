@@ -4058,7 +4058,8 @@ std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::
     if (take(tokens[i])) ++taken;
   }
   taken = 0;
-  for (std::size_t i = at + extra + 1; i < tokens.size() && taken < 6; ++i) {
+  const std::size_t stop = next_value_name(tokens, at, extra).value_or(tokens.size());
+  for (std::size_t i = at + extra + 1; i < stop && taken < 6; ++i) {
     if (ends(tokens[i])) break;
     if (take(tokens[i])) ++taken;
   }

@@ -373,6 +373,38 @@ bool refers_back(std::span<const Token> tokens, std::size_t i) {
   return false;
 }
 
+std::optional<std::size_t> next_value_name(std::span<const Token> tokens, std::size_t value_index,
+                                           std::size_t extra) {
+  // A name: a word that is no stop word nor a unit (a unit token is folded
+  // empty); a ":" or "=" may stand between it and its value.
+  const auto is_name = [&](std::size_t k) {
+    if (k >= tokens.size() || !is_word(tokens[k]) || tokens[k].folded.empty()) return false;
+    if (index::is_stop_word(tokens[k].folded)) return false;
+    const std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+    return !w.empty() && !is_stop_form(w);
+  };
+  const auto is_tie = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::mark &&
+           (tokens[k].text == ":" || tokens[k].text == "=");
+  };
+  // ("do 20 cm di 60 cm": an object distance's symbol is also a stop word.)
+  const auto is_symbol_stop = [&](std::size_t k) {
+    return k < tokens.size() && is_word(tokens[k]) && (tokens[k].folded == "do" || tokens[k].folded == "i");
+  };
+  if (value_index == 0 || value_index >= tokens.size()) return std::nullopt;
+  std::size_t before = value_index - 1;
+  if (is_tie(before) && before > 0) --before;
+  if (!is_name(before) && !is_symbol_stop(before)) return std::nullopt;
+  const std::size_t start = value_index + extra + 1;
+  std::size_t k = start;
+  while (k - start < 3 && is_name(k)) ++k;
+  const std::size_t names = k - start;
+  if (names == 0) return std::nullopt;
+  if (is_tie(k)) ++k;
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::number) return std::nullopt;
+  return extra == 0 && names >= 2 ? start + 1 : start;
+}
+
 std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_t value_index,
                                        std::size_t extra) {
   std::vector<WeightedWord> out;
@@ -387,7 +419,8 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
   }
   taken = 0;
   if (value_index > tokens.size() || extra >= tokens.size() - value_index) return out;
-  for (std::size_t i = value_index + extra + 1; i < tokens.size(); ++i) {
+  const std::size_t stop = next_value_name(tokens, value_index, extra).value_or(tokens.size());
+  for (std::size_t i = value_index + extra + 1; i < stop; ++i) {
     const Token& t = tokens[i];
     if (ends_clause(t)) break;
     // "1e-5 W/m^2 (reference 1e-12 W/m^2)": a bracket that states a value
