@@ -319,8 +319,11 @@ TEST(AskSheet, NamesWrittenStraightBeforeTheirValues) {
        "constant_acceleration_velocity", 2.0},
       {"Boyle's law p1 100 kPa V1 3 L V2 1.2 L find p2", "boyles_law", 250000.0},
       {"Th 600 K Tc 300 K find efficiency", "carnot_efficiency", 0.5},
+      {"p1 100 kPa V1 3 L V2 1.2 L constant temperature find p2", "boyles_law", 250000.0},
       // names after their values, and values after "="
       {"A 12 V battery drives 2 A through a resistor. Find the resistance.", "ohms_law", 6.0},
+      {"transformer 230 V primary 12 V secondary 1150 primary turns, how many secondary turns",
+       "transformer_turns_ratio", 60.0},
       {"Vp = 230 V Vs = 12 V Np = 1150 find Ns", "transformer_turns_ratio", 60.0},
   });
 }
