@@ -296,5 +296,37 @@ TEST(AskSheet, ADownwardPushOnAHorizontalArm) {
   });
 }
 
+// "Vp 230 V Vs 12 V": a name written straight before a value, with nothing
+// else between them, is that value's, not the one before it; a name written
+// after its value ("a 12 V battery", "100 turns") stays the value's.
+TEST(AskSheet, NamesWrittenStraightBeforeTheirValues) {
+  expect_answered({
+      {"Vp 230 V Vs 12 V Np 1150 find Ns", "transformer_turns_ratio", 60.0},
+      {"Vp: 230 V Vs: 12 V Np: 1150 find Ns", "transformer_turns_ratio", 60.0},
+      {"Vp 230 V\nVs 12 V\nNp 1150\nFind Ns.", "transformer_turns_ratio", 60.0},
+      {"Np 100 Ns 2000 Vp 12 V find Vs", "transformer_turns_ratio", 240.0},
+      {"transformer primary 12 V secondary 240 V primary 100 turns, how many turns on secondary",
+       "transformer_turns_ratio", 2000.0},
+      {"primary 100 turns secondary 2000 turns primary voltage 12 V find secondary voltage",
+       "transformer_turns_ratio", 240.0},
+      {"R 30 ohm XL 80 ohm XC 40 ohm find Z", "impedance_series_rlc", 50.0},
+      {"R: 30 Ω XL: 80 Ω XC: 40 Ω find Z", "impedance_series_rlc", 50.0},
+      {"W 200 J Q 500 J find ΔU", "first_law_thermodynamics", 300.0},
+      {"W 750 J Qc 3000 J find COP", "refrigerator_cop", 4.0},
+      {"do 20 cm di 60 cm find m", "magnification", -3.0},
+      {"v 20 m/s u 10 m/s t 5 s find a", "constant_acceleration_velocity", 2.0},
+      {"initial velocity 10 m/s final velocity 20 m/s time 5 s find acceleration",
+       "constant_acceleration_velocity", 2.0},
+      {"Boyle's law p1 100 kPa V1 3 L V2 1.2 L find p2", "boyles_law", 250000.0},
+      {"Th 600 K Tc 300 K find efficiency", "carnot_efficiency", 0.5},
+      {"p1 100 kPa V1 3 L V2 1.2 L constant temperature find p2", "boyles_law", 250000.0},
+      // names after their values, and values after "="
+      {"A 12 V battery drives 2 A through a resistor. Find the resistance.", "ohms_law", 6.0},
+      {"transformer 230 V primary 12 V secondary 1150 primary turns, how many secondary turns",
+       "transformer_turns_ratio", 60.0},
+      {"Vp = 230 V Vs = 12 V Np = 1150 find Ns", "transformer_turns_ratio", 60.0},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

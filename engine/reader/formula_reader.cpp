@@ -386,6 +386,143 @@ std::optional<ListedValue> listed_after_names(std::span<const Token> tokens, std
   return listed;
 }
 
+// Two values of one kind joined by "and" and told of two names joined by
+// "and" in the same order, written apart from the values: "The source and the
+// observer move towards each other at 60 m/s and 5 m/s", "hot and cold
+// reservoirs at 600 K and 300 K", "200 and 50 turns on its primary and
+// secondary". Each value belongs to the name in its place, whatever name
+// stands nearest to it. (Names listed before a linking "are" or "of" are
+// read by listed_after_names.)
+struct PairedValue {
+  WordList own;    // the words of its name
+  WordList other;  // the words of the other value's name
+};
+
+std::optional<PairedValue> paired_with_names(std::span<const Token> tokens, std::size_t at) {
+  const auto is_number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto is_unit = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::word && tokens[k].folded.empty();
+  };
+  const auto is_mark = [&](std::size_t k, std::string_view marks) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::mark && tokens[k].text.size() == 1 &&
+           marks.find(tokens[k].text) != std::string_view::npos;
+  };
+  const auto is_name = [&](std::size_t k) {
+    if (k >= tokens.size() || tokens[k].kind != TokenKind::word || tokens[k].folded.empty() ||
+        index::is_stop_word(tokens[k].folded))
+      return false;
+    const std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+    return !w.empty() && !is_stop_form(w);
+  };
+  static constexpr std::array<std::string_view, 8> determiners = {"the", "a", "an", "its",
+                                                                  "their", "his", "her", "this"};
+  const auto name_words = [&](std::size_t k) {
+    WordList out;
+    for (const std::string& piece : hyphen_parts(without_apostrophes(tokens[k].folded)))
+      if (!piece.empty() && !is_stop_form(piece)) out.push_back(piece);
+    return out;
+  };
+  // The token after a value and its unit.
+  const auto value_end = [&](std::size_t k) {
+    ++k;
+    while (is_unit(k)) ++k;
+    return k;
+  };
+  // The pair: at is the first or the second value. The second follows "and"
+  // after the first, or after the noun both count ("400 turns and 100 turns").
+  std::size_t x = at, y = at;
+  std::size_t x_end = value_end(at);
+  const auto joined_after = [&](std::size_t end) -> std::optional<std::size_t> {
+    if (word_at(tokens, end) == "and" && is_number(end + 1)) return end + 1;
+    // ("400 turns and 100 turns")
+    if (end < tokens.size() && is_name(end) && word_at(tokens, end + 1) == "and" && is_number(end + 2)) {
+      const std::size_t next = end + 2;
+      const std::size_t next_end = value_end(next);
+      if (next_end < tokens.size() && tokens[next_end].kind == TokenKind::word &&
+          tokens[next_end].folded == tokens[end].folded)
+        return next;
+    }
+    return std::nullopt;
+  };
+  if (const std::optional<std::size_t> next = joined_after(x_end)) {
+    y = *next;
+  } else {
+    // at is the second: the first value before "and".
+    bool found = false;
+    for (std::size_t k = at; k-- > 0 && at - k <= 6;) {
+      if (is_number(k)) {
+        if (const std::optional<std::size_t> n = joined_after(value_end(k)); n && *n == at) {
+          x = k;
+          x_end = value_end(k);
+          found = true;
+        }
+        break;
+      }
+    }
+    if (!found) return std::nullopt;
+  }
+  // Two values of one kind, and no third listed with them.
+  const auto x_unit = index::read_unit_after_number(tokens, x);
+  const auto y_unit = index::read_unit_after_number(tokens, y);
+  if (x_unit.has_value() != y_unit.has_value() || (x_unit && x_unit->unit.dims != y_unit->unit.dims))
+    return std::nullopt;
+  if (x > 0 && (is_mark(x - 1, ",") || word_at(tokens, x - 1) == "and" || word_at(tokens, x - 1) == "or"))
+    return std::nullopt;
+  std::size_t y_end = value_end(y);
+  if (is_mark(y_end, ",") || word_at(tokens, y_end) == "and" || word_at(tokens, y_end) == "or") {
+    if (is_number(y_end + 1)) return std::nullopt;
+  }
+  if (x_end < tokens.size() && tokens[x_end].kind == TokenKind::word && word_at(tokens, x_end) != "and" &&
+      y_end < tokens.size() && tokens[y_end].kind == TokenKind::word &&
+      tokens[y_end].folded == tokens[x_end].folded)
+    ++y_end;  // past the repeated noun
+  // The names "A and B", A and B each one word after any determiner; the one
+  // before A is no third name ("A, B and C").
+  const auto names_at = [&](std::size_t joint) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    if (joint == 0 || !is_name(joint - 1)) return std::nullopt;
+    const std::size_t a = joint - 1;
+    if (a > 0 && (is_mark(a - 1, ",") || is_number(a - 1))) return std::nullopt;
+    std::size_t b = joint + 1;
+    while (b < tokens.size() && tokens[b].kind == TokenKind::word && in_table(determiners, tokens[b].folded)) ++b;
+    if (!is_name(b)) return std::nullopt;
+    return std::pair{a, b};
+  };
+  // Before the values, in their clause: the last "and" with no number
+  // between it and the first value.
+  std::optional<std::pair<std::size_t, std::size_t>> before;
+  for (std::size_t k = x; k-- > 0 && x - k <= 14;) {
+    if (is_number(k) || is_mark(k, ".?!;:")) break;
+    if (word_at(tokens, k) == "and") {
+      before = names_at(k);
+      break;
+    }
+  }
+  // After them: "on its primary and secondary", past "respectively" and a
+  // noun the values count.
+  std::optional<std::pair<std::size_t, std::size_t>> after;
+  {
+    std::size_t k = y_end;
+    if (word_at(tokens, k) == "respectively") ++k;
+    if (is_name(k) && !(k + 1 < tokens.size() && word_at(tokens, k + 1) == "and")) ++k;
+    static constexpr std::array<std::string_view, 5> links = {"on", "in", "of", "for", "at"};
+    if (k < tokens.size() && tokens[k].kind == TokenKind::word && in_table(links, tokens[k].folded)) {
+      ++k;
+      while (k < tokens.size() && tokens[k].kind == TokenKind::word && in_table(determiners, tokens[k].folded))
+        ++k;
+      if (word_at(tokens, k + 1) == "and") after = names_at(k + 1);
+    }
+  }
+  if (before.has_value() == after.has_value()) return std::nullopt;
+  const auto [a, b] = before ? *before : *after;
+  PairedValue paired;
+  paired.own = name_words(at == x ? a : b);
+  paired.other = name_words(at == x ? b : a);
+  if (paired.own.empty() || paired.other.empty() || paired.own == paired.other) return std::nullopt;
+  return paired;
+}
+
 // Whether the words of a sign phrase stand at tokens[p]; a phrase of one
 // long word matches the words that begin with it ("decelerat").
 bool sign_phrase_at(std::span<const Token> tokens, std::size_t p, const WordList& pw) {
@@ -2403,8 +2540,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const StatedQuantity& q = st.stated[rows[k]];
       // ("The ratio of primary turns to secondary turns is 20 to 1": a ratio's
-      // terms are placed as a ratio, below.)
-      if (q.named_before.empty() || !q.symbol.empty() || q.ratio_term != 0) continue;
+      // terms are placed as a ratio, below. "primary and secondary turns of
+      // 200 and 50": a listed value's name is the one in its place of the
+      // list, not the last one before it.)
+      if (q.named_before.empty() || !q.symbol.empty() || q.ratio_term != 0 || q.listed) continue;
       std::optional<AskedLabel> found;
       for (std::size_t n = q.named_before.size(); n > 0 && !found; --n) {
         const WordList tail(q.named_before.end() - static_cast<std::ptrdiff_t>(n), q.named_before.end());
@@ -4129,7 +4268,8 @@ std::vector<WeightedWord> wide_clause_words(std::span<const Token> tokens, std::
     if (take(tokens[i])) ++taken;
   }
   taken = 0;
-  for (std::size_t i = at + extra + 1; i < tokens.size() && taken < 6; ++i) {
+  const std::size_t stop = next_value_name(tokens, at, extra).value_or(tokens.size());
+  for (std::size_t i = at + extra + 1; i < stop && taken < 6; ++i) {
     if (ends(tokens[i])) break;
     if (take(tokens[i])) ++taken;
   }
@@ -4771,6 +4911,22 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         }
       }
     }
+    // "The source and the observer move towards each other at 60 m/s and
+    // 5 m/s": the name in the value's place of the list is its own; the other
+    // name, which may stand nearer, is not.
+    if (!q.listed)
+      if (const std::optional<PairedValue> paired = paired_with_names(tokens, i)) {
+        const auto named = [&](const std::string& w) {
+          return std::ranges::find(paired->own, w) != paired->own.end() ||
+                 std::ranges::find(paired->other, w) != paired->other.end();
+        };
+        for (std::vector<WeightedWord>* list : {&q.words, &q.wide_words}) {
+          std::erase_if(*list, [&](const WeightedWord& w) { return named(w.word); });
+          for (const std::string& w : paired->own) list->insert(list->begin(), {w, 1.5f});
+        }
+        q.owner_words = paired->own;
+        q.listed = true;
+      }
     // "a wide section of area 40 cm^2", "1.5 m/s in the narrow part": the
     // part of a flow named nearest the value in its clause, before it (up
     // to another value) or else after it.
@@ -4986,8 +5142,12 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
   // listing reads the word that closes it.
+  // ("1000 and 50 turns respectively": past the noun the values count.)
   const auto closes_listing = [&](std::size_t k) {
     while (k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text == ",") --k;
+    if (k > 1 && tokens[k - 1].kind == TokenKind::word && !tokens[k - 1].folded.empty() &&
+        tokens[k - 2].kind == TokenKind::number)
+      --k;
     while (k > 0 && tokens[k - 1].kind == TokenKind::word && tokens[k - 1].folded.empty()) --k;
     return k > 0 && std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
              return q.at == k - 1 && q.listed;

@@ -1,6 +1,7 @@
 #include "engine/reader/words.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -373,6 +374,98 @@ bool refers_back(std::span<const Token> tokens, std::size_t i) {
   return false;
 }
 
+std::optional<std::size_t> next_value_name(std::span<const Token> tokens, std::size_t value_index,
+                                           std::size_t extra) {
+  // A name: a word that is no stop word nor a unit (a unit token is folded
+  // empty); a ":" or "=" may stand between it and its value.
+  // ("do 20 cm di 60 cm": an object distance's symbol is also a stop word.)
+  const auto is_name = [&](std::size_t k) {
+    if (k >= tokens.size() || !is_word(tokens[k]) || tokens[k].folded.empty()) return false;
+    if (tokens[k].folded == "do") return true;
+    if (index::is_stop_word(tokens[k].folded)) return false;
+    const std::string w = index::normalize_word(without_apostrophes(tokens[k].folded));
+    return !w.empty() && !is_stop_form(w);
+  };
+  const auto is_tie = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::mark &&
+           (tokens[k].text == ":" || tokens[k].text == "=");
+  };
+  const auto is_number = [&](std::size_t k) {
+    return k < tokens.size() && tokens[k].kind == TokenKind::number;
+  };
+  const auto value_end = [&](std::size_t k) {
+    const auto unit = index::read_unit_after_number(tokens, k);
+    return k + 1 + (unit ? unit->token_count : 0);
+  };
+  // The names after a value's end up to the next value: [from, to), and the
+  // next value; none when something else follows.
+  struct Run {
+    std::size_t from = 0, to = 0, next = 0;
+  };
+  const auto run_after = [&](std::size_t end) -> std::optional<Run> {
+    std::size_t k = end;
+    while (k - end < 3 && is_name(k)) ++k;
+    if (k == end) return std::nullopt;
+    const std::size_t to = k;
+    if (is_tie(k)) ++k;
+    if (!is_number(k)) return std::nullopt;
+    return Run{end, to, k};
+  };
+  if (value_index >= tokens.size() || !is_number(value_index)) return std::nullopt;
+  const std::optional<Run> own = run_after(value_index + extra + 1);
+  if (!own) return std::nullopt;
+  // The whole run of values and names: "Vp 230 V Vs 12 V Np 1150". Its names
+  // are written before their values when its first value has a name before
+  // it and its last none after it ("find Ns"), or when, named at both ends,
+  // every name between is a symbol ("p1 100 kPa V1 3 L V2 1.2 L constant
+  // temperature"); "transformer 230 V primary 12 V secondary 1150 primary
+  // turns" names each value after it.
+  std::vector<Run> runs;
+  std::size_t first = value_index;
+  for (std::size_t guard = 0; guard < 16; ++guard) {
+    bool found = false;
+    for (std::size_t p = first; p-- > 0 && first - p <= 8;) {
+      if (!is_number(p)) continue;
+      if (const std::optional<Run> r = run_after(value_end(p)); r && r->next == first) {
+        runs.insert(runs.begin(), *r);
+        first = p;
+        found = true;
+      }
+      break;
+    }
+    if (!found) break;
+  }
+  std::size_t last = value_index;
+  runs.push_back(*own);
+  last = own->next;
+  for (std::size_t guard = 0; guard < 16; ++guard) {
+    const std::optional<Run> r = run_after(value_end(last));
+    if (!r) break;
+    runs.push_back(*r);
+    last = r->next;
+  }
+  std::size_t before = first;
+  if (before > 0 && is_tie(before - 1)) --before;
+  const bool named_first = before > 0 && is_name(before - 1);
+  if (!named_first) return std::nullopt;
+  std::size_t trail = value_end(last);
+  // (a bare count keeps the plural noun it counts: "100 turns")
+  if (trail == last + 1 && is_name(trail) && tokens[trail].folded.ends_with('s')) ++trail;
+  const bool named_last = is_name(trail);
+  const auto symbol_like = [&](const Run& r) {
+    std::size_t from = r.from;
+    if (tokens[r.from - 1].kind == TokenKind::number && r.to - r.from >= 2) ++from;
+    if (r.to - from != 1) return false;
+    const std::string& t = tokens[from].text;
+    return t.size() <= 3 || std::any_of(t.begin(), t.end(), [](char c) {
+             return std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+           });
+  };
+  if (named_last && !std::all_of(runs.begin(), runs.end(), symbol_like)) return std::nullopt;
+  const std::size_t start = own->from;
+  return extra == 0 && own->to - own->from >= 2 ? start + 1 : start;
+}
+
 std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_t value_index,
                                        std::size_t extra) {
   std::vector<WeightedWord> out;
@@ -387,7 +480,8 @@ std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_
   }
   taken = 0;
   if (value_index > tokens.size() || extra >= tokens.size() - value_index) return out;
-  for (std::size_t i = value_index + extra + 1; i < tokens.size(); ++i) {
+  const std::size_t stop = next_value_name(tokens, value_index, extra).value_or(tokens.size());
+  for (std::size_t i = value_index + extra + 1; i < stop; ++i) {
     const Token& t = tokens[i];
     if (ends_clause(t)) break;
     // "1e-5 W/m^2 (reference 1e-12 W/m^2)": a bracket that states a value

@@ -157,9 +157,19 @@ std::size_t last_sentence_start(std::span<const Token> tokens);
 // and an earlier number with the same text and unit).
 bool refers_back(std::span<const Token> tokens, std::size_t i);
 
+// Where the name of the next value starts, when the stated value at token
+// `value_index` (with `extra` more tokens) is written straight after its own
+// name and the words after it, up to the next number, name that number: "Vp
+// 230 V Vs 12 V", "R: 30 ohm XL: 80 ohm" ("Vs", "XL"). Those words are not the
+// value's own, as "battery" is of "a 12 V battery". A bare number keeps the
+// noun it counts ("primary 100 turns secondary 2000 turns"). None otherwise.
+std::optional<std::size_t> next_value_name(std::span<const Token> tokens, std::size_t value_index,
+                                           std::size_t extra);
+
 // The weighted words of the clause around the stated value that starts at
 // token `value_index` and covers `extra` more tokens (its unit, say): up to six
-// words before it, nearest first, then up to three after it.
+// words before it, nearest first, then up to three after it (not those of
+// next_value_name).
 std::vector<WeightedWord> clause_words(std::span<const Token> tokens, std::size_t value_index,
                                        std::size_t extra);
 
