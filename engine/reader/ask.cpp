@@ -1099,6 +1099,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
 
   // The readers place values: they read them in the compact forms.
   std::vector<Token> read_tokens = question_tokens(tokens);
+  owner_before_asked(pack, read_tokens);
   // Judged on the wording as written, before a body is named by its value.
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
