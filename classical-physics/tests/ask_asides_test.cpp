@@ -1,12 +1,14 @@
 // Questions as students type them ("whats the KE??", "(g=9.81)", a bare
 // asked phrase after the data), and questions carrying numbers that are no quantity: an exam part's label and
-// marks ("(a) ... [2 marks]"), a price ("cost $3", "bought for 12 euros",
+// marks ("(a) ... [2 marks]"), an exercise's number ("Exercise 2.3:"), the
+// answers a multiple-choice question offers, a price ("cost $3", "bought for 12 euros",
 // "costs 4 pounds") and a year ("in 2019"). They must not be placed on an
 // input nor stop the reading; "4 pounds" with no price named may be a mass
 // and must not be passed over.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +60,69 @@ TEST(AskAsides, ExamLabelsAndMarksAreNotValues) {
       // a bare bracketed number is marks only where nothing follows the question
       "A ball moves at 4 m/s. What is its kinetic energy? (2)",
       "A 3 kg ball moves at 4 m/s. What is its kinetic energy [2] and its momentum?",
+  });
+}
+
+// The number an exercise sheet gives a question names it: never a value.
+TEST(AskAsides, ExerciseNumbersAreNotValues) {
+  ask_cases::expect_answered({
+      {"Exercise 2.3: a 2 kg mass moves at 3 m/s; find its kinetic energy.", "kinetic_energy", 9.0},
+      {"Problem 1.5 A force of 10 N acts on a 2 kg mass. Find the acceleration.",
+       "newton_second_law", 5.0},
+      {"No. 4: a 2 kg mass is held 3 m above the floor. Find its potential energy.",
+       "gravitational_potential_energy", 2 * ask_cases::g0 * 3},
+      {"Question 3 (a) A force of 10 N acts on a 2 kg mass. Find the acceleration.",
+       "newton_second_law", 5.0},
+      {"Example 12. A 3 kg ball moves at 4 m/s. What is its kinetic energy?", "kinetic_energy",
+       24.0},
+      {"Task 7 - A 3 kg ball moves at 4 m/s. What is its kinetic energy?", "kinetic_energy", 24.0},
+  });
+  ask_cases::expect_declined({
+      // the number stands for no missing value
+      "Question 10: A ball moves at 4 m/s. What is its kinetic energy?",
+      "Exercise 2.3: A ball moves at 4 m/s. What is its kinetic energy?",
+      "Problem 1.5: A force acts on a 2 kg mass. Find the acceleration.",
+  });
+}
+
+// The answers a multiple-choice question offers are candidates, never data:
+// the question is read without them.
+TEST(AskAsides, OfferedAnswersAreNotValues) {
+  ask_cases::expect_answered({
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? A) 9 J B) 18 J C) 24 J D) 48 J",
+       "kinetic_energy", 24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? (A) 9 J (B) 18 J (C) 24 J",
+       "kinetic_energy", 24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? A. 9 J  B. 18 J", "kinetic_energy",
+       24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? a) 9 J b) 18 J", "kinetic_energy",
+       24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? Options: 12 J, 24 J",
+       "kinetic_energy", 24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy?\nA) 9 J\nB) 18 J\nC) 24 J",
+       "kinetic_energy", 24.0},
+      {"A 3 kg ball moves at 4 m/s. What is its kinetic energy? A) 9 B) 18 C) 24",
+       "kinetic_energy", 24.0},
+      {"A wave has a frequency of 50 Hz and a wavelength of 4.0 m. What is its speed? A) 12.5 m/s",
+       "wave_speed", 200.0},
+      {"How much energy is needed to melt 0.50 kg of ice? (L = 334 kJ/kg) A) 167 kJ B) 334 kJ",
+       "latent_heat", 167000.0},
+      // one offer of the asked kind is enough
+      {"A 2 kg ball is dropped from 5 m. What is its speed just before landing? A) 98 J B) 9.9 m/s",
+       "energy_conservation_speed", std::sqrt(2 * ask_cases::g0 * 5)},
+      // "A" and "Part A)" opening the question stay words
+      {"Part A) A 2 kg ball moves at 3 m/s. What is its kinetic energy?", "kinetic_energy", 9.0},
+  });
+  ask_cases::expect_declined({
+      // the offers hold the data the question lacks
+      "A ball is dropped from rest. How long does it take to fall? A) 20 m B) 45 m",
+      "A 3 kg ball moves. What is its kinetic energy? A) 9 J B) 24 J",
+      "A ball moves at 4 m/s. What is its kinetic energy? Options: 3 kg, 24 J",
+      // no offer is of the asked kind: the list is no list of its answers
+      "A ball is dropped from 20 m. What is its speed? (a) 1 s (b) 2 s",
+      // offers not after the question
+      "A 0.5 kg ball is thrown straight up. How high does it rise: 20 m/s gives A) 20.4 m "
+      "B) 40.8 m",
   });
 }
 

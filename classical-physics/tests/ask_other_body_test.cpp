@@ -167,6 +167,36 @@ TEST(AskOtherBody, TheAskedBodysOwnValuesAreRead) {
   expect_answered(cases);
 }
 
+// "Bullet mass?", "What is the car mass?": a body's name before the asked
+// quantity says whose it is, as "the bullet's mass" does; the body is then
+// told from the others as it is there. A word that names another quantity
+// with the asked one ("skid distance", "gravity force") is no body's name.
+TEST(AskOtherBody, ABodysNameBeforeTheAskedQuantity) {
+  expect_answered({
+      {"Ballistics datasheet: muzzle velocity 8.0 x 10^2 m/s, muzzle energy 3.2e3 J. Bullet mass?",
+       "kinetic_energy", 0.01},
+      {"A car has speed 20 m/s and kinetic energy 300000 J. What is the car mass?", "kinetic_energy",
+       1500.0},
+      {"Centrifuge spec: rotor tip speed 60 m/s, centripetal acceleration at the tip 3.6e4 m/s^2. "
+       "Rotor radius?",
+       "centripetal_acceleration", 0.1},
+      {"Exoplanet data sheet: orbital period 3.0e6 s, orbit radius 7.5e9 m. Star mass?",
+       "kepler_third_law", 4 * 3.14159265358979 * 3.14159265358979 * 7.5e9 * 7.5e9 * 7.5e9 /
+                               (6.6743e-11 * 3.0e6 * 3.0e6)},
+      {"A 1200 kg car tows a 300 kg trailer at 20 m/s. Trailer kinetic energy?", "kinetic_energy",
+       0.5 * 300 * 20 * 20},
+  }, 1e-4);
+  expect_declined({
+      // the body asked about is not the one the mass is stated of
+      "A 3 kg ball hits a block at 4 m/s. Block kinetic energy?",
+      "A 3 kg ball hits a block at 4 m/s. What is the block kinetic energy?",
+      "A 60 kg woman walks her dog at 2 m/s. Dog kinetic energy?",
+      // another quantity, not an owner
+      "A car skids to rest from 20 m/s with a deceleration of 5 m/s^2. Skid distance?",
+      "gravity force earth moon 6e24 kg 7.35e22 kg distance 3.84e8 m",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader
 

@@ -128,6 +128,29 @@ TEST(AskSheet, TheAskedQuantityNamedOutsideTheRequest) {
   });
 }
 
+// "the value of T", "the value of g", "What value of R": the value of a
+// quantity asks that quantity, its symbol included.
+TEST(AskSheet, TheValueOfAQuantityAsked) {
+  expect_answered({
+      {"What is the value of T, the period, of a sound wave with a frequency of 250 Hz?",
+       "frequency_period", 0.004},
+      {"What is the value of g on a planet where a 12 kg probe weighs 44.4 N?", "weight", 3.7},
+      {"Find the value of g if a 12 kg probe weighs 44.4 N.", "weight", 3.7},
+      {"What value of R gives a current of 2 A from a 12 V supply?", "ohms_law", 6.0},
+      {"What is the value of C for a capacitor storing 0.36 J at 60 V?", "capacitor_energy", 2e-4},
+      {"What is the numerical value of the resistance of a lamp that draws 2 A from a 12 V "
+       "supply?",
+       "ohms_law", 6.0},
+      // a value named as a kind of value keeps its word
+      {"What is the peak value of the current when the rms current is 13 A?", "rms_current",
+       13.0 * std::sqrt(2.0)},
+  });
+  expect_declined({
+      "What is the value of T for a sound wave?",
+      "What is the value of g on a planet where a probe weighs 44.4 N?",
+  });
+}
+
 // A charge counted in elementary charges ("+2e"), the strength of the field
 // a question names (a magnetic one), and the depth of a hollow a body falls
 // into.

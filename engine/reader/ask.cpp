@@ -1167,6 +1167,19 @@ std::optional<std::string> unit_of_other_kind(const std::vector<AskedUnit>& aske
   return std::nullopt;
 }
 
+// "What is its kinetic energy? A) 1 s B) 2 s": where every answer offered
+// with a unit is of another kind than the quantity read, the question asks
+// something else, or the list is no list of answers. The doubt it raises.
+std::optional<std::string> offers_of_other_kind(const std::vector<model::UnitSpec>& offered,
+                                                const model::QuantityKind* kind) {
+  if (kind == nullptr || offered.empty()) return std::nullopt;
+  for (const model::UnitSpec& unit : offered)
+    if (unit.dims == kind->dim) return std::nullopt;
+  std::string name = kind->name;
+  std::ranges::replace(name, '_', ' ');
+  return "no answer offered is a " + name;
+}
+
 }  // namespace
 
 base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& index,
@@ -1182,6 +1195,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   // everywhere after this, ranking included.
   std::vector<Token> tokens = scientific_numbers(written);
   phrasal_requests(tokens);
+  const std::vector<model::UnitSpec> offered = take_offered_answers(tokens);
   drop_asides(tokens);
   drop_quoted_formulas(tokens);
   drop_uncertainties(tokens);
@@ -1203,7 +1217,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     const std::string* key = member("capability");
     const std::string* target = member("target");
     if (key == nullptr || target == nullptr ||
-        !unit_of_other_kind(asked_units, result_kind_of(pack, *key, *target)))
+        (!unit_of_other_kind(asked_units, result_kind_of(pack, *key, *target)) &&
+         !offers_of_other_kind(offered, result_kind_of(pack, *key, *target))))
       return *documented;
   }
 
@@ -1218,6 +1233,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
 
   // The readers place values: they read them in the compact forms.
   std::vector<Token> read_tokens = question_tokens(tokens);
+  owner_before_asked(pack, read_tokens);
   // Judged on the wording as written, before a body is named by its value.
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
@@ -1252,9 +1268,12 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_time_counted_back(read_tokens, readings);
   mark_opposite_directions(pack, read_tokens, readings);
   for (Reading& r : readings)
-    if (r.target)
+    if (r.target) {
       if (auto doubt = unit_of_other_kind(asked_units, result_kind_of(pack, r.capability, *r.target)))
         r.doubts.push_back(std::move(*doubt));
+      if (auto doubt = offers_of_other_kind(offered, result_kind_of(pack, r.capability, *r.target)))
+        r.doubts.push_back(std::move(*doubt));
+    }
   if (unclear_bodies)
     for (Reading& r : readings) r.doubts.emplace_back("the values may belong to another body than the one asked about");
   if (sign_unread)

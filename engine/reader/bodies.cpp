@@ -2054,4 +2054,64 @@ bool unclear_body_values(std::span<const Token> tokens) {
   return false;
 }
 
+void owner_before_asked(const model::ModelPack& pack, std::vector<Token>& tokens) {
+  // Bodies a specification names without other words: the sorts a pronoun
+  // may stand for, and the parts and bodies of machines, skies and beams.
+  static constexpr std::array<std::string_view, 34> more = {
+      "rotor",  "wheel",    "flywheel", "disc",     "disk",    "star",    "planet",
+      "moon",   "pallet",   "belt",     "conveyor", "particle", "ion",    "electron",
+      "proton", "droplet",  "pendulum", "bob",      "liquid",  "gas",     "train",
+      "lift",   "elevator", "motor",    "engine",   "pump",    "turbine", "heater",
+      "kettle", "lamp",     "bulb",     "track",    "load",    "trailer"};
+  const auto body_name = [&](std::string_view w) { return body_sort(w) || in_table(more, w); };
+  const auto [start, end] = request_position(tokens);
+  std::size_t k = 0;
+  const bool request = is_word(tokens, start) && in_table(RequestWords, tokens[start].folded);
+  if (request) {
+    k = start + 1;
+    while (k < end && is_word(tokens, k) &&
+           (tokens[k].folded == "is" || tokens[k].folded == "was" || tokens[k].folded == "the"))
+      ++k;
+  } else {
+    k = last_sentence_start(tokens);
+    if (is_word(tokens, k) && tokens[k].folded == "the") ++k;
+  }
+  if (!is_word(tokens, k) || !is_word(tokens, k + 1) || is_possessive(tokens[k].folded)) return;
+  const std::string noun = tokens[k].folded;
+  if (!body_name(noun)) return;
+  // Without a request the body asked about is not told from the others
+  // ("A 3 kg ball hits a block at 4 m/s. Block kinetic energy?"): only a
+  // question of one body is read so.
+  if (!request) {
+    WordSet asked;
+    add_body_word(asked, noun);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      if (i == k || !is_word(tokens, i)) continue;
+      std::string w = without_apostrophes(tokens[i].folded);
+      if (!body_name(w)) continue;
+      WordSet other;
+      add_body_word(other, w);
+      if (!meets(other, asked)) return;
+    }
+  }
+  // "gas constant", "spring constant": a body's name that is a word of a
+  // quantity's name is read with it.
+  const std::string& next = tokens[k + 1].folded;
+  bool opens_label = false;
+  for (const auto& [phrase, label] : pack.labels) {
+    const WordList& w = remembered_phrase_words(phrase);
+    if (std::ranges::find(w, noun) != w.end() ||
+        std::ranges::find(w, index::normalize_word(noun)) != w.end())
+      return;
+    if (!w.empty() && (w[0] == next || w[0] == index::normalize_word(next))) opens_label = true;
+  }
+  if (!opens_label) return;
+  // "the gas' pressure": the word itself stays whole without the apostrophe.
+  // Written in lower case: a capital opening the sentence is no name's
+  // ("Block's" would read as a name, as "Earth's" does).
+  const std::string_view mark = noun.ends_with('s') ? "'" : "'s";
+  tokens[k].text = noun + std::string(mark);
+  tokens[k].folded = tokens[k].text;
+}
+
 }  // namespace torven::reader

@@ -101,4 +101,11 @@ std::vector<bool> other_body_values(const model::ModelPack& pack, std::span<cons
 // owners. No reading of such a story is trusted with a number.
 bool unclear_body_values(std::span<const Token> tokens);
 
+// "Bullet mass?", "What is the car mass?": the name of a body straight
+// before the name of the asked quantity says whose it is, as "the bullet's
+// mass" does, and is written so. Not a word of any quantity's name ("gas
+// constant"), nor a word that is no body's name ("skid distance", "gravity
+// force"): those name another quantity.
+void owner_before_asked(const model::ModelPack& pack, std::vector<Token>& tokens);
+
 }  // namespace torven::reader

@@ -1060,7 +1060,189 @@ std::string close_list_items(std::string_view question) {
   return out;
 }
 
+namespace {
+
+// An exam part's letter or small roman numeral: "a", "ii".
+bool part_letter(std::string_view w) {
+  return (w.size() == 1 && w[0] >= 'a' && w[0] <= 'h') || w == "i" || w == "ii" || w == "iii" ||
+         w == "iv" || w == "v" || w == "vi";
+}
+
+// The tokens of the number an exercise sheet gives the question at its
+// head: "Exercise 2.3:", "Problem 1.5 A force ...", "No. 4:", "Question 3
+// (a)". It names the question, not a value; 0 when there is none. Without
+// a mark closing it, only a title written out ("Problem 5 A force") and a
+// capital after the number tell it from a value ("No 4 A" may be a current).
+std::size_t exam_number_prefix(std::span<const Token> tokens) {
+  const auto word = [&](std::size_t k) { return word_at(tokens, k); };
+  const auto mark = [&](std::size_t k, std::string_view m) {
+    return k < tokens.size() && is_mark(tokens[k], m);
+  };
+  static constexpr std::array<std::string_view, 8> titles = {
+      "question", "exercise", "problem", "example", "task", "q", "ex", "no"};
+  const std::string_view title = word(0);
+  if (!in_table(titles, title)) return 0;
+  const bool short_title = title == "q" || title == "ex" || title == "no";
+  std::size_t k = 1;
+  if (mark(k, ".") && !tokens[k].spaced) ++k;  // "No.", "Ex."
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::number) return 0;
+  // "4", "2.3": a whole number or a section's number, never a signed or
+  // scaled value.
+  const std::string_view n = tokens[k].text;
+  const std::size_t dot = n.find('.');
+  if (dot == std::string_view::npos ? !all_digits(n, 1, 3)
+                                    : !all_digits(n.substr(0, dot), 1, 2) ||
+                                          !all_digits(n.substr(dot + 1), 1, 2))
+    return 0;
+  ++k;
+  bool closed = false;
+  if (mark(k, "(") && part_letter(word(k + 1)) && mark(k + 2, ")")) {
+    k += 3;
+    closed = true;
+  } else if (part_letter(word(k)) && mark(k + 1, ")")) {
+    k += 2;
+    closed = true;
+  }
+  if (mark(k, ":") || mark(k, ".") || mark(k, ")") || mark(k, "-")) {
+    ++k;
+    closed = true;
+  }
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::word || tokens[k].text.empty()) return 0;
+  if (!closed && (short_title || tokens[k].text[0] < 'A' || tokens[k].text[0] > 'Z')) return 0;
+  return k;
+}
+
+// The offered answer tokens [from, to) hold: a number with its unit or
+// without one ("18 J", "0.80 W/m²", "24", "60 dB"), a separator after it
+// allowed. Its unit, when it is written with one a unit reader reads; none
+// when the tokens are no offered answer.
+struct OfferedValue {
+  std::optional<model::UnitSpec> unit;
+};
+std::optional<OfferedValue> offered_value(std::span<const Token> tokens, std::size_t from,
+                                          std::size_t to) {
+  while (to > from && (is_mark(tokens[to - 1], ",") || is_mark(tokens[to - 1], ";") ||
+                       is_mark(tokens[to - 1], ".")))
+    --to;
+  if (to <= from || tokens[from].kind != TokenKind::number) return std::nullopt;
+  if (to == from + 1) return OfferedValue{};
+  // A level or a share, which no unit reads: "60 dB", "25 %".
+  if (to == from + 2 && (is_mark(tokens[from + 1], "%") || word_at(tokens, from + 1) == "db" ||
+                         word_at(tokens, from + 1) == "decibels"))
+    return OfferedValue{};
+  const std::span<const Token> item = tokens.first(to);
+  if (const auto plain = index::read_unit_after_number(item, from);
+      plain && from + 1 + plain->token_count == to)
+    return OfferedValue{plain->unit};
+  if (const auto written = read_written_unit(item, from);
+      written && from + 1 + written->token_count == to)
+    if (const auto unit = model::parse_unit(written->text)) return OfferedValue{*unit};
+  return std::nullopt;
+}
+
+// Where a multiple-choice question's offered answers start, after the
+// question's "?": "A) 9 J B) 18 J", "(a) 9 J (b) 18 J", "A. 9 J B. 18 J",
+// "1) 9 J 2) 18 J", or after any sentence "Options: 9 J, 18 J". They run to
+// the end and each is only a value; tokens.size() when there are none.
+std::size_t offered_answers_start(std::span<const Token> tokens,
+                                  std::vector<model::UnitSpec>& units) {
+  const std::size_t n = tokens.size();
+  // The tokens of the label of `letter` at `k` ("A)", "(A)", "A.", "[A]"), 0
+  // when none. Digits take only ")": "1." may be a decimal's start.
+  const auto label_at = [&](std::size_t k, const std::string& letter) -> std::size_t {
+    if (k >= n) return 0;
+    const bool digit = letter[0] >= '0' && letter[0] <= '9';
+    const auto is_letter = [&](std::size_t j) {
+      return j < n && tokens[j].text == letter &&
+             tokens[j].kind == (digit ? TokenKind::number : TokenKind::word);
+    };
+    if (is_mark(tokens[k], "(") && is_letter(k + 1) && k + 2 < n && is_mark(tokens[k + 2], ")"))
+      return 3;
+    if (is_letter(k) && k + 1 < n &&
+        (is_mark(tokens[k + 1], ")") || (!digit && is_mark(tokens[k + 1], "."))))
+      return 2;
+    if (!digit && tokens[k].kind == TokenKind::group && tokens[k].text == "[" + letter + "]")
+      return 1;
+    return 0;
+  };
+  const auto next_letter = [](std::string letter) {
+    if (letter == "9") return std::string();
+    ++letter[0];
+    return letter;
+  };
+  // After the "?", or after a bracket closing the question's data
+  // ("... ice? (L = 334 kJ/kg) A) 167 kJ ...").
+  const auto after_question = [&](std::size_t s) {
+    if (is_mark(tokens[s - 1], "?")) return true;
+    if (!is_mark(tokens[s - 1], ")")) return false;
+    std::size_t open = s - 1;
+    while (open > 0 && !is_mark(tokens[open - 1], "(") && !sentence_end(tokens[open - 1])) --open;
+    return open > 1 && is_mark(tokens[open - 1], "(") && is_mark(tokens[open - 2], "?");
+  };
+  for (std::size_t s = 1; s < n; ++s) {
+    if (!after_question(s)) continue;
+    for (const char* first : {"A", "a", "1"}) {
+      std::string letter = first;
+      std::size_t k = s;
+      bool all = true;
+      units.clear();
+      while (k < n && all) {
+        const std::size_t label = label_at(k, letter);
+        if (label == 0) {
+          all = false;
+          break;
+        }
+        const std::string next = next_letter(letter);
+        std::size_t end = k + label;
+        while (end < n && (next.empty() || label_at(end, next) == 0)) ++end;
+        const auto offered = offered_value(tokens, k + label, end);
+        all = offered.has_value();
+        if (offered && offered->unit) units.push_back(*offered->unit);
+        k = end;
+        letter = next;
+      }
+      if (all && k == n) return s;
+    }
+  }
+  // "Options: 12 J, 24 J, 36 J", "Choices: 12 J or 24 J"
+  for (std::size_t s = 1; s + 2 < n; ++s) {
+    if (!sentence_end(tokens[s - 1]) && !is_mark(tokens[s - 1], ":")) continue;
+    const std::string_view w = word_at(tokens, s);
+    if ((w != "options" && w != "choices") || !is_mark(tokens[s + 1], ":")) continue;
+    std::size_t k = s + 2;
+    bool all = true;
+    units.clear();
+    while (k < n && all) {
+      std::size_t end = k + 1;
+      while (end < n && !is_mark(tokens[end], ",") && !is_mark(tokens[end], ";") &&
+             word_at(tokens, end) != "or")
+        ++end;
+      const auto offered = offered_value(tokens, k, end);
+      all = offered.has_value();
+      if (offered && offered->unit) units.push_back(*offered->unit);
+      k = end < n ? end + 1 : end;
+    }
+    if (all) return s;
+  }
+  units.clear();
+  return n;
+}
+
+}  // namespace
+
+std::vector<model::UnitSpec> take_offered_answers(std::vector<Token>& tokens) {
+  std::vector<model::UnitSpec> units;
+  tokens.resize(offered_answers_start(tokens, units));
+  return units;
+}
+
 void drop_asides(std::vector<Token>& tokens) {
+  // A question's number from an exercise sheet ("Exercise 2.3:") holds no
+  // value of the question.
+  if (const std::size_t head = exam_number_prefix(tokens); head > 0) {
+    tokens.erase(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(head));
+    tokens.front().spaced = true;
+  }
   auto word = [&](std::size_t k) -> std::string_view {
     return word_at(tokens, k);
   };
@@ -2145,6 +2327,29 @@ void phrasal_requests(std::vector<Token>& tokens) {
                       words.end());
       }
     }
+  }
+  // "What is the value of T, the period, ...", "Find the value of g on a
+  // moon where ...", "What value of R gives ...": the value of a quantity
+  // is that quantity asked, read as "What is T, ...", "Find g ...".
+  for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+    const std::string_view w = word_at(tokens, i);
+    if (w != "what" && w != "what's" && w != "whats" && w != "find" && w != "calculate" &&
+        w != "determine" && w != "compute" && w != "evaluate" && w != "estimate" && w != "state" &&
+        w != "give" && w != "obtain")
+      continue;
+    std::size_t k = i + 1;
+    if (w == "what" && (word_at(tokens, k) == "is" || word_at(tokens, k) == "was")) ++k;
+    const std::size_t from = k;
+    if (word_at(tokens, k) == "the" || word_at(tokens, k) == "its") ++k;
+    if (word_at(tokens, k) == "numerical" || word_at(tokens, k) == "exact") ++k;
+    if (word_at(tokens, k) != "value" || word_at(tokens, k + 1) != "of" ||
+        word_at(tokens, k + 2).empty())
+      continue;
+    // "What value of R": "value" straight after "what" only.
+    if (from == i + 1 && w == "what" && k != from) continue;
+    tokens[k + 2].spaced = true;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(from),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(k + 2));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/index/text.hpp"
+#include "engine/model/units.hpp"
 
 namespace torven::reader {
 
@@ -48,6 +49,13 @@ std::vector<index::Token> scientific_numbers(std::span<const index::Token> token
 // "please", "now", "me" or a comma) is rewritten, so "the work out of the
 // engine" and "how much work" keep their quantity.
 void phrasal_requests(std::vector<index::Token>& tokens);
+
+// The answers a multiple-choice question offers after it, taken out of the
+// tokens: "... its kinetic energy? A) 9 J B) 18 J", "(a) 9 J (b) 18 J",
+// "A. 9 J B. 18 J", "Options: 9 J, 24 J". They are candidates for the
+// answer, never values to compute with. The unit of each one written with
+// a unit; none when nothing is offered or no offer has a unit.
+std::vector<model::UnitSpec> take_offered_answers(std::vector<index::Token>& tokens);
 
 // Asides that hold numbers but no quantity, dropped before anything reads
 // the question: an exam part's label and marks ("(a) ... [2 marks]"), its
