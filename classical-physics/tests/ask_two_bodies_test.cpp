@@ -402,6 +402,14 @@ TEST(AskTwoBodies, TheStruckBodyOfAnElasticCollisionNamedByItsWord) {
       {"A 2 kg ball at 5 m/s collides elastically with a 3 kg ball at rest. What is its velocity "
        "afterwards?",
        "elastic_collision_first_velocity", -1.0},
+      // the moving body named by the words its speed or its mass is told with
+      {"A 0.2 kg toy ball moving at 3 m/s hits a parked 0.2 kg toy car head-on in an elastic "
+       "collision. What is the ball's velocity afterwards?",
+       "elastic_collision_first_velocity", 0.0},
+      {"Gary's 7 kg ball was moving at 5 m/s when it struck a 1.5 kg pin at rest, head-on. Treat "
+       "the collision as perfectly elastic. What is the velocity of the ball just after the "
+       "collision?",
+       "elastic_collision_first_velocity", 5.5 * 5 / 8.5},
   });
 }
 

@@ -590,38 +590,58 @@ void doubt_unnamed_body(const model::ModelPack& pack, std::span<const Token> tok
       index::insert_word(named, index::normalize_word(without_apostrophes(tokens[k].folded)));
   }
   if (named.empty() && !letter) return;
-  static const model::Dimension mass = model::parse_unit("kg")->dims;
   std::vector<std::string> ignored;
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
   for (Reading& r : readings) {
     const model::Relation* formula = model::find_relation(pack.relations, r.capability);
     if (formula == nullptr || !r.target) continue;
     const model::SymbolSpec* target = nullptr;
-    std::string first_mass, second_mass;
+    std::string first_mass, second_mass, first_speed, second_speed;
     for (const model::SymbolSpec& s : formula->symbols) {
       if (s.name == *r.target) target = &s;
-      if (s.kind != "mass" || (s.role != "first" && s.role != "second")) continue;
+      if ((s.kind != "mass" && s.kind != "speed") || (s.role != "first" && s.role != "second")) continue;
       for (const auto& [name, value] : r.values)
         if (const std::string* text = value.as_text(); name == s.name && text != nullptr)
-          (s.role == "first" ? first_mass : second_mass) = *text;
+          (s.kind == "mass" ? (s.role == "first" ? first_mass : second_mass)
+                            : (s.role == "first" ? first_speed : second_speed)) = *text;
     }
     if (target == nullptr || first_mass.empty() || second_mass.empty() ||
         !mentions(target->desc, "first") || mentions(target->desc, "second"))
       continue;
     // Named by the first body's own words ("the ball's velocity" of a ball
     // that hits a toy car), the result is that body's.
-    const auto owner_of = [&](const std::string& text) {
-      WordSet words;
-      for (const StatedQuantity& q : stated)
-        if (q.dims == mass && q.text == text) {
-          if (!words.empty()) return WordSet{};  // two values alike: no one owner
-          words = value_owner(tokens, q.at, q.end);
-        }
-      return words;
+    // A body's words: those its mass and its speed are told with ("Gary's
+    // 7 kg ball was moving at 5 m/s"), and the noun straight after its mass.
+    // Of two masses told alike, the one told nearest before the first
+    // body's speed is its own.
+    const auto add_owner = [&](const StatedQuantity& q, WordSet& words) {
+      for (const std::string& w : value_owner(tokens, q.at, q.end)) index::insert_word(words, w);
+      for (std::size_t k = q.end; k < q.end + 2 && k < tokens.size() && is_word(tokens[k]) &&
+                                  !is_stop_form(tokens[k].folded);
+           ++k)
+        index::insert_word(words, index::normalize_word(without_apostrophes(tokens[k].folded)));
     };
-    const WordSet first = owner_of(first_mass), second = owner_of(second_mass);
+    const StatedQuantity* moving = nullptr;
+    for (const StatedQuantity& q : stated)
+      if (!first_speed.empty() && q.text == first_speed) moving = &q;
+    WordSet first, second;
+    for (const StatedQuantity& q : stated) {
+      if (q.text == first_speed && !first_speed.empty() && first_speed != second_speed) add_owner(q, first);
+      if (q.text == second_speed && !second_speed.empty() && first_speed != second_speed) add_owner(q, second);
+      if (q.text != first_mass && q.text != second_mass) continue;
+      if (first_mass != second_mass) {
+        add_owner(q, q.text == first_mass ? first : second);
+        continue;
+      }
+      // Alike: the nearest before the moving body's speed, in its sentence.
+      const StatedQuantity* nearest = nullptr;
+      for (const StatedQuantity& m : stated)
+        if (m.text == first_mass && moving != nullptr && m.sentence == moving->sentence && m.at < moving->at)
+          nearest = &m;
+      if (nearest != nullptr) add_owner(q, &q == nearest ? first : second);
+    }
     const bool first_named =
-        !letter && !named.empty() && first_mass != second_mass &&
+        !letter && !named.empty() &&
         std::ranges::all_of(named, [&](const std::string& w) { return first.contains(w); }) &&
         !std::ranges::all_of(named, [&](const std::string& w) { return second.contains(w); });
     if (!first_named) r.doubts.emplace_back("the body asked about is not told apart from the other one");
