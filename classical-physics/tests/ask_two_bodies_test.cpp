@@ -369,6 +369,12 @@ TEST(AskTwoBodies, TheStruckBodyOfAnElasticCollisionNamedByItsWord) {
       {"Puck P (0.2 kg) slides at 3 m/s into puck Q (0.1 kg) at rest; the collision is elastic. "
        "Find P's velocity.",
        "elastic_collision_first_velocity", 1.0},
+      {"Ball A of mass 2 kg moving at 3 m/s collides elastically head-on with ball B of mass 1 kg "
+       "at rest. What is B's velocity after the collision?",
+       "elastic_collision_first_velocity", 4.0},
+      {"Sphere P of mass 1 kg moving at 6 m/s collides elastically head-on with sphere Q of mass "
+       "2 kg at rest. What is the velocity of P afterwards?",
+       "elastic_collision_first_velocity", -2.0},
       {"A 0.17 kg cue ball at 2 m/s hits a 0.16 kg red ball at rest elastically head-on. What is "
        "the velocity of the red ball?",
        "elastic_collision_first_velocity", 2 * 0.17 * 2 / 0.33},
@@ -384,8 +390,6 @@ TEST(AskTwoBodies, TheStruckBodyOfAnElasticCollisionNamedByItsWord) {
       "A 2 kg ball at 5 m/s hits a stationary 3 kg ball; the collision is elastic. What is the "
       "final velocity of the target?",
       // named by words the reader does not tie to one body
-      "Ball A of mass 2 kg moving at 3 m/s collides elastically head-on with ball B of mass 1 kg "
-      "at rest. What is B's velocity after the collision?",
       "A red ball of mass 0.3 kg moving at 4 m/s strikes a blue ball of mass 0.1 kg at rest in a "
       "head-on elastic collision. What is the velocity of the blue ball afterwards?",
       "A red ball of mass 0.2 kg moving at 5 m/s strikes a blue ball of mass 0.2 kg at rest in a "

@@ -511,14 +511,20 @@ std::optional<NamedBody> name_body_by_words(std::span<const Token> tokens) {
     if (q.dims == mass && !q.unit.empty() && (q.at < start || q.at >= end)) masses.push_back(&q);
   if (masses.size() != 2 || masses[0]->text == masses[1]->text) return std::nullopt;
   // A body's words: those of its noun, and a capital letter naming it
-  // straight before its value ("ball B (3 kg)", "puck Q (0.1 kg)").
+  // just before its value ("ball B (3 kg)", "puck Q (0.1 kg)", "sphere P of
+  // mass 1 kg"): after a noun, a few words back within the clause.
   const auto owner = [&](const StatedQuantity& q) {
     WordSet words = value_owner(tokens, q.at, q.end);
-    std::size_t k = q.at;
-    if (k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text == "(") --k;
-    if (k > 0 && is_word(tokens[k - 1]) && tokens[k - 1].text.size() == 1 &&
-        std::isupper(static_cast<unsigned char>(tokens[k - 1].text[0])))
-      index::insert_word(words, "letter " + tokens[k - 1].text);
+    for (std::size_t k = q.at; k > 1 && k + 5 > q.at; --k) {
+      const Token& t = tokens[k - 1];
+      if (t.kind == TokenKind::mark && t.text != "(") break;
+      if (t.kind == TokenKind::number) break;
+      if (is_word(t) && t.text.size() == 1 && std::isupper(static_cast<unsigned char>(t.text[0])) &&
+          is_word(tokens[k - 2]) && !is_stop_form(tokens[k - 2].folded)) {
+        index::insert_word(words, "letter " + t.text);
+        break;
+      }
+    }
     return words;
   };
   const WordSet first = owner(*masses[0]), second = owner(*masses[1]);
