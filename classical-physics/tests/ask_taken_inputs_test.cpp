@@ -56,6 +56,14 @@ TEST(AskTakenInputs, WordingValuesAreNamedApartFromStatedOnes) {
       // light's speed is named as the constant, not by the words that gave it
       {"How long does light take to travel 3e8 m?", "v (the speed of light)"},
       {"Light of wavelength 500 nm. What is its frequency?", "v (the speed of light)"},
+      // the bodies of a collision read the other way round: the body at rest
+      // is the first, and its taken speed goes with it
+      {"A 2 kg ball at 5 m/s collides elastically with a 3 kg ball at rest. What is the velocity "
+       "of the 3 kg ball afterwards?",
+       "u1 (at rest)"},
+      {"Trolley A (3 kg) moves at 2 m/s and hits trolley B (1 kg) at rest. The collision is "
+       "elastic. Find B's velocity afterwards.",
+       "u1 (at rest)"},
   };
   for (const TakenCase& c : cases) {
     const base::Json o = ask_model(c.question);

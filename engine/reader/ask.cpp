@@ -745,12 +745,17 @@ void confirm_named_body(const model::ModelPack& pack, const NamedBody& body,
       doubt();
       continue;
     }
-    for (auto& [symbol, value] : r.values)
+    // The values and what was taken from the wording ("at rest") trade
+    // places together.
+    const auto rename = [&](std::string& symbol) {
       for (const auto& [from, to] : swaps)
         if (symbol == from) {
           symbol = to;
           break;
         }
+    };
+    for (auto& [symbol, value] : r.values) rename(symbol);
+    for (auto& [symbol, reason] : r.implied) rename(symbol);
     // Listed in the formula's order, so the page reads the first body first.
     const auto position = [&](const std::string& symbol) {
       for (std::size_t i = 0; i < formula->symbols.size(); ++i)
