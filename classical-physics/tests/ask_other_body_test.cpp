@@ -177,7 +177,7 @@ TEST(AskOtherBody, ABodysNameBeforeTheAskedQuantity) {
        "kinetic_energy", 0.01},
       {"A car has speed 20 m/s and kinetic energy 300000 J. What is the car mass?", "kinetic_energy",
        1500.0},
-      {"Centrifuge spec: rotor tip speed 60 m/s, centripetal acceleration at the tip 3.6e4 m/s^2. "
+      {"Centrifuge data: rotor tip speed 60 m/s, centripetal acceleration at the tip 3.6e4 m/s^2. "
        "Rotor radius?",
        "centripetal_acceleration", 0.1},
       {"Exoplanet data sheet: orbital period 3.0e6 s, orbit radius 7.5e9 m. Star mass?",

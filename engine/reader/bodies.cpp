@@ -2055,7 +2055,7 @@ bool unclear_body_values(std::span<const Token> tokens) {
 }
 
 void owner_before_asked(const model::ModelPack& pack, std::vector<Token>& tokens) {
-  // Bodies a specification names without other words: the sorts a pronoun
+  // Bodies a data sheet names without other words: the sorts a pronoun
   // may stand for, and the parts and bodies of machines, skies and beams.
   static constexpr std::array<std::string_view, 34> more = {
       "rotor",  "wheel",    "flywheel", "disc",     "disk",    "star",    "planet",
