@@ -493,6 +493,18 @@ std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
   return NamedBody{std::move(text), true, 0, {}};
 }
 
+// A word as written without its possessive ending: "B's" is "B".
+std::string without_possessive(std::string w) {
+  for (std::string_view ending : {"'s", "\u2019s"})
+    if (w.ends_with(ending)) w.resize(w.size() - ending.size());
+  return w;
+}
+
+// A single capital letter that names a body ("ball B", "Q's velocity").
+bool is_capital_letter(std::string_view w) {
+  return w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0]));
+}
+
 // "Ball A (2 kg) ... hits ball B (3 kg) ... Find B's velocity.", "a 0.17 kg
 // cue ball ... hits a 0.16 kg red ball ... the velocity of the red ball":
 // one of two bodies, each with its mass, named in the request by a word of
@@ -519,7 +531,7 @@ std::optional<NamedBody> name_body_by_words(std::span<const Token> tokens) {
       const Token& t = tokens[k - 1];
       if (t.kind == TokenKind::mark && t.text != "(") break;
       if (t.kind == TokenKind::number) break;
-      if (is_word(t) && t.text.size() == 1 && std::isupper(static_cast<unsigned char>(t.text[0])) &&
+      if (is_word(t) && is_capital_letter(t.text) &&
           is_word(tokens[k - 2]) && !is_stop_form(tokens[k - 2].folded)) {
         index::insert_word(words, "letter " + t.text);
         break;
@@ -534,10 +546,8 @@ std::optional<NamedBody> name_body_by_words(std::span<const Token> tokens) {
   const auto named = [&](const WordSet& own, const WordSet& other) {
     for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
       if (!is_word(tokens[i])) continue;
-      std::string w = tokens[i].text;
-      for (std::string_view ending : {"'s", "\u2019s"})
-        if (w.ends_with(ending)) w.resize(w.size() - ending.size());
-      if (w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0]))) {
+      std::string w = without_possessive(tokens[i].text);
+      if (is_capital_letter(w)) {
         if (own.contains("letter " + w) && !other.contains("letter " + w)) return true;
         continue;
       }
@@ -578,11 +588,8 @@ void doubt_unnamed_body(const model::ModelPack& pack, std::span<const Token> tok
   bool letter = false;
   for (std::size_t i = start + 1; i < end && i < tokens.size(); ++i) {
     if (!is_word(tokens[i])) continue;
-    std::string w = tokens[i].text;
-    for (std::string_view ending : {"'s", "\u2019s"})
-      if (w.ends_with(ending)) w.resize(w.size() - ending.size());
-    if (w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0])) && w != "A" && w != "I")
-      letter = true;
+    const std::string w = without_possessive(tokens[i].text);
+    if (is_capital_letter(w) && w != "A" && w != "I") letter = true;
     if (tokens[i].folded.ends_with("'s") && w.size() > 1)
       index::insert_word(named, index::normalize_word(base::to_lower(w)));
     if (tokens[i].folded != "of") continue;
