@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "classical-physics/tests/ask_cases.hpp"
 
 namespace torven::reader {
@@ -91,7 +94,29 @@ TEST(AskStatedTarget, PartnerOfAStatedValueStillReads) {
       {"A cyclist has an initial speed of 3 m/s and accelerates at 0.5 m/s^2 for 6 s. What is the "
        "cyclist's final speed?",
        "constant_acceleration_velocity", 6.0},
+      // A lone angle of a ray meeting a surface is its angle of incidence.
+      {"Light at 30 degrees to the normal enters glass of refractive index 1.5 from air. What is "
+       "the angle of refraction?",
+       "snell_law", std::asin(std::sin(30.0 * std::numbers::pi / 180.0) / 1.5)},
+      {"A ray in air enters water (n = 1.33) and travels at 25 degrees to the normal in the "
+       "water. What is the angle of incidence?",
+       "snell_law", std::asin(1.33 * std::sin(25.0 * std::numbers::pi / 180.0))},
+      {"Light passes from air into glass at 50 degrees to the normal. The refracted ray is at 30 "
+       "degrees to the normal. Find the refractive index of the glass.",
+       "snell_law", std::sin(50.0 * std::numbers::pi / 180.0) / std::sin(30.0 * std::numbers::pi / 180.0)},
   }, 1e-6);
+}
+
+// An angle of a ray told without a word of refraction is the incidence
+// angle: asked for the incidence, it is never taken as the refracted ray's.
+// The form keeps the refractive indices, which the question names (the
+// glass's "refractive index" is the second medium's).
+TEST(AskStatedTarget, LoneAngleOfARayIsNotTheRefractedOne) {
+  ask_cases::expect_needs({
+      {"Light at 30 degrees to the normal enters glass of refractive index 1.5 from air. What is "
+       "the angle of incidence?",
+       "snell_law", "n1=1.0; n2=1.5"},
+  });
 }
 
 }  // namespace

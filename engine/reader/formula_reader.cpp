@@ -2087,13 +2087,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   std::vector<std::string> doubts;
   // A situation that only asks for a quantity to be named ("radius_named",
   // "amplitude_named") also holds where a value is written after the symbol
-  // of that quantity: "A = 8 cm" names the amplitude.
+  // of that quantity ("A = 8 cm" names the amplitude), and where that
+  // quantity is the one asked for.
   const auto named_by_symbol = [&](const std::string& tag) {
     constexpr std::string_view suffix = "_named";
     if (!tag.ends_with(suffix)) return false;
     const auto names_role = [&](const model::SymbolSpec& s) {
       return s.role.size() + suffix.size() == tag.size() && tag.starts_with(s.role);
     };
+    if (names_role(formula.symbols[*target])) return true;
     return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
       return !q.symbol.empty() &&
              std::any_of(formula.symbols.begin(), formula.symbols.end(),
