@@ -352,6 +352,21 @@ TEST(AskSetting, ATurningBodysKineticEnergy) {
   });
 }
 
+// A gas named by its formula is no air: its molar mass is asked for, never
+// taken as air's.
+TEST(AskSetting, AGasNamedByItsFormulaIsNoAir) {
+  ask_cases::expect_needs({
+      {"What is the speed of sound in N2 gas at 300 K, with γ = 1.4?", "speed_of_sound_gas",
+       "gamma=1.4; T=300 K"},
+      {"What is the speed of sound in CO₂ at 300 K, with γ = 1.3?", "speed_of_sound_gas",
+       "gamma=1.3; T=300 K"},
+  });
+  expect_answered({
+      {"What is the speed of sound in CO2 at 300 K? Take gamma = 1.3 and M = 0.044 kg/mol.",
+       "speed_of_sound_gas", std::sqrt(1.3 * 8.314462618 * 300.0 / 0.044)},
+  }, 1e-6);
+}
+
 TEST(AskSetting, AFractionIsOneValue) {
   expect_answered({
       {"What is the speed of sound in helium at 300 K? Take gamma = 5/3 and M = 0.004 kg/mol.",
