@@ -5134,6 +5134,39 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (in_table(reaching, t.folded)) q.reached = true;
       else if (!in_table(naming, t.folded)) break;
     }
+    // "ends at 8 m/s", "ends up at 20 m/s", "finishes at 5 m/s", "its final
+    // speed is 20 m/s": the state the motion ends in, never its start.
+    constexpr std::array<std::string_view, 8> ending = {
+        "end", "ends", "ended", "ending", "finish", "finishes", "finished", "finishing"};
+    const auto word_before = [&](std::size_t k, std::size_t back) -> std::string_view {
+      return k >= back && tokens[k - back].kind == TokenKind::word ? std::string_view(tokens[k - back].folded)
+                                                                   : std::string_view();
+    };
+    if (!q.reached && word_before(q.at, 1) == "at" &&
+        (in_table(ending, word_before(q.at, 2)) ||
+         (word_before(q.at, 2) == "up" && in_table(ending, word_before(q.at, 3)))))
+      q.reached = true;
+    if (!q.reached && (word_before(q.at, 1) == "is" || word_before(q.at, 1) == "was" ||
+                       word_before(q.at, 1) == "of")) {
+      for (std::size_t k = q.at - 1; k > 0 && !q.reached;) {
+        const Token& t = tokens[--k];
+        if (t.kind != TokenKind::word || !in_table(naming, t.folded)) break;
+        if (t.folded == "final") q.reached = true;
+      }
+    }
+    // "if, after accelerating for 5 s, its speed is 20 m/s": the clause
+    // before the value's own tells the state after the motion.
+    if (!q.reached) {
+      std::size_t k = q.at;
+      while (k > 0 && tokens[k - 1].kind == TokenKind::word && q.at - k < 6) --k;
+      if (k > 0 && tokens[k - 1].kind == TokenKind::mark && tokens[k - 1].text == ",") {
+        std::size_t c = k - 1;
+        while (c > 0 && !(tokens[c - 1].kind == TokenKind::mark && tokens[c - 1].text.size() == 1 &&
+                          std::string_view(".?!;,").find(tokens[c - 1].text) != std::string_view::npos))
+          --c;
+        if (c < k - 1 && tokens[c].kind == TokenKind::word && tokens[c].folded == "after") q.reached = true;
+      }
+    }
     // "is travelling at 60 m/s 20 s later"
     for (std::size_t k = q.at + 1; k < tokens.size() && k <= q.at + 5 && !q.reached; ++k) {
       const Token& t = tokens[k];
@@ -7004,6 +7037,20 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       std::string n = index::normalize_word(without_apostrophes(tokens[i].folded));
       // "after" and "later" say which state is asked, stop words though they are.
       if (!is_stop_form(n) || in_table(LaterWords, n)) index::insert_word(request_words, std::move(n));
+    }
+  // "How fast was it going at first?", "... to begin with", "... before?" (the
+  // request closing on it, or its condition following): the start is asked,
+  // as by "initially". "Before it hits the ground" is another state.
+  if (has_request)
+    for (std::size_t i = start + 1; i < end && i + 1 < tokens.size(); ++i) {
+      if (tokens[i].kind != TokenKind::word) continue;
+      const Token& next = tokens[i + 1];
+      const bool closes = next.kind == TokenKind::mark || (next.kind == TokenKind::word && next.folded == "if");
+      if ((tokens[i].folded == "at" && next.folded == "first" && next.kind == TokenKind::word) ||
+          (tokens[i].folded == "before" && closes) ||
+          (tokens[i].folded == "with" && i > start + 2 && tokens[i - 1].folded == "begin" &&
+           tokens[i - 2].folded == "to"))
+        index::insert_word(request_words, index::normalize_word("initially"));
     }
   bool asks_one_body = false;
   if (has_request)
