@@ -65,5 +65,91 @@ TEST(AskFlowParts, TheNarrowPartHasTheSmallerCrossSection) {
   });
 }
 
+// A speed goes with the cross-section its own clause names, wherever the
+// request stands; the asked speed is the other section's. "At first" puts a
+// speed at the start of a change of area ("drops from A to B").
+TEST(AskFlowParts, ASpeedGoesWithTheSectionOfItsOwnClause) {
+  expect_answered({
+      {"What is the speed of water in a section of area 1 cm^2 if it flows at 0.5 m/s in a "
+       "section of area 4 cm^2?",
+       "continuity_equation", 2.0},
+      {"What is the speed of water in a section of area 4 cm^2 if it flows at 2 m/s in a section "
+       "of area 1 cm^2?",
+       "continuity_equation", 0.5},
+      {"How fast does water leave a pipe of area 1 cm^2 if it flows at 0.5 m/s in the pipe of "
+       "area 4 cm^2 that feeds it?",
+       "continuity_equation", 2.0},
+      {"What is the speed in a section of area 1 cm^2 when water flows at 0.5 m/s through a "
+       "section of area 4 cm^2?",
+       "continuity_equation", 2.0},
+      {"What is the speed of water in a section of area 1 cm^2 if in a section of area 4 cm^2 it "
+       "flows at 0.5 m/s?",
+       "continuity_equation", 2.0},
+      {"If water flows at 0.5 m/s in a section of area 4 cm^2, what is its speed in a section of "
+       "area 1 cm^2?",
+       "continuity_equation", 2.0},
+      {"Water flows at 0.5 m/s in a section of area 4 cm^2. What is its speed in a section of "
+       "area 1 cm^2?",
+       "continuity_equation", 2.0},
+      {"Find the speed of water in a pipe where the cross-sectional area drops from 0.02 m^2 to "
+       "0.005 m^2, if the water moves at 1.5 m/s at first.",
+       "continuity_equation", 6.0},
+      {"Find the speed of air in a duct where the cross-sectional area drops from 0.5 m^2 to "
+       "0.1 m^2, if the air moves at 2 m/s at first.",
+       "continuity_equation", 10.0},
+      {"Find the speed of water in a pipe where the cross-sectional area increases from 0.005 m^2 "
+       "to 0.02 m^2, if the water moves at 6 m/s at first.",
+       "continuity_equation", 1.5},
+      {"At first, water moves at 1.5 m/s in a pipe whose area drops from 0.02 m^2 to 0.005 m^2. "
+       "What is its speed after the drop?",
+       "continuity_equation", 6.0},
+      {"Find the speed of water in a pipe where the area drops from 0.02 m^2 to 0.005 m^2 if the "
+       "water moves at 1.5 m/s in the narrow part.",
+       "continuity_equation", 0.375},
+      {"A pipe carries water at 2 m/s where its area is 10 cm^2. Further along, the area is "
+       "4 cm^2. What is the speed of the water there?",
+       "continuity_equation", 5.0},
+      // "at first" of a motion still reads as its start
+      {"A car moves at 5 m/s at first and accelerates at 2 m/s^2 for 3 s. What is its final "
+       "speed?",
+       "uniform_acceleration_state", 11.0},
+  }, 1e-9);
+  expect_declined({
+      // sections named by their place in the flow and the request naming both
+      "Find the flow speed at the second section, of area 1 cm^2, if water flows at 0.5 m/s "
+      "through the first section, of area 4 cm^2.",
+      "Find the flow speed at the first section, of area 4 cm^2, if water flows at 2 m/s "
+      "through the second section, of area 1 cm^2.",
+      // both sections in the speed's clause
+      "Water flows at 0.5 m/s from a section of area 4 cm^2 into a section of area 1 cm^2. What "
+      "is its speed there?",
+      // the speed's clause names no section
+      "What is the speed of water in a section of area 1 cm^2, given that it flows at 0.5 m/s, "
+      "when the other section has an area of 4 cm^2?",
+  });
+}
+
+// So too the pressure and the height of a point of a flow: they go with the
+// speed of their own clause, whichever point the request names first.
+TEST(AskFlowParts, APressureGoesWithThePointOfItsOwnClause) {
+  expect_answered({
+      {"What is the pressure where water of density 1000 kg/m^3 flows at 4 m/s in a horizontal "
+       "pipe if the pressure is 180 kPa where it flows at 1.5 m/s?",
+       "bernoulli_equation", 180e3 + 500.0 * (1.5 * 1.5 - 4.0 * 4.0)},
+      {"What is the pressure in a horizontal pipe where water of density 1000 kg/m^3 moves at "
+       "4 m/s, if it moves at 1.5 m/s where the pressure is 180 kPa?",
+       "bernoulli_equation", 180e3 + 500.0 * (1.5 * 1.5 - 4.0 * 4.0)},
+      {"In a horizontal pipe, water of density 1000 kg/m^3 has a pressure of 180 kPa where it "
+       "flows at 1.5 m/s. What is the pressure where it flows at 4 m/s?",
+       "bernoulli_equation", 180e3 + 500.0 * (1.5 * 1.5 - 4.0 * 4.0)},
+      {"What is the pressure at a height of 5 m where water of density 1000 kg/m^3 flows at "
+       "3 m/s if the pressure is 200 kPa at a height of 0 m where it flows at 2 m/s?",
+       "bernoulli_equation", 200e3 + 500.0 * (2.0 * 2.0 - 3.0 * 3.0) - 1000.0 * 9.80665 * 5.0},
+      {"Water of density 1000 kg/m^3 flows at 2 m/s at a height of 0 m where the pressure is "
+       "200 kPa. What is the pressure at a height of 5 m where it flows at 3 m/s?",
+       "bernoulli_equation", 200e3 + 500.0 * (2.0 * 2.0 - 3.0 * 3.0) - 1000.0 * 9.80665 * 5.0},
+  }, 1e-9);
+}
+
 }  // namespace
 }  // namespace torven::reader

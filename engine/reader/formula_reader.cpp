@@ -1313,6 +1313,9 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
   // "A 3 kg cart moving at 4 m/s hits a 1 kg cart at rest": a first and a
   // second body's masses go with the body whose speed was placed, by which
   // one is written with it in the same sentence.
+  const bool flow_places = std::ranges::any_of(formula.symbols, [](const model::SymbolSpec& s) {
+    return (s.role == "first" || s.role == "second") && (s.kind == "area" || s.kind == "pressure");
+  });
   for (Group& g : groups) {
     if (g.by_size || g.columns.size() != 2) continue;
     const model::SymbolSpec* c0 = inputs[columns[g.columns[0]]];
@@ -1331,6 +1334,25 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       // at 4 m/s"), else the nearest one after it.
       const StatedQuantity& a = st.stated[row];
       std::optional<std::size_t> nearest;
+      // Two places of a flow: a value goes with the one its own clause
+      // names ("flows at 0.5 m/s in a section of area 4 cm^2", "the pressure
+      // is 180 kPa where it flows at 1.5 m/s"), also after a place named in
+      // another clause ("What is the speed in a section of area 1 cm^2 if it
+      // flows at ..."). None there, or both, leaves it unclear.
+      if (flow_places) {
+        std::vector<std::size_t> own;
+        for (std::size_t k = 0; k < 2; ++k)
+          if (st.stated[rows[g.rows[k]]].clause == a.clause) own.push_back(k);
+        if (own.size() != 1) {
+          conflict = true;
+          continue;
+        }
+        nearest = own[0];
+        const std::size_t k_first = anchor->role == "first" ? *nearest : 1 - *nearest;
+        if (first_row && *first_row != k_first) conflict = true;
+        first_row = k_first;
+        continue;
+      }
       auto nearest_in_sentence = [&](bool before) {
         std::size_t best = 0;
         for (std::size_t k = 0; k < 2; ++k) {
@@ -1865,6 +1887,11 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
   // complete (the secondary's count, with the asked value written on the
   // primary) answers what was not asked.
   if (targets.size() > 1) {
+    // "Find the speed ... if it moves at 1.5 m/s at first": that "first" is
+    // the stated value's, not the request's.
+    const bool first_stated = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+      return q.at_first && st.request_sentence && q.sentence == *st.request_sentence;
+    });
     std::vector<std::size_t> named;
     for (std::size_t t : targets) {
       const WordSet own = naming_words(st, formula.symbols[t]);
@@ -1872,6 +1899,7 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
       for (const WordSet* request : {&st.asked_set, &st.request_words})
         for (const std::string& w : *request) {
           if (!own.contains(w) || is_stop_form(w)) continue;
+          if (first_stated && w == index::normalize_word("first")) continue;
           if (std::ranges::none_of(targets, [&](std::size_t o) {
                 return o != t && naming_words(st, formula.symbols[o]).contains(w);
               }))
@@ -3574,6 +3602,15 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         doubts.push_back(std::string("the ") + larger + " value is the smaller one");
     }
   }
+  // "moves at 1.5 m/s at first": the value is of the first place or the
+  // starting state, never of the one reached.
+  for (const model::SymbolSpec* s : inputs) {
+    if ((s->role != "second" && s->role != "final") || !values.contains(s->name)) continue;
+    if (std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+          return q.at_first && q.text == values.at(s->name);
+        }))
+      doubts.emplace_back("a value said of the start is placed on the state reached");
+  }
   // "A pipe narrows from 40 cm^2 to 10 cm^2. The speed in the wide part is
   // 1.5 m/s; what is it in the narrow part?": the narrow part of a flow is
   // where its cross-section is the smaller of the two stated, the wide part
@@ -4332,17 +4369,42 @@ bool told_per_part(std::span<const Token> tokens, std::size_t k) {
   return false;
 }
 
+// Whether token k ends a clause: a mark, or a word that opens another
+// clause ("... 1 cm^2 if it flows at 0.5 m/s"). A comma before "of" goes on
+// with the same thing: "the first section, of area 4 cm^2".
+bool ends_clause(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 10> openers = {
+      "if", "and", "but", "while", "whilst", "whereas", "when", "although", "though", "unless"};
+  const Token& t = tokens[k];
+  if (t.kind == TokenKind::word) return in_table(openers, t.folded);
+  if (t.kind != TokenKind::mark || t.text.size() != 1) return false;
+  if (t.text == ",") return word_at(tokens, k + 1) != "of";
+  return std::string_view(".?!;:()").find(t.text) != std::string_view::npos;
+}
+
+// Whether "at first" stands at token k as the adverb ("moves at 1.5 m/s at
+// first", "At first, it flows ..."), not "at first sight" of a noun.
+bool at_first_at(std::span<const Token> tokens, std::size_t k) {
+  if (word_at(tokens, k) != "at" || word_at(tokens, k + 1) != "first") return false;
+  return k + 2 >= tokens.size() || tokens[k + 2].kind != TokenKind::word ||
+         index::is_stop_word(tokens[k + 2].folded);
+}
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
   std::size_t i = 0;
   std::size_t sentence = 0;
   std::size_t counted = 0;  // tokens looked at for sentence ends
+  std::size_t clause = 0;
+  std::size_t clause_counted = 0;  // tokens looked at for clause ends
   while (i < tokens.size()) {
     for (; counted < i; ++counted)
       if (tokens[counted].kind == TokenKind::mark && tokens[counted].text.size() == 1 &&
           std::string_view(".?!;").find(tokens[counted].text) != std::string_view::npos)
         ++sentence;
+    for (; clause_counted < i; ++clause_counted)
+      if (ends_clause(tokens, clause_counted)) ++clause;
     const Token& t = tokens[i];
     if (t.kind == TokenKind::group) {
       notes.emplace_back("a list of values");
@@ -4385,6 +4447,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     q.number = t.number;
     q.at = i;
     q.sentence = sentence;
+    q.clause = clause;
     if (i > 0 && tokens[i - 1].kind == TokenKind::word) {
       q.from = tokens[i - 1].folded == "from";
       q.to = tokens[i - 1].folded == "to";
@@ -4894,6 +4957,16 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
         q.counted = index::normalize_word(without_apostrophes(w));
     }
     q.end = i + used + 1;
+    // "at first" straight after the value, or opening its sentence before it
+    // with no other value between.
+    q.at_first = at_first_at(tokens, q.end);
+    for (std::size_t k = q.at; k-- > 0 && !q.at_first;) {
+      const Token& b = tokens[k];
+      if (b.kind == TokenKind::number ||
+          (b.kind == TokenKind::mark && std::string_view(".?!;").find(b.text) != std::string_view::npos))
+        break;
+      q.at_first = at_first_at(tokens, k) && (k == 0 || tokens[k - 1].kind != TokenKind::word);
+    }
     {
       std::size_t k = q.end;
       if (!q.counted.empty() && k < tokens.size() && tokens[k].kind == TokenKind::word) ++k;

@@ -122,6 +122,14 @@ struct StatedQuantity {
   // The part of a flow it is said of: -1 the narrow part, 1 the wide part,
   // 0 none ("1.5 m/s in the wide section").
   int flow_part = 0;
+  // "moves at 1.5 m/s at first", "At first it flows at 2 m/s": said of the
+  // state before a change, the first place of a flow.
+  bool at_first = false;
+  // The clause it stands in, counted from 0 over the whole question: cut at
+  // marks and at words that open another clause ("if", "and"), so that "a
+  // section of area 1 cm^2 if it flows at 0.5 m/s in a section of area
+  // 4 cm^2" puts the speed with the second area only.
+  std::size_t clause = 0;
   // The body the value is said of ("a 1000 kg car", "The truck moves at
   // 10 m/s"), as value_owner gives it; empty when the wording names none.
   WordSet body;
