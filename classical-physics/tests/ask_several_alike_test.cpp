@@ -158,6 +158,37 @@ TEST(AskSeveralAlike, BodiesCounted) {
   });
 }
 
+// Several sources, each giving a value ("two engines, each giving 10 kN"): the
+// value is one source's, not what they give together.
+TEST(AskSeveralAlike, EachOfSeveralSourcesGiving) {
+  expect_declined({
+      "Two identical loudspeakers each give an intensity of 1 x 10^-6 W/m^2 at a point. What is "
+      "the sound intensity level there?",
+      "Two identical machines each give an intensity of 2 x 10^-5 W/m^2 at the operator's ear. "
+      "What is the intensity level there when both run?",
+      "A 5000 kg plane has two engines, each giving 10 kN of thrust, and the drag is 4 kN. What is "
+      "its acceleration?",
+      "A 2000 kg boat has two motors, each producing a thrust of 3 kN, against a drag of 1 kN. "
+      "What is its acceleration?",
+      "A 5000 kg plane has two engines, each of which gives 10 kN of thrust, and the drag is 4 kN. "
+      "What is its acceleration?",
+      "Three heaters, each delivering 2 kW, run for 10 minutes. How much energy do they supply?",
+  });
+  expect_answered({
+      {"A loudspeaker gives an intensity of 1 x 10^-6 W/m^2 at a point. What is the sound "
+       "intensity level there?",
+       "sound_intensity_level", 60.0},
+      {"A 5000 kg plane has an engine giving 10 kN of thrust, and the drag is 4 kN. What is its "
+       "acceleration?",
+       "driving_and_resistive_forces", 1.2},
+      {"A heater delivering 2 kW runs for 10 minutes. How much energy does it supply?",
+       "average_power", 1.2e6},
+      {"Two small balloons each carry a charge of 2 x 10^-7 C and hang 10 cm apart. How big is "
+       "the electric force between them?",
+       "coulomb_law", 8.9875517923e9 * 4e-14 / 0.01},
+  }, 1e-6);
+}
+
 // The value each of them has is left off the declined reading's form, so
 // that Compute cannot give one body's answer for the set.
 TEST(AskSeveralAlike, TheValueOfEachIsLeftOffTheForm) {

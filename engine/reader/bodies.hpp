@@ -46,6 +46,11 @@ WordSet value_owner(std::span<const Token> tokens, std::size_t at, std::size_t e
 // sentence told of.
 bool said_of_opening_pronoun(std::span<const Token> tokens, std::size_t at);
 
+// The position of the plural noun a count of two or more names ("four
+// passengers", "two identical resistors", "a dozen eggs"), for each count in
+// the question, in order.
+std::vector<std::size_t> counted_nouns(std::span<const Token> tokens);
+
 // Doubts each reading that places values the question tells of two bodies
 // named by name ("The Earth's mass is ... and the Moon's radius is ..."): a
 // formula of one body takes no value of another. A length of an orbit or a

@@ -4390,6 +4390,43 @@ bool at_first_at(std::span<const Token> tokens, std::size_t k) {
          index::is_stop_word(tokens[k + 2].folded);
 }
 
+namespace {
+
+// Whether the value at tokens[at] is what each of several sources gives: "two
+// engines, each giving 10 kN", "two loudspeakers each give an intensity of
+// 1e-6 W/m^2", "three heaters, each of which produces 2 kW". Such a value is
+// one source's, no total.
+bool given_by_each_of_several(std::span<const Token> tokens, std::size_t at) {
+  static constexpr std::array<std::string_view, 21> giving = {
+      "give",     "gives",    "giving",    "produce",  "produces",  "producing", "deliver",
+      "delivers", "delivering", "provide", "provides", "providing", "supply",    "supplies",
+      "supplying", "emit",    "emits",     "emitting", "generate",  "generates", "generating"};
+  static constexpr std::array<std::string_view, 4> ones = {"which", "them", "these", "those"};
+  // The verb a few words back in the value's clause ("each give an intensity of").
+  for (std::size_t k = at, words = 0; k > 0 && words < 6; ++words) {
+    --k;
+    const Token& t = tokens[k];
+    if (t.kind == TokenKind::number ||
+        (t.kind == TokenKind::mark && std::string_view(".,;:?!()").find(t.text) != std::string_view::npos))
+      return false;
+    if (!in_table(giving, word_at(tokens, k))) continue;
+    std::size_t each = k;
+    if (k >= 1 && word_at(tokens, k - 1) == "each")
+      each = k - 1;
+    else if (k >= 3 && word_at(tokens, k - 3) == "each" && word_at(tokens, k - 2) == "of" &&
+             in_table(ones, word_at(tokens, k - 1)))
+      each = k - 3;
+    else
+      return false;
+    // ... of a count of several told before it ("two engines").
+    const std::vector<std::size_t> sets = counted_nouns(tokens);
+    return std::any_of(sets.begin(), sets.end(), [&](std::size_t n) { return n < each; });
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -5022,7 +5059,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     q.body = value_owner(tokens, q.at, q.end);
     q.of_opening_pronoun = said_of_opening_pronoun(tokens, q.at);
-    if (!flow_rate && told_per_part(tokens, q.end)) {
+    if (!flow_rate && (told_per_part(tokens, q.end) || given_by_each_of_several(tokens, q.at))) {
       notes.emplace_back("a value given for each of several parts");
       i += used + 1;
       continue;
