@@ -127,6 +127,79 @@ TEST(AskAngleReference, AnAngleFromTheNormalIsNotTheAngleToTheLeverFieldOrMotion
   }, 1e-6);
 }
 
+// "30° north of east" is measured from east: it is the angle to the other
+// direction only when that one points east. Elsewhere the formula's angle is
+// another one (60° to a field pointing north), and the question is declined.
+TEST(AskAngleReference, ACompassBearingIsTheAngleOnlyToItsOwnReference) {
+  expect_declined({
+      "A proton moves horizontally at 2 x 10^6 m/s in the direction 30 degrees north of east. A "
+      "horizontal magnetic field of 0.5 T points north. What is the magnetic force on it?",
+      "An electron moves at 3 x 10^6 m/s in the direction 30° E of N in a magnetic field of 0.2 T "
+      "pointing east. What is the magnetic force on it?",
+      "A proton moves 30 degrees west of north at 2 x 10^6 m/s in a horizontal 0.5 T field pointing "
+      "due east. What magnetic force acts on it?",
+      "A proton moves 40 degrees south of east at 1 x 10^6 m/s in a horizontal 0.3 T field pointing "
+      "due south. What is the magnetic force on it?",
+      "A straight wire runs 20 degrees east of north and carries 3 A in a horizontal 0.2 T field "
+      "pointing east. What is the force on 0.5 m of the wire?",
+      "A wire runs 25° N of E and carries 4 A in a horizontal 0.1 T field pointing north. What is "
+      "the force on 2 m of it?",
+      "A 10 N force directed 30 degrees north of east acts on a box that moves 5 m due north. How "
+      "much work does the force do?",
+      "The wind pushes a sailboat with a force of 200 N directed 20 degrees east-of-north while the "
+      "boat moves 100 m due east. How much work does the wind do?",
+      "A boat is pulled 30 m due east by a rope tension of 400 N directed 35 degrees east of south. "
+      "How much work does the rope do?",
+      // the other way along the reference: 150°, not 30°
+      "A 10 N force directed 30 degrees north of east acts on a box that moves 5 m due west. How "
+      "much work does the force do?",
+      // the other direction not told
+      "A 10 N force directed 30 degrees north of east moves a box 5 m. How much work does it do?",
+      // a bearing is measured from north
+      "A 10 N force on a bearing of 060° moves a box 5 m due east. How much work does it do?",
+      "A 10 N force at 30° to the north moves a box 5 m due east. How much work does it do?",
+  });
+  expect_answered({
+      {"A 10 N force directed 30 degrees north of east acts on a box that moves 5 m due east. How "
+       "much work does the force do?",
+       "work_done_at_angle", 50.0 * std::cos(deg(30.0))},
+      {"A rope pulls a barge with 500 N at 30 degrees west of north while the barge moves 20 m due "
+       "north. How much work does the rope do?",
+       "work_done_at_angle", 10000.0 * std::cos(deg(30.0))},
+      {"A boat is pulled 30 m due south by a rope tension of 400 N directed 35 degrees east of "
+       "south. How much work does the rope do?",
+       "work_done_at_angle", 12000.0 * std::cos(deg(35.0))},
+      {"A wire runs 25 degrees north of east and carries 4 A in a horizontal 0.1 T field pointing "
+       "east. What is the force on 2 m of it?",
+       "force_on_current_wire", 0.8 * std::sin(deg(25.0))},
+      {"A 10 N force at 30° to the north moves a box 5 m due north. How much work does it do?",
+       "work_done_at_angle", 50.0 * std::cos(deg(30.0))},
+      {"A proton moves due north at 2 x 10^6 m/s in a horizontal 0.5 T field that points 30 "
+       "degrees east of north. What magnetic force acts on it?",
+       "magnetic_force_on_charge", 1.602176634e-19 * 2e6 * 0.5 * 0.5},
+  }, 1e-6);
+}
+
+// A launch below the horizontal ("an angle of depression", "25° downward from
+// the horizontal", "at 30° down") first falls: it has no rise, and its range
+// and time of flight need the height it starts from.
+TEST(AskAngleReference, ALaunchBelowTheHorizontalIsNoElevation) {
+  expect_declined({
+      "A stone is thrown at 10 m/s at an angle of depression of 30 degrees from the top of a "
+      "tower. How high above the point of release does it rise?",
+      "A stone is thrown at 15 m/s at an angle of 25 degrees downward from the horizontal. What "
+      "maximum height above the throwing point does it reach?",
+      "What is the time of flight of a ball thrown at 20 m/s at an angle of depression of 30 "
+      "degrees?",
+      "A ball is thrown at 20 m/s at an angle of depression of 30 degrees. What is its horizontal "
+      "range?",
+      "A cannonball is fired at 50 m/s at an angle of depression of 20 degrees from a fort. How "
+      "long is it in the air?",
+      "A ball is thrown at 20 m/s at 30° down. What is its range?",
+      "A dart is thrown downwards at 15° at 8 m/s. What is its time of flight?",
+  });
+}
+
 TEST(AskAngleReference, AnglesFromTheLineTheFormulaTakesStillRead) {
   expect_answered({
       {"A ball is thrown at 20 m/s at 35° above the horizontal. What is its range?",

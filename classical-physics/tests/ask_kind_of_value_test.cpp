@@ -39,6 +39,12 @@ TEST(AskKindOfValue, ValuesOfAnotherKindDecline) {
       "A car's wing mirror has a focal length of 50 cm. A car is 10 m behind it. Where is the image?",
       "A door peephole lens has a focal length of 5 cm. A visitor stands 1 m away. Where is the image?",
       "A biconcave lens has a focal length of 20 cm. An object is 30 cm from it. Where is the image?",
+      // a plane mirror has no focal length
+      "A person stands 2 m in front of a plane mirror and walks 0.5 m towards it. How far is she from "
+      "her image now?",
+      "A boy stands 2 m in front of a plane mirror and steps 0.5 m back. How far is he from his image "
+      "now?",
+      "An object is 30 cm from a flat mirror. Where is its image?",
       // a material between the plates, around the charges
       "A capacitor has plates of 0.01 m^2 with a 1 mm sheet of paper between them. What is its capacitance?",
       "Two charges of 2 uC and 3 uC are 0.1 m apart in glycerine. What is the force between them?",
@@ -138,6 +144,8 @@ TEST(AskKindOfValue, SettingsOfAnotherShapeDecline) {
       {"A concave mirror forms an image 30 cm behind it of an object 10 cm in front of it. What is the focal "
        "length?",
        "thin_lens_equation", 0.15},
+      {"A candle is 0.4 m from a concave mirror of focal length 0.1 m. Where is its image?", "thin_lens_equation",
+       0.4 / 3.0},
       {"An object is 10 cm in front of a lens; the image is 30 cm in front of the lens. What is the focal "
        "length?",
        "thin_lens_equation", 0.15},

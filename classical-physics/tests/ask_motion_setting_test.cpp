@@ -84,6 +84,31 @@ TEST(AskMotionSetting, ABodyMovingBeforeItDropsKeepsItsSpeed) {
   });
 }
 
+// A body let go from a moving vehicle starts with the vehicle's speed across
+// its fall: that speed is never the one it lands with.
+TEST(AskMotionSetting, ABodyLetGoFromAMovingVehicleDoesNotLandAtItsSpeed) {
+  expect_declined({
+      "A ball is dropped from the window of a train moving at 30 m/s, 2 m above the ground. How "
+      "fast is it moving when it lands?",
+      "A ball is dropped from the window of a train moving at 30 m/s, 2 m above the ground. How "
+      "fast is it moving downward when it lands?",
+      "A ball is dropped from a train window 2 m up while the train moves at 30 m/s. How fast "
+      "does it land?",
+      "A bag falls off the back of a truck moving at 15 m/s from a height of 1.5 m. How fast is "
+      "it moving when it hits the road?",
+      "A parcel is dropped from a plane flying horizontally at 60 m/s at a height of 100 m. How "
+      "fast is it moving when it hits the ground?",
+  });
+  expect_answered({
+      {"A ball is dropped from a height of 2 m. How fast is it moving when it lands?",
+       "energy_conservation_speed", std::sqrt(2.0 * g0 * 2.0)},
+      // the time of the fall does not depend on the speed across it
+      {"A parcel is dropped from a plane flying horizontally at 60 m/s at a height of 100 m. How "
+       "long does it take to reach the ground?",
+       "free_fall_distance", std::sqrt(200.0 / g0)},
+  }, 1e-6);
+}
+
 TEST(AskMotionSetting, AChuteOrASlopingRoofIsASlope) {
   expect_answered({
       // at constant velocity the body does not accelerate: mu = tan(theta)

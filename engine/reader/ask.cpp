@@ -15,6 +15,7 @@
 #include "engine/reader/bodies.hpp"
 #include "engine/reader/formula_reader.hpp"
 #include "engine/reader/changed_state.hpp"
+#include "engine/reader/compass_bearing.hpp"
 #include "engine/reader/friction_at_rest.hpp"
 #include "engine/reader/named_values.hpp"
 #include "engine/reader/opposite_directions.hpp"
@@ -1305,6 +1306,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   mark_state_changed_later(read_tokens, readings);
   mark_time_counted_back(read_tokens, readings);
   mark_opposite_directions(pack, read_tokens, readings);
+  mark_compass_bearings(pack, read_tokens, readings);
   for (Reading& r : readings)
     if (r.target) {
       if (auto doubt = unit_of_other_kind(asked_units, result_kind_of(pack, r.capability, *r.target)))

@@ -5739,6 +5739,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
                                  tokens[q.at - 1].folded == "diametre");
       if (named_before || in_table(width_after, q.next_word)) tags.insert("diameter");
     }
+  // "thrown at 30° down", "aimed downwards at 20°": an angle below the
+  // horizontal, told by the words beside the angle (a number is no word, so
+  // the rules' phrases cannot see this).
+  if (const model::Dimension* angle = kind_dimension(pack, "angle"))
+    for (const StatedQuantity& q : stated) {
+      if (q.dims != *angle) continue;
+      constexpr std::array<std::string_view, 4> downward = {"down", "downward", "downwards", "below"};
+      const bool down_after = in_table(downward, q.next_word);
+      const bool down_before = q.at >= 2 && tokens[q.at - 1].kind == TokenKind::word &&
+                               tokens[q.at - 1].folded == "at" && tokens[q.at - 2].kind == TokenKind::word &&
+                               in_table(downward, tokens[q.at - 2].folded);
+      if (down_after || down_before) tags.insert("below_horizontal");
+    }
   // "at 40° to the surface", "makes 30° with the plane of the coil": an angle
   // measured from a surface, where a ray's or a field's angle is taken from
   // the normal; "at 30° to the door's normal": one measured from a normal.
@@ -5906,6 +5919,50 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "person", "man", "woman", "boy", "girl"};
       if (in_table(movers, word_at(k))) tags.insert("moving_body");
     }
+  // "A ball is dropped from the window of a train moving at 30 m/s", "a bag
+  // falls off a truck at 15 m/s": the vehicle's speed is the speed the body
+  // starts with, across the fall, never the speed it lands at (the model's
+  // "released_from_vehicle" situation).
+  if (const model::Dimension* speed = kind_dimension(pack, "speed")) {
+    const auto word_at = [&](std::size_t k) -> std::string_view {
+      return tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded) : "";
+    };
+    const auto ends_sentence = [&](std::size_t k) {
+      return tokens[k].kind == TokenKind::mark && std::string_view(".;?!").find(tokens[k].text) != std::string_view::npos;
+    };
+    constexpr std::array<std::string_view, 31> vehicles = {
+        "boat", "ship", "speedboat", "yacht", "ferry", "car", "train", "tram", "bus", "coach", "truck",
+        "lorry", "van", "taxi", "cart", "trolley", "wagon", "motorbike", "motorcycle", "bike", "bicycle",
+        "plane", "aeroplane", "airplane", "aircraft", "jet", "helicopter", "balloon", "lift", "elevator",
+        "hoist"};
+    constexpr std::array<std::string_view, 16> let_go = {
+        "dropped", "drops", "drop", "falls", "fall", "fell", "falling", "released", "releases",
+        "slips", "slipped", "tumbles", "tumbled", "rolls", "rolled", "thrown"};
+    constexpr std::array<std::string_view, 3> away_from = {"from", "off", "out"};
+    // A vehicle a speed is told of within its clause ("a train moving at 30 m/s").
+    const auto vehicle_moves = [&](std::size_t at) {
+      return std::any_of(stated.begin(), stated.end(), [&](const StatedQuantity& q) {
+        if (q.dims != *speed || q.at <= at || q.at > at + 6) return false;
+        for (std::size_t k = at + 1; k < q.at; ++k)
+          if (ends_sentence(k)) return false;
+        return true;
+      });
+    };
+    bool moves = false;
+    for (std::size_t k = 0; k < tokens.size() && !moves; ++k)
+      moves = in_table(vehicles, word_at(k)) && vehicle_moves(k);
+    for (std::size_t k = 0; moves && k < tokens.size(); ++k) {
+      if (!in_table(let_go, word_at(k))) continue;
+      std::size_t j = k + 1;
+      while (j < tokens.size() && j <= k + 4 && !in_table(away_from, word_at(j)) && !ends_sentence(j)) ++j;
+      if (j >= tokens.size() || !in_table(away_from, word_at(j))) continue;
+      for (std::size_t v = j + 1; v < tokens.size() && v <= j + 5 && !ends_sentence(v); ++v)
+        if (in_table(vehicles, word_at(v))) {
+          tags.insert("released_from_vehicle");
+          break;
+        }
+    }
+  }
   // "+3 uC and -5 uC attract each other": charges written with their signs
   // tell the attraction themselves; only sizes leave the model's "unlike_pair"
   // situation, whose signs the values lack.
