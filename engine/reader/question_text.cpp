@@ -861,6 +861,79 @@ bool label_word(std::string_view w) {
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
 
+// The tokens of a label whose number has letters glued to it, at the number
+// `i`: "class 10A", "room 3C", "Gate 5N", "studio 4Hz", "Part 2A:". The
+// letters look like a unit, but a number written straight after the name of
+// a place, a group or an item, with no space before its letters, names it;
+// a value stands after "a", "of", "for" or "at" ("a 5A fuse", "ran for
+// 40s"). 0 when it is no such label.
+std::size_t glued_label_at(std::span<const Token> tokens, std::size_t i) {
+  // Nouns that only name: whatever letters follow, the number is theirs.
+  static constexpr std::array<std::string_view, 58> naming = {
+      "room",      "classroom", "class",     "form",      "year",     "grade",     "group",
+      "flat",      "apartment", "gate",      "zone",      "ward",     "hall",      "dorm",
+      "dormitory", "team",      "locker",    "studio",    "lab",      "laboratory", "bay",
+      "question",  "section",   "page",      "chapter",   "exercise", "problem",   "figure",
+      "fig",       "worksheet", "lesson",    "practical", "experiment", "quiz",    "homework",
+      "task",      "seat",      "row",       "wing",      "building", "office",    "suite",
+      "desk",      "aisle",     "lane",      "sector",    "court",    "berth",     "dock",
+      "pier",      "bunk",      "highway",   "route",     "type",     "booth",     "kiosk",
+      "hangar",    "garage"};
+  // Nouns that may name a body or a thing measured ("a box", "the tank"):
+  // only a name, capitalised or with no article ("Box 6F", "Tank 3L", "in
+  // cabin 5T"), with one capital letter after its number is a label.
+  static constexpr std::array<std::string_view, 30> named_things = {
+      "block",    "box",    "tank",    "coach",   "car",     "bus",      "carriage", "wagon",
+      "van",      "cabin",  "batch",   "item",    "station", "platform", "floor",    "bed",
+      "house",    "model",  "drawer",  "cupboard", "cabinet", "shelf",   "bench",    "unit",
+      "kit",      "sample", "specimen", "bin",    "cage",    "pod"};
+  // Words that are also verbs ("set 4V across it", "step up"): a label only
+  // before a colon ("Set 4V:", "Step 3A:").
+  static constexpr std::array<std::string_view, 4> headings = {"set", "step", "part", "stage"};
+  if (i == 0 || i + 1 >= tokens.size() || tokens[i - 1].kind != TokenKind::word ||
+      tokens[i].kind != TokenKind::number || tokens[i].text.empty() || tokens[i].text.size() > 3 ||
+      tokens[i].text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  const Token& letters = tokens[i + 1];
+  if (letters.kind != TokenKind::word || letters.spaced || letters.text.empty() ||
+      base::count_chars(letters.text) > 3)
+    return 0;
+  // "room 3m/s", "lab 2m^2": a unit that goes on is no label.
+  const std::size_t after = i + 2;
+  if (after < tokens.size() && !tokens[after].spaced && !is_mark(tokens[after], ":") &&
+      !is_mark(tokens[after], ",") && !is_mark(tokens[after], ")") && !sentence_end(tokens[after]))
+    return 0;
+  if (i >= 2 && tokens[i - 2].kind == TokenKind::number) return 0;
+  const std::string& noun = tokens[i - 1].text;
+  const std::string_view folded = tokens[i - 1].folded;
+  const bool one_capital = letters.text.size() == 1 && letters.text[0] >= 'A' && letters.text[0] <= 'Z';
+  const bool colon = after < tokens.size() && is_mark(tokens[after], ":");
+  if (in_table(headings, folded)) {
+    if (!one_capital || !colon) return 0;
+  } else if (in_table(named_things, folded)) {
+    static constexpr std::array<std::string_view, 9> places = {
+        "in", "at", "from", "into", "inside", "near", "outside", "onto", "to"};
+    const bool named =
+        (noun[0] >= 'A' && noun[0] <= 'Z') || (i >= 2 && in_table(places, word_at(tokens, i - 2)));
+    const bool goes_on = colon || (after < tokens.size() && tokens[after].kind == TokenKind::word) ||
+                         (after < tokens.size() && is_mark(tokens[after], ","));
+    if (!one_capital || !named || !goes_on) return 0;
+  } else if (!in_table(naming, folded)) {
+    return 0;
+  }
+  // "a room 4m wide", "a lane 3m in width": the value measures the place.
+  static constexpr std::array<std::string_view, 16> measuring = {
+      "long",  "wide",  "high",  "tall",   "deep",  "thick", "across", "broad",
+      "away",  "apart", "square", "cubed", "per",   "above", "below",  "by"};
+  static constexpr std::array<std::string_view, 12> dimensions = {
+      "length", "width", "height", "depth",    "diameter", "radius",
+      "volume", "area",  "mass",   "capacity", "size",     "weight"};
+  const std::string_view next = word_at(tokens, after);
+  if (in_table(measuring, next) || (next == "in" && in_table(dimensions, word_at(tokens, after + 1))))
+    return 0;
+  return 2;
+}
+
 // The tokens of a time of day starting at `i`, 0 when none: "22:00",
 // "10:45 am", "7 pm" or "7 o'clock" after "at", "by" or "until", "7 p.m.",
 // "half past three", "a quarter to 4". A time of day says when, never how
@@ -1628,6 +1701,10 @@ void drop_asides(std::vector<Token>& tokens) {
         !index::read_unit_after_number(std::span<const Token>(tokens), i + 1)) {
       out.push_back(tokens[i]);
       ++i;
+      continue;
+    }
+    if (const std::size_t n = glued_label_at(std::span<const Token>(tokens), i); n > 0) {
+      i += n - 1;
       continue;
     }
     // A label's number: "Room 12", "period 3 practical", "Question 4:",
