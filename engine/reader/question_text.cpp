@@ -3598,6 +3598,35 @@ bool bound_before(std::span<const Token> tokens, std::size_t k) {
       (word(4) == "at" && w3 == "the" && w2 == "very" && (w1 == "least" || w1 == "most")))
     return true;
   if (w1 == "upto" || w1 == "max") return true;
+  // "at best 30 m/s", "at worst 2 s".
+  if (w2 == "at" && (w1 == "best" || w1 == "worst")) return true;
+  if (w3 == "at" && (w2 == "best" || w2 == "worst") &&
+      (w1 == "at" || w1 == "of" || (k >= 1 && is_mark(tokens[k - 1], ","))))
+    return true;
+  // "max. 3 A", "min. 2 m/s": the bound written short, its point no full
+  // stop. "for 5 min. 3 A flows" has minutes before it.
+  if (k >= 2 && is_mark(tokens[k - 1], ".") && !tokens[k - 1].spaced &&
+      (w2 == "max" || w2 == "maximum" || w2 == "min") &&
+      !(k >= 3 && (tokens[k - 3].kind == TokenKind::number || is_unit_token(tokens[k - 3]))))
+    return true;
+  // "a current of maximum 3 A", "a mass of min 2 kg": a bound in place of
+  // the value after its own link.
+  if ((w1 == "maximum" || w1 == "minimum" || w1 == "min") &&
+      (w2 == "of" || w2 == "at" || w2 == "with" || w2 == "for" || w2 == "to" || w2 == "by"))
+    return true;
+  // A bound named by a noun: "a ceiling of 3 A", "an upper limit of 3 A",
+  // "the upper limit on the current is 3 A".
+  if (w1 == "of" && w2 == "ceiling") return true;
+  const bool linked = w1 == "of" || w1 == "is" || w1 == "was" || w1 == "be" || w1 == "at" ||
+                      (k >= 1 && is_mark(tokens[k - 1], "="));
+  for (std::size_t j = k; linked && j >= 2 && j + 10 > k && !sentence_end(tokens[j - 1]) &&
+                          !is_mark(tokens[j - 1], ",") && tokens[j - 1].kind != TokenKind::number;
+       --j) {
+    const std::string_view noun = word_at(tokens, j - 1), side = word_at(tokens, j - 2);
+    if ((noun == "limit" || noun == "limits" || noun == "bound" || noun == "bounds") &&
+        (side == "upper" || side == "lower"))
+      return true;
+  }
   if (w1 == "of" && (w2 == "excess" || w2 == "upwards" || w2 == "upward")) return true;
   if (w1 == "of" && (w2 == "minimum" || w2 == "maximum") && !extreme_reached(tokens, k - 2)) return true;
   if ((w1 == "at" && w2 == "capped") ||
@@ -3647,7 +3676,7 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
       "more", "less",   "above",  "below",  "higher",  "lower",   "greater", "fewer",
       "over", "under",  "longer", "shorter", "faster", "slower",  "heavier", "lighter"};
   if (w1 == "or" && in_table(ors, w2)) return true;
-  if (w1 == "at" && (w2 == "most" || w2 == "least")) return true;
+  if (w1 == "at" && (w2 == "most" || w2 == "least" || w2 == "best" || w2 == "worst")) return true;
   if (w1 == "at" && w2 == "the" && (w3 == "most" || w3 == "least" || w3 == "very")) return true;
   // "30 m/s max for 10 s", "3 m/s (minimum)", "3 m/s, maximum.": the word
   // closes the value; before a noun it names it ("a 30 m/s maximum speed").
@@ -3658,6 +3687,9 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
   const std::string_view c = word_at(tokens, m);
   // "min" straight after a number is minutes.
   if (!in_table(closing, c) || (c == "min" && m == j)) return false;
+  // "a lamp of 60 W maximum runs": after its link, the value is bounded
+  // whatever follows.
+  if (k > 0 && word_at(tokens, k - 1) == "of") return true;
   return m + 1 >= tokens.size() || tokens[m + 1].kind == TokenKind::mark ||
          index::is_stop_word(word_at(tokens, m + 1));
 }
