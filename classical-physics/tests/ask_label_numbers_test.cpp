@@ -188,6 +188,9 @@ TEST(AskLabelNumbers, LetterGluedToALabelNumberIsNoUnit) {
        50.0},
       {"A 5A current flows through a 2 Ω resistor. What power does it dissipate?",
        "power_dissipated_in_resistor", 50.0},
+      // a place with an article is no name
+      {"In the lab 2kg of water (c = 4200 J/kg K) is heated by 10 K. How much heat is needed?",
+       "heat_temperature_change", 84000.0},
       // a value measuring the place
       {"A ball is dropped from rest from the roof of a hall 5m high. How long does it fall?",
        "free_fall_distance", std::sqrt(2 * 5 / ask_cases::g0)},

@@ -71,6 +71,7 @@ TEST(AskStatedBound, ABoundBeforeOrAfterAValueIsNoValue) {
       "A 2 kg ball moves at min. 2 m/s. What is its kinetic energy?",
       "A car travels at 30 m/s at best for 60 s. How far does it go?",
       "A car travels at best at 30 m/s for 60 s. How far does it go?",
+      "The speed of the car at best is 30 m/s; it travels for 60 s. How far does it go?",
       "The upper limit on the current is 3 A. It flows through a 4 Ω resistor. What voltage is "
       "across it?",
       "A current with a ceiling of 3 A flows through a 4 Ω resistor. What voltage is across it?",

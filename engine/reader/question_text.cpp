@@ -906,7 +906,8 @@ std::size_t glued_label_at(std::span<const Token> tokens, std::size_t i) {
   if (i >= 2 && tokens[i - 2].kind == TokenKind::number) return 0;
   const std::string& noun = tokens[i - 1].text;
   const std::string_view folded = tokens[i - 1].folded;
-  const bool one_capital = letters.text.size() == 1 && letters.text[0] >= 'A' && letters.text[0] <= 'Z';
+  const bool one_capital =
+      letters.text.size() == 1 && letters.text[0] >= 'A' && letters.text[0] <= 'Z';
   const bool colon = after < tokens.size() && is_mark(tokens[after], ":");
   if (in_table(headings, folded)) {
     if (!one_capital || !colon) return 0;
@@ -921,6 +922,10 @@ std::size_t glued_label_at(std::span<const Token> tokens, std::size_t i) {
   } else if (!in_table(naming, folded)) {
     return 0;
   }
+  // "In the lab 2kg of water": a place with an article is no name.
+  static constexpr std::array<std::string_view, 10> articles = {
+      "the", "a", "an", "this", "that", "our", "my", "your", "their", "its"};
+  if (i >= 2 && in_table(articles, word_at(tokens, i - 2)) && !colon) return 0;
   // "a room 4m wide", "a lane 3m in width": the value measures the place.
   static constexpr std::array<std::string_view, 16> measuring = {
       "long",  "wide",  "high",  "tall",   "deep",  "thick", "across", "broad",
@@ -3601,7 +3606,8 @@ bool bound_before(std::span<const Token> tokens, std::size_t k) {
   // "at best 30 m/s", "at worst 2 s".
   if (w2 == "at" && (w1 == "best" || w1 == "worst")) return true;
   if (w3 == "at" && (w2 == "best" || w2 == "worst") &&
-      (w1 == "at" || w1 == "of" || (k >= 1 && is_mark(tokens[k - 1], ","))))
+      (w1 == "at" || w1 == "of" || w1 == "is" || w1 == "was" ||
+       (k >= 1 && is_mark(tokens[k - 1], ","))))
     return true;
   // "max. 3 A", "min. 2 m/s": the bound written short, its point no full
   // stop. "for 5 min. 3 A flows" has minutes before it.
