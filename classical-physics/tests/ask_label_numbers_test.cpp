@@ -142,5 +142,60 @@ TEST(AskLabelNumbers, PureNumberNamedByNoWordIsNoCoefficient) {
   }, 1e-6);
 }
 
+// A label whose number has letters glued to it ("class 10A", "room 3C",
+// "Gate 5N", "studio 4Hz", "Part 2A:") names a place, a group or an item:
+// its letters are no unit. Each below was read as a current, a charge, a
+// force or a frequency and answered. A value glued to its unit after "a",
+// "the", "for" or "at", or one measuring the place ("a hall 5m high"),
+// still reads.
+TEST(AskLabelNumbers, LetterGluedToALabelNumberIsNoUnit) {
+  ask_cases::expect_declined({
+      "Students in class 10A connect a 5 Ω resistor to a battery. What is the voltage across it?",
+      "In room 3C, a 2 μF capacitor is charged. What voltage is across it?",
+      "In flat 4F there is a 12 V battery. What charge does the capacitor hold?",
+      "At gate 5N, a 2 kg bag accelerates on a belt. What is its acceleration?",
+      "Zone 2T of the lab has a wire carrying 3 A, 0.5 m long, at right angles to the field. What "
+      "force acts on it?",
+      "In form 6A, students measure the current through a 20 Ω resistor. What is the voltage "
+      "across it?",
+      "In ward 4W a lamp runs for 100 s. How much energy does it use?",
+      "Hall 2H has a coil carrying 3 A. How much energy does the coil store?",
+      "Studio 4Hz has a string whose waves travel at 200 m/s. What is the wavelength?",
+      "In lab 2s a car accelerates at 3 m/s^2 from rest. What speed does it reach?",
+      "Year 10A pupils connect a 5 Ω resistor to a battery. What current flows?",
+      // a capitalised name with one capital letter after its number
+      "Box 6F contains a 12 V battery and a capacitor. How much energy does the capacitor store?",
+      "Block 9C: a wire carries 3 A. For how long does the current flow?",
+      "Item 12A on the list is a 6 Ω heater. What power does it use?",
+      "Locker 30J: a 2 kg bag is lifted. How high is it lifted?",
+      "Part 2A: a 5 Ω resistor is connected to a supply. What is the voltage across it?",
+      "Set 4V: a 2 Ω resistor. What current flows through it?",
+      "In cabin 5T, an electron moves at 1e6 m/s at right angles to the magnetic field. What "
+      "force acts on it?",
+  });
+  ask_cases::expect_answered({
+      {"Students in class 10A connect a 5 Ω resistor to a 12 V battery. What current flows?",
+       "ohms_law", 2.4},
+      {"In room 3C, a 2 μF capacitor is charged to 10 V. What charge does it hold?",
+       "capacitance_definition", 2e-5},
+      {"Box 6F contains a 4 Ω resistor with 2 A through it. What is the voltage across it?",
+       "ohms_law", 8.0},
+      // a value glued to its unit
+      {"A 12V battery is connected to a 4 Ω resistor. What current flows?", "ohms_law", 3.0},
+      {"A 2kg mass accelerates at 3 m/s^2. What net force acts on it?", "newton_second_law", 6.0},
+      {"A car moves at 20 m/s for 40s. How far does it go?", "uniform_motion", 800.0},
+      {"The 10A current flows through a 5 Ω resistor. What is the voltage across it?", "ohms_law",
+       50.0},
+      {"A 5A current flows through a 2 Ω resistor. What power does it dissipate?",
+       "power_dissipated_in_resistor", 50.0},
+      // a place with an article is no name
+      {"In the lab 2kg of water (c = 4200 J/kg K) is heated by 10 K. How much heat is needed?",
+       "heat_temperature_change", 84000.0},
+      // a value measuring the place
+      {"A ball is dropped from rest from the roof of a hall 5m high. How long does it fall?",
+       "free_fall_distance", std::sqrt(2 * 5 / ask_cases::g0)},
+  }, 1e-6);
+}
+
 }  // namespace
 }  // namespace torven::reader

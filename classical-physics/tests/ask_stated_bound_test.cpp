@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 
 #include "classical-physics/tests/ask_cases.hpp"
@@ -64,6 +65,18 @@ TEST(AskStatedBound, ABoundBeforeOrAfterAValueIsNoValue) {
       "A 2 kg ball moves at a speed of 3 m/s (minimum). What is its momentum?",
       "A 60 W bulb is on for at the very least 10 s. How much energy does it use?",
       "A 2 kg ball moves as fast as 3 m/s. What is its momentum?",
+      // a bound written short, or named by a noun
+      "A crate of max. 50 kg accelerates at 2 m/s^2. What net force acts on it?",
+      "A crate of min. 50 kg accelerates at 2 m/s^2. What net force acts on it?",
+      "A 2 kg ball moves at min. 2 m/s. What is its kinetic energy?",
+      "A car travels at 30 m/s at best for 60 s. How far does it go?",
+      "A car travels at best at 30 m/s for 60 s. How far does it go?",
+      "The speed of the car at best is 30 m/s; it travels for 60 s. How far does it go?",
+      "The upper limit on the current is 3 A. It flows through a 4 Ω resistor. What voltage is "
+      "across it?",
+      "A current with a ceiling of 3 A flows through a 4 Ω resistor. What voltage is across it?",
+      "A current of maximum 3 A flows through a 4 Ω resistor. What voltage is across it?",
+      "A lamp of 60 W maximum runs for 100 s. How much energy does it use?",
   });
 }
 
@@ -106,6 +119,14 @@ TEST(AskStatedBound, PlaceLoadAndStretchWordsStillRead) {
        std::sqrt(2.0 * g0 * 20.0)},
       {"An impulse of 12 N s is delivered over 0.04 s. What is the average force?",
        "impulse", 300.0},
+      // minutes before a point; a maximum asked of its own value
+      {"A 60 W lamp is on for 5 min. How much energy does it use?", "average_power", 18000.0},
+      {"A mass oscillates in simple harmonic motion with amplitude 0.05 m and frequency 2 Hz. "
+       "What is its maximum speed?",
+       "shm_maximum_speed", 0.2 * std::numbers::pi},
+      {"A 3 A current, the upper limit for the wire, flows through a 4 Ω resistor. What voltage "
+       "is across it?",
+       "ohms_law", 12.0},
   });
 }
 

@@ -861,6 +861,84 @@ bool label_word(std::string_view w) {
   return std::find(std::begin(words), std::end(words), w) != std::end(words);
 }
 
+// The tokens of a label whose number has letters glued to it, at the number
+// `i`: "class 10A", "room 3C", "Gate 5N", "studio 4Hz", "Part 2A:". The
+// letters look like a unit, but a number written straight after the name of
+// a place, a group or an item, with no space before its letters, names it;
+// a value stands after "a", "of", "for" or "at" ("a 5A fuse", "ran for
+// 40s"). 0 when it is no such label.
+std::size_t glued_label_at(std::span<const Token> tokens, std::size_t i) {
+  // Nouns that only name: whatever letters follow, the number is theirs.
+  static constexpr std::array<std::string_view, 58> naming = {
+      "room",      "classroom", "class",     "form",      "year",     "grade",     "group",
+      "flat",      "apartment", "gate",      "zone",      "ward",     "hall",      "dorm",
+      "dormitory", "team",      "locker",    "studio",    "lab",      "laboratory", "bay",
+      "question",  "section",   "page",      "chapter",   "exercise", "problem",   "figure",
+      "fig",       "worksheet", "lesson",    "practical", "experiment", "quiz",    "homework",
+      "task",      "seat",      "row",       "wing",      "building", "office",    "suite",
+      "desk",      "aisle",     "lane",      "sector",    "court",    "berth",     "dock",
+      "pier",      "bunk",      "highway",   "route",     "type",     "booth",     "kiosk",
+      "hangar",    "garage"};
+  // Nouns that may name a body or a thing measured ("a box", "the tank"):
+  // only a name, capitalised or with no article ("Box 6F", "Tank 3L", "in
+  // cabin 5T"), with one capital letter after its number is a label.
+  static constexpr std::array<std::string_view, 30> named_things = {
+      "block",    "box",    "tank",    "coach",   "car",     "bus",      "carriage", "wagon",
+      "van",      "cabin",  "batch",   "item",    "station", "platform", "floor",    "bed",
+      "house",    "model",  "drawer",  "cupboard", "cabinet", "shelf",   "bench",    "unit",
+      "kit",      "sample", "specimen", "bin",    "cage",    "pod"};
+  // Words that are also verbs ("set 4V across it", "step up"): a label only
+  // before a colon ("Set 4V:", "Step 3A:").
+  static constexpr std::array<std::string_view, 4> headings = {"set", "step", "part", "stage"};
+  if (i == 0 || i + 1 >= tokens.size() || tokens[i - 1].kind != TokenKind::word ||
+      tokens[i].kind != TokenKind::number || tokens[i].text.empty() || tokens[i].text.size() > 3 ||
+      tokens[i].text.find_first_not_of("0123456789") != std::string::npos)
+    return 0;
+  const Token& letters = tokens[i + 1];
+  if (letters.kind != TokenKind::word || letters.spaced || letters.text.empty() ||
+      base::count_chars(letters.text) > 3)
+    return 0;
+  // "room 3m/s", "lab 2m^2": a unit that goes on is no label.
+  const std::size_t after = i + 2;
+  if (after < tokens.size() && !tokens[after].spaced && !is_mark(tokens[after], ":") &&
+      !is_mark(tokens[after], ",") && !is_mark(tokens[after], ")") && !sentence_end(tokens[after]))
+    return 0;
+  if (i >= 2 && tokens[i - 2].kind == TokenKind::number) return 0;
+  const std::string& noun = tokens[i - 1].text;
+  const std::string_view folded = tokens[i - 1].folded;
+  const bool one_capital =
+      letters.text.size() == 1 && letters.text[0] >= 'A' && letters.text[0] <= 'Z';
+  const bool colon = after < tokens.size() && is_mark(tokens[after], ":");
+  if (in_table(headings, folded)) {
+    if (!one_capital || !colon) return 0;
+  } else if (in_table(named_things, folded)) {
+    static constexpr std::array<std::string_view, 9> places = {
+        "in", "at", "from", "into", "inside", "near", "outside", "onto", "to"};
+    const bool named =
+        (noun[0] >= 'A' && noun[0] <= 'Z') || (i >= 2 && in_table(places, word_at(tokens, i - 2)));
+    const bool goes_on = colon || (after < tokens.size() && tokens[after].kind == TokenKind::word) ||
+                         (after < tokens.size() && is_mark(tokens[after], ","));
+    if (!one_capital || !named || !goes_on) return 0;
+  } else if (!in_table(naming, folded)) {
+    return 0;
+  }
+  // "In the lab 2kg of water": a place with an article is no name.
+  static constexpr std::array<std::string_view, 10> articles = {
+      "the", "a", "an", "this", "that", "our", "my", "your", "their", "its"};
+  if (i >= 2 && in_table(articles, word_at(tokens, i - 2)) && !colon) return 0;
+  // "a room 4m wide", "a lane 3m in width": the value measures the place.
+  static constexpr std::array<std::string_view, 16> measuring = {
+      "long",  "wide",  "high",  "tall",   "deep",  "thick", "across", "broad",
+      "away",  "apart", "square", "cubed", "per",   "above", "below",  "by"};
+  static constexpr std::array<std::string_view, 12> dimensions = {
+      "length", "width", "height", "depth",    "diameter", "radius",
+      "volume", "area",  "mass",   "capacity", "size",     "weight"};
+  const std::string_view next = word_at(tokens, after);
+  if (in_table(measuring, next) || (next == "in" && in_table(dimensions, word_at(tokens, after + 1))))
+    return 0;
+  return 2;
+}
+
 // The tokens of a time of day starting at `i`, 0 when none: "22:00",
 // "10:45 am", "7 pm" or "7 o'clock" after "at", "by" or "until", "7 p.m.",
 // "half past three", "a quarter to 4". A time of day says when, never how
@@ -1628,6 +1706,10 @@ void drop_asides(std::vector<Token>& tokens) {
         !index::read_unit_after_number(std::span<const Token>(tokens), i + 1)) {
       out.push_back(tokens[i]);
       ++i;
+      continue;
+    }
+    if (const std::size_t n = glued_label_at(std::span<const Token>(tokens), i); n > 0) {
+      i += n - 1;
       continue;
     }
     // A label's number: "Room 12", "period 3 practical", "Question 4:",
@@ -3521,6 +3603,36 @@ bool bound_before(std::span<const Token> tokens, std::size_t k) {
       (word(4) == "at" && w3 == "the" && w2 == "very" && (w1 == "least" || w1 == "most")))
     return true;
   if (w1 == "upto" || w1 == "max") return true;
+  // "at best 30 m/s", "at worst 2 s".
+  if (w2 == "at" && (w1 == "best" || w1 == "worst")) return true;
+  if (w3 == "at" && (w2 == "best" || w2 == "worst") &&
+      (w1 == "at" || w1 == "of" || w1 == "is" || w1 == "was" ||
+       (k >= 1 && is_mark(tokens[k - 1], ","))))
+    return true;
+  // "max. 3 A", "min. 2 m/s": the bound written short, its point no full
+  // stop. "for 5 min. 3 A flows" has minutes before it.
+  if (k >= 2 && is_mark(tokens[k - 1], ".") && !tokens[k - 1].spaced &&
+      (w2 == "max" || w2 == "maximum" || w2 == "min") &&
+      !(k >= 3 && (tokens[k - 3].kind == TokenKind::number || is_unit_token(tokens[k - 3]))))
+    return true;
+  // "a current of maximum 3 A", "a mass of min 2 kg": a bound in place of
+  // the value after its own link.
+  if ((w1 == "maximum" || w1 == "minimum" || w1 == "min") &&
+      (w2 == "of" || w2 == "at" || w2 == "with" || w2 == "for" || w2 == "to" || w2 == "by"))
+    return true;
+  // A bound named by a noun: "a ceiling of 3 A", "an upper limit of 3 A",
+  // "the upper limit on the current is 3 A".
+  if (w1 == "of" && w2 == "ceiling") return true;
+  const bool linked = w1 == "of" || w1 == "is" || w1 == "was" || w1 == "be" || w1 == "at" ||
+                      (k >= 1 && is_mark(tokens[k - 1], "="));
+  for (std::size_t j = k; linked && j >= 2 && j + 10 > k && !sentence_end(tokens[j - 1]) &&
+                          !is_mark(tokens[j - 1], ",") && tokens[j - 1].kind != TokenKind::number;
+       --j) {
+    const std::string_view noun = word_at(tokens, j - 1), side = word_at(tokens, j - 2);
+    if ((noun == "limit" || noun == "limits" || noun == "bound" || noun == "bounds") &&
+        (side == "upper" || side == "lower"))
+      return true;
+  }
   if (w1 == "of" && (w2 == "excess" || w2 == "upwards" || w2 == "upward")) return true;
   if (w1 == "of" && (w2 == "minimum" || w2 == "maximum") && !extreme_reached(tokens, k - 2)) return true;
   if ((w1 == "at" && w2 == "capped") ||
@@ -3570,7 +3682,7 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
       "more", "less",   "above",  "below",  "higher",  "lower",   "greater", "fewer",
       "over", "under",  "longer", "shorter", "faster", "slower",  "heavier", "lighter"};
   if (w1 == "or" && in_table(ors, w2)) return true;
-  if (w1 == "at" && (w2 == "most" || w2 == "least")) return true;
+  if (w1 == "at" && (w2 == "most" || w2 == "least" || w2 == "best" || w2 == "worst")) return true;
   if (w1 == "at" && w2 == "the" && (w3 == "most" || w3 == "least" || w3 == "very")) return true;
   // "30 m/s max for 10 s", "3 m/s (minimum)", "3 m/s, maximum.": the word
   // closes the value; before a noun it names it ("a 30 m/s maximum speed").
@@ -3581,6 +3693,9 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
   const std::string_view c = word_at(tokens, m);
   // "min" straight after a number is minutes.
   if (!in_table(closing, c) || (c == "min" && m == j)) return false;
+  // "a lamp of 60 W maximum runs": after its link, the value is bounded
+  // whatever follows.
+  if (k > 0 && word_at(tokens, k - 1) == "of") return true;
   return m + 1 >= tokens.size() || tokens[m + 1].kind == TokenKind::mark ||
          index::is_stop_word(word_at(tokens, m + 1));
 }
