@@ -98,6 +98,10 @@ TEST(AskMotionSetting, ABodyLetGoFromAMovingVehicleDoesNotLandAtItsSpeed) {
       "it moving when it hits the road?",
       "A parcel is dropped from a plane flying horizontally at 60 m/s at a height of 100 m. How "
       "fast is it moving when it hits the ground?",
+      // nor is another body's speed: a dropped body starts at rest, so its
+      // starting speed is never the answer
+      "A ball is dropped from a height of 2 m while a train passes at 30 m/s. How fast is it "
+      "moving when it lands?",
   });
   expect_answered({
       {"A ball is dropped from a height of 2 m. How fast is it moving when it lands?",

@@ -3201,6 +3201,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       break;
     }
   }
+  // "A ball is dropped from 2 m while a train passes at 30 m/s. How fast is
+  // it moving when it lands?": the wording gives the asked quantity as rest
+  // (a dropped body starts at rest), so a reading that solves for it has put
+  // another body's value where the asked one belongs.
+  if (const model::SymbolSpec& asked = formula.symbols[*target];
+      std::ranges::any_of(st.implied, [&](const ImpliedValue* v) {
+        return v->kind == asked.kind && v->role == asked.role && v->value == 0.0 &&
+               takes_implied(formula, *v);
+      }))
+    doubts.emplace_back("the wording gives the asked " + asked.desc + " as zero");
   std::optional<std::unordered_map<std::string, std::string>> placed;
   // The inputs whose value the wording gave, by the phrase that gave it.
   std::unordered_map<std::string, const ImpliedValue*> taken_by;
