@@ -1,6 +1,7 @@
 #include "engine/reader/formula_reader.hpp"
 
 #include <algorithm>
+#include <ranges>
 #include <charconv>
 #include <memory>
 #include <mutex>
@@ -965,6 +966,11 @@ struct CallState {
   // speed was read against it.
   std::optional<int> positive_way;
   bool speed_against = false;
+  // Of two bodies' masses (indexes into `stated`): the one of the body the
+  // request asks about, and those of bodies the wording gives a speed by a
+  // role ("a 2 kg block at rest" is the second body), with that role.
+  std::optional<std::size_t> asked_mass;
+  std::vector<std::pair<std::size_t, std::string>> mass_roles;
 };
 
 // The power of `name` in an equation written as one product of powers on
@@ -1071,6 +1077,19 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
         &q < st.stated.data() + st.stated.size() && !st.gravity[static_cast<std::size_t>(&q - st.stated.data())])
       return false;
     if (input.role == "wavelength" && !names_a_wave(q)) return false;
+    // Bodies that move off as one: their speed is the one after they met,
+    // and the speed of one body ("a 10 g bullet moving at 400 m/s") is not
+    // the speed they share.
+    if ((q.of_joined_bodies || q.of_one_body) && input.kind == "speed") {
+      // (Read from the words as written: "before" is no index word.)
+      const auto says = [&](std::string_view w) {
+        for (const auto part : std::views::split(std::string_view(input.desc), ' '))
+          if (std::string_view(part.begin(), part.end()) == w) return true;
+        return false;
+      };
+      if (q.of_joined_bodies && says("before")) return false;
+      if (q.of_one_body && !q.of_joined_bodies && says("common")) return false;
+    }
     // "A 2 ton truck", "car number 7", "1. A box slides", "60% humidity": a
     // pure number is no coefficient, efficiency or factor of the formula's
     // where no word of the question names one.
@@ -1401,6 +1420,23 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       if (first_row && *first_row != k_first) conflict = true;
       first_row = k_first;
     }
+    // "How fast was the bullet moving?" of the first body's speed: the
+    // asked body's mass is the first body's; "a 2 kg block at rest" is
+    // the body of the role its rest is implied for.
+    // (A rest alone settles nothing: the speed stated may be either
+    // body's or the one after; it only contradicts another reading.)
+    const std::string& target_role = formula.symbols[target].role;
+    const auto vote = [&](std::size_t index, const std::string& role, bool settles) {
+      for (std::size_t k = 0; k < 2; ++k) {
+        if (rows[g.rows[k]] != index) continue;
+        const std::size_t k_first = role == "first" ? k : 1 - k;
+        if (first_row && *first_row != k_first) conflict = true;
+        if (settles) first_row = k_first;
+      }
+    };
+    if (st.asked_mass && (target_role == "first" || target_role == "second"))
+      vote(*st.asked_mass, target_role, true);
+    for (const auto& [index, role] : st.mass_roles) vote(index, role, false);
     if (!first_row || conflict) continue;
     if (*first_row == 1) std::swap(g.rows[0], g.rows[1]);
     if (c0->role == "second") std::swap(g.rows[0], g.rows[1]);
@@ -1848,6 +1884,20 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     for (std::size_t t : targets)
       if (formula.symbols[t].role == "final") finals.push_back(t);
     if (finals.size() == 1) targets = finals;
+  }
+  // "... they move off together at 3 m/s. Find the bullet's speed.": the
+  // speed the bodies share once joined is stated, so the speed asked is one
+  // they had before.
+  if (targets.size() > 1 && !st.asks_new && !asks_later && !st.asks_after) {
+    std::vector<std::size_t> before;
+    for (std::size_t t : targets) {
+      const model::Dimension* d = kind_dimension(st.pack, formula.symbols[t].kind);
+      const bool stated_joined =
+          formula.symbols[t].role == "final" && d != nullptr &&
+          std::ranges::any_of(st.stated, [&](const StatedQuantity& q) { return q.of_joined_bodies && q.dims == *d; });
+      if (!stated_joined) before.push_back(t);
+    }
+    if (!before.empty()) targets = before;
   }
   // "... heats up to 400 degC. Find the pressure inside.", "what will its
   // volume be when the pressure drops to 80 kPa?": a change written with the
@@ -4437,6 +4487,26 @@ bool given_by_each_of_several(std::span<const Token> tokens, std::size_t at) {
 
 }  // namespace
 
+const model::Dimension& mass_dims() {
+  static const model::Dimension d = model::parse_unit("kg")->dims;
+  return d;
+}
+
+// "they move off together at 3 m/s", "stick together and move at 3 m/s",
+// "their common velocity is 3 m/s", "move on as one at 3 m/s": a word that
+// the bodies move as one, a few words before the value in its clause.
+bool said_of_joined_bodies(std::span<const Token> tokens, std::size_t at) {
+  static constexpr std::array<std::string_view, 3> joined = {"together", "common", "combined"};
+  for (std::size_t k = at, words = 0; k > 0 && words < 5;) {
+    const Token& t = tokens[--k];
+    if (t.kind != TokenKind::word) break;
+    ++words;
+    if (in_table(joined, t.folded)) return true;
+    if (t.folded == "one" && k > 0 && word_at(tokens, k - 1) == "as") return true;
+  }
+  return false;
+}
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -5069,6 +5139,17 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
     }
     q.body = value_owner(tokens, q.at, q.end);
     q.of_opening_pronoun = said_of_opening_pronoun(tokens, q.at);
+    q.of_joined_bodies = said_of_joined_bodies(tokens, q.at);
+    // "a 10 g bullet moving at 400 m/s": a few words after a body's mass,
+    // in its clause.
+    for (auto p = out.rbegin(); p != out.rend(); ++p) {
+      if (p->unit.empty() || p->end > q.at || q.at - p->end > 4 || p->sentence != q.sentence) continue;
+      bool words_only = true;
+      for (std::size_t k = p->end; k < q.at; ++k)
+        if (tokens[k].kind != TokenKind::word || tokens[k].folded == "and") words_only = false;
+      q.of_one_body = words_only && p->dims == mass_dims();
+      break;
+    }
     if (!flow_rate && (told_per_part(tokens, q.end) || given_by_each_of_several(tokens, q.at))) {
       notes.emplace_back("a value given for each of several parts");
       i += used + 1;
@@ -7431,12 +7512,85 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       }
     }
   }
+  // Two bodies, each with its mass, that move off as one: which one the
+  // request asks about, and which one the wording puts at rest (or gives
+  // another speed by its role). Read only so: elsewhere the speed stated
+  // may be either body's before or after.
+  std::optional<std::size_t> asked_mass;
+  std::vector<std::pair<std::size_t, std::string>> mass_roles;
+  const bool joined_speed =
+      std::ranges::any_of(stated, [](const StatedQuantity& q) { return q.of_joined_bodies; });
+  if (const model::Dimension* mass = kind_dimension(pack, "mass"); mass != nullptr && joined_speed) {
+    std::vector<std::size_t> masses;
+    for (std::size_t r = 0; r < stated.size(); ++r)
+      if (stated[r].dims == *mass && !stated[r].unit.empty()) masses.push_back(r);
+    if (masses.size() == 2 && stated[masses[0]].text != stated[masses[1]].text) {
+      if (has_request && start < end && end <= tokens.size()) {
+        // The asked words run to the first clause that tells more of the
+        // story: "How fast was a 5 kg ball moving if it sticks to ...".
+        static constexpr std::array<std::string_view, 9> clause = {
+            "if", "when", "that", "which", "who", "after", "before", "as", "so"};
+        std::size_t asked_end = start + 1;
+        while (asked_end < end && !(tokens[asked_end].kind == TokenKind::mark && tokens[asked_end].text != "/" &&
+                                    tokens[asked_end].text != "^") &&
+               !(tokens[asked_end].kind == TokenKind::word && in_table(clause, tokens[asked_end].folded)))
+          ++asked_end;
+        std::vector<std::size_t> inside;
+        for (std::size_t r : masses)
+          if (stated[r].at > start && stated[r].at < asked_end) inside.push_back(r);
+        if (inside.size() == 1) {
+          asked_mass = inside[0];
+        } else if (inside.empty()) {
+          // "Find the bullet's speed.": a noun of one body's alone.
+          std::vector<std::size_t> named;
+          for (std::size_t r : masses) {
+            const WordSet& own = stated[r].body;
+            const WordSet& other = stated[r == masses[0] ? masses[1] : masses[0]].body;
+            for (std::size_t k = start + 1; k < asked_end; ++k) {
+              if (tokens[k].kind != TokenKind::word) continue;
+              std::string w = tokens[k].folded;
+              for (std::string_view ending : {"'s", "\u2019s"})
+                if (w.ends_with(ending)) w.resize(w.size() - ending.size());
+              if (!is_stop_form(w) && own.contains(w) && !other.contains(w)) {
+                named.push_back(r);
+                break;
+              }
+            }
+          }
+          if (named.size() == 1) asked_mass = named[0];
+        }
+      }
+      // "a 2 kg block at rest", "a stationary 1 kg trolley": the mass
+      // written straight after the phrase, else the one a few words before
+      // it in its clause.
+      for (const ImpliedValue* v : implied) {
+        if (v->kind != "speed" || (v->role != "first" && v->role != "second") || v->phrase.words.empty())
+          continue;
+        for (std::size_t p = 0; p < tokens.size(); ++p) {
+          if (!sign_phrase_at(tokens, p, v->phrase.words)) continue;
+          const std::size_t after = p + v->phrase.words.size();
+          std::optional<std::size_t> owner;
+          for (std::size_t r : masses)
+            if (stated[r].at == after) owner = r;
+          for (std::size_t r : masses) {
+            if (owner && stated[owner.value()].at == after) break;
+            if (stated[r].end > p || p - stated[r].end > 4) continue;
+            bool open = true;
+            for (std::size_t k = stated[r].end; k < p; ++k)
+              if (tokens[k].kind != TokenKind::word) open = false;
+            if (open) owner = r;
+          }
+          if (owner) mass_roles.emplace_back(*owner, v->role);
+        }
+      }
+    }
+  }
   const CallState st{pack,    index,       terms,        words,   question_set,  tags,  stated,  notes,
                      *tables.labels,  implied,     asked_label,  asked_symbol, asks_magnitude, asks_new, asks_past,
                      asked_set, extra, gravity, after_verb, complement, request_words, sign_read,
                      request_sentence, falls_into_asked, falls_from_asked, asks_given_out, asks_deformation, asks_after,
                      incidental, incidental_words, asks_one_body, asks_change, nullptr,
-                     says_change, positive_way, speed_against};
+                     says_change, positive_way, speed_against, asked_mass, mass_roles};
   // "a 2000 kg lorry at 15 m/s and a 1000 kg car behind it doing 25 m/s ...
   // the momentum of the lorry": a story of two bodies is read, when every
   // value is not placed, with the asked body's own values alone.

@@ -135,6 +135,12 @@ struct StatedQuantity {
   WordSet body;
   // Said of a pronoun opening its sentence: "It moves at 10 m/s".
   bool of_opening_pronoun = false;
+  // Said of bodies that have joined: "they move off together at 3 m/s",
+  // "their common velocity is 3 m/s". Never one body's speed before they met.
+  bool of_joined_bodies = false;
+  // Written a few words after one body's mass: "a 10 g bullet moving at
+  // 400 m/s".
+  bool of_one_body = false;
   std::size_t at = 0;        // its token
   std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
