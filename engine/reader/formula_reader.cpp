@@ -3257,8 +3257,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // another body's value where the asked one belongs.
   if (const model::SymbolSpec& asked = formula.symbols[*target];
       std::ranges::any_of(st.implied, [&](const ImpliedValue* v) {
-        return v->kind == asked.kind && v->role == asked.role && v->value == 0.0 &&
-               takes_implied(formula, *v);
+        return asked.kind == "speed" && v->kind == asked.kind && v->role == asked.role &&
+               v->value == 0.0 && takes_implied(formula, *v);
       }))
     doubts.emplace_back("the wording gives the asked " + asked.desc + " as zero");
   std::optional<std::unordered_map<std::string, std::string>> placed;
