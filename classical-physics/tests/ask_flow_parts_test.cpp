@@ -109,6 +109,12 @@ TEST(AskFlowParts, ASpeedGoesWithTheSectionOfItsOwnClause) {
       {"A pipe carries water at 2 m/s where its area is 10 cm^2. Further along, the area is "
        "4 cm^2. What is the speed of the water there?",
        "continuity_equation", 5.0},
+      // both sections in the speed's clause: the order of the words tells
+      {"Water flows at 0.5 m/s from a section of area 4 cm^2 into a section of area 1 cm^2. What "
+       "is its speed there?",
+       "continuity_equation", 2.0},
+      {"A pipe of area 0.02 m^2 carries water at 3 m/s into a pipe of area 0.005 m^2. Speed there?",
+       "continuity_equation", 12.0},
       // "at first" of a motion still reads as its start
       {"A car moves at 5 m/s at first and accelerates at 2 m/s^2 for 3 s. What is its final "
        "speed?",
@@ -120,9 +126,6 @@ TEST(AskFlowParts, ASpeedGoesWithTheSectionOfItsOwnClause) {
       "through the first section, of area 4 cm^2.",
       "Find the flow speed at the first section, of area 4 cm^2, if water flows at 2 m/s "
       "through the second section, of area 1 cm^2.",
-      // both sections in the speed's clause
-      "Water flows at 0.5 m/s from a section of area 4 cm^2 into a section of area 1 cm^2. What "
-      "is its speed there?",
       // the speed's clause names no section
       "What is the speed of water in a section of area 1 cm^2, given that it flows at 0.5 m/s, "
       "when the other section has an area of 4 cm^2?",

@@ -1357,15 +1357,14 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       // names ("flows at 0.5 m/s in a section of area 4 cm^2", "the pressure
       // is 180 kPa where it flows at 1.5 m/s"), also after a place named in
       // another clause ("What is the speed in a section of area 1 cm^2 if it
-      // flows at ..."). None there, or both, leaves it unclear.
-      if (flow_places) {
-        std::vector<std::size_t> own;
+      // flows at ..."). Where its clause names none or both ("carries water
+      // at 3 m/s into a pipe of area ..."), the order of the words tells, as
+      // for bodies.
+      std::vector<std::size_t> own;
+      if (flow_places)
         for (std::size_t k = 0; k < 2; ++k)
           if (st.stated[rows[g.rows[k]]].clause == a.clause) own.push_back(k);
-        if (own.size() != 1) {
-          conflict = true;
-          continue;
-        }
+      if (own.size() == 1) {
         nearest = own[0];
         const std::size_t k_first = anchor->role == "first" ? *nearest : 1 - *nearest;
         if (first_row && *first_row != k_first) conflict = true;
