@@ -5338,9 +5338,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     // speed is 20 m/s": the state the motion ends in, never its start.
     constexpr std::array<std::string_view, 8> ending = {
         "end", "ends", "ended", "ending", "finish", "finishes", "finished", "finishing"};
-    const auto word_before = [&](std::size_t k, std::size_t back) -> std::string_view {
-      return k >= back && tokens[k - back].kind == TokenKind::word ? std::string_view(tokens[k - back].folded)
-                                                                   : std::string_view();
+    const auto word_before = [&](std::size_t k, std::size_t back) {
+      return k >= back ? word_at(tokens, k - back) : std::string_view();
     };
     if (!q.reached && word_before(q.at, 1) == "at" &&
         (in_table(ending, word_before(q.at, 2)) ||
@@ -6014,9 +6013,6 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // starts with, across the fall, never the speed it lands at (the model's
   // "released_from_vehicle" situation).
   if (const model::Dimension* speed = kind_dimension(pack, "speed")) {
-    const auto word_at = [&](std::size_t k) -> std::string_view {
-      return tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded) : "";
-    };
     const auto ends_sentence = [&](std::size_t k) {
       return tokens[k].kind == TokenKind::mark && std::string_view(".;?!").find(tokens[k].text) != std::string_view::npos;
     };
@@ -6040,14 +6036,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     };
     bool moves = false;
     for (std::size_t k = 0; k < tokens.size() && !moves; ++k)
-      moves = in_table(vehicles, word_at(k)) && vehicle_moves(k);
+      moves = in_table(vehicles, word_at(tokens, k)) && vehicle_moves(k);
     for (std::size_t k = 0; moves && k < tokens.size(); ++k) {
-      if (!in_table(let_go, word_at(k))) continue;
+      if (!in_table(let_go, word_at(tokens, k))) continue;
       std::size_t j = k + 1;
-      while (j < tokens.size() && j <= k + 4 && !in_table(away_from, word_at(j)) && !ends_sentence(j)) ++j;
-      if (j >= tokens.size() || !in_table(away_from, word_at(j))) continue;
+      while (j < tokens.size() && j <= k + 4 && !in_table(away_from, word_at(tokens, j)) && !ends_sentence(j)) ++j;
+      if (j >= tokens.size() || !in_table(away_from, word_at(tokens, j))) continue;
       for (std::size_t v = j + 1; v < tokens.size() && v <= j + 5 && !ends_sentence(v); ++v)
-        if (in_table(vehicles, word_at(v))) {
+        if (in_table(vehicles, word_at(tokens, v))) {
           tags.insert("released_from_vehicle");
           break;
         }

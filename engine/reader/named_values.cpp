@@ -18,12 +18,6 @@ constexpr std::array<std::string_view, 6> Linking = {"of", "is", "was", "=", "eq
 
 bool plain_role(std::string_view role) { return role.empty() || role == "plain"; }
 
-// Whether the words of `phrase` stand in a row in `text`.
-bool contains_words(std::string_view text, std::string_view phrase) {
-  const auto words = index::text_words(text);
-  const auto wanted = index::text_words(phrase);
-  return !wanted.empty() && std::ranges::search(words, wanted).begin() != words.end();
-}
 
 // The label written straight before the value at tokens[at] (the longest of
 // up to three words), if any.
@@ -80,7 +74,7 @@ void mark_misnamed_values(const model::ModelPack& pack, std::span<const Token> t
           continue;
         // "refractive index" names "the refractive index of the second
         // medium" too: only a name of another thing contradicts it.
-        if (contains_words(sym->desc, label->first)) continue;
+        if (contains_phrase(phrase_words(sym->desc), phrase_words(label->first))) continue;
         r.doubts.push_back("the " + label->first + " " + *text + " is not the " + sym->desc +
                            ", so it is left off the form");
         dropped.push_back(name);
