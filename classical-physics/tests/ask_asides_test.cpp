@@ -208,5 +208,25 @@ TEST(AskAsides, StudentTyping) {
   });
 }
 
+TEST(AskAsides, TheAnswersPrecisionIsNoValue) {
+  ask_cases::expect_answered({
+      {"A car moves at 20 m/s for 4 s. How far does it travel? (to 3 s.f.)", "uniform_motion", 80.0},
+      {"A car moves at 20 m/s for 4 s. How far does it travel? Answer to 2 d.p.", "uniform_motion", 80.0},
+      {"A car moves at 20 m/s for 4 s. How far does it travel, correct to 3 sig. figs?",
+       "uniform_motion", 80.0},
+      {"A car moves at 20 m/s for 4 s. How far does it travel to 3 significant figures?",
+       "uniform_motion", 80.0},
+      {"A car moves at 20 m/s for 4 s. How far does it travel? (3 sf)", "uniform_motion", 80.0},
+      {"A car moves at 20 m/s for 4 s. Round to 3 s.f. How far does it travel?", "uniform_motion", 80.0},
+  });
+  // "3 s.f." is no time of 3 s: with no time stated there is no distance.
+  ask_cases::expect_declined({
+      "A car moves at a constant 20 m/s. How far does it travel? (to 3 s.f.)",
+      "A current of 2 A flows in a wire. How much charge passes? (to 3 s.f.)",
+      "A motor has a power output of 500 W. How much work does it do? (2 s.f.)",
+      "A ball is dropped from rest. How far does it fall? Answer to 3 s.f.",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -551,6 +552,22 @@ TEST(AskWording, TheSupplyVoltageBesideAFormulaWithoutOne) {
       // the current must come from the voltage first
       "A 9 V battery is connected across a 3 ohm resistor. How much charge flows in 10 s?",
       "A 9 V battery. How much charge flows in 10 s?",
+  });
+}
+
+TEST(AskWording, AssumptionsEveryFormulaMakesChangeNothing) {
+  ask_cases::expect_answered({
+      {"A 0.5 kg mass on a spring of stiffness 200 N/m oscillates. Neglect damping. What is its period?",
+       "mass_spring_period", 2 * std::numbers::pi * std::sqrt(0.5 / 200)},
+      {"A pendulum is 2 m long. The string does not stretch. What is its period?", "pendulum_period",
+       2 * std::numbers::pi * std::sqrt(2 / 9.80665)},
+      {"A 3 kg ball moves at 4 m/s. It does not rotate. What is its kinetic energy?", "kinetic_energy", 24.0},
+      {"A car travels 300 m in 20 s. Assume its speed does not change. What is its speed?",
+       "uniform_motion", 15.0},
+  });
+  // Not said of a cord: a wire that does not stretch carries no strain.
+  ask_cases::expect_declined({
+      "A wire 2 m long does not stretch under a 100 N load. What is its extension?",
   });
 }
 

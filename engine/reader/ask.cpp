@@ -312,14 +312,17 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                "iron core", "core", "magnetic core",
                                // a part absent from a circuit: its reactance is 0,
                                // which the model's reader rules read
-                               "capacitor", "inductor", "a capacitor", "an inductor"})
+                               "capacitor", "inductor", "a capacitor", "an inductor",
+                               // an undamped oscillator, a body that only moves along
+                               "damping", "its rotation", "rotation", "rotate", "spin"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();
   // "its volume does not change", "the temperature doesn't change": a
   // quantity held constant, which the model's reader rules read as such.
   {
-    constexpr std::array<std::string_view, 3> held = {"volume", "pressure", "temperature"};
+    constexpr std::array<std::string_view, 5> held = {"volume", "pressure", "temperature", "speed",
+                                                      "velocity"};
     const bool auxiliary_not = words[i] == "not" && i >= 2 &&
                                (words[i - 1] == "does" || words[i - 1] == "do" || words[i - 1] == "will") &&
                                in_table(held, words[i - 2]);
@@ -357,6 +360,22 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
       std::any_of(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(i),
                   [](const std::string& w) { return w.starts_with("roll"); }))
     return true;
+  // "the string does not stretch": an inextensible string, as a pendulum's
+  // or a pulley's formulas take it (a wire or a spring that does not stretch
+  // is another question).
+  {
+    constexpr std::array<std::string_view, 5> cords = {"string", "rope", "cord", "thread", "cable"};
+    const bool does_not = words[i] == "not" && i >= 2 && (words[i - 1] == "does" || words[i - 1] == "will");
+    const std::size_t subject = does_not ? i - 2 : i - 1;
+    if ((does_not || ((words[i] == "doesnt" || words[i] == "wont") && i >= 1)) &&
+        in_table(cords, words[subject]) && i + 1 < words.size() &&
+        (words[i + 1] == "stretch" || words[i + 1] == "slip" || words[i + 1] == "slide"))
+      return true;
+    // "assume it does not slip" of a rolling body.
+    if (does_not && i + 1 < words.size() && words[i + 1] == "slip" &&
+        std::any_of(words.begin(), words.end(), [](const std::string& w) { return w.starts_with("roll"); }))
+      return true;
+  }
   // "rowed for 10 minutes without stopping", "covered 5.4 km without changing
   // speed": the motion goes on unbroken, as the formulas of steady motion
   // take it.

@@ -7469,7 +7469,8 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   for (std::size_t r = 0; r < stated.size(); ++r) {
     const StatedQuantity& q = stated[r];
     if (!q.symbol.empty()) continue;
-    // "the fuse in the plug is 13 A", "a fuse rated at 13 A": the value said of
+    // "the fuse in the plug is 13 A", "a fuse rated at 13 A", "a capacitor is
+    // rated 50 V": the value said of
     // the word, named a few words before it in its clause.
     // Not past the name of the quantity itself ("a fuse protects a heater whose
     // current is 4 A").
@@ -7480,7 +7481,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (q.at < 2) return false;
       std::size_t k = q.at - 1;
       if (word_is(k, "at") && word_is(k - 1, "rated")) --k;
-      else if (!word_is(k, "is") && !word_is(k, "of")) return false;
+      else if (!word_is(k, "is") && !word_is(k, "of") && !word_is(k, "rated")) return false;
       for (std::size_t seen = 0; k-- > 0 && seen < 8; ++seen) {
         const Token& t = tokens[k];
         if (t.kind == TokenKind::mark && std::string_view(".,;:?!").find(t.text) != std::string_view::npos)

@@ -1306,6 +1306,36 @@ std::size_t offered_answers_start(std::span<const Token> tokens,
   return n;
 }
 
+// The end of an answer's precision written after the number at k ("3 s.f.",
+// "2 d.p.", "3 sig. figs", "3 significant figures"), or 0. "for 3 s. F is ..."
+// is a time and a new sentence: the letters of a note are written close.
+std::size_t precision_note_end(std::span<const Token> tokens, std::size_t k) {
+  static constexpr std::array<std::string_view, 12> forms = {
+      "sf",         "sigfig",  "sigfigs",      "sigfigure",         "sigfigures",         "dp",
+      "sigdig",     "sigdigs", "decimalplace", "decimalplaces",     "significantfigure",  "significantfigures"};
+  const auto spaced_part = [](std::string_view joined) {
+    return joined == "sig" || joined == "significant" || joined == "decimal";
+  };
+  std::string joined;
+  std::size_t end = 0;
+  for (std::size_t j = k + 1; j < tokens.size(); ++j) {
+    const Token& t = tokens[j];
+    if (is_mark(t, ".") && !t.spaced && !joined.empty()) {
+      // A closing point that is also the sentence's end stays.
+      if (end == j && j + 1 < tokens.size() && !tokens[j + 1].spaced) end = j + 1;
+      continue;
+    }
+    if (t.kind != TokenKind::word) break;
+    if (!joined.empty() && t.spaced && !spaced_part(joined)) break;
+    const std::string cand = joined + t.folded;
+    if (std::none_of(forms.begin(), forms.end(), [&](std::string_view f) { return f.starts_with(cand); }))
+      break;
+    joined = cand;
+    if (in_table(forms, joined)) end = j + 1;
+  }
+  return end;
+}
+
 }  // namespace
 
 std::vector<model::UnitSpec> take_offered_answers(std::vector<Token>& tokens) {
@@ -1364,6 +1394,35 @@ void drop_asides(std::vector<Token>& tokens) {
         (i + 1 == tokens.size() || sentence_end(tokens[i + 1]) || mark(i + 1, "?") || mark(i + 1, ":")) &&
         i > 0) {
       continue;
+    }
+    // The answer's precision ("(to 3 s.f.)", "Answer to 2 d.p.", ", correct
+    // to 3 sig. figs"): no value, and "3 s" is no time.
+    {
+      std::size_t k = i;
+      const bool bracket = mark(k, "(");
+      const bool own_sentence = opens_sentence(i);
+      if (bracket) ++k;
+      static constexpr std::array<std::string_view, 11> lead = {
+          "answer", "answers", "round", "rounded", "give", "your", "the", "it", "correct", "accurate", "please"};
+      if (own_sentence || bracket)
+        while (in_table(lead, word(k))) ++k;
+      else if (mark(k, ",") || word(k) == "correct" || word(k) == "rounded")
+        ++k;
+      if (word(k) == "correct" || word(k) == "accurate") ++k;
+      if (word(k) == "to") ++k;
+      const std::size_t end =
+          number(k) && tokens[k].number >= 0 && tokens[k].number <= 12 ? precision_note_end(tokens, k) : 0;
+      if (end > 0) {
+        std::size_t last = end;  // the first token kept
+        if (bracket)
+          last = mark(end, ")") ? end + 1 : 0;
+        else if (own_sentence && end < tokens.size() && sentence_end(tokens[end]))
+          last = end + 1;
+        if (last > 0) {
+          i = last - 1;
+          continue;
+        }
+      }
     }
     // An exam part's label opening a sentence: "(a)", "(ii)", "b)".
     if (opens_sentence(i)) {
@@ -3700,6 +3759,26 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
          index::is_stop_word(word_at(tokens, m + 1));
 }
 
+// A mass told as what a crane, a lift or a vehicle is built to take ("a crane
+// rated at 5000 kg", "a lift with a capacity of 800 kg", "designed for 1000
+// kg", "a 1000 kg capacity lift"): the most it may carry, not the load it
+// carries. (A kettle "rated at 2 kW" runs at its rating: only masses.)
+bool rated_mass(std::span<const Token> tokens, std::size_t k) {
+  static const model::Dimension mass = model::parse_unit("kg")->dims;
+  const auto unit = index::read_unit_after_number(tokens, k);
+  if (!unit || unit->unit.dims != mass) return false;
+  const auto word = [&](std::size_t back) { return back <= k ? word_at(tokens, k - back) : std::string_view(); };
+  const std::string_view w1 = word(1), w2 = word(2);
+  static constexpr std::array<std::string_view, 6> built = {"rated",     "designed", "built",
+                                                            "certified", "approved", "made"};
+  if (w1 == "rated" || (in_table(built, w2) && (w1 == "for" || w1 == "to")) ||
+      (w2 == "rated" && w1 == "at"))
+    return true;
+  if ((w1 == "of" || w1 == "is") && (w2 == "capacity" || w2 == "capacities")) return true;
+  const std::string_view after = word_at(tokens, k + 1 + unit->token_count);
+  return after == "capacity" || after == "rating" || after == "rated";
+}
+
 }  // namespace
 
 std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) {
@@ -3709,7 +3788,7 @@ std::vector<std::size_t> values_stated_as_bounds(std::span<const Token> tokens) 
   std::vector<std::size_t> bounds;
   for (std::size_t k = 0; k < tokens.size(); ++k)
     if (tokens[k].kind == TokenKind::number && !in_table(precision, word_at(tokens, k + 1)) &&
-        (bound_before(tokens, k) || bound_after(tokens, k)))
+        (bound_before(tokens, k) || bound_after(tokens, k) || rated_mass(tokens, k)))
       bounds.push_back(k);
   return bounds;
 }
