@@ -564,10 +564,30 @@ TEST(AskWording, AssumptionsEveryFormulaMakesChangeNothing) {
       {"A 3 kg ball moves at 4 m/s. It does not rotate. What is its kinetic energy?", "kinetic_energy", 24.0},
       {"A car travels 300 m in 20 s. Assume its speed does not change. What is its speed?",
        "uniform_motion", 15.0},
+      {"A 100 W lamp radiates equally in all directions. Ignore absorption. What is the intensity 2 m "
+       "away?",
+       "point_source_intensity", 100 / (4 * std::numbers::pi * 4)},
+      {"An open pipe is 0.5 m long. Neglect end corrections. What is its fundamental frequency?",
+       "open_pipe_harmonics", 343.0},
   });
   // Not said of a cord: a wire that does not stretch carries no strain.
   ask_cases::expect_declined({
       "A wire 2 m long does not stretch under a 100 N load. What is its extension?",
+  });
+}
+
+TEST(AskWording, AValueTheRequestRestatesIsReadOnce) {
+  ask_cases::expect_answered({
+      {"A car starts from rest and accelerates at 2 m/s^2 for 6 s. What is its speed after 6 s?",
+       "constant_acceleration_velocity", 12.0},
+      {"A car starts from rest and accelerates at 2 m/s^2 for 6 s. How far has it gone after 6 s?",
+       "constant_acceleration_displacement", 36.0},
+      {"How much heat is needed to vaporise 2 kg of water at 100 \xC2\xB0" "C? (L = 2.26e6 J/kg)",
+       "latent_heat", 4.52e6},
+  });
+  // Another time in the request is another moment of the motion.
+  ask_cases::expect_declined({
+      "A car starts from rest and accelerates at 2 m/s^2 for 6 s. What is its speed after 4 s?",
   });
 }
 

@@ -314,7 +314,10 @@ bool states_an_assumption(const WordList& words, std::size_t i) {
                                // which the model's reader rules read
                                "capacitor", "inductor", "a capacitor", "an inductor",
                                // an undamped oscillator, a body that only moves along
-                               "damping", "its rotation", "rotation", "rotate", "spin"})
+                               "damping", "its rotation", "rotation", "rotate", "spin",
+                               // a point source in open space, an ideal pipe
+                               "absorption", "reflection", "reflections", "end correction",
+                               "end corrections", "end effect"})
       phrases.push_back(phrase_words(p));
     return phrases;
   }();
@@ -511,6 +514,35 @@ std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
   word.number = NAN;
   word.kind = TokenKind::word;
   return NamedBody{std::move(text), true, 0, {}};
+}
+
+// "accelerates at 2 m/s^2 for 6 s. What is its speed after 6 s?": the
+// request's time restates the one time told before; it is read once.
+void drop_restated_time(std::vector<Token>& tokens) {
+  const auto [start, end] = request_position(tokens);
+  if (start >= tokens.size()) return;
+  static const model::Dimension time = model::parse_unit("s")->dims;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  const StatedQuantity* inside = nullptr;
+  const StatedQuantity* outside = nullptr;
+  for (const StatedQuantity& q : stated) {
+    if (q.dims != time) continue;
+    const StatedQuantity*& slot = q.at > start && q.at < end ? inside : outside;
+    if (slot != nullptr) return;
+    slot = &q;
+  }
+  if (inside == nullptr || outside == nullptr || inside->number != outside->number ||
+      inside->unit != outside->unit || inside->unit.empty() || inside->at == 0 ||
+      !is_word(tokens[inside->at - 1]) || tokens[inside->at - 1].folded != "after")
+    return;
+  std::string unit;
+  std::size_t k = 0;
+  while (unit.size() < inside->unit.size() && inside->at + 1 + k < end && k < 6)
+    unit += tokens[inside->at + 1 + k++].text;
+  if (unit != inside->unit) return;
+  const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(inside->at);
+  tokens.erase(at - 1, at + 1 + static_cast<std::ptrdiff_t>(k));
 }
 
 // A word as written without its possessive ending: "B's" is "B".
@@ -1292,6 +1324,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   // The readers place values: they read them in the compact forms.
   std::vector<Token> read_tokens = question_tokens(tokens);
   owner_before_asked(pack, read_tokens);
+  drop_restated_time(read_tokens);
   // Judged on the wording as written, before a body is named by its value.
   const bool unclear_bodies = unclear_body_values(read_tokens);
   const bool sign_unread = unclear_sign(read_tokens);
