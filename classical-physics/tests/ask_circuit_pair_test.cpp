@@ -111,5 +111,21 @@ TEST(AskCircuitPair, TransformerStepsFromPrimaryToSecondary) {
   });
 }
 
+TEST(AskCircuitPair, TwoResistorsJoinedByTheirConnection) {
+  ask_cases::expect_answered({
+      {"A 4 ohm resistor is in series with a 6 ohm resistor. What is the equivalent resistance?",
+       "two_resistors_series_parallel", 10.0},
+      {"A 4 ohm resistor is connected in parallel with a 6 ohm resistor. What is the equivalent "
+       "resistance?",
+       "two_resistors_series_parallel", 2.4},
+  });
+  // The current through one of them is no question of one resistor.
+  ask_cases::expect_declined({
+      "A 4 ohm resistor is in series with a 6 ohm resistor across 12 V. What is the current?",
+      "A 4 ohm resistor is in parallel with a 6 ohm resistor across 12 V. What is the current in the "
+      "4 ohm resistor?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

@@ -1939,6 +1939,12 @@ bool unclear_body_values(std::span<const Token> tokens) {
         in_table(Articles, word_at(tokens, k + 2)) && k + 3 < n && tokens[k + 3].kind == TokenKind::number &&
         word_at(tokens, k + 5) == "resistor") {
       for (std::size_t j = sentence_start(tokens, k); j < k; ++j) {
+        // "A 4 ohm resistor is in series with ...": the value and its unit
+        // stand before the body's noun.
+        if (tokens[j].kind == TokenKind::number) {
+          ++j;
+          continue;
+        }
         const std::string_view body = word_at(tokens, j);
         if (in_table(Articles, body) || body.empty()) continue;
         if (body != "resistor" && body != "capacitor" && body != "inductor" && body != "battery" &&

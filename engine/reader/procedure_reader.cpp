@@ -444,6 +444,18 @@ void read_numbers(State& st) {
         ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::mark && tokens[k].text == ",") ++k;
       if (k < n1.index && tokens[k].kind == TokenKind::word && tokens[k].folded == "and") ++k;
+      // "a 4 ohm resistor (is connected) in series with a 6 ohm resistor":
+      // joined by the way they are connected.
+      const auto word_is = [&](std::size_t at, std::string_view w) {
+        return at < n1.index && tokens[at].kind == TokenKind::word && tokens[at].folded == w;
+      };
+      {
+        std::size_t j = k;
+        if (word_is(j, "is") || word_is(j, "are")) ++j;
+        if (word_is(j, "connected") || word_is(j, "joined") || word_is(j, "wired") || word_is(j, "placed")) ++j;
+        if (word_is(j, "in") && (word_is(j + 1, "series") || word_is(j + 1, "parallel")) && word_is(j + 2, "with"))
+          k = j + 3;
+      }
       if (k < n1.index && tokens[k].kind == TokenKind::word &&
           (tokens[k].folded == "a" || tokens[k].folded == "an"))
         ++k;
