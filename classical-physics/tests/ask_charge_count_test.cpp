@@ -59,5 +59,13 @@ TEST(AskChargeCount, AnElectronAndAProtonAttractWithNegativeEnergy) {
   });
 }
 
+TEST(AskChargeCount, TheElementaryChargeWrittenAsE) {
+  ask_cases::expect_answered({
+      {"A sphere has a charge of 3.2e-18 C. How many electrons does it lack? (e = 1.6e-19 C)",
+       "charge_quantization", 20.0},
+      {"A sphere has lost 20 electrons. What is its charge? e = 1.6e-19 C", "charge_quantization", 3.2e-18},
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

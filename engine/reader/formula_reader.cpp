@@ -772,6 +772,10 @@ const model::SymbolSpec* named_symbol(const model::Relation& formula, std::strin
     found = &s;
   }
   if (found != nullptr) return found;
+  // "e = 1.6e-19 C": the letter every sheet writes for the elementary charge.
+  if (key == "e")
+    for (const model::SymbolSpec& s : formula.symbols)
+      if (s.role == "elementary") return &s;
   // The letter a sheet writes for a symbol the model names longer: "E" for
   // the field Ef or the stored energy Ecap, "λ" (read as "lambda") for lam.
   // Only one symbol of the formula may fit.
