@@ -4829,10 +4829,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       static constexpr std::array<std::string_view, 10> nouns = {
           "rise", "rises", "increase", "increases", "change", "changes",
           "drop", "drops", "fall", "decrease"};
-      const auto word_at = [&](std::size_t k) -> std::string_view {
-        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
-                                                                      : std::string_view();
-      };
+      const auto word_at = [&](std::size_t k) { return reader::word_at(tokens, k); };
       const std::string_view before = i > 0 ? word_at(i - 1) : std::string_view();
       const std::string_view before2 = i > 1 ? word_at(i - 2) : std::string_view();
       const std::size_t next = i + used + 1;
@@ -5994,9 +5991,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // waves it crosses or sends out (the model's "moving_body" situation).
   if (const model::Dimension* speed = kind_dimension(pack, "speed"))
     for (const StatedQuantity& q : stated) {
-      const auto word_at = [&](std::size_t k) -> std::string_view {
-        return tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded) : "";
-      };
+      const auto word_at = [&](std::size_t k) { return reader::word_at(tokens, k); };
       constexpr std::array<std::string_view, 16> moving = {
           "moving", "moves", "travelling", "traveling", "travels", "going", "goes", "heading",
           "heads", "driving", "drives", "approaching", "approaches", "speeding", "cruising", "cruises"};
@@ -6085,10 +6080,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           "descend", "descends", "descended", "ascend", "ascends", "ascended"};
       constexpr std::array<std::string_view, 8> climbs = {"climb", "climbs", "climbed", "climbing",
                                                           "hike",  "hikes",  "hiked",   "hiking"};
-      const auto word_at = [&](std::size_t k) -> std::string_view {
-        return k < tokens.size() && tokens[k].kind == TokenKind::word ? std::string_view(tokens[k].folded)
-                                                                       : std::string_view();
-      };
+      const auto word_at = [&](std::size_t k) { return reader::word_at(tokens, k); };
       // The verb of the length: among the three words before it.
       bool vertical_verb = false, climb_verb = false;
       for (std::size_t back = 1; back <= 3 && back <= q.at; ++back) {
@@ -6252,10 +6244,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       while (k < tokens.size() && k <= q.at + 4 && tokens[k].kind == TokenKind::word &&
              tokens[k].folded.empty())
         ++k;
-      const auto word_at_k = [&](std::size_t j) -> std::string_view {
-        return j < tokens.size() && tokens[j].kind == TokenKind::word ? std::string_view(tokens[j].folded)
-                                                                    : std::string_view();
-      };
+      const auto word_at_k = [&](std::size_t j) { return reader::word_at(tokens, j); };
       if (word_at_k(k) != "from") {
         all_from_pivot = false;
         continue;
