@@ -50,7 +50,7 @@ TEST(AskPathLength, AHeightDroppedLiftedOrClimbedStillReads) {
       {"A roller-coaster car passes over the top of a hill at 5.0 m/s and then drops 40 m along "
        "a frictionless track. What is its speed at the bottom?",
        "energy_conservation_speed", std::sqrt(25.0 + 2.0 * g0 * 40.0)},
-      {"A 2 kg ball rolls from rest down a track from a height of 5 m. What is its speed at the "
+      {"A 2 kg cart rolls from rest down a track from a height of 5 m. What is its speed at the "
        "bottom?",
        "energy_conservation_speed", std::sqrt(2.0 * g0 * 5.0)},
       {"A sledge slides from rest down a hill 20 m high. How fast is it going at the bottom?",

@@ -1260,6 +1260,20 @@ std::optional<std::unordered_map<std::string, std::string>> place_stated(
   return values;
 }
 
+// Whether the words by two temperatures put the heat's source at the lower
+// one and its sink at the higher: "takes heat from ... 300 K", "rejects it
+// to ... 400 K".
+bool heat_sides_contradicted(const StatedQuantity& higher, const StatedQuantity& lower) {
+  constexpr std::array<std::string_view, 8> source = {"take",    "takes", "taking", "absorb",
+                                                      "absorbs", "draws", "source", "receives"};
+  constexpr std::array<std::string_view, 10> sink = {"reject", "rejects", "rejecting",  "exhaust", "exhausts",
+                                                     "dump",   "dumps",   "discharges", "expels",  "sink"};
+  const auto says = [](const StatedQuantity& q, const auto& table) {
+    return std::ranges::any_of(q.words, [&](const WeightedWord& w) { return in_table(table, w.word); });
+  };
+  return (says(higher, sink) && !says(higher, source)) || (says(lower, source) && !says(lower, sink));
+}
+
 // Two values of one kind for two inputs of that kind that the words do not
 // tell apart ("two charges of 3 uC and 5 uC"): they are placed in the order
 // written when the answer does not depend on which is which (the formula is
@@ -1317,6 +1331,13 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
           return unit ? q.number * unit->factor + unit->offset : q.number;
         };
         if (si(g.rows[1]) > si(g.rows[0])) std::swap(g.rows[0], g.rows[1]);
+        // "takes heat from a reservoir at 300 K and rejects it to one at
+        // 400 K": the wording gives the sides the other way round from the
+        // sizes, a scene that cannot be; swapping them back would answer
+        // another question.
+        if ((r0 == "hot" || r0 == "cold") &&
+            heat_sides_contradicted(st.stated[rows[g.rows[0]]], st.stated[rows[g.rows[1]]]))
+          return std::nullopt;
       }
     }
     for (std::size_t k : g.rows) row_taken[k] = true;
