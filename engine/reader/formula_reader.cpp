@@ -6225,10 +6225,14 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     const model::Dimension* d = kind_dimension(pack, kind);
     if (d == nullptr || is_zero(*d)) continue;
     for (const StatedQuantity& q : stated) {
-      if (q.dims == *d) {
-        tags.insert(tag);
-        break;
+      if (q.dims != *d) continue;
+      // Air at 20 degC is the air the default speed of sound is taken in.
+      if (tag == "temperature_stated") {
+        const auto unit = model::parse_unit(q.unit);
+        if (unit && std::fabs(q.number * unit->factor + unit->offset - 293.15) < 0.5) continue;
       }
+      tags.insert(tag);
+      break;
     }
   }
   // "A car's suspension bounces at 1.2 Hz", "a jumper bounces on a cord of

@@ -895,9 +895,20 @@ std::size_t glued_label_at(std::span<const Token> tokens, std::size_t i) {
       tokens[i].text.find_first_not_of("0123456789") != std::string::npos)
     return 0;
   const Token& letters = tokens[i + 1];
-  if (letters.kind != TokenKind::word || letters.spaced || letters.text.empty() ||
-      base::count_chars(letters.text) > 3)
+  if (letters.kind != TokenKind::word || letters.text.empty() || base::count_chars(letters.text) > 3)
     return 0;
+  // Written apart, "Lab 2 A:", "In room 12 C,", "Group 2 A has ...": one
+  // letter after the number of a name, closed by a mark or opening the
+  // sentence with the name capitalised.
+  if (letters.spaced) {
+    const std::size_t next = i + 2;
+    const bool closed = next < tokens.size() &&
+                        (is_mark(tokens[next], ":") || is_mark(tokens[next], ",") || is_mark(tokens[next], ")"));
+    const std::string& name = tokens[i - 1].text;
+    const bool opens = (i == 1 || sentence_end(tokens[i - 2])) && name[0] >= 'A' && name[0] <= 'Z';
+    if (base::count_chars(letters.text) != 1 || !in_table(naming, tokens[i - 1].folded) || !(closed || opens))
+      return 0;
+  }
   // "room 3m/s", "lab 2m^2": a unit that goes on is no label.
   const std::size_t after = i + 2;
   if (after < tokens.size() && !tokens[after].spaced && !is_mark(tokens[after], ":") &&
@@ -1925,19 +1936,22 @@ void celsius_without_degree(std::vector<Token>& tokens) {
   // Units of a circuit after a number: "12 V", "2 A", "4 ohm", "10 uF".
   static constexpr std::array<std::string_view, 12> circuit_units = {
       "V", "kV", "mV", "A", "mA", "ohm", "\xCE\xA9", "k\xCE\xA9", "F", "uF", "\xC2\xB5" "F", "nF"};
-  bool warm = false;
+  bool warm = false, electric_scene = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.kind != TokenKind::word) continue;
-    if (in_table(electric, t.folded)) return;
-    if (i > 0 && tokens[i - 1].kind == TokenKind::number && in_table(circuit_units, t.text)) return;
+    if (in_table(electric, t.folded)) electric_scene = true;
+    if (i > 0 && tokens[i - 1].kind == TokenKind::number && in_table(circuit_units, t.text))
+      electric_scene = true;
     if (in_table(thermal, t.folded)) warm = true;
   }
-  if (!warm) return;
   for (std::size_t i = 1; i < tokens.size(); ++i) {
     Token& t = tokens[i];
     const Token& before = tokens[i - 1];
     if (t.kind != TokenKind::word || t.text != "C" || before.kind != TokenKind::number) continue;
+    // Where C may be coulombs, only "at 25 C" is the temperature the
+    // thing is at ("a capacitor in a lab at 25 C"); a charge is "of 25 C".
+    if ((electric_scene || !warm) && !(i >= 2 && word_at(tokens, i - 2) == "at")) continue;
     if (i > 1 && tokens[i - 2].text == "^") continue;
     // A unit glued into a product or a rate ("J/C", "C/s") is no temperature.
     if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::mark && !tokens[i + 1].spaced &&
