@@ -112,6 +112,9 @@ TEST(AskStateReached, ChangesAndBothEndsStillRead) {
        "net_work_kinetic_energy", 150000.0},
       {"A car accelerates from 10 m/s to 20 m/s over 50 m. What is its acceleration?",
        "constant_acceleration_speed_distance", 3.0},
+      // "up" here tells the way it is thrown, not a gain of speed
+      {"throw ball straight up 20 m/s how high it go", "vertical_throw_height",
+       20.0 * 20.0 / (2.0 * ask_cases::g0)},
   });
 }
 

@@ -5500,12 +5500,19 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     }
     // "speeds up by 10 m/s", "gains 10 m/s", "adding 10 m/s to its speed",
     // "its speed goes up 10 m/s": a speed is never told as a state that way,
-    // so the value is how much the speed changed.
+    // so the value is how much the speed changed. ("Thrown straight up 20
+    // m/s" tells the way it moves.)
     if (speed_dims != nullptr && q.dims == *speed_dims) {
-      static constexpr std::array<std::string_view, 18> changing = {
-          "by",   "up",     "down", "gain", "gains", "gained", "gaining", "lose",    "loses",
-          "lost", "losing", "add",  "adds", "added", "adding", "extra",   "further", "additional"};
-      if (in_table(changing, word_before(q.at, 1))) q.changed_by = true;
+      static constexpr std::array<std::string_view, 16> changing = {
+          "by",     "gain", "gains", "gained", "gaining", "lose",  "loses",   "lost",
+          "losing", "add",  "adds",  "added",  "adding",  "extra", "further", "additional"};
+      static constexpr std::array<std::string_view, 13> speeding = {
+          "speeds",  "speed", "sped", "speeding", "slows", "slow", "slowed",
+          "slowing", "go",    "goes", "went",     "gone",  "going"};
+      if (in_table(changing, word_before(q.at, 1)) ||
+          ((word_before(q.at, 1) == "up" || word_before(q.at, 1) == "down") &&
+           in_table(speeding, word_before(q.at, 2))))
+        q.changed_by = true;
     }
   }
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the
