@@ -151,6 +151,62 @@ bool stepped_to(std::span<const Token> tokens, std::size_t at) {
   return false;
 }
 
+// Whether the value at token `at` is one a quantity comes to: "expands to
+// 5 L", "reaches a volume of 3 L", "is pulled to a length of 12 cm", "ends up
+// with a volume of 5 L", "until its volume is 4 L", "pushed to a point 7 m
+// from the wall". "Is equal to 5 L" and "up to 5 L" say no state reached,
+// and "to a change of 5 L" names the change itself.
+bool comes_to(std::span<const Token> tokens, std::size_t at) {
+  static constexpr std::array<std::string_view, 10> reaching = {
+      "to",     "reach",   "reaches", "reached", "reaching",
+      "become", "becomes", "became",  "attains", "attained"};
+  static constexpr std::array<std::string_view, 10> not_reached = {
+      "equal",     "equals", "equivalent", "amounts",  "amount",
+      "amounting", "close",  "up",         "compared", "corresponds"};
+  static constexpr std::array<std::string_view, 9> determiners = {
+      "a", "an", "the", "its", "their", "his", "her", "new", "final"};
+  static constexpr std::array<std::string_view, 17> change_nouns = {
+      "change",  "changes",    "rise",      "increase",    "decrease",  "drop",
+      "fall",    "gain",       "loss",      "impulse",     "extension", "compression",
+      "stretch", "difference", "expansion", "contraction", "total"};
+  static constexpr std::array<std::string_view, 5> places = {"point", "position", "place", "spot",
+                                                             "mark"};
+  static constexpr std::array<std::string_view, 8> ending = {
+      "end", "ends", "ended", "ending", "finish", "finishes", "finished", "finishing"};
+  const auto w = [&](std::size_t back) {
+    return back <= at ? word_at(tokens, at - back) : std::string_view();
+  };
+  const auto reaches_at = [&](std::size_t k) {
+    return in_table(reaching, w(k)) && !(w(k) == "to" && in_table(not_reached, w(k + 1)));
+  };
+  const auto past_determiners = [&](std::size_t k) {
+    for (std::size_t n = 0; n < 2 && in_table(determiners, w(k)); ++n) ++k;
+    return k;
+  };
+  if (reaches_at(1)) return true;
+  // "to a volume of 5 L", "ends up with a volume of 5 L"
+  if (w(1) == "of" && !w(2).empty() && !in_table(change_nouns, w(2)) &&
+      !in_table(determiners, w(2))) {
+    const std::size_t k = past_determiners(3);
+    if (reaches_at(k)) return true;
+    if (w(k) == "with" &&
+        (in_table(ending, w(k + 1)) || (w(k + 1) == "up" && in_table(ending, w(k + 2)))))
+      return true;
+  }
+  // "to a point 7 m from the wall"
+  if (in_table(places, w(1)) && w(past_determiners(2)) == "to") return true;
+  // "until its volume is 4 L", "till it is 80 degC"
+  if (w(1) == "is" || w(1) == "equals") {
+    std::size_t k = past_determiners(2);
+    if (w(k) == "it")
+      ++k;
+    else if (!w(k).empty() && w(k) != "until" && w(k) != "till")
+      k = past_determiners(k + 1);
+    if (w(k) == "until" || w(k) == "till") return true;
+  }
+  return false;
+}
+
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
 constexpr std::array<std::string_view, 15> GivenOutWords = {
@@ -749,6 +805,19 @@ std::optional<std::string> changed_value(const model::ModelPack& pack, const mod
   const double change = over_time && signed_input ? y - x : std::fabs(y - x);
   if (!std::isfinite(change)) return std::nullopt;
   return number_with_unit(model::repr_float(change), kind->second.unit);
+}
+
+// Whether the input is how much a quantity changes, never a value the
+// quantity has: of a difference kind ("temperature change"), a change, an
+// impulse, an extension, or described as a change ("change in internal
+// energy").
+bool is_change_input(const model::ModelPack& pack, const model::SymbolSpec& input) {
+  const auto kind = pack.kinds.find(input.kind);
+  if (kind != pack.kinds.end() && kind->second.difference) return true;
+  if (input.role == "change" || input.role == "difference" || input.role == "impulse" ||
+      input.role == "extension")
+    return true;
+  return input.desc.starts_with("change in ");
 }
 
 // Symbols as exercise sheets write them: "X_L" for XL, "P1" for p1, "ω" for
@@ -2316,12 +2385,21 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       // Energy added is a transfer (heat, work), which the formulas take as such.
       const bool added = q.added && (energy == nullptr || q.dims != *energy);
       if (!in_table(comparatives, q.next_word) && !q.changed_by && !added) continue;
+      // "its compression is increased by 3 cm", "an amplitude that grows by
+      // 2 cm": the change of a stretch, which is no stretch itself.
+      const bool stretch_changed = std::ranges::any_of(q.words_before, [](const std::string& w) {
+        static const std::array<std::string, 5> stretches = {
+            index::normalize_word("compression"), index::normalize_word("extension"),
+            index::normalize_word("amplitude"), index::normalize_word("stretch"),
+            index::normalize_word("deformation")};
+        return std::ranges::find(stretches, w) != stretches.end();
+      });
       bool same_kind = false, takes_difference = false;
       for (const model::SymbolSpec& s : formula.symbols) {
         const model::Dimension* d = kind_dimension(st.pack, s.kind);
         if (d == nullptr || *d != q.dims) continue;
         same_kind = true;
-        if (is_change(s)) takes_difference = true;
+        if (is_change(s) && !(s.role == "extension" && stretch_changed)) takes_difference = true;
       }
       // "The voltage falls by 5 V. By how much does the charge go down?": a
       // change asked of a result proportional to the changed value is that
@@ -3398,14 +3476,32 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // s": a speed reached is a later one, never the starting or the average
   // speed. The wording's value keeps the input ("from rest"), or none does.
   // So is a length a body is stretched or compressed to: it is no extension.
+  // Nor is any value a quantity comes to ("expands to 5 L", "the flux rises
+  // to 0.05 Wb", "heated until it reaches 80 degC") the change of it, where
+  // the wording does not tell the start; nor a place a body is pushed to ("to
+  // a point 7 m from the wall") the distance it moves.
   for (const model::SymbolSpec* s : inputs) {
     const bool speed = s->kind == "speed" && (s->role == "initial" || s->role == "average");
-    const bool extension = s->kind == "length" && s->role == "extension";
-    if ((!speed && !extension) || written.contains(s->name)) continue;
+    const bool change = is_change_input(st.pack, *s);
+    // (Only a distance along the path: one "from" a body is told as a place.)
+    const bool distance = s->kind == "length" && s->role == "distance" &&
+                          (s->desc.ends_with(" moved") || s->desc.ends_with(" travelled") ||
+                           s->desc.ends_with(" covered"));
+    if ((!speed && !change && !distance) || written.contains(s->name)) continue;
     const auto it = placed->find(s->name);
+    // "from 0 to 0.05 Wb": a start of zero makes the state reached the change.
+    const auto from_zero = [&](const StatedQuantity& q) {
+      return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& r) {
+        return r.from && r.at < q.at && r.sentence == q.sentence && r.number == 0.0 &&
+               (r.unit.empty() || r.dims == q.dims);
+      });
+    };
     if (it == placed->end() ||
         std::none_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
-          return (speed ? q.reached : q.to) && q.text == it->second;
+          if (q.text != it->second) return false;
+          if (speed) return q.reached;
+          if (distance) return q.come_to && q.next_word == "from";
+          return q.come_to && !q.after_by && !q.change && !q.changed_by && !from_zero(q);
         }))
       continue;
     doubts.push_back("a state reached is not the " + s->desc);
@@ -5347,6 +5443,7 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   // m/s", "is moving at 12 m/s after 4 s": the state the body comes to.
   // Only words that name the speed may stand between the verb and the value
   // ("reaches the bend at 20 m/s" names where it is, not what it reaches).
+  const model::Dimension* speed_dims = kind_dimension(pack, "speed");
   for (StatedQuantity& q : stated) {
     q.reached = q.to || q.later || q.next_word == "after" || q.next_word == "later";
     constexpr std::array<std::string_view, 8> reaching = {
@@ -5398,6 +5495,50 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
       if (t.kind == TokenKind::mark && t.text != "/" && t.text != "^") break;
       if (t.kind == TokenKind::word && (t.folded == "and" || t.folded == "then")) break;
       if (t.kind == TokenKind::word && t.folded == "later") q.reached = true;
+    }
+    // ("is equal to 0.04 Wb" is no state reached: comes_to reads "to" itself.
+    // "until it is 3 cm shorter" tells a change.)
+    static constexpr std::array<std::string_view, 14> comparing = {
+        "shorter", "longer", "more",   "less",   "higher", "lower",  "greater",
+        "smaller", "larger", "bigger", "warmer", "hotter", "colder", "cooler"};
+    q.come_to =
+        ((q.reached && !q.to) || comes_to(tokens, q.at)) && !in_table(comparing, q.next_word);
+    // "After 2 s, the change in its momentum is 10 kg m/s": a value named as
+    // a change is one, whenever it is told.
+    if (q.come_to && (word_before(q.at, 1) == "is" || word_before(q.at, 1) == "was" ||
+                      word_before(q.at, 1) == "of")) {
+      static constexpr std::array<std::string_view, 10> change_nouns = {
+          "change", "rise", "increase", "decrease",   "drop",
+          "fall",   "gain", "loss",     "difference", "impulse"};
+      for (std::size_t k = 2; k <= 6 && !word_before(q.at, k).empty(); ++k)
+        if (in_table(change_nouns, word_before(q.at, k)) &&
+            (k == 2 || word_before(q.at, k - 1) == "in" || word_before(q.at, k - 1) == "of"))
+          q.come_to = false;
+    }
+    // "an increase in speed of 10 m/s", "a change in volume of 5 L": the
+    // amount of a change, as "increased by" is.
+    {
+      static constexpr std::array<std::string_view, 8> change_nouns = {
+          "change", "increase", "decrease", "rise", "drop", "fall", "gain", "loss"};
+      if (word_before(q.at, 1) == "of" && word_before(q.at, 3) == "in" &&
+          in_table(change_nouns, word_before(q.at, 4)))
+        q.changed_by = true;
+    }
+    // "speeds up by 10 m/s", "gains 10 m/s", "adding 10 m/s to its speed",
+    // "its speed goes up 10 m/s": a speed is never told as a state that way,
+    // so the value is how much the speed changed. ("Thrown straight up 20
+    // m/s" tells the way it moves.)
+    if (speed_dims != nullptr && q.dims == *speed_dims) {
+      static constexpr std::array<std::string_view, 16> changing = {
+          "by",     "gain", "gains", "gained", "gaining", "lose",  "loses",   "lost",
+          "losing", "add",  "adds",  "added",  "adding",  "extra", "further", "additional"};
+      static constexpr std::array<std::string_view, 13> speeding = {
+          "speeds",  "speed", "sped", "speeding", "slows", "slow", "slowed",
+          "slowing", "go",    "goes", "went",     "gone",  "going"};
+      if (in_table(changing, word_before(q.at, 1)) ||
+          ((word_before(q.at, 1) == "up" || word_before(q.at, 1) == "down") &&
+           in_table(speeding, word_before(q.at, 2))))
+        q.changed_by = true;
     }
   }
   // "The mass and speed of a trolley are 4 kg and 5 m/s respectively": the

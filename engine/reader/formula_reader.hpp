@@ -39,6 +39,11 @@ struct StatedQuantity {
   // A state the body comes to: written after "to" or a verb of reaching
   // ("reaches a speed of 27 m/s"), so never the state it started in.
   bool reached = false;
+  // The value any quantity comes to, as reached is for a speed: "expands to
+  // 5 L", "grows to a volume of 5 L", "until its volume is 4 L", "ends up
+  // with a volume of 5 L", "pushed to a point 7 m from the wall". Never how
+  // much the quantity changed, whose start the wording may not tell.
+  bool come_to = false;
   // "between a winter temperature of -10 degC and a summer one of 35 degC":
   // the first value after "between" in its clause, and a value joined to the
   // value before it by "and" (words only between them).
