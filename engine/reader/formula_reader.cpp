@@ -1536,13 +1536,31 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
     g.by_size = true;  // placed: not to be tried the other way round
   }
 
-  auto in_order = [&](bool reversed) {
+  // The values of the groups nudged apart, each by its own small factor:
+  // read so, a formula symmetric in its bodies still gives one answer both
+  // ways round, while two ways that agree only by the numbers given ("1.0 L
+  // at 150 kPa" and "1.5 L at 100 kPa" of two states of a gas) no longer do.
+  // (Values written alike stay alike: "two 5 kg balls" are the same either
+  // way round.)
+  std::unordered_map<std::size_t, std::string> nudged;
+  {
+    std::unordered_map<std::string, double> factors;
+    for (const Group& g : groups)
+      for (std::size_t row : g.rows) {
+        const StatedQuantity& q = st.stated[rows[row]];
+        const double factor =
+            factors.try_emplace(q.text, 1.0 + 0.0137 * static_cast<double>(factors.size() + 1))
+                .first->second;
+        nudged[row] = number_with_unit(model::repr_float(q.number * factor), q.unit);
+      }
+  }
+  auto in_order = [&](bool reversed, bool nudge) {
     std::unordered_map<std::string, std::string> v = *values;
     for (const Group& g : groups)
       for (std::size_t k = 0; k < g.rows.size(); ++k) {
         const std::size_t row =
             reversed && !g.by_size ? g.rows[g.rows.size() - 1 - k] : g.rows[k];
-        v[inputs[columns[g.columns[k]]]->name] = st.stated[rows[row]].text;
+        v[inputs[columns[g.columns[k]]]->name] = nudge ? nudged.at(row) : st.stated[rows[row]].text;
       }
     return v;
   };
@@ -1552,9 +1570,9 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       for (const auto& [name, text] : *map) given.emplace_back(name, compute::InputValue::str(text));
     return compute::compute(st.pack, formula.key, given, formula.symbols[target].name);
   };
-  std::unordered_map<std::string, std::string> forward = in_order(false);
+  std::unordered_map<std::string, std::string> forward = in_order(false, false);
   const compute::Answer a = answer(forward);
-  const std::unordered_map<std::string, std::string> backward = in_order(true);
+  const std::unordered_map<std::string, std::string> backward = in_order(true, false);
   const compute::Answer b = answer(backward);
   const bool a_solved = a.outcome == "SOLVED" && a.value.has_value();
   const bool b_solved = b.outcome == "SOLVED" && b.value.has_value();
@@ -1566,9 +1584,16 @@ std::optional<std::unordered_map<std::string, std::string>> place_in_order(
       values->empty())
     return a_solved ? forward : backward;
   if (!a_solved || !b_solved) return std::nullopt;
-  const double x = *a.value, y = *b.value;
-  if (!(std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300})))
-    return std::nullopt;
+  const auto same = [](double x, double y) {
+    return std::fabs(x - y) <= 1e-9 * std::max({std::fabs(x), std::fabs(y), 1e-300});
+  };
+  if (!same(*a.value, *b.value)) return std::nullopt;
+  const compute::Answer c = answer(in_order(false, true));
+  const compute::Answer d = answer(in_order(true, true));
+  const bool c_solved = c.outcome == "SOLVED" && c.value.has_value();
+  const bool d_solved = d.outcome == "SOLVED" && d.value.has_value();
+  // (Nudged values the formula refuses both ways tell nothing either way.)
+  if (c_solved != d_solved || (c_solved && !same(*c.value, *d.value))) return std::nullopt;
   return forward;
 }
 
@@ -1977,6 +2002,42 @@ std::optional<Reading> read_formula(const CallState& st, const model::Relation& 
     for (std::size_t t : targets)
       if (formula.symbols[t].role == "final") finals.push_back(t);
     if (finals.size() == 1) targets = finals;
+  }
+  // "What temperature is needed for 1.0 L of gas at 300 K to occupy 1.5 L
+  // at 150 kPa?": a request that names the state aimed at asks for a value
+  // of that state, when none of the asked kind is given for it. (A request
+  // opened by "To what" is not found as one; a question of one sentence is
+  // its own request.)
+  const bool one_sentence =
+      std::ranges::all_of(st.stated, [](const StatedQuantity& q) { return q.sentence == 0; });
+  if (targets.size() > 1 && (st.request_sentence || one_sentence)) {
+    const std::size_t request = st.request_sentence.value_or(0);
+    std::vector<std::size_t> finals;
+    for (std::size_t t : targets)
+      if (formula.symbols[t].role == "final") finals.push_back(t);
+    const model::Dimension* asked_dims =
+        finals.size() == 1 ? kind_dimension(st.pack, formula.symbols[finals[0]].kind) : nullptr;
+    // The aimed state must be one of the formula's two states ("to occupy
+    // 1.5 L" of a volume before and after), not a distance the start gets a
+    // body over ("What speed is needed to reach a height of 20 m?").
+    const auto of_both_states = [&](const model::Dimension& dims) {
+      bool initial = false, final_ = false;
+      for (const model::SymbolSpec& s : formula.symbols) {
+        const model::Dimension* d = kind_dimension(st.pack, s.kind);
+        if (d == nullptr || *d != dims) continue;
+        initial = initial || s.role == "initial";
+        final_ = final_ || s.role == "final";
+      }
+      return initial && final_;
+    };
+    const bool aimed_in_request = std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+      return q.aim > 0 && q.sentence == request && of_both_states(q.dims);
+    });
+    const bool asked_kind_aimed =
+        asked_dims != nullptr && std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+          return q.aim > 0 && q.dims == *asked_dims;
+        });
+    if (asked_dims != nullptr && aimed_in_request && !asked_kind_aimed) targets = finals;
   }
   // "... they move off together at 3 m/s. Find the bullet's speed.": the
   // speed the bodies share once joined is stated, so the speed asked is one
@@ -2910,12 +2971,111 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     break;
   }
 
+  // "A source moves towards an observer so that its 500 Hz note is heard at
+  // 550 Hz": of two frequencies for a source and what is heard of it, the
+  // one written as heard ("heard at", "hears", "sounds like") is the heard
+  // one and the other the source's, however near the words that name the
+  // observer stand to the other.
+  if (const model::Dimension* frequency = kind_dimension(st.pack, "frequency")) {
+    const auto before_is = [](const StatedQuantity& q, std::size_t k,
+                              std::initializer_list<std::string_view> any) {
+      return k < q.words_before.size() && std::ranges::any_of(any, [&](std::string_view w) {
+               return q.words_before[k] == w || q.words_before[k] == index::normalize_word(w);
+             });
+    };
+    const auto heard = [&](const StatedQuantity& q) {
+      const auto hearing = [&](std::size_t k) {
+        return before_is(q, k,
+                         {"hear", "hears", "heard", "detects", "detected", "receives", "received",
+                          "perceives", "perceived"});
+      };
+      return hearing(0) || (before_is(q, 0, {"at", "as", "a", "an"}) && hearing(1)) ||
+             (before_is(q, 0, {"like"}) && before_is(q, 1, {"sounds", "sound", "sounded"}));
+    };
+    const auto emitted = [&](const StatedQuantity& q) {
+      return before_is(
+                 q, 0,
+                 {"emits", "emitting", "emitted", "produces", "producing", "produced", "plays"}) ||
+             (before_is(q, 0, {"at", "a", "an"}) &&
+              before_is(q, 1,
+                        {"emits", "emitting", "produces", "producing", "sounds", "sounding",
+                         "vibrates", "vibrating", "plays", "playing"}));
+    };
+    std::vector<std::size_t> pair;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (st.stated[rows[k]].dims == *frequency) pair.push_back(k);
+    const auto ends =
+        pair.size() == 2 ? two_inputs_by_roles(*frequency, {"observed"}, {"source"}) : std::nullopt;
+    if (ends) {
+      const StatedQuantity& a = st.stated[rows[pair[0]]];
+      const StatedQuantity& b = st.stated[rows[pair[1]]];
+      const bool a_heard = heard(a) && !emitted(a), b_heard = heard(b) && !emitted(b);
+      if (a_heard != b_heard) {
+        written[ends->first->name] = (a_heard ? a : b).text;
+        written[ends->second->name] = (a_heard ? b : a).text;
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+      }
+    }
+  }
+
+  // "What temperature is needed for 1.0 L of gas at 100 kPa to occupy 1.5 L
+  // at 150 kPa?": of the only two values of one kind, one of the state aimed
+  // at and one of the state it starts from, the first is the final value
+  // and the second the initial one, whatever order they are written in.
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    std::vector<std::size_t> pair;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+      if (st.stated[rows[j]].dims == st.stated[rows[k]].dims) pair.push_back(j);
+    if (pair.size() != 2 || pair[0] != k) continue;
+    const StatedQuantity& a = st.stated[rows[pair[0]]];
+    const StatedQuantity& b = st.stated[rows[pair[1]]];
+    if (a.aim + b.aim != 0 || a.aim == 0) continue;
+    const StatedQuantity& aimed = a.aim > 0 ? a : b;
+    const StatedQuantity& start = a.aim > 0 ? b : a;
+    // ("heated to 400 K to occupy ..." names a state reached, not the start.)
+    if (start.to || start.later || start.reached) continue;
+    const auto states = two_inputs_by_roles(a.dims, {"initial"}, {"final"});
+    if (!states) continue;
+    written[states->second->name] = aimed.text;
+    written[states->first->name] = start.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[1]));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(pair[0]));
+    k = static_cast<std::size_t>(-1);
+  }
+
   // "compressed to 2 L": of two values of one kind, the one written after
   // "to" is the final state and the other the initial one, when the formula
   // has both.
+  // "A capacitor is charged to 12 V and discharges ... After 2 s its voltage
+  // is 3 V": the charge it was given is the state its discharge starts in,
+  // not one it comes to; the other value of its kind is then the later one.
+  const auto charged_start = [&](const StatedQuantity& q) {
+    return q.to && st.tags.contains("discharging") && q.words_before.size() >= 2 &&
+           (q.words_before[1] == "charged" ||
+            q.words_before[1] == index::normalize_word("charged"));
+  };
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const StatedQuantity& a = st.stated[rows[k]];
+    if (!charged_start(a)) continue;
+    std::vector<std::size_t> same;
+    for (std::size_t j = 0; j < rows.size(); ++j)
+      if (st.stated[rows[j]].dims == a.dims) same.push_back(j);
+    if (same.size() != 2) continue;
+    const std::size_t other = same[0] == k ? same[1] : same[0];
+    const StatedQuantity& b = st.stated[rows[other]];
+    if (b.from || charged_start(b)) continue;
+    const auto states = two_inputs_by_roles(a.dims, {"initial"}, {"final"});
+    if (!states) continue;
+    written[states->first->name] = a.text;
+    written[states->second->name] = b.text;
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(std::max(k, other)));
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(std::min(k, other)));
+    break;
+  }
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const StatedQuantity& b = st.stated[rows[k]];
-    if (!(b.to || b.later) || b.from) continue;
+    if (!(b.to || b.later) || b.from || charged_start(b)) continue;
     std::optional<std::size_t> other;
     std::size_t count = 0;
     for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -2923,8 +3083,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       ++count;
       other = j;
     }
+    if (count != 1) continue;
     const StatedQuantity& a = st.stated[rows[*other]];
-    if (count != 1 || a.to || a.from || a.later) continue;
+    if (a.to || a.from || a.later) continue;
     const model::SymbolSpec* initial = nullptr;
     const model::SymbolSpec* final_ = nullptr;
     const model::SymbolSpec* first = nullptr;
@@ -4631,6 +4792,82 @@ bool said_of_joined_bodies(std::span<const Token> tokens, std::size_t at) {
   return false;
 }
 
+namespace {
+
+// "... needed for 1.0 L of gas at 100 kPa and 300 K to occupy 1.5 L at
+// 150 kPa?", "... need to occupy 1.5 L at 150 kPa if it occupies 1.0 L at
+// 100 kPa?": one sentence that names a state aimed at tells both states. The
+// values after the aim's verb, to the end of its clause, are of the state
+// aimed at; those before it in the sentence, and those of an "if" clause
+// after it, of the state it starts from (StatedQuantity::aim).
+void mark_aims(std::span<const Token> tokens, std::vector<StatedQuantity>& stated) {
+  static constexpr std::array<std::string_view, 9> aiming = {
+      "occupy", "have", "reach", "fill", "become", "be", "hold", "attain", "take"};
+  // Words that open another clause, ending the aim's.
+  static constexpr std::array<std::string_view, 13> openers = {
+      "if",    "when",   "whenever", "while", "given", "since",    "because",
+      "where", "unless", "starting", "from",  "once",  "initially"};
+  // Words after "and" that open a clause of their own ("and it starts at").
+  static constexpr std::array<std::string_view, 6> subjects = {"it",   "its",  "the",
+                                                               "this", "then", "if"};
+  const auto is_mark = [&](std::size_t k, std::string_view marks) {
+    return tokens[k].kind == TokenKind::mark && tokens[k].text.size() == 1 &&
+           marks.find(tokens[k].text) != std::string_view::npos;
+  };
+  // "What final pressure does it reach at 2.0 L ... if it occupies 1.0 L
+  // ...": a state reached is aimed at too, without "to".
+  static constexpr std::array<std::string_view, 3> reaching = {"reach", "reaches", "reached"};
+  for (std::size_t k = 0; k + 2 < tokens.size(); ++k) {
+    // k: "to", or the reaching verb itself; verb: the verb of the aim.
+    std::size_t verb = k + 1;
+    if (in_table(reaching, word_at(tokens, k)) && (k == 0 || word_at(tokens, k - 1) != "to"))
+      verb = k;
+    else if (word_at(tokens, k) != "to" || !in_table(aiming, word_at(tokens, k + 1)))
+      continue;
+    std::size_t from = verb + 1;
+    // "to take up 2 L"; "to be 250 kPa" (not "to be heated", "to be applied to 2 L").
+    if (word_at(tokens, verb) == "take") {
+      if (word_at(tokens, from) != "up") continue;
+      ++from;
+    }
+    if (word_at(tokens, verb) == "be" && word_at(tokens, from) == "at") ++from;
+    // The aim names a value within a few words: "to have a volume of 1.5 L".
+    std::size_t first = from;
+    while (first < tokens.size() && first < from + 5 && tokens[first].kind == TokenKind::word)
+      ++first;
+    if (first >= tokens.size() || tokens[first].kind != TokenKind::number) continue;
+    if (word_at(tokens, verb) == "be" && first != from) continue;
+    std::size_t end = first;
+    bool starts_after = false;  // the clause after the aim's tells the start
+    for (; end < tokens.size(); ++end) {
+      if (is_mark(end, ".?!;")) break;
+      if (is_mark(end, ",") &&
+          !(end + 1 < tokens.size() && tokens[end + 1].kind == TokenKind::number))
+        break;
+      const std::string_view w = word_at(tokens, end);
+      if (in_table(openers, w)) {
+        starts_after = w == "if" || w == "starting" || w == "from" || w == "initially";
+        break;
+      }
+      if (w == "and" && in_table(subjects, word_at(tokens, end + 1))) break;
+    }
+    // The sentence around the aim.
+    std::size_t begin = k;
+    while (begin > 0 && !is_mark(begin - 1, ".?!;")) --begin;
+    std::size_t stop = end;
+    while (stop < tokens.size() && !is_mark(stop, ".?!;")) ++stop;
+    for (StatedQuantity& q : stated) {
+      if (q.at >= first && q.at < end)
+        q.aim = 1;
+      else if (q.aim == 0 &&
+               ((q.at >= begin && q.at < k) || (starts_after && q.at > end && q.at < stop)))
+        q.aim = -1;
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                                               std::vector<std::string>& notes) {
   std::vector<StatedQuantity> out;
@@ -5288,6 +5525,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
                   word_at(tokens, p.end) == "and" && !p.unit.empty() && !q.unit.empty() &&
                   p.dims != q.dims;
   }
+  mark_aims(tokens, out);
   return out;
 }
 

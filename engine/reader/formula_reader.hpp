@@ -146,6 +146,12 @@ struct StatedQuantity {
   // Written a few words after one body's mass: "a 10 g bullet moving at
   // 400 m/s".
   bool of_one_body = false;
+  // "What temperature is needed for 1.0 L of gas at 100 kPa to occupy 1.5 L
+  // at 150 kPa?": 1 for a value of the state aimed at, written after "to
+  // occupy", "to have", "to reach" and the like; -1 for a value of the state
+  // it is aimed at from, in that sentence before the aim or in an "if"
+  // clause after it; 0 otherwise.
+  int aim = 0;
   std::size_t at = 0;        // its token
   std::size_t end = 0;       // the token after the value and its unit
   std::size_t sentence = 0;  // the sentence it stands in, counted from 0
