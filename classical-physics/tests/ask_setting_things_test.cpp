@@ -23,8 +23,16 @@ TEST(AskSettingThings, SizesAndTimesOfOtherThings) {
       "The 1 h lecture starts. A car starts from rest and accelerates at 2 m/s^2. What is its final speed?",
       "A 2 m^2 poster hangs on the wall. A 100 N force presses on a piston. What pressure does it exert?",
   });
+  // The time of a lesson, an exam or a clip, an instrument's resolution.
+  expect_declined({
+      "Suggested time: 3 minutes. A 60 W lamp is switched on. How much energy does it use?",
+      "Answer within 20 s. A car moves at 15 m/s. How far does it go?",
+      "A student has a stopwatch reading to 0.01 s. A car moves at 20 m/s. How far does it go?",
+      "A data logger samples every 0.1 s. A trolley moves at 2 m/s. How far does it go?",
+  });
   expect_answered({
       {"A spring stretches 30 cm under a 6 N load. What is the spring constant?", "hookes_law", 20.0},
+      {"A 70 kg, 180 cm tall man stands on a scale. What is his weight?", "weight", 70 * 9.80665},
   });
 }
 

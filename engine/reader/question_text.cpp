@@ -906,8 +906,10 @@ std::size_t glued_label_at(std::span<const Token> tokens, std::size_t i) {
                         (is_mark(tokens[next], ":") || is_mark(tokens[next], ",") || is_mark(tokens[next], ")"));
     const std::string& name = tokens[i - 1].text;
     const bool opens = (i == 1 || sentence_end(tokens[i - 2])) && name[0] >= 'A' && name[0] <= 'Z';
-    if (base::count_chars(letters.text) != 1 || !in_table(naming, tokens[i - 1].folded) || !(closed || opens))
-      return 0;
+    const bool colon_after = next < tokens.size() && is_mark(tokens[next], ":");
+    const bool named = in_table(naming, tokens[i - 1].folded) ||
+                       (in_table(named_things, tokens[i - 1].folded) && opens && colon_after);
+    if (base::count_chars(letters.text) != 1 || !named || !(closed || opens)) return 0;
   }
   // "room 3m/s", "lab 2m^2": a unit that goes on is no label.
   const std::size_t after = i + 2;
