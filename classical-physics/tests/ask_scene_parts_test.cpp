@@ -85,6 +85,7 @@ TEST(AskSceneParts, ACurrentAskedAsItIsStatedIsNoPeak) {
       {"An alternating current has an rms value of 5 A. What is the peak current?", "rms_current",
        5 * std::sqrt(2.0)},
       {"The rms current is 5 A. What is the maximum current?", "rms_current", 5 * std::sqrt(2.0)},
+      {"I_rms = 13 A, I0 = ?", "rms_current", 13 * std::sqrt(2.0)},
   });
 }
 

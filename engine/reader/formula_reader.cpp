@@ -2327,11 +2327,13 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     const auto names_role = [&](const model::SymbolSpec& s) {
       return s.role.size() + suffix.size() == tag.size() && tag.starts_with(s.role);
     };
-    // Not a peak: a current or a voltage asked without a word that makes it
-    // a peak is, like one stated so, its rms value ("A bulb carries 0.3 A.
-    // What is the current?" asks for the 0.3 A).
+    // Not a peak: a current or a voltage asked without a word or a symbol
+    // that makes it a peak is, like one stated so, its rms value ("A bulb
+    // carries 0.3 A. What is the current?" asks for the 0.3 A).
     const model::SymbolSpec& asked = formula.symbols[*target];
-    if (names_role(asked) && asked.role != "peak") return true;
+    if (names_role(asked) &&
+        (asked.role != "peak" || named_symbol(formula, st.asked_symbol) == &asked))
+      return true;
     return std::any_of(st.stated.begin(), st.stated.end(), [&](const StatedQuantity& q) {
       return !q.symbol.empty() &&
              std::any_of(formula.symbols.begin(), formula.symbols.end(),
