@@ -29,6 +29,12 @@ TEST(AskSettingThings, SizesAndTimesOfOtherThings) {
       "Answer within 20 s. A car moves at 15 m/s. How far does it go?",
       "A student has a stopwatch reading to 0.01 s. A car moves at 20 m/s. How far does it go?",
       "A data logger samples every 0.1 s. A trolley moves at 2 m/s. How far does it go?",
+      "You have 30 s. A car starts from rest and accelerates at 2 m/s^2. How fast is it going then?",
+      "You have 30 s for this one. A car moves at a steady 20 m/s. How far does it go?",
+      "Timer: 60 s. A car moves at a steady 15 m/s. How far does it go?",
+  });
+  expect_answered({
+      {"You have 2 min. A 60 W lamp is on for 10 s. How much energy does it use?", "average_power", 600.0},
   });
   expect_answered({
       {"A spring stretches 30 cm under a 6 N load. What is the spring constant?", "hookes_law", 20.0},

@@ -1408,6 +1408,29 @@ void drop_asides(std::vector<Token>& tokens) {
         i > 0) {
       continue;
     }
+    // The time the reader is given for the question, a sentence of its own:
+    // "You have 30 s.", "Allow 40 s.", "Timer: 60 s." It is no time of the
+    // scene.
+    if (opens_sentence(i)) {
+      std::size_t k = i;
+      if (word(k) == "you" && word(k + 1) == "have") k += 2;
+      else if (word(k) == "allow" || word(k) == "allowed") k += 1;
+      else if (word(k) == "timer" && mark(k + 1, ":")) k += 2;
+      if (k > i && number(k)) {
+        const std::span<const Token> all(tokens);
+        static const model::Dimension time = model::parse_unit("s")->dims;
+        const auto unit = index::read_unit_after_number(all, k);
+        std::size_t end = k + 1 + (unit ? unit->token_count : 0);
+        // "You have 30 s for this one."
+        if (word(end) == "for" && (word(end + 1) == "this" || word(end + 1) == "it")) {
+          while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
+        }
+        if (unit && unit->unit.dims == time && end < tokens.size() && sentence_end(tokens[end])) {
+          i = end;
+          continue;
+        }
+      }
+    }
     // The answer's precision ("(to 3 s.f.)", "Answer to 2 d.p.", ", correct
     // to 3 sig. figs"): no value, and "3 s" is no time.
     {
