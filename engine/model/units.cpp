@@ -554,4 +554,14 @@ std::expected<UnitSpec, std::string> parse_unit(std::string_view text) {
   return unit;
 }
 
+const Dimension& mass_dimension() {
+  static const Dimension d = parse_unit("kg")->dims;
+  return d;
+}
+
+const Dimension& time_dimension() {
+  static const Dimension d = parse_unit("s")->dims;
+  return d;
+}
+
 }  // namespace torven::model

@@ -63,6 +63,11 @@ struct BaseUnit {
 
 std::expected<UnitSpec, std::string> parse_unit(std::string_view text);
 
+// The dimensions of a mass and of a time, which the question reader checks
+// values against often.
+const Dimension& mass_dimension();
+const Dimension& time_dimension();
+
 // "3", " -2 ", "2/4", "1/-2", "0.25", ".5", "2."; nullopt for anything else
 // ("1/0", "+", "1e3", overflow).
 std::optional<Rational> parse_rational(std::string_view text);

@@ -521,7 +521,7 @@ std::optional<NamedBody> name_body_by_value(std::vector<Token>& tokens) {
 void drop_restated_time(std::vector<Token>& tokens) {
   const auto [start, end] = request_position(tokens);
   if (start >= tokens.size()) return;
-  static const model::Dimension time = model::parse_unit("s")->dims;
+  const model::Dimension& time = model::time_dimension();
   std::vector<std::string> ignored;
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
   const StatedQuantity* inside = nullptr;
@@ -567,7 +567,7 @@ std::optional<NamedBody> name_body_by_words(std::span<const Token> tokens) {
   if (start >= tokens.size() || !is_word(tokens[start]) ||
       !in_table(RequestWords, tokens[start].folded))
     return std::nullopt;
-  static const model::Dimension mass = model::parse_unit("kg")->dims;
+  const model::Dimension& mass = model::mass_dimension();
   std::vector<std::string> ignored;
   const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
   std::vector<const StatedQuantity*> masses;

@@ -102,7 +102,7 @@ bool before_the_end(std::span<const Token> tokens, std::size_t k) {
 }  // namespace
 
 void mark_time_counted_back(std::span<const Token> tokens, std::vector<Reading>& readings) {
-  static const model::Dimension time = model::parse_unit("s")->dims;
+  const model::Dimension& time = model::time_dimension();
   const auto [request, request_end] = request_position(tokens);
   std::size_t sentence = request;
   while (sentence > 0 && !ends_sentence(tokens[sentence - 1])) --sentence;

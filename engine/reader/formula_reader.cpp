@@ -4774,10 +4774,6 @@ bool given_by_each_of_several(std::span<const Token> tokens, std::size_t at) {
 
 }  // namespace
 
-const model::Dimension& mass_dims() {
-  static const model::Dimension d = model::parse_unit("kg")->dims;
-  return d;
-}
 
 // "they move off together at 3 m/s", "stick together and move at 3 m/s",
 // "their common velocity is 3 m/s", "move on as one at 3 m/s": a word that
@@ -5064,16 +5060,15 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       }
       // "2 h 5 min", "1 min and 30 s": one time written in two units, the
       // larger first.
-      static const auto second = model::parse_unit("s");
       std::size_t next = i + used + 1;
       if (next < tokens.size() && tokens[next].kind == TokenKind::word && tokens[next].folded == "and")
         ++next;
-      if (second && unit->unit.dims == second->dims && unit->unit.offset == 0.0 &&
+      if (unit->unit.dims == model::time_dimension() && unit->unit.offset == 0.0 &&
           next < tokens.size() && tokens[next].kind == TokenKind::number && t.number >= 0.0 &&
           tokens[next].number >= 0.0 && !tokens[next].text.starts_with("-") &&
           !tokens[next].text.starts_with("+"))
         if (auto smaller = index::read_unit_after_number(tokens, next);
-            smaller && smaller->unit.dims == second->dims && smaller->unit.offset == 0.0 &&
+            smaller && smaller->unit.dims == model::time_dimension() && smaller->unit.offset == 0.0 &&
             smaller->unit.factor < unit->unit.factor &&
             // the smaller part is less than one of the larger unit ("5 min", not "90 min")
             tokens[next].number * smaller->unit.factor < unit->unit.factor) {
@@ -5507,7 +5502,7 @@ std::vector<StatedQuantity> stated_quantities(std::span<const Token> tokens,
       bool words_only = true;
       for (std::size_t k = p->end; k < q.at; ++k)
         if (tokens[k].kind != TokenKind::word || tokens[k].folded == "and") words_only = false;
-      q.of_one_body = words_only && p->dims == mass_dims();
+      q.of_one_body = words_only && p->dims == model::mass_dimension();
       break;
     }
     if (!flow_rate && (told_per_part(tokens, q.end) || given_by_each_of_several(tokens, q.at))) {

@@ -1418,7 +1418,7 @@ void drop_asides(std::vector<Token>& tokens) {
       else if (word(k) == "timer" && mark(k + 1, ":")) k += 2;
       if (k > i && number(k)) {
         const std::span<const Token> all(tokens);
-        static const model::Dimension time = model::parse_unit("s")->dims;
+        const model::Dimension& time = model::time_dimension();
         const auto unit = index::read_unit_after_number(all, k);
         std::size_t end = k + 1 + (unit ? unit->token_count : 0);
         // "You have 30 s for this one."
@@ -3803,7 +3803,7 @@ bool bound_after(std::span<const Token> tokens, std::size_t k) {
 // kg", "a 1000 kg capacity lift"): the most it may carry, not the load it
 // carries. (A kettle "rated at 2 kW" runs at its rating: only masses.)
 bool rated_mass(std::span<const Token> tokens, std::size_t k) {
-  static const model::Dimension mass = model::parse_unit("kg")->dims;
+  const model::Dimension& mass = model::mass_dimension();
   const auto unit = index::read_unit_after_number(tokens, k);
   if (!unit || unit->unit.dims != mass) return false;
   const auto word = [&](std::size_t back) { return back <= k ? word_at(tokens, k - back) : std::string_view(); };
