@@ -170,11 +170,12 @@ TEST(AskEverydayThermal, ClosedVesselKeepsItsVolume) {
        "combined_gas_law", 330e3},
       {"A tyre has a pressure of 250 kPa at 10 °C. What is its pressure on a 40 °C day?",
        "combined_gas_law", 250e3 * 313.15 / 283.15},
-      {"A tyre is inflated to 200 kPa at 280 K. What is its pressure at 300 K?",
-       "combined_gas_law", 200e3 * 300.0 / 280.0},
   };
   expect_answered(cases);
   expect_declined({
+      // "inflated to" a pressure is a gauge reading: the gas laws take the
+      // absolute pressure, the atmosphere's added
+      "A tyre is inflated to 200 kPa at 280 K. What is its pressure at 300 K?",
       // no temperatures
       "A sealed can of gas has a pressure of 150 kPa. It is heated. What is the new pressure?",
       // the volume held fixed is asked: the stand-in of a fixed volume is no value

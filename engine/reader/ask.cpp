@@ -23,6 +23,7 @@
 #include "engine/reader/procedure_reader.hpp"
 #include "engine/reader/question_text.hpp"
 #include "engine/reader/scaled_values.hpp"
+#include "engine/reader/spelling.hpp"
 
 namespace torven::reader {
 namespace {
@@ -290,6 +291,20 @@ bool phrase_at(const WordList& words, std::size_t j, const std::vector<WordList>
 // pulley", or a body at rest ("rests without moving"). Such a negation does
 // not change the question.
 bool states_an_assumption(const WordList& words, std::size_t i) {
+  // "I don't understand this", "my answer doesn't match the book", "Not sure
+  // how to start", "No idea where to begin", "this isn't making sense": the
+  // writer's own trouble with the question, not its scene.
+  {
+    constexpr std::array<std::string_view, 5> writer = {"i", "im", "ive", "id", "my"};
+    for (std::size_t k = i; k-- > 0 && i - k <= 3;)
+      if (in_table(writer, words[k])) return true;
+    if (i + 1 < words.size() &&
+        ((words[i] == "not" && words[i + 1] == "sure") ||
+         (words[i] == "no" && (words[i + 1] == "idea" || words[i + 1] == "clue"))))
+      return true;
+    for (std::size_t k = i + 1; k < words.size() && k <= i + 3; ++k)
+      if (words[k] == "sense") return true;
+  }
   static const std::vector<WordList> assumed = [] {
     std::vector<WordList> phrases;
     for (std::string_view p : {"air resistance", "air friction", "air drag", "drag", "friction",
@@ -1278,7 +1293,8 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
     return failure_outcome("INVALID_INPUT", "The question is longer than " +
                                                 std::to_string(index::max_question_chars) +
                                                 " characters.");
-  const std::vector<Token> written = index::normalize_question(close_list_items(plain_fractions(question)));
+  const std::string prepared = close_list_items(plain_fractions(question));
+  const std::vector<Token> written = index::normalize_question(prepared);
   if (written.size() >= index::max_question_tokens)
     return failure_outcome("INVALID_INPUT", "The question is too long to read.");
   // Numbers as textbooks print them ("3 x 10^-6") read as one number
@@ -1290,13 +1306,14 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   drop_quoted_formulas(tokens);
   drop_uncertainties(tokens);
   hurried_words(tokens);
+  misspelt_words(tokens);
   celsius_without_degree(tokens);
   if (tokens.empty())
     return failure_outcome("UNRECOGNIZED_FORMAT",
                            "Type a question, e.g. one of the documented examples.");
 
   const auto [start, end] = index::strip_request_phrases(tokens);
-  const std::vector<AskedUnit> asked_units = units_asked(question);
+  const std::vector<AskedUnit> asked_units = units_asked(prepared);
   if (auto documented = documented_outcome(pack, index, tokens, start, end)) {
     // A documented question asked in a unit of another kind is read as any
     // other question, and doubted there.

@@ -6451,11 +6451,16 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   }
   // "+3 uC and -5 uC attract each other": charges written with their signs
   // tell the attraction themselves; only sizes leave the model's "unlike_pair"
-  // situation, whose signs the values lack.
-  if (const model::Dimension* charge = kind_dimension(pack, "charge"))
-    for (const StatedQuantity& q : stated)
-      if (q.dims == *charge && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-')))
-        tags.erase("unlike_pair");
+  // situation, whose signs the values lack. A signed charge alone does not:
+  // "they attract; the first is +2 uC. What is the second?" asks for a charge
+  // whose sign only the attraction tells.
+  if (const model::Dimension* charge = kind_dimension(pack, "charge")) {
+    const auto is_charge = [&](const StatedQuantity& q) { return q.dims == *charge; };
+    const bool one_signed = std::ranges::any_of(stated, [&](const StatedQuantity& q) {
+      return is_charge(q) && (q.number < 0.0 || q.text.starts_with('+') || q.text.starts_with('-'));
+    });
+    if (one_signed && std::ranges::count_if(stated, is_charge) >= 2) tags.erase("unlike_pair");
+  }
   // "rides 2 km up a hill", "runs 40 m down the track", "drives 800 m uphill",
   // "a hill 2 km long", "a 10 m long staircase": a length travelled along a
   // road, a track, a hill or stairs is no height (the model's "along_path"
@@ -7435,15 +7440,28 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
   if (asked_label && !asked_label->words.empty() && asked_label->words.size() <= 2 &&
       has_request && !asked.empty() && asked[0] == "how") {
     const std::size_t aux = auxiliary_after_start();
+    const auto named_with = [&](std::size_t j) -> std::optional<AskedLabel> {
+      WordList named = asked_label->words;
+      named.push_back(without_apostrophes(tokens[j].folded));
+      auto found = find_asked_label(labels, named);
+      if (found && found->words.size() == named.size()) return found;
+      return std::nullopt;
+    };
     std::optional<AskedLabel> change;
-    if (aux < end)
-      change = only_label_closing_a_phrase(aux + 2, [&](std::size_t j) -> std::optional<AskedLabel> {
-        WordList named = asked_label->words;
-        named.push_back(without_apostrophes(tokens[j].folded));
-        auto found = find_asked_label(labels, named);
-        if (found && found->words.size() == named.size()) return found;
-        return std::nullopt;
-      });
+    if (aux < end) {
+      change = only_label_closing_a_phrase(aux + 2, named_with);
+    } else {
+      // "How much heat is removed?": in the passive the verb of what is given
+      // out follows "is" straight after the asked words. ("How much work is
+      // done?" keeps the work its formulas name.)
+      constexpr std::array<std::string_view, 4> be = {"is", "are", "was", "were"};
+      std::size_t k = start + 1;
+      while (k < end && k < tokens.size() && tokens[k].kind == TokenKind::word && !in_table(be, tokens[k].folded))
+        ++k;
+      if (k + 1 < end && k + 1 < tokens.size() && tokens[k].kind == TokenKind::word &&
+          in_table(GivenOutWords, tokens[k + 1].folded))
+        change = only_label_closing_a_phrase(k + 1, named_with);
+    }
     if (change) {
       asked_label = std::move(change);
       asked = asked_label->words;

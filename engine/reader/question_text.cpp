@@ -1097,7 +1097,121 @@ std::string plain_fractions(std::string_view question) {
   return out;
 }
 
-std::string close_list_items(std::string_view question) {
+namespace {
+
+// "Current: 0.25 A / resistance: 48 ohm / voltage: ?", "R | 48 ohm": entries
+// of a list of named values, each "name: value" or "name = value", split by
+// " / " or " | " where each is such an entry. The entries are written apart
+// by "; ", so that no entry's name is read as the name of the value before it
+// ("5 A / peak current" is no peak current). A slash inside a unit ("3 m / s")
+// splits no such entries and stays.
+std::string entries_apart(std::string_view question) {
+  const auto named = [](std::string_view part) {
+    return part.find(':') != std::string_view::npos || part.find('=') != std::string_view::npos;
+  };
+  std::string out(question);
+  for (std::string_view sep : {" / ", " | "}) {
+    std::vector<std::string_view> parts;
+    const std::string_view all = out;
+    for (std::size_t from = 0;;) {
+      const std::size_t at = all.find(sep, from);
+      parts.push_back(all.substr(from, at == std::string_view::npos ? at : at - from));
+      if (at == std::string_view::npos) break;
+      from = at + sep.size();
+    }
+    // "peak current 4 A / rms current?": values, then the asked name alone.
+    const auto asked_name = [](std::string_view part) {
+      const std::size_t a = part.find_first_not_of(' ');
+      if (a == std::string_view::npos || !part.ends_with('?') || part.find('.') != std::string_view::npos)
+        return false;
+      std::size_t letters = 0;
+      while (a + letters < part.size() && std::isalpha(static_cast<unsigned char>(part[a + letters]))) ++letters;
+      return letters >= 3;
+    };
+    const auto valued = [](std::string_view part) {
+      return std::ranges::any_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool all_named = std::ranges::all_of(parts, named);
+    const bool values_then_asked =
+        parts.size() >= 2 && asked_name(parts.back()) &&
+        std::all_of(parts.begin(), parts.end() - 1, [&](std::string_view p) { return valued(p); });
+    if (parts.size() < 2 || (!all_named && !values_then_asked)) continue;
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) joined += (i > 0 ? "; " : "") + std::string(parts[i]);
+    out = std::move(joined);
+  }
+  return out;
+}
+
+}  // namespace
+
+// "speed (m/s): 25", "mass [kg] = 2", "time (in s): 4": a unit written in
+// the name of a value given as a bare number. The unit is written after the
+// number ("speed: 25 m/s"), where it is read as the value's own: a bare number
+// would be read as a number without a unit.
+std::string units_after_values(std::string_view question) {
+  std::string out;
+  out.reserve(question.size() + 8);
+  std::size_t i = 0;
+  while (i < question.size()) {
+    const char open = question[i];
+    if (open != '(' && open != '[') {
+      out += open;
+      ++i;
+      continue;
+    }
+    const char close = open == '(' ? ')' : ']';
+    const std::size_t end = question.find(close, i + 1);
+    std::string_view unit = end == std::string_view::npos ? std::string_view() : question.substr(i + 1, end - i - 1);
+    if (unit.starts_with("in ")) unit.remove_prefix(3);
+    const bool unit_like = !unit.empty() && unit.size() <= 12 && std::isalpha(static_cast<unsigned char>(unit[0])) &&
+                           unit.find_first_of("(),:;=") == std::string_view::npos;
+    std::size_t k = end == std::string_view::npos ? end : end + 1;
+    while (unit_like && k < question.size() && question[k] == ' ') ++k;
+    const bool separated = unit_like && k < question.size() && (question[k] == ':' || question[k] == '=');
+    std::size_t n = separated ? k + 1 : k;
+    while (separated && n < question.size() && question[n] == ' ') ++n;
+    std::size_t number_end = n;
+    if (separated && number_end < question.size() && (question[number_end] == '-' || question[number_end] == '+'))
+      ++number_end;
+    const std::size_t digits = number_end;
+    while (separated && number_end < question.size() &&
+           (std::isdigit(static_cast<unsigned char>(question[number_end])) ||
+            ((question[number_end] == '.' || question[number_end] == ',') && number_end + 1 < question.size() &&
+             std::isdigit(static_cast<unsigned char>(question[number_end + 1])))))
+      ++number_end;
+    // An exponent: "2.5e-3".
+    if (number_end > digits && number_end + 1 < question.size() &&
+        (question[number_end] == 'e' || question[number_end] == 'E') &&
+        (std::isdigit(static_cast<unsigned char>(question[number_end + 1])) ||
+         ((question[number_end + 1] == '-' || question[number_end + 1] == '+') && number_end + 2 < question.size() &&
+          std::isdigit(static_cast<unsigned char>(question[number_end + 2]))))) {
+      number_end += 2;
+      while (number_end < question.size() && std::isdigit(static_cast<unsigned char>(question[number_end]))) ++number_end;
+    }
+    // The number must stand alone: "(kg): 2 kg" or "(m): 3 cm" keeps its own unit.
+    std::size_t after = number_end;
+    while (after < question.size() && question[after] == ' ') ++after;
+    const bool bare = number_end > digits &&
+                      (after >= question.size() || std::string_view(";,.?!/|\n").find(question[after]) != std::string_view::npos ||
+                       question.substr(after).starts_with("and "));
+    if (!separated || !bare) {
+      out += open;
+      ++i;
+      continue;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += question.substr(end + 1, number_end - end - 1);
+    out += ' ';
+    out += unit;
+    i = number_end;
+  }
+  return out;
+}
+
+std::string close_list_items(std::string_view written) {
+  const std::string apart = entries_apart(units_after_values(written));
+  const std::string_view question = apart;
   if (question.find('\n') == std::string_view::npos) return std::string(question);
   std::vector<std::string_view> lines;
   for (std::size_t from = 0;;) {
@@ -1144,7 +1258,12 @@ std::string close_list_items(std::string_view question) {
     } else {
       out += lines[i];
     }
-    if (is_item(lines[i]) && std::string_view(".,;:?!").find(t.back()) == std::string_view::npos)
+    // A line of a list of named values ("RMS current: 5 A", "I = 2 A", "R | 4
+    // ohm") ends its entry as well.
+    const bool entry = t.find(':') != std::string_view::npos || t.find('=') != std::string_view::npos ||
+                       t.find(" | ") != std::string_view::npos;
+    if ((is_item(lines[i]) || (entry && i + 1 < lines.size())) && !t.empty() &&
+        std::string_view(".,;:?!").find(t.back()) == std::string_view::npos)
       out += ';';
     if (i + 1 < lines.size()) out += '\n';
   }
@@ -1481,13 +1600,15 @@ void drop_asides(std::vector<Token>& tokens) {
       }
     }
     // An exam's closing instruction: "Give your answer to 2 significant
-    // figures.", "Express the answer in kJ." It asks for no quantity and its
-    // numbers are no values; the answer is given in SI units.
+    // figures.", "Express the answer in kJ.", "Give it in km/h." It asks for
+    // no quantity and its numbers are no values; the answer is given in SI
+    // units.
     if (i > 0 && opens_sentence(i) &&
         (word(i) == "give" || word(i) == "express" || word(i) == "state" || word(i) == "write" ||
          word(i) == "round") &&
-        (word(i + 1) == "your" || word(i + 1) == "the") &&
-        (word(i + 2) == "answer" || word(i + 2) == "answers" || word(i + 2) == "result")) {
+        (((word(i + 1) == "your" || word(i + 1) == "the") &&
+          (word(i + 2) == "answer" || word(i + 2) == "answers" || word(i + 2) == "result")) ||
+         (word(i + 1) == "it" && (word(i + 2) == "in" || word(i + 2) == "to")))) {
       std::size_t end = i;
       while (end < tokens.size() && !sentence_end(tokens[end])) ++end;
       i = end;  // the sentence's end mark goes with it

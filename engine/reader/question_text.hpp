@@ -95,8 +95,10 @@ void celsius_without_degree(std::vector<index::Token>& tokens);
 std::string plain_fractions(std::string_view question);
 
 // The question with each item of a bulleted list ("- area 1.5 m^2" on its
-// own line) closed by a ";" when it does not end with a mark: a line break
-// ends the item as a mark would, and the reader sees no line breaks.
+// own line), and each line of a list of named values ("I = 2 A"), closed by a
+// ";" when it does not end with a mark: a line break ends the item as a mark
+// would, and the reader sees no line breaks. Named values split by " / " or
+// " | " on one line are split by "; " as well.
 std::string close_list_items(std::string_view question);
 
 // The tokens with numbers written with thousands separators joined

@@ -619,5 +619,28 @@ TEST(QuestionTextFractions, HalvesQuartersAndSlashFractionsReadAsDecimals) {
   for (const Case& c : cases) EXPECT_EQ(plain_fractions(c.question), c.want) << c.question;
 }
 
+TEST(QuestionText, ListsOfNamedValuesAreWrittenAsEntries) {
+  struct Case {
+    std::string_view question;
+    std::string_view want;
+  };
+  const std::vector<Case> cases = {
+      // a unit in the name moves after its bare number
+      {"speed (m/s): 25", "speed: 25 m/s"},
+      {"Mass [kg] = 2; time (in s) = 4.5e-3.", "Mass = 2 kg; time = 4.5e-3 s."},
+      {"energy (J): ?", "energy (J): ?"},           // nothing to move
+      {"mass (kg): 2 kg", "mass (kg): 2 kg"},       // the value has its own unit
+      {"a ball (see figure): 2 apples", "a ball (see figure): 2 apples"},
+      {"The mass (kg) is 1.5.", "The mass (kg) is 1.5."},
+      // entries split by " / " or " | ", and lines of named values
+      {"I: 2 A / R: 4 ohm / V: ?", "I: 2 A; R: 4 ohm; V: ?"},
+      {"peak current 4 A / rms current?", "peak current 4 A; rms current?"},
+      {"I = 2 A\nV = ?", "I = 2 A;\nV = ?"},
+      {"R | 4 ohm | I | 2 A", "R | 4 ohm | I | 2 A"},  // no entry names a value
+      {"It moves at 3 m / s for 10 s. How far?", "It moves at 3 m / s for 10 s. How far?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(close_list_items(c.question), c.want) << c.question;
+}
+
 }  // namespace
 }  // namespace torven::reader
