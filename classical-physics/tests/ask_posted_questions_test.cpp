@@ -55,6 +55,16 @@ TEST(AskPostedQuestions, TheAskedQuantityNamedByItsVerb) {
   });
 }
 
+TEST(AskPostedQuestions, WordingsOfWritersOfOtherLanguages) {
+  expect_answered({
+      {"A 20 ohm resistor has 10 V across it. What will be the current?", "ohms_law", 0.5},
+      {"A 20 ohm resistor has 10 V across it. What shall be the current?", "ohms_law", 0.5},
+      // a value stated per unit is no amount per unit asked
+      {"Calculate the wave speed on a string with tension 100 N and mass per unit length 0.01 kg/m.",
+       "string_wave_speed", 100},
+  });
+}
+
 TEST(AskPostedQuestions, WaterFlowingInAPipeIsFreshWater) {
   expect_answered({
       {"Water flows through a horizontal pipe at 1 m/s with a pressure of 120 kPa; at a narrow section it flows "

@@ -123,6 +123,9 @@ std::vector<std::string> asked_per_units(std::span<const Token> tokens) {
     if (unit_at >= tokens.size()) continue;
     std::string_view next = word(unit_at);
     if (w == "per" && next == "unit") {
+      // "mass per unit length 0.01 kg/m", "... of 0.01 kg/m": a value stated.
+      const std::size_t value_at = word(unit_at + 2) == "of" ? unit_at + 3 : unit_at + 2;
+      if (value_at < tokens.size() && tokens[value_at].kind == TokenKind::number) continue;
       for (const auto& [kind, atom] : UnitOf)
         if (word(unit_at + 1) == kind) out.emplace_back(atom);
       if (std::none_of(UnitOf.begin(), UnitOf.end(),

@@ -2158,6 +2158,15 @@ void phrasal_requests(std::vector<Token>& tokens) {
     return t;
   };
   dotted_abbreviations(tokens);
+  // "What will be the current?", "What shall be its speed?": the future of a
+  // state the question sets asks what it is.
+  for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
+    if (tokens[i].kind == TokenKind::word && tokens[i].folded == "what" && tokens[i + 1].kind == TokenKind::word &&
+        (tokens[i + 1].folded == "will" || tokens[i + 1].folded == "shall") &&
+        tokens[i + 2].kind == TokenKind::word && tokens[i + 2].folded == "be") {
+      tokens[i + 1] = word_token(tokens[i + 1], "is");
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    }
   // "m = 250 g, v = 3 m/s → F_c = ?", "... => find F": an arrow from the
   // data to a request holding no value closes the data as a full stop does.
   // An arrow between values ("20 °C → 80 °C") is a change, and stays.
