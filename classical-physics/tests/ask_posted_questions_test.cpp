@@ -65,6 +65,14 @@ TEST(AskPostedQuestions, WordingsOfWritersOfOtherLanguages) {
   });
 }
 
+TEST(AskPostedQuestions, BareNumbersWhoseUnitIsNotReadAreNoIndices) {
+  expect_declined({
+      "design speed, km/h: 90; radius, m: 200; bank angle: ?",
+      "design speed (km per h): 90; radius of curve (metres): 200; bank angle: ?",
+      "Speed (approx): 25; time: 4 s; distance?",
+  });
+}
+
 TEST(AskPostedQuestions, WaterFlowingInAPipeIsFreshWater) {
   expect_answered({
       {"Water flows through a horizontal pipe at 1 m/s with a pressure of 120 kPa; at a narrow section it flows "
@@ -82,6 +90,11 @@ TEST(AskPostedQuestions, ListsOfNamedValues) {
       {"Object distance: 40 cm; image distance: 24 cm / focal length: ?", "thin_lens_equation", 0.15},
       {"I = 0.25 A\nR = 48 ohm\nV = ?", "ohms_law", 12},
       {"peak current 4 A / rms current?", "rms_current", 4 / std::sqrt(2.0)},
+      // a unit written in the name is the bare number's own
+      {"design speed (m/s): 25; radius of curve (m): 200; bank angle: ?", "banked_curve_angle",
+       std::atan(625 / (200 * g0))},
+      {"Specific heat (J/kg K): 4200; mass (kg): 2; temperature rise (K): 10; heat: ?", "heat_temperature_change",
+       84000},
   });
 }
 

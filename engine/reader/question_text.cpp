@@ -1164,8 +1164,12 @@ std::string units_after_values(std::string_view question) {
     const std::size_t end = question.find(close, i + 1);
     std::string_view unit = end == std::string_view::npos ? std::string_view() : question.substr(i + 1, end - i - 1);
     if (unit.starts_with("in ")) unit.remove_prefix(3);
-    const bool unit_like = !unit.empty() && unit.size() <= 12 && std::isalpha(static_cast<unsigned char>(unit[0])) &&
-                           unit.find_first_of("(),:;=") == std::string_view::npos;
+    // Only a unit moves, or words that hold one ("km per h", "J/kg K"):
+    // "(see figure)", "(approx)" or "(air)" stays.
+    const bool unit_like = !unit.empty() && unit.size() <= 16 && std::isalpha(static_cast<unsigned char>(unit[0])) &&
+                           std::ranges::any_of(base::split(unit, ' '), [](std::string_view piece) {
+                             return !piece.empty() && model::parse_unit(piece).has_value();
+                           });
     std::size_t k = end == std::string_view::npos ? end : end + 1;
     while (unit_like && k < question.size() && question[k] == ' ') ++k;
     const bool separated = unit_like && k < question.size() && (question[k] == ':' || question[k] == '=');
