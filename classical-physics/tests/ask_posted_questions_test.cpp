@@ -73,6 +73,13 @@ TEST(AskPostedQuestions, BareNumbersWhoseUnitIsNotReadAreNoIndices) {
   });
 }
 
+TEST(AskPostedQuestions, BackAtAPlaceIsNoRebound) {
+  expect_answered({
+      {"A 2 m pendulum is released at one end. How long until it is back at the release point?", "pendulum_period",
+       2 * M_PI * std::sqrt(2 / g0)},
+  });
+}
+
 TEST(AskPostedQuestions, WaterFlowingInAPipeIsFreshWater) {
   expect_answered({
       {"Water flows through a horizontal pipe at 1 m/s with a pressure of 120 kPa; at a narrow section it flows "
