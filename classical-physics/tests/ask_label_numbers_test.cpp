@@ -197,5 +197,25 @@ TEST(AskLabelNumbers, LetterGluedToALabelNumberIsNoUnit) {
   }, 1e-6);
 }
 
+// "Charge 1 ... charge 2": bodies numbered as sheets number them are told
+// apart as first and second; the numbers are no values.
+TEST(AskLabelNumbers, BodiesNumberedOneAndTwo) {
+  ask_cases::expect_answered({
+      {"Charge 1 is 3 uC and charge 2 is 5 uC. They are 0.2 m apart. What is the force between "
+       "them?",
+       "coulomb_law", 8.9875517923e9 * 3e-6 * 5e-6 / 0.04},
+      {"Charge 1: 3 uC. Charge 2: 5 uC. Separation: 0.2 m. What is the force?", "coulomb_law",
+       8.9875517923e9 * 3e-6 * 5e-6 / 0.04},
+      {"Mass 1 is 3 kg and mass 2 is 5 kg; they are 2 m apart. What is the gravitational force "
+       "between them?",
+       "newton_gravitation", 6.6743e-11 * 15 / 4},
+      {"Resistor 1 is 4 ohm and resistor 2 is 6 ohm, in series. What is the total resistance?",
+       "two_resistors_series_parallel", 10.0},
+      {"Ball 1 (2 kg) moving at 3 m/s hits ball 2 (1 kg) at rest and they stick together. What is "
+       "their common speed?",
+       "inelastic_collision_velocity", 2.0},
+  }, 1e-4);
+}
+
 }  // namespace
 }  // namespace torven::reader

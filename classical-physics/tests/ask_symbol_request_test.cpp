@@ -28,6 +28,9 @@ TEST(AskSymbolRequest, DeltaSymbolsAndEqualsQuestionMark) {
       {"m = 0.5 kg, c = 4186 J/(kg K), ΔT = 20 K. Q = ?", "heat_temperature_change", 41860.0},
       {"m = 2 kg, a = 3 m/s^2. F = ?", "newton_second_law", 6.0},
       {"V = 12 V, R = 4 ohm: I = ?", "ohms_law", 3.0},
+      {"R = 4 ohm, I = 2 A. V: ?", "ohms_law", 8.0},
+      {"m1 = 2 kg, u1 = 3 m/s, m2 = 1 kg, u2 = 0. They stick together. v: ?",
+       "inelastic_collision_velocity", 2.0},
   };
   expect_answered(cases);
   expect_declined({
@@ -35,6 +38,7 @@ TEST(AskSymbolRequest, DeltaSymbolsAndEqualsQuestionMark) {
       "A gas does 320 J of work. ΔU = ?",
       // no acceleration
       "m = 2 kg. F = ?",
+      "m = 2 kg. F: ?",
       // an entropy change needs a temperature
       "Q = 900 J, W = 400 J. ΔS = ?",
   });

@@ -30,7 +30,8 @@ const std::unordered_map<std::string, std::string>& unit_names() {
     std::unordered_map<std::string, std::string> m;
     // Names that take SI prefixes, with their symbols.
     const std::pair<const char*, const char*> prefixed[] = {
-        {"metre", "m"},     {"meter", "m"},    {"gram", "g"},          {"second", "s"},
+        {"metre", "m"},     {"meter", "m"},    {"gram", "g"},          {"gramme", "g"},
+        {"second", "s"},
         {"joule", "J"},     {"watt", "W"},     {"volt", "V"},          {"ampere", "A"},
         {"amp", "A"},       {"ohm", "ohm"},    {"coulomb", "C"},       {"farad", "F"},
         {"henry", "H"},     {"hertz", "Hz"},   {"pascal", "Pa"},       {"newton", "N"},
@@ -1213,8 +1214,67 @@ std::string units_after_values(std::string_view question) {
   return out;
 }
 
+namespace {
+
+// "Charge 1 is 3 uC and charge 2 is 5 uC", "Mass 1: 2 kg; mass 2: 3 kg": bodies
+// told apart by a number after their name. The numbers name the bodies, not
+// values: they are written as "first charge", "second charge", the way the
+// reader tells two values of one kind apart. Only where one name carries two
+// of the numbers 1 to 3 and no unit follows them ("speed 1 m/s" stays).
+std::string numbered_bodies(std::string_view question) {
+  struct Mark {
+    std::size_t start, end;  // the name and its number
+    std::string name;
+    char digit;
+  };
+  static constexpr std::array<std::string_view, 21> followers = {
+      "is",    "was",   "has",    "had",     "of",    "at",    "moving",
+      "moves", "with",  "and",    "carries", "holds", "weighs", "travels",
+      "hits",  "sits",  "rests",  "lies",    "are",   "on",     "in"};
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  std::vector<Mark> marks;
+  for (std::size_t i = 0; i + 2 < question.size(); ++i) {
+    if (question[i] != ' ' || question[i + 1] < '1' || question[i + 1] > '3') continue;
+    if (i + 2 < question.size() && (std::isalnum(static_cast<unsigned char>(question[i + 2])) ||
+                                    question[i + 2] == '.' || question[i + 2] == '/'))
+      continue;
+    std::size_t a = i;
+    while (a > 0 && letter(question[a - 1])) --a;
+    if (i - a < 3 || (a > 0 && !std::string_view(" (;,\n").contains(question[a - 1]))) continue;
+    // What follows the number: a mark that opens a value, or a word of the story.
+    std::size_t k = i + 2;
+    while (k < question.size() && question[k] == ' ') ++k;
+    bool opens = k < question.size() && std::string_view(":=,(").contains(question[k]);
+    if (!opens && k < question.size() && k > i + 2) {
+      std::size_t e = k;
+      while (e < question.size() && letter(question[e])) ++e;
+      opens = in_table(followers, base::to_lower(question.substr(k, e - k)));
+    }
+    if (!opens) continue;
+    std::string name = base::to_lower(question.substr(a, i - a));
+    if (label_word(name) || name == "number") continue;
+    marks.push_back({a, i + 2, std::move(name), question[i + 1]});
+  }
+  std::string out;
+  std::size_t from = 0;
+  for (const Mark& m : marks) {
+    const bool paired = std::ranges::any_of(marks, [&](const Mark& o) { return o.name == m.name && o.digit != m.digit; });
+    if (!paired) continue;
+    static constexpr std::array<std::string_view, 3> ordinals = {"first", "second", "third"};
+    std::string ordinal(ordinals[static_cast<std::size_t>(m.digit - '1')]);
+    if (std::isupper(static_cast<unsigned char>(question[m.start]))) ordinal[0] = static_cast<char>(std::toupper(ordinal[0]));
+    out += question.substr(from, m.start - from);
+    out += ordinal + " " + m.name;
+    from = m.end;
+  }
+  out += question.substr(from);
+  return out;
+}
+
+}  // namespace
+
 std::string close_list_items(std::string_view written) {
-  const std::string apart = entries_apart(units_after_values(written));
+  const std::string apart = entries_apart(numbered_bodies(units_after_values(written)));
   const std::string_view question = apart;
   if (question.find('\n') == std::string_view::npos) return std::string(question);
   std::vector<std::string_view> lines;
@@ -2330,7 +2390,9 @@ void phrasal_requests(std::vector<Token>& tokens) {
   auto phrase_start = [&](std::size_t k) {
     return k == 0 || sentence_end(tokens[k - 1]) || is_mark(tokens[k - 1], ",") || is_mark(tokens[k - 1], ":");
   };
-  if (tokens.size() >= 3 && no_request && is_mark(tokens.back(), "?") && is_mark(tokens[tokens.size() - 2], "=")) {
+  // "V: ?", as a list of named values asks, is the same request.
+  if (tokens.size() >= 3 && no_request && is_mark(tokens.back(), "?") &&
+      (is_mark(tokens[tokens.size() - 2], "=") || is_mark(tokens[tokens.size() - 2], ":"))) {
     const std::size_t eq = tokens.size() - 2;
     if (eq >= 3 && is_mark(tokens[eq - 1], "|") && tokens[eq - 2].kind == TokenKind::word &&
         is_mark(tokens[eq - 3], "|") && phrase_start(eq - 3)) {

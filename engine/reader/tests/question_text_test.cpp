@@ -45,6 +45,7 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
       {"400 joules per kilogram kelvin", {{"400", "J/kg/K"}}},
       {"5 percent", {{"5", "%"}}},
       {"3 kg of water", {{"3", "kg"}}},
+      {"a 4 kilogramme ball, 250 grammes of sand", {{"4", "kg"}, {"250", "g"}}},
       {"10 m high", {{"10", "m"}}},
   };
   for (const auto& [question, expected] : cases) {
