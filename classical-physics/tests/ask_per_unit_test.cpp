@@ -64,6 +64,10 @@ TEST(AskPerUnit, RatesAndStatedUnitsStillAnswer) {
       {"A force of 200 N acts on an area of 0.5 m^2. What is the pressure, the force per unit "
        "area?",
        "tensile_stress", 400.0},
+      // A quantity named as an amount per unit.
+      {"A wave on a string travels at 40 m/s under a tension of 16 N. What is the mass per unit "
+       "length of the string?",
+       "string_wave_speed", 0.01},
       // Rates written in stated values.
       {"What is the field at the centre of a solenoid with 500 turns per metre carrying 2 A?",
        "solenoid_field", 4e-7 * 3.14159265358979 * 500.0 * 2.0},

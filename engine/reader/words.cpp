@@ -283,7 +283,11 @@ QuantityPhrase quantity_phrase_words(std::span<const Token> tokens, std::size_t 
         break;
       }
       std::string word = without_apostrophes(t.folded);
-      if (in_table(PhraseEnd, word)) {
+      // "the mass per unit length": a quantity named as an amount per unit
+      // goes on through its unit.
+      const bool per_unit = word == "per" && i + 2 < stop_limit && is_word(tokens[i + 1]) &&
+                            tokens[i + 1].folded == "unit" && is_word(tokens[i + 2]);
+      if (in_table(PhraseEnd, word) && !per_unit) {
         stop = i;
         break;
       }
