@@ -950,6 +950,48 @@ int flow_part_named(std::string_view word) {
   return 0;
 }
 
+// Melting and boiling points (K, at one atmosphere) of substances questions
+// heat or cool, other than water: a change that passes one needs a latent
+// heat as well, which a formula of a specific heat does not hold.
+struct PhasePoints {
+  std::array<std::string_view, 3> names;
+  double melting, boiling;
+};
+constexpr std::array<PhasePoints, 19> Substances = {{
+    {{"aluminium", "aluminum", ""}, 933.47, 2743.0},
+    {{"copper", "", ""}, 1357.77, 2835.0},
+    {{"iron", "", ""}, 1811.0, 3134.0},
+    {{"steel", "", ""}, 1643.0, 3134.0},
+    {{"lead", "", ""}, 600.61, 2022.0},
+    {{"tin", "", ""}, 505.08, 2875.0},
+    {{"zinc", "", ""}, 692.68, 1180.0},
+    {{"gold", "", ""}, 1337.33, 3129.0},
+    {{"silver", "", ""}, 1234.93, 2435.0},
+    {{"brass", "", ""}, 1173.0, 1373.0},
+    {{"mercury", "", ""}, 234.32, 629.88},
+    {{"ethanol", "alcohol", ""}, 159.0, 351.44},
+    {{"methanol", "", ""}, 175.6, 337.8},
+    {{"acetone", "", ""}, 178.5, 329.2},
+    {{"benzene", "", ""}, 278.68, 353.2},
+    {{"glycerol", "glycerine", "glycerin"}, 291.0, 563.0},
+    {{"nitrogen", "", ""}, 63.15, 77.36},
+    {{"oxygen", "", ""}, 54.36, 90.19},
+    {{"ammonia", "", ""}, 195.4, 239.8},
+}};
+
+// The one substance of the table the question names, or none (none named,
+// or two: a body in a bath of another).
+const PhasePoints* named_substance(const WordList& words) {
+  const PhasePoints* found = nullptr;
+  for (const PhasePoints& p : Substances)
+    for (const std::string& w : words)
+      if (std::ranges::find(p.names, w) != p.names.end() && !w.empty()) {
+        if (found != nullptr && found != &p) return nullptr;
+        found = &p;
+      }
+  return found;
+}
+
 // Whether a word of the question begins with one of the stems ("cool"
 // matches "cools", "cooled").
 template <typename Stems>
@@ -4047,6 +4089,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // Water stays water between 0 degC and 100 degC, ice below 0 degC, steam
   // above 100 degC; another substance's change of phase is not known here.
   std::optional<double> phase_low, phase_high;
+  const PhasePoints* substance = nullptr;
   {
     constexpr double melting = 273.15, boiling = 373.15;
     const auto says = [&](std::initializer_list<std::string_view> any) {
@@ -4061,8 +4104,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     } else if (says({"water"})) {
       phase_low = melting;
       phase_high = boiling;
+    } else if (const PhasePoints* named = named_substance(st.words)) {
+      substance = named;
     }
   }
+  // Another substance named alone: the phase its stated start is in.
+  const auto phase_of = [&](double t) {
+    phase_low.reset();
+    phase_high.reset();
+    for (const double p : {substance->melting, substance->boiling}) {
+      if (p < t - 1e-9 && (!phase_low || p > *phase_low)) phase_low = p;
+      if (p > t + 1e-9 && (!phase_high || p < *phase_high)) phase_high = p;
+    }
+  };
+  if (substance && start_temperature) phase_of(*start_temperature);
   // The inputs that take a change of temperature.
   const auto temperature_change = [&](const model::SymbolSpec& s) {
     const auto kind = st.pack.kinds.find(s.kind);
@@ -4096,7 +4151,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // ice or steam through melting or boiling needs a latent heat as well, which
   // one formula of a specific heat does not hold.
   bool through_phase = false;
-  if (temperature != nullptr && !start_temperature && (phase_low || phase_high)) {
+  if (temperature != nullptr && !start_temperature && (phase_low || phase_high || substance)) {
     std::optional<double> change;
     for (const model::SymbolSpec* s : inputs) {
       if (!temperature_change(*s) || !values.contains(s->name)) continue;
@@ -4134,6 +4189,8 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         high = up || !down ? at[0] + size : at[0];
       }
       constexpr double slack = 1e-9;
+      // A body starting at its phase point is taken to be past it.
+      if (substance) phase_of(low + 2 * slack);
       if ((phase_low && low < *phase_low - slack) || (phase_high && high > *phase_high + slack)) {
         doubts.emplace_back("the change of temperature carries the body through a change of phase");
         through_phase = true;
@@ -4475,6 +4532,20 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   reading.target = t.name;
   reading.score = rank_score;
   reading.asks_size = st.asks_magnitude || st.asks_given_out || reading.against_motion;
+  // A signed approach speed asked of a story that says which way the body
+  // moves: the result must go that way.
+  if (t.desc.starts_with("approach speed")) {
+    static constexpr std::array<std::string_view, 6> away = {"away", "receding", "recedes", "recede", "retreating", "retreats"};
+    static constexpr std::array<std::string_view, 5> towards = {"towards", "toward", "approaching", "approaches", "nearing"};
+    const auto says_any = [&](const auto& table) {
+      return std::ranges::any_of(table, [&](std::string_view w) {
+        return std::ranges::find(st.words, std::string(w)) != st.words.end() ||
+               std::ranges::find(st.words, index::normalize_word(w)) != st.words.end();
+      });
+    };
+    const bool a = says_any(away), b = says_any(towards);
+    if (a != b) reading.result_sign = a ? -1 : 1;
+  }
   reading.given_out = st.asks_given_out && taken_in && !size_given_out;
   // "By how much does its kinetic energy increase?": a negative change is no
   // increase.

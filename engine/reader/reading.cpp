@@ -152,6 +152,9 @@ base::Json write_reading_outcome(const model::ModelPack& pack, const Reading& re
       ((reading.result_at_least && !(*answer.value >= *reading.result_at_least)) ||
        (reading.result_at_most && !(*answer.value <= *reading.result_at_most))))
     return not_read_completely({"the body would change phase before the result is reached"});
+  if (reading.result_sign != 0 && answer.outcome == compute::kSolved && answer.value &&
+      !(*answer.value * reading.result_sign > 0.0))
+    return not_read_completely({"the stated values contradict the direction of motion the question states"});
   if (reading.given_out && answer.outcome == compute::kSolved && answer.value && *answer.value > 0)
     return not_read_completely({"the question asks what is given out, but the result is taken in"});
   if (reading.against_motion && answer.outcome == compute::kSolved && answer.value) {

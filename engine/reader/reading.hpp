@@ -47,6 +47,11 @@ struct Reading {
   // changes phase on the way and the formula does not hold.
   std::optional<double> result_at_least;
   std::optional<double> result_at_most;
+  // "A source moving away is heard at 560 Hz. How fast is it moving?" of a
+  // formula whose result is a signed approach speed: the wording says which
+  // sign the result must have (-1 away, +1 towards); a result of the other
+  // sign contradicts the story, and showing it would be a wrong number.
+  int result_sign = 0;
   // Inputs the reader took from the wording, not from a stated value ("from
   // rest" gives u, "an electron" its charge), with the reason ("from rest",
   // "standard gravity"; empty when not known), in placing order.
