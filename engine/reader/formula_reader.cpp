@@ -209,9 +209,9 @@ bool comes_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
-constexpr std::array<std::string_view, 15> GivenOutWords = {
-    "release", "released", "lose", "lost", "shrink", "shrank", "contract", "contracted", "shorten", "shortened",
-    "removed", "extracted", "emit", "emits", "emitted",
+constexpr std::array<std::string_view, 21> GivenOutWords = {
+    "release", "released", "releases", "lose", "loses", "lost", "shrink", "shrank", "contract", "contracted", "shorten",
+    "shortened", "remove", "removes", "removed", "extract", "extracts", "extracted", "emit", "emits", "emitted",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -3767,6 +3767,22 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // inputs each such phrase signs, by phrase.
   std::map<std::string_view, std::set<std::string>> signed_by_one_body;
   const std::vector<std::size_t> negative_candidates = st.terms.negative_index.candidates(st.words);
+  // The words that word a direction ("absorbs", "does"), from the rules
+  // that name the situation. (Only needed where a wording signs a value.)
+  std::vector<std::string> direction_words;
+  if (!negative_candidates.empty() || st.tags.contains("heat_out_stated"))
+    for (const ContextRule& rule : st.terms.context)
+      if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase.text));
+  // A value whose own words say it is taken in or done ("absorbing 150 J of
+  // heat"): a wording of loss elsewhere ("loses 50 J of internal energy")
+  // does not sign it.
+  const auto worded_as_taken_in = [&](const std::string& text) {
+    return std::ranges::any_of(st.stated, [&](const StatedQuantity& q) {
+      return q.text == text && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+               return w.weight >= 1.0f && std::ranges::find(direction_words, w.word) != direction_words.end();
+             });
+    });
+  };
   for (const std::size_t r : negative_candidates) {
     const NegativeRule& rule = st.terms.negative[r];
     if (rule.phrase.text.empty() || !phrase_matches(st.words, rule.phrase)) continue;
@@ -3781,6 +3797,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         continue;
       }
       if (it->second.starts_with("-")) continue;
+      // A one-word wording ("loses") signs the value it tells of: one whose
+      // own clause holds it, never one worded as taken in.
+      if (rule.sized && rule.phrase.words.size() == 1 &&
+          (worded_as_taken_in(it->second) ||
+           std::ranges::none_of(st.stated, [&](const StatedQuantity& q) {
+             return q.text == it->second && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
+                      return w.word == index::normalize_word(rule.phrase.words[0]);
+                    });
+           })))
+        continue;
       std::string& text = it->second;
       if (text.starts_with("+")) text.erase(0, 1);
       const std::size_t digit = text.find_first_of("123456789");
@@ -3803,13 +3829,6 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             signed_inputs.insert(s->name);
             signed_kinds.insert(s->kind);
           }
-    // The words that word a direction ("absorbs", "does"), from the rules
-    // that name the situation.
-    // (Only needed where a kind was signed: the rules are many.)
-    std::vector<std::string> direction_words;
-    if (!signed_kinds.empty())
-      for (const ContextRule& rule : st.terms.context)
-        if (rule.tag == "direction_worded") direction_words.push_back(index::normalize_word(rule.phrase.text));
     for (const model::SymbolSpec* s : inputs) {
       const auto it = placed->find(s->name);
       if (it == placed->end() || signed_inputs.contains(s->name) || !signed_kinds.contains(s->kind) ||
@@ -4307,13 +4326,56 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // A size asked with a negative stated value is answered only when the
   // result is not negative (checked once it is computed): two like charges'
   // force is its own size, an unlike pair's is not.
-  // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
-  // given out, a negative value of an input that counts heat taken in.
-  if (st.tags.contains("heat_out_stated"))
+  // "A gas loses 500 J of heat to a reservoir at 250 K. What is the entropy
+  // change of the reservoir?": the heat is signed as the story's subject
+  // takes it in or gives it out; the body asked about is the one it passes
+  // to (or comes from), whose heat has the other sign.
+  if (std::ranges::any_of(inputs, [&](const model::SymbolSpec* s) {
+        return s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name);
+      })) {
+    // ("3340 J of heat flows into the ice", "is added to a system": the
+    // heat itself is told, and the body it enters takes it in.)
+    // (A body that gives heat to the one asked gives it what the story
+    // states, taken in: only a heat signed for the giver is doubted, and
+    // one taken from the body asked.)
+    static constexpr std::array<std::string_view, 11> losing = {
+        "loses", "lost", "losing", "releases", "released", "rejects", "rejected", "emits", "gives", "gave", "giving"};
+    static constexpr std::array<std::string_view, 7> gaining = {"absorbs", "absorbed", "absorbing", "gains",
+                                                                "gained",  "takes",    "took"};
+    static constexpr std::array<std::string_view, 6> passive = {"is", "was", "are", "were", "been", "be"};
+    bool heat_negative = false;
     for (const model::SymbolSpec* s : inputs)
-      if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
-          !values.at(s->name).starts_with("-"))
-        doubts.push_back("the heat given out is not read with its sign");
+      if (s->kind == "energy" && s->role == "heat" && values.contains(s->name) && values.at(s->name).starts_with("-"))
+        heat_negative = true;
+    bool other_body = false;
+    // "A heater gives 42 kJ to the water. What is the water's rise?"
+    bool receiver_asked = false;
+    for (const std::string& c : st.complement) {
+      if (index::is_stop_word(c)) continue;
+      for (std::size_t k = 1; k < st.words.size() && !other_body; ++k) {
+        if (index::normalize_word(st.words[k]) != c) continue;
+        for (std::size_t to = k; to-- > 0 && k - to <= 4;) {
+          if (st.words[to] != "to" && st.words[to] != "from") continue;
+          for (std::size_t v = to; v-- > 0 && to - v <= 8;)
+            if (!(v > 0 && in_table(passive, st.words[v - 1]))) {
+              if ((in_table(losing, st.words[v]) && heat_negative) ||
+                  (in_table(gaining, st.words[v]) && !heat_negative))
+                other_body = true;
+              if (in_table(losing, st.words[v]) && !heat_negative && st.words[to] == "to") receiver_asked = true;
+            }
+          break;
+        }
+      }
+    }
+    if (other_body) doubts.emplace_back("the heat is stated for another body than the one asked about");
+    // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
+    // given out, a negative value of an input that counts heat taken in.
+    if (st.tags.contains("heat_out_stated") && !receiver_asked)
+      for (const model::SymbolSpec* s : inputs)
+        if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
+            !values.at(s->name).starts_with("-") && !worded_as_taken_in(values.at(s->name)))
+          doubts.push_back("the heat given out is not read with its sign");
+  }
   // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
   // decreases by 100 J": a fall written as a size, placed on a signed change.
   // It is the size asked for where the question asks what is given out ("How
@@ -7901,6 +7963,17 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           i + 1 < tokens.size() &&
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
+  // "How much heat flows out of the water?", "the energy transferred from
+  // the tea" (to nothing named after it), "How much heat leaves it?"
+  for (std::size_t i = start; i + 1 < end && i + 1 < tokens.size(); ++i) {
+    const std::string_view w = word_at(tokens, i), next = word_at(tokens, i + 1);
+    const bool flows_out = (w == "flows" || w == "flow" || w == "flowed" || w == "flowing") && next == "out";
+    bool transferred_from = (w == "transferred" || w == "transfers") && next == "from";
+    for (std::size_t k = i + 2; transferred_from && k < end && k < tokens.size(); ++k)
+      if (word_at(tokens, k) == "to" || word_at(tokens, k) == "into") transferred_from = false;
+    const bool leaves = (w == "leaves" || w == "escapes") && i > start;
+    if ((flows_out || transferred_from || leaves) && !denied(i)) asks_given_out = true;
+  }
   bool says_change = false;
   {
     static constexpr std::array<std::string_view, 18> changing = {
