@@ -302,5 +302,29 @@ TEST(AskAgainstMotion, TheSizeOfAnAccelerationBetweenTwoSpeeds) {
 }
 
 
+// A force said to act against the motion (friction on a sliding body, a drag,
+// one "opposite to the motion") does negative work: at 180 degrees to the
+// displacement, never the work of a force along it.
+TEST(AskAgainstMotion, WorkOfAnOpposingForceIsNegative) {
+  ask_cases::expect_answered({
+      {"A frictional force of 20 N acts on a sledge over 5 m. What is the work done by the "
+       "frictional force?",
+       "work_done_at_angle", -100.0},
+      {"A parachute exerts an upward drag of 700 N on a skydiver who descends 50 m. How much work "
+       "does the drag do on the skydiver?",
+       "work_done_at_angle", -35000.0},
+      {"An electric force of 0.01 N acts opposite to the motion of a charge that moves 0.2 m. How "
+       "much work does the electric force do?",
+       "work_done_at_angle", -0.002},
+      // the work of the force that overcomes it
+      {"A frictional force of 20 N acts on a sledge over 5 m. How much work is done against "
+       "friction?",
+       "work_done", 100.0},
+  }, 1e-9);
+  ask_cases::expect_declined({
+      "A 50 N weight is lowered 2 m. How much work does the person lowering it do on it?",
+  });
+}
+
 }  // namespace
 }  // namespace torven::reader

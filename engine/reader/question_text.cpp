@@ -3548,10 +3548,33 @@ void lone_pi_radians(std::vector<Token>& tokens) {
   }
 }
 
+// "a 500 calorie meal", "burns 300 calories": where the question speaks of
+// food, eating or exercise, the calorie written small is the food Calorie, a
+// kilocalorie, as labels and everyday speech mean it. (In a laboratory's
+// water heating it stays the small calorie.)
+void food_calories(std::vector<Token>& tokens) {
+  static constexpr std::array<std::string_view, 38> food = {
+      "food",   "foods",    "meal",     "meals",     "eat",      "eats",    "eaten",    "eating",
+      "ate",    "snack",    "diet",     "dieting",   "breakfast", "lunch",  "dinner",   "chocolate",
+      "biscuit", "biscuits", "cookie",  "cookies",   "apple",    "banana",  "sandwich", "burger",
+      "pizza",  "drink",    "soda",     "cereal",    "nutrition", "label",  "burn",     "burns",
+      "burned", "burnt",    "burning",  "exercise",  "workout",  "jogging"};
+  const auto is_calorie = [](const Token& t) {
+    return t.kind == TokenKind::word && (t.text == "calorie" || t.text == "calories" || t.text == "CALORIE" ||
+                                         t.text == "CALORIES");
+  };
+  if (std::ranges::none_of(tokens, is_calorie)) return;
+  if (std::ranges::none_of(tokens, [](const Token& t) { return t.kind == TokenKind::word && in_table(food, t.folded); }))
+    return;
+  for (Token& t : tokens)
+    if (is_calorie(t)) t.text = t.folded.ends_with('s') ? "Calories" : "Calorie";
+}
+
 }  // namespace
 
 std::vector<Token> question_tokens(std::span<const Token> written) {
   std::vector<Token> apart = hyphenated_units(written);
+  food_calories(apart);
   decades_as_words(apart);
   counts_in_digits(apart);
   lone_pi_radians(apart);

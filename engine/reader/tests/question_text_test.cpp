@@ -46,6 +46,10 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
       {"5 percent", {{"5", "%"}}},
       {"3 kg of water", {{"3", "kg"}}},
       {"a 4 kilogramme ball, 250 grammes of sand", {{"4", "kg"}, {"250", "g"}}},
+      // the calorie of food is a kilocalorie; the laboratory's stays small
+      {"burns 300 calories in a workout", {{"300", "Cal"}}},
+      {"a 500 calorie meal", {{"500", "Cal"}}},
+      {"1000 calories of heat warm the water", {{"1000", "cal"}}},
       {"10 m high", {{"10", "m"}}},
   };
   for (const auto& [question, expected] : cases) {
