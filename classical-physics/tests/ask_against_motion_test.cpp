@@ -323,6 +323,9 @@ TEST(AskAgainstMotion, WorkOfAnOpposingForceIsNegative) {
   }, 1e-9);
   ask_cases::expect_declined({
       "A 50 N weight is lowered 2 m. How much work does the person lowering it do on it?",
+      // the energy friction turns to heat is the size of its work, not the work
+      "A box slides 3 m across the floor. The friction force on it is 12 N. How much energy is "
+      "converted to heat by the frictional force?",
   });
 }
 

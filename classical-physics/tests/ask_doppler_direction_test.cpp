@@ -19,6 +19,10 @@ TEST(AskDopplerDirection, SpeedAgainstTheStatedDirectionIsDeclined) {
       {"A 600 Hz source approaching a stationary listener is heard at 640 Hz. With sound speed "
        "340 m/s, how fast is the source moving?",
        "doppler_effect", 21.25},
+      // a listener moving away, its speed signed by the wording anywhere
+      {"An observer recedes from a stationary 800 Hz source at 15 m/s. The speed of sound is 340 "
+       "m/s. What frequency is observed?",
+       "doppler_effect", 800.0 * 325 / 340},
       // signed as the formula states: moving away is a negative approach speed
       {"A 600 Hz source moving away from a stationary listener is heard at 560 Hz. With sound "
        "speed 340 m/s, how fast is the source moving?",

@@ -1859,6 +1859,85 @@ bool pronoun_of_two_bodies(std::span<const Token> tokens, std::size_t request) {
   return false;
 }
 
+// Sorts of things a question may hold two of, told apart only by their
+// names: devices, circuit parts, particles, bodies of the sky, media light
+// passes through, sources of sound and optical parts.
+constexpr std::array<std::array<std::string_view, 16>, 10> ThingSorts = {{
+    {"bat", "racket", "club", "stick", "bow", "gun", "rifle", "cannon", "javelin", "", "", "", "", "", "", ""},
+    {"iron", "steel", "copper", "aluminium", "aluminum", "brass", "wooden", "gold", "silver", "zinc", "tin",
+     "", "", "", "", ""},
+    {"helium", "neon", "oxygen", "nitrogen", "argon", "hydrogen", "", "", "", "", "", "", "", "", "", ""},
+    {"lamp", "bulb", "heater", "kettle", "toaster", "motor", "fan", "oven", "microwave", "fridge",
+     "television", "tv", "radio", "charger", "hairdryer", "drill"},
+    {"resistor", "capacitor", "inductor", "solenoid", "toroid", "battery", "cell", "transformer",
+     "generator", "dynamo", "fuse", "diode", "", "", "", ""},
+    {"proton", "electron", "neutron", "alpha", "ion", "nucleus", "deuteron", "positron", "muon", "",
+     "", "", "", "", "", ""},
+    {"earth", "moon", "sun", "mars", "jupiter", "venus", "saturn", "neptune", "uranus", "pluto",
+     "phobos", "deimos", "io", "europa", "titan", "ganymede"},
+    {"glass", "water", "diamond", "oil", "perspex", "acrylic", "quartz", "ethanol", "benzene", "",
+     "", "", "", "", "", ""},
+    {"whistle", "horn", "siren", "bell", "fork", "speaker", "loudspeaker", "guitar", "violin", "flute",
+     "drum", "", "", "", "", ""},
+    {"lens", "mirror", "eyepiece", "objective", "prism", "", "", "", "", "", "", "", "", "", "", ""},
+}};
+
+// The sort of a body or thing noun (singular or plain plural), or none;
+// things after the people's sorts.
+std::optional<std::size_t> thing_sort(std::string_view w) {
+  if (const auto sort = body_sort(w)) return sort;
+  if (w.empty()) return std::nullopt;
+  for (std::size_t s = 0; s < ThingSorts.size(); ++s)
+    if (in_table(ThingSorts[s], w)) return BodySorts.size() + s;
+  if (w.ends_with('s') && w.size() > 3 && !w.ends_with("ss")) {
+    w.remove_suffix(1);
+    for (std::size_t s = 0; s < ThingSorts.size(); ++s)
+      if (in_table(ThingSorts[s], w)) return BodySorts.size() + s;
+  }
+  return std::nullopt;
+}
+
+// "A car of mass 1200 kg moves at 20 m/s. What is the kinetic energy of the
+// truck?", "Glass has n = 1.50. What is the speed of light in water?": the
+// request asks about a body the story never names, while the story names
+// another of its sort. The values are the other body's.
+bool asked_body_not_in_story(std::span<const Token> tokens, std::size_t request) {
+  static constexpr std::array<std::string_view, 12> links = {"of", "on", "through", "across", "from", "in",
+                                                             "by", "for", "to", "does", "do", "did"};
+  static constexpr std::array<std::string_view, 6> fillers = {"the", "a", "an", "its", "this", "that"};
+  const std::size_t n = tokens.size();
+  const auto singular = [](std::string_view w) {
+    return w.ends_with('s') && w.size() > 3 && !w.ends_with("ss") ? w.substr(0, w.size() - 1) : w;
+  };
+  const auto named_in_story = [&](std::string_view noun) {
+    for (std::size_t k = 0; k < request && k < n; ++k)
+      if (singular(word_at(tokens, k)) == singular(noun)) return true;
+    return false;
+  };
+  const auto story_has_sort = [&](std::size_t sort) {
+    for (std::size_t k = 0; k < request && k < n; ++k)
+      if (thing_sort(word_at(tokens, k)) == sort) return true;
+    return false;
+  };
+  for (std::size_t k = request; k < n; ++k) {
+    std::vector<std::string_view> asked;
+    if (in_table(links, word_at(tokens, k))) {
+      std::size_t m = k + 1;
+      while (m < n && in_table(fillers, word_at(tokens, m))) ++m;
+      // "the alpha particle", "the blue car": the noun or the word before it.
+      for (std::size_t j = m; j < n && j < m + 2 && !word_at(tokens, j).empty(); ++j) asked.push_back(word_at(tokens, j));
+    } else if (is_possessive(word_at(tokens, k))) {
+      std::string_view w = word_at(tokens, k);
+      asked.push_back(w.substr(0, w.find('\'')));
+    }
+    for (std::string_view noun : asked) {
+      const auto sort = thing_sort(noun);
+      if (sort && !named_in_story(noun) && story_has_sort(*sort)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool unclear_body_values(std::span<const Token> tokens) {
@@ -2009,6 +2088,7 @@ bool unclear_body_values(std::span<const Token> tokens) {
   }
   if (related_body_values(tokens, request)) return true;
   if (pronoun_of_two_bodies(tokens, request)) return true;
+  if (request > 0 && asked_body_not_in_story(tokens, request)) return true;
   // "A force of 12 N acts on block A" beside block B: a value before the
   // letter of its sentence is not tied to a lettered body.
   std::size_t lettered = 0;

@@ -3797,9 +3797,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         continue;
       }
       if (it->second.starts_with("-")) continue;
-      // A one-word wording ("loses") signs the value it tells of: one whose
-      // own clause holds it, never one worded as taken in.
-      if (rule.sized && rule.phrase.words.size() == 1 &&
+      // A one-word wording of an energy ("loses") signs the value it tells
+      // of: one whose own clause holds it, never one worded as taken in.
+      // (A body's motion, "recedes ... at 15 m/s", signs its speed anywhere.)
+      if (rule.sized && rule.kind == "energy" && rule.phrase.words.size() == 1 &&
           (worded_as_taken_in(it->second) ||
            std::ranges::none_of(st.stated, [&](const StatedQuantity& q) {
              return q.text == it->second && std::ranges::any_of(q.words, [&](const WeightedWord& w) {
@@ -4375,6 +4376,44 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (s->kind == "energy" && s->role == "heat" && s->sign == "any" && values.contains(s->name) &&
             !values.at(s->name).starts_with("-") && !worded_as_taken_in(values.at(s->name)))
           doubts.push_back("the heat given out is not read with its sign");
+  }
+  // "A moon orbits its planet at 1e9 m every 10 days. What is the mass of the
+  // moon?": an orbit gives the mass of the body at its centre, never the
+  // orbiting one's; and the orbit's period or speed is the orbiting body's,
+  // not the centre's ("... What is the orbital period of the planet?").
+  if (std::ranges::any_of(formula.symbols, [](const model::SymbolSpec& s) {
+        return s.kind == "mass" && (s.desc.find("central body") != std::string::npos ||
+                                    s.desc.find("planet or star") != std::string::npos);
+      })) {
+    static constexpr std::array<std::string_view, 7> orbiting = {"orbits",  "orbiting", "orbited", "circles",
+                                                                 "circling", "revolves", "revolving"};
+    static constexpr std::array<std::string_view, 6> fillers = {"a", "an", "the", "its", "their", "around"};
+    std::set<std::string> orbiters, centres;
+    for (std::size_t k = 1; k < st.words.size(); ++k) {
+      if (!in_table(orbiting, st.words[k])) continue;
+      orbiters.insert(index::normalize_word(st.words[k - 1]));
+      std::size_t c = k + 1;
+      while (c < st.words.size() && in_table(fillers, st.words[c])) ++c;
+      if (c < st.words.size()) centres.insert(index::normalize_word(st.words[c]));
+    }
+    // The body asked about: the noun (or two) after the last "of" or "from"
+    // that opens the asked complement ("the orbital period of a space
+    // station circling the Earth" asks about the station).
+    std::vector<std::string> asked_nouns;
+    for (std::size_t k = st.words.size(); k-- > 0 && asked_nouns.empty();) {
+      if (st.words[k] != "of" && st.words[k] != "from") continue;
+      std::size_t n = k + 1;
+      while (n < st.words.size() && in_table(fillers, st.words[n])) ++n;
+      if (n >= st.words.size() || !st.request_words.contains(index::normalize_word(st.words[n]))) continue;
+      for (std::size_t m = n; m < st.words.size() && m < n + 2 && !in_table(orbiting, st.words[m]); ++m)
+        if (!index::is_stop_word(st.words[m])) asked_nouns.push_back(index::normalize_word(st.words[m]));
+    }
+    const model::SymbolSpec& asked_body = formula.symbols[*target];
+    const bool of_centre = asked_body.kind == "mass" || asked_body.role == "escape";
+    const std::set<std::string>& wrong = of_centre ? orbiters : centres;
+    const std::set<std::string>& right = of_centre ? centres : orbiters;
+    if (std::ranges::any_of(asked_nouns, [&](const std::string& c) { return wrong.contains(c) && !right.contains(c); }))
+      doubts.emplace_back("the question asks about the other body of the orbit");
   }
   // "cooled by 50 K", "its volume goes down by 2 L", "its internal energy
   // decreases by 100 J": a fall written as a size, placed on a signed change.
