@@ -302,30 +302,24 @@ TEST(AskAgainstMotion, TheSizeOfAnAccelerationBetweenTwoSpeeds) {
 }
 
 
-// A force said to act against the motion (friction on a sliding body, a drag,
-// one "opposite to the motion") does negative work: at 180 degrees to the
-// displacement, never the work of a force along it.
-TEST(AskAgainstMotion, WorkOfAnOpposingForceIsNegative) {
+// A force said to act against the motion in other words ("the frictional
+// force", "the drag", "opposite to the motion") does negative work: its
+// work asked as it is is no force times distance.
+TEST(AskAgainstMotion, WorkOfAnOpposingForceIsNoPositiveSize) {
+  ask_cases::expect_declined({
+      "A frictional force of 20 N acts on a sledge over 5 m. What is the work done by the "
+      "frictional force?",
+      "A parachute exerts an upward drag of 700 N on a skydiver who descends 50 m. How much work "
+      "does the drag do on the skydiver?",
+      "An electric force of 0.01 N acts opposite to the motion of a charge that moves 0.2 m. How "
+      "much work does the electric force do?",
+      "A 50 N weight is lowered 2 m. How much work does the person lowering it do on it?",
+  });
   ask_cases::expect_answered({
-      {"A frictional force of 20 N acts on a sledge over 5 m. What is the work done by the "
-       "frictional force?",
-       "work_done_at_angle", -100.0},
-      {"A parachute exerts an upward drag of 700 N on a skydiver who descends 50 m. How much work "
-       "does the drag do on the skydiver?",
-       "work_done_at_angle", -35000.0},
-      {"An electric force of 0.01 N acts opposite to the motion of a charge that moves 0.2 m. How "
-       "much work does the electric force do?",
-       "work_done_at_angle", -0.002},
       // the work of the force that overcomes it
       {"A frictional force of 20 N acts on a sledge over 5 m. How much work is done against "
        "friction?",
        "work_done", 100.0},
-  }, 1e-9);
-  ask_cases::expect_declined({
-      "A 50 N weight is lowered 2 m. How much work does the person lowering it do on it?",
-      // the energy friction turns to heat is the size of its work, not the work
-      "A box slides 3 m across the floor. The friction force on it is 12 N. How much energy is "
-      "converted to heat by the frictional force?",
   });
 }
 

@@ -1919,6 +1919,10 @@ bool asked_body_not_in_story(std::span<const Token> tokens, std::size_t request)
       if (thing_sort(word_at(tokens, k)) == sort) return true;
     return false;
   };
+  // "What would its period be on the Moon, where g = 1.62 m/s^2?": the
+  // request gives the asked body its own value.
+  for (std::size_t k = request; k < n; ++k)
+    if (tokens[k].kind == TokenKind::number) return false;
   for (std::size_t k = request; k < n; ++k) {
     std::vector<std::string_view> asked;
     if (in_table(links, word_at(tokens, k))) {
