@@ -29,6 +29,10 @@ TEST(AskSymbolRequest, DeltaSymbolsAndEqualsQuestionMark) {
       {"m = 2 kg, a = 3 m/s^2. F = ?", "newton_second_law", 6.0},
       {"V = 12 V, R = 4 ohm: I = ?", "ohms_law", 3.0},
       {"R = 4 ohm, I = 2 A. V: ?", "ohms_law", 8.0},
+      {"capacitance Q=5e-4C V=50V", "capacitance_definition", 1e-5},
+      // a transformer's two voltages without "from": primary, then secondary
+      {"secondary turns 240V to 12V Np=1000", "transformer_turns_ratio", 50.0},
+      {"secondary turns 12V to 240V Np=50", "transformer_turns_ratio", 1000.0},
       {"m1 = 2 kg, u1 = 3 m/s, m2 = 1 kg, u2 = 0. They stick together. v: ?",
        "inelastic_collision_velocity", 2.0},
   };

@@ -3335,7 +3335,10 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // the ends of a difference, as "between" does.
     const bool between =
         (a.between && b.joined && !b.between) || (a.side != 0 && b.side == -a.side);
-    if (!(a.from && b.to) && !between) continue;
+    // "secondary turns, 240 V to 12 V": a transformer's two voltages written
+    // without "from" are still primary, then secondary.
+    const bool bare_to = !a.from && b.to && a.next_word == "to" && a.sentence == b.sentence;
+    if (!(a.from && b.to) && !between && !bare_to) continue;
     if (a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
     const model::SymbolSpec* initial = nullptr;
     const model::SymbolSpec* final_ = nullptr;
@@ -3356,8 +3359,9 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     if (initial == nullptr || final_ == nullptr) by_roles("first", "second");
     // "reduces the voltage from 240 V to 12 V": a transformer's primary and
     // secondary.
-    if ((initial == nullptr || final_ == nullptr) && b.stepped_to && a.sentence == b.sentence)
+    if ((initial == nullptr || final_ == nullptr) && (b.stepped_to || bare_to) && a.sentence == b.sentence)
       by_roles("primary", "secondary");
+    if (bare_to && !a.from && (initial == nullptr || final_ == nullptr || initial->role != "primary")) continue;
     if (initial != nullptr && final_ != nullptr && !between) {
       written[initial->name] = a.text;
       written[final_->name] = b.text;

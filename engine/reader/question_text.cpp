@@ -3669,7 +3669,14 @@ std::vector<Token> question_tokens(std::span<const Token> written) {
     const auto written = read_written_unit(tokens, at);
     const std::size_t plain_count = plain ? plain->token_count : 0;
     std::optional<WrittenUnit> unit;
-    if (written && written->token_count > plain_count) unit = written;
+    // "Q=5e-4C V=50V": a symbol set equal to a value after it names the
+    // next value; it is no piece of this one's unit ("C V").
+    const auto labels_next = [&](std::size_t count) {
+      const std::size_t next = at + 1 + count;
+      return count > plain_count && next < tokens.size() && tokens[next - 1].spaced &&
+             (is_mark(tokens[next], "=") || is_mark(tokens[next], ":"));
+    };
+    if (written && written->token_count > plain_count && !labels_next(written->token_count)) unit = written;
     // The first word after the unit read so far names a unit the program
     // does not know, or a rate the reader cannot read: the value must not be
     // read without it.

@@ -50,6 +50,9 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
       {"burns 300 calories in a workout", {{"300", "Cal"}}},
       {"a 500 calorie meal", {{"500", "Cal"}}},
       {"1000 calories of heat warm the water", {{"1000", "cal"}}},
+      // a symbol set equal to the next value is no piece of this one's unit
+      {"Q=5e-4C V=50V", {{"5e-4", "C"}, {"50", "V"}}},
+      {"a torque of 40 N m", {{"40", "N*m"}}},
       {"10 m high", {{"10", "m"}}},
   };
   for (const auto& [question, expected] : cases) {
