@@ -21,6 +21,9 @@ TEST(AskPhasePoints, ChangePastAPhasePointIsDeclined) {
       // tin melts at 232 °C: the rise asked would pass it
       "A 2 kg tin block at 200 °C absorbs 20 kJ (c = 227 J/kg K). By how much does its "
       "temperature rise?",
+      "0.5 kg of ethanol at 20 °C is heated to 90 °C. Its specific heat capacity is 2440 "
+      "J/(kg K). How much heat is needed?",
+      "2 kg of water at 20 °C is heated to 120 °C (c = 4186 J/kg K). How much heat is needed?",
       // steel melts near 1370 °C
       "A 10 m steel rail at 20 °C is heated to 1500 °C (alpha = 1.2e-5 /K). By how much does it "
       "lengthen?",
@@ -37,6 +40,12 @@ TEST(AskPhasePoints, ChangeWithinThePhaseAnswers) {
       {"A 2 kg copper block at 20 °C absorbs 15 kJ (c = 385 J/kg K). By how much does its "
        "temperature rise?",
        "heat_temperature_change", 15000.0 / (2 * 385.0)},
+      // the temperature a body is at, then the one it is heated to
+      {"2 kg of water at 20 °C is heated to 80 °C (c = 4186 J/kg K). How much heat is needed?",
+       "heat_temperature_change", 502320.0},
+      {"A 10 m steel rail at 20 °C is heated to 50 °C (alpha = 1.2e-5 /K). By how much does it "
+       "lengthen?",
+       "linear_thermal_expansion", 0.0036},
       // molten lead cooling, above its melting point
       {"1 kg of molten lead (c = 140 J/kg K) cools from 450 °C to 350 °C. How much heat does it "
        "give out?",

@@ -3338,7 +3338,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // "secondary turns, 240 V to 12 V": a transformer's two voltages written
     // without "from" are still primary, then secondary.
     const bool bare_to = !a.from && b.to && a.next_word == "to" && a.sentence == b.sentence;
-    if (!(a.from && b.to) && !between && !bare_to) continue;
+    // "2 kg of water at 20 degC is heated to 80 degC": the temperature the
+    // body is at, then the one it is brought to, in one sentence.
+    const model::Dimension* temperature_dims = kind_dimension(st.pack, "temperature");
+    const bool at_then_to = a.after_at && !a.from && b.to && !b.after_at && a.sentence == b.sentence &&
+                            temperature_dims != nullptr && a.dims == *temperature_dims;
+    if (!(a.from && b.to) && !between && !bare_to && !at_then_to) continue;
     if (a.dims != b.dims || rows[k + 1] != rows[k] + 1) continue;
     const model::SymbolSpec* initial = nullptr;
     const model::SymbolSpec* final_ = nullptr;
