@@ -30,6 +30,10 @@ TEST(AskSymbolRequest, DeltaSymbolsAndEqualsQuestionMark) {
       {"V = 12 V, R = 4 ohm: I = ?", "ohms_law", 3.0},
       {"R = 4 ohm, I = 2 A. V: ?", "ohms_law", 8.0},
       {"capacitance Q=5e-4C V=50V", "capacitance_definition", 1e-5},
+      // notes typed without marks, the asked name after the last value
+      {"m=2kg v=3m/s KE?", "kinetic_energy", 9.0},
+      {"f=500Hz v=340m/s wavelength?", "wave_speed", 0.68},
+      {"R=10kΩ C=100uF time constant?", "rc_time_constant", 1.0},
       // a transformer's two voltages without "from": primary, then secondary
       {"secondary turns 240V to 12V Np=1000", "transformer_turns_ratio", 50.0},
       {"secondary turns 12V to 240V Np=50", "transformer_turns_ratio", 1000.0},

@@ -2508,8 +2508,31 @@ void phrasal_requests(std::vector<Token>& tokens) {
              (tokens[k].text == "\u2014" || tokens[k].text == "\u2013" || tokens[k].text == "-") &&
              tokens[k].spaced && k + 1 < tokens.size() && tokens[k + 1].spaced;
     };
+    // So does a value with its unit, in notes typed without marks: "m=2kg
+    // v=3m/s KE?" asks for the kinetic energy.
+    // (Only in such notes, values set equal to symbols, and before a noun:
+    // "... at 5.0 cm from it?" is the tail of one phrase.)
+    const auto value_before = [&](std::size_t k) {
+      static constexpr std::array<std::string_view, 12> links = {
+          "at", "from", "of", "in", "on", "to", "for", "with", "across", "about", "through", "and"};
+      // ("at 0 deg C?": a word that is itself a unit goes on the value's unit.)
+      if (k < 2 || k >= tokens.size() || !tokens[k].spaced || tokens[k].kind != TokenKind::word ||
+          in_table(links, tokens[k].folded) || model::parse_unit(tokens[k].text))
+        return false;
+      bool noted = false;
+      for (std::size_t j = k; j-- > 0 && !sentence_end(tokens[j]);)
+        if (is_mark(tokens[j], "=")) noted = true;
+      if (!noted) return false;
+      for (std::size_t j = k - 1; j-- > 0 && j + 8 > k;) {
+        if (tokens[j].kind != TokenKind::number) continue;
+        const auto unit = index::read_unit_after_number(std::span<const Token>(tokens), j);
+        return unit && j + unit->token_count == k - 1;
+      }
+      return false;
+    };
     std::size_t begin = asked_mark;
-    while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1)) --begin;
+    while (begin > 0 && !sentence_end(tokens[begin - 1]) && !dash(begin - 1) && !value_before(begin)) --begin;
+    const bool after_value = begin > 0 && value_before(begin);
     // "Height of cliff is?": the closing "is" asks, as "What is ...?" does.
     const bool closing_is = asked_mark >= begin + 3 && tokens[asked_mark - 1].kind == TokenKind::word &&
                             (tokens[asked_mark - 1].folded == "is" || tokens[asked_mark - 1].folded == "are");
@@ -2539,6 +2562,14 @@ void phrasal_requests(std::vector<Token>& tokens) {
       if (closing_is) tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(phrase_end));
       tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin),
                     {word_token(tokens[begin], "what"), word_token(tokens[begin], "is")});
+      if (after_value) {
+        Token stop = tokens[begin];
+        stop.kind = TokenKind::mark;
+        stop.text = stop.folded = ".";
+        stop.number = std::nan("");
+        stop.spaced = false;
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(begin), std::move(stop));
+      }
     }
   }
   auto word = [&](std::size_t k) -> std::string_view {
