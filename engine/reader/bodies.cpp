@@ -1860,8 +1860,9 @@ bool pronoun_of_two_bodies(std::span<const Token> tokens, std::size_t request) {
 }
 
 // Sorts of things a question may hold two of, told apart only by their
-// names: devices, circuit parts, particles, bodies of the sky, media light
-// passes through, sources of sound and optical parts.
+// names: sports gear and weapons, materials, gases, devices, circuit parts,
+// particles, bodies of the sky, media light passes through, sources of sound
+// and optical parts.
 constexpr std::array<std::array<std::string_view, 16>, 10> ThingSorts = {{
     {"bat", "racket", "club", "stick", "bow", "gun", "rifle", "cannon", "javelin", "", "", "", "", "", "", ""},
     {"iron", "steel", "copper", "aluminium", "aluminum", "brass", "wooden", "gold", "silver", "zinc", "tin",
