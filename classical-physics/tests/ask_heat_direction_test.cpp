@@ -78,6 +78,11 @@ TEST(AskHeatDirection, HeatAskedAsGivenOutIsASize) {
       {"A 0.3 kg cup of tea (c = 4200 J/kg K) cools from 80 °C to 20 °C. Calculate the energy "
        "transferred from the tea.",
        "heat_temperature_change", 75600.0},
+      {"How much heat cools 3 kg of water (c = 4186 J/kg K) from 50 °C to 20 °C?",
+       "heat_temperature_change", 376740.0},
+      {"What quantity of heat is needed to cool 2 kg of water (c = 4186 J/kg K) from 30 °C to "
+       "20 °C?",
+       "heat_temperature_change", 83720.0},
   });
   ask_cases::expect_declined({
       "How much heat flows out of 2 kg of water (c = 4186 J/kg K) when it warms from 20 °C to "

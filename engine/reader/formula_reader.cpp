@@ -8020,7 +8020,9 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
     for (std::size_t k = i + 2; transferred_from && k < end && k < tokens.size(); ++k)
       if (word_at(tokens, k) == "to" || word_at(tokens, k) == "into") transferred_from = false;
     const bool leaves = (w == "leaves" || w == "escapes") && i > start;
-    if ((flows_out || transferred_from || leaves) && !denied(i)) asks_given_out = true;
+    // "How much heat cools 3 kg of water ...?", "the heat needed to cool it"
+    const bool cools = (w == "cool" || w == "cools" || w == "chill" || w == "chills") && i > start;
+    if ((flows_out || transferred_from || leaves || cools) && !denied(i)) asks_given_out = true;
   }
   bool says_change = false;
   {
