@@ -61,6 +61,21 @@ TEST(AskHeatDirection, HeatPassedOnOrOfAnotherBody) {
       {"3340 J of heat flows into a block of ice as it melts at 273 K. What is the entropy change "
        "of the ice?",
        "entropy_change", 3340.0 / 273},
+      // the receiver asked by its possessive
+      {"A heater gives 42 kJ to 0.5 kg of water. By how much does the water's temperature rise? "
+       "c = 4186 J/(kg K)",
+       "heat_temperature_change", 42000.0 / (0.5 * 4186)},
+      {"A 0.5 kg copper block absorbs 3850 J of heat from a flame. By how much does the block's "
+       "temperature change? c = 385 J/(kg K)",
+       "heat_temperature_change", 20.0},
+  });
+  ask_cases::expect_declined({
+      "The air absorbs 3850 J of heat from a 0.5 kg copper block. By how much does the block's "
+      "temperature change? c = 385 J/(kg K)",
+      "The surroundings absorb 500 J of heat from a gas while the gas does 200 J of work. What is "
+      "the change in the gas's internal energy?",
+      "Heat of 1500 J is transferred from a gas to its surroundings while the gas expands, doing "
+      "500 J of work. Find the change in internal energy of the gas.",
   });
 }
 
@@ -83,10 +98,21 @@ TEST(AskHeatDirection, HeatAskedAsGivenOutIsASize) {
       {"What quantity of heat is needed to cool 2 kg of water (c = 4186 J/kg K) from 30 °C to "
        "20 °C?",
        "heat_temperature_change", 83720.0},
+      {"A 0.5 kg copper block (c = 385 J/kg K) cools from 90 °C to 20 °C. How much heat is "
+       "liberated?",
+       "heat_temperature_change", 13475.0},
+      {"A 2 kg iron block cools from 300 °C to 100 °C. How much heat is transferred to the "
+       "surroundings? c = 450 J/(kg K)",
+       "heat_temperature_change", 180000.0},
+      {"A 2 kg block (c = 450 J/kg K) cools from 80 °C to 20 °C. How much heat does it give up?",
+       "heat_temperature_change", 54000.0},
   });
   ask_cases::expect_declined({
       "How much heat flows out of 2 kg of water (c = 4186 J/kg K) when it warms from 20 °C to "
       "30 °C?",
+      // what the room takes in is no negative amount
+      "A cup of tea of mass 0.3 kg (c = 4186 J/kg K) cools from 80 °C to 40 °C. How much heat "
+      "does the room gain?",
   });
 }
 

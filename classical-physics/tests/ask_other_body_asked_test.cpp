@@ -23,12 +23,18 @@ TEST(AskOtherBodyAsked, ABodyTheStoryNeverNames) {
       "A 1500 W kettle runs for 3 minutes. How much energy does the toaster use?",
       "A steel wire of cross-section 1 mm^2 carries a 100 N load. What is the stress in the copper "
       "wire?",
+      // one body of the noun, and another asked by its label
+      "A 1200 kg car moves at 20 m/s. What is the kinetic energy of the second car?",
+      "A 1200 kg car moves at 20 m/s. What is the kinetic energy of car B?",
   });
   ask_cases::expect_answered({
       {"A car of mass 1200 kg moves at 20 m/s. What is the kinetic energy of the car?",
        "kinetic_energy", 240000.0},
       {"Mars has mass 6.42e23 kg and radius 3.39e6 m. What is the escape speed from Mars?",
        "escape_speed", 5027.887},
+      {"Two resistors in series carry 0.2 A; the first is 50 ohm and the second is 150 ohm. What "
+       "is the voltage across the second resistor?",
+       "ohms_law", 30.0},
   }, 1e-4);
 }
 
@@ -51,6 +57,26 @@ TEST(AskOtherBodyAsked, TheOtherBodyOfAnOrbit) {
        "M_Earth = 5.97e24 kg.",
        "kepler_third_law", 5557.0},
   }, 1e-3);
+}
+
+// "Block 1 (2 kg, 4 m/s) collides with block 2 (3 kg, 1 m/s)": the values
+// told of the first body go on its inputs; placed on the other's they would
+// give another number, so such a reading is doubted.
+TEST(AskOtherBodyAsked, ValuesOfTheFirstAndSecondBodyStayTheirs) {
+  ask_cases::expect_declined({
+      "Block 1 (2 kg, 4 m/s) collides with block 2 (3 kg, 1 m/s) and they stick together. What is "
+      "their common velocity?",
+      "Trolley 1 of mass 2 kg at rest is hit by trolley 2 of mass 1 kg moving at 6 m/s. They "
+      "stick together. What is their common velocity?",
+  });
+  ask_cases::expect_answered({
+      {"The first block, 2 kg, moves at 4 m/s; the second block, 3 kg, moves at 1 m/s. They "
+       "collide and stick together. What is their common velocity?",
+       "inelastic_collision_velocity", 2.2},
+      {"Charge 1 is 3 uC and charge 2 is 5 uC. They are 0.2 m apart. What is the force between "
+       "them?",
+       "coulomb_law", 8.9875517923e9 * 15e-12 / 0.04},
+  }, 1e-4);
 }
 
 }  // namespace

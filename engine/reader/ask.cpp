@@ -1368,6 +1368,7 @@ base::Json ask_model(const model::ModelPack& pack, const index::QuestionIndex& i
   if (!named_body) doubt_unnamed_body(pack, read_tokens, readings);
   mark_other_body(pack, read_tokens, readings);
   mark_values_of_two_owners(read_tokens, readings);
+  mark_ordinal_values(pack, read_tokens, readings);
   mark_body_as_medium(pack, read_tokens, readings);
   mark_share_asked(pack, read_tokens, readings);
   mark_per_unit_asked(pack, read_tokens, readings);

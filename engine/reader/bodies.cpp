@@ -1939,11 +1939,88 @@ bool asked_body_not_in_story(std::span<const Token> tokens, std::size_t request)
       const auto sort = thing_sort(noun);
       if (sort && !named_in_story(noun) && story_has_sort(*sort)) return true;
     }
+    // "A 1200 kg car moves at 20 m/s. What is the kinetic energy of the
+    // second car?", "... of car B?": the story tells of one body of that
+    // noun, with no label; the one asked is another.
+    std::string_view noun;
+    if (word_at(tokens, k) == "second" || word_at(tokens, k) == "third" || word_at(tokens, k) == "other")
+      noun = word_at(tokens, k + 1);
+    else if (k + 1 < n && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].text.size() == 1 &&
+             tokens[k + 1].text[0] >= 'B' && tokens[k + 1].text[0] <= 'Z' && !word_at(tokens, k).empty())
+      noun = word_at(tokens, k);
+    if (noun.empty() || index::is_stop_word(noun)) continue;
+    std::size_t told = 0;
+    bool labelled = false;
+    for (std::size_t j = 0; j < request && j < n; ++j) {
+      // ("the second is 150 ohm": the story labels its bodies too.)
+      if (word_at(tokens, j) == "second" || word_at(tokens, j) == "other") labelled = true;
+      if (singular(word_at(tokens, j)) != singular(noun)) continue;
+      // ("Two resistors": more than one body of the noun.)
+      told += word_at(tokens, j) == singular(noun) ? 1 : 2;
+      const std::string_view before = j > 0 ? word_at(tokens, j - 1) : std::string_view();
+      if (before == "first" || before == "second" || before == "other" || before == "another" ||
+          (j + 1 < n && tokens[j + 1].kind == TokenKind::word && tokens[j + 1].text.size() == 1 &&
+           tokens[j + 1].text[0] >= 'A' && tokens[j + 1].text[0] <= 'Z'))
+        labelled = true;
+    }
+    if (told == 1 && !labelled) return true;
   }
   return false;
 }
 
 }  // namespace
+
+void mark_ordinal_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                         std::vector<Reading>& readings) {
+  // The bodies' labels: "the first block", "a second ball", "The first ball".
+  std::vector<std::pair<std::size_t, int>> labels;  // position, 1 or 2
+  for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+    const std::string_view w = word_at(tokens, k);
+    if (w != "first" && w != "second") continue;
+    // (not "per second", "the second law", "the first harmonic")
+    const std::string_view next = word_at(tokens, k + 1);
+    if (next.empty() || next == "of" || in_table(NotOrdinalBody, next) || (k > 0 && word_at(tokens, k - 1) == "per"))
+      continue;
+    labels.emplace_back(k, w == "first" ? 1 : 2);
+  }
+  if (std::ranges::none_of(labels, [](const auto& l) { return l.second == 1; }) ||
+      std::ranges::none_of(labels, [](const auto& l) { return l.second == 2; }))
+    return;
+  std::vector<std::string> ignored;
+  const std::vector<StatedQuantity> stated = stated_quantities(tokens, ignored);
+  for (Reading& r : readings) {
+    const model::Relation* formula = model::find_relation(pack.relations, r.capability);
+    if (formula == nullptr) continue;
+    // A result of one body ("the final velocity of the second ball" read by
+    // the first body's formula) puts the body asked first: its values are
+    // placed so on purpose.
+    const auto target = std::ranges::find_if(formula->symbols, [&](const model::SymbolSpec& s) {
+      return r.target && s.name == *r.target;
+    });
+    if (target != formula->symbols.end() &&
+        (target->desc.find("first body") != std::string::npos || target->desc.find("second body") != std::string::npos))
+      continue;
+    bool misplaced = false;
+    for (const auto& [name, value] : r.values) {
+      const std::string* text = value.as_text();
+      if (text == nullptr) continue;
+      const auto spec = std::ranges::find_if(formula->symbols, [&](const model::SymbolSpec& s) { return s.name == name; });
+      if (spec == formula->symbols.end() || (spec->role != "first" && spec->role != "second")) continue;
+      const int own = spec->role == "first" ? 1 : 2;
+      const auto q = std::ranges::find_if(stated, [&](const StatedQuantity& s) { return s.text == *text; });
+      if (q == stated.end()) continue;
+      // The label before the value, or one straight after it ("a 300 g
+      // first ball").
+      int owner = 0;
+      for (const auto& [at, ordinal] : labels)
+        if (at < q->at) owner = ordinal;
+      for (const auto& [at, ordinal] : labels)
+        if (at == q->at + 1 || at == q->at + 2) owner = ordinal;
+      if (owner != 0 && owner != own) misplaced = true;
+    }
+    if (misplaced) r.doubts.emplace_back("the values of the first and the second body are not placed on their own inputs");
+  }
+}
 
 bool unclear_body_values(std::span<const Token> tokens) {
   const std::size_t n = tokens.size();

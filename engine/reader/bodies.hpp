@@ -57,6 +57,13 @@ std::vector<std::size_t> counted_nouns(std::span<const Token> tokens);
 // distance, which ties two bodies, is left alone.
 void mark_values_of_two_owners(std::span<const Token> tokens, std::vector<Reading>& readings);
 
+// "The first block (2 kg, 4 m/s) collides with the second block (3 kg, 1 m/s)",
+// "Ball 1 at rest is hit by ball 2 moving at 6 m/s": a value placed on the
+// first body's input though it is told of the second (or the other way)
+// makes the reading doubted.
+void mark_ordinal_values(const model::ModelPack& pack, std::span<const Token> tokens,
+                         std::vector<Reading>& readings);
+
 // Doubts each formula reading that places, on the one input of its kind that
 // the formula has, a mass, a speed or a volume the question states of
 // another body than the one the request asks about.

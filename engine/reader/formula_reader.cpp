@@ -209,9 +209,12 @@ bool comes_to(std::span<const Token> tokens, std::size_t at) {
 
 // Asked verbs of a quantity given out or lost (compared folded, so "releases"
 // is "release"); "give off", "given out" and the like are read beside them.
-constexpr std::array<std::string_view, 21> GivenOutWords = {
-    "release", "released", "releases", "lose", "loses", "lost", "shrink", "shrank", "contract", "contracted", "shorten",
-    "shortened", "remove", "removes", "removed", "extract", "extracts", "extracted", "emit", "emits", "emitted",
+constexpr std::array<std::string_view, 39> GivenOutWords = {
+    "release",   "released",  "releases",  "lose",      "loses",      "lost",      "shrink",    "shrank",
+    "contract",  "contracted", "shorten",  "shortened", "remove",     "removes",   "removed",   "extract",
+    "extracts",  "extracted", "emit",      "emits",     "emitted",    "liberate",  "liberates", "liberated",
+    "evolved",   "dissipate", "dissipates", "dissipated", "reject",   "rejects",   "rejected",  "expel",
+    "expels",    "expelled",  "shed",      "sheds",     "radiate",    "radiates",  "radiated",
 };
 
 // The four axes of direction words, each an even number for one way and
@@ -4350,9 +4353,11 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
     // one taken from the body asked.)
     static constexpr std::array<std::string_view, 11> losing = {
         "loses", "lost", "losing", "releases", "released", "rejects", "rejected", "emits", "gives", "gave", "giving"};
-    static constexpr std::array<std::string_view, 7> gaining = {"absorbs", "absorbed", "absorbing", "gains",
-                                                                "gained",  "takes",    "took"};
+    static constexpr std::array<std::string_view, 14> gaining = {
+        "absorbs", "absorbed", "absorbing", "absorb",   "gains", "gained", "gain",
+        "takes",   "took",     "receives",  "received", "receive", "gets",  "got"};
     static constexpr std::array<std::string_view, 6> passive = {"is", "was", "are", "were", "been", "be"};
+    static constexpr std::array<std::string_view, 8> Clauses = {"while", "and", "as", "when", "during", "so", "but", "then"};
     bool heat_negative = false;
     for (const model::SymbolSpec* s : inputs)
       if (s->kind == "energy" && s->role == "heat" && values.contains(s->name) && values.at(s->name).starts_with("-"))
@@ -4375,6 +4380,48 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
             }
           break;
         }
+      }
+    }
+    // "A heater gives 42 kJ to 0.5 kg of water. By how much does the water's
+    // temperature rise?": the body the heat passes to, asked by its
+    // possessive (written "waters" among the words) or after "of".
+    if (!heat_negative)
+      for (std::size_t v = 0; v < st.words.size() && !receiver_asked; ++v) {
+        if (!in_table(losing, st.words[v]) &&
+            !in_table(std::array<std::string_view, 5>{"transfers", "transferred", "passes", "supplies", "delivers"},
+                      st.words[v]))
+          continue;
+        std::size_t to = v + 1;
+        while (to < st.words.size() && to < v + 7 && st.words[to] != "to") ++to;
+        if (to >= st.words.size() || st.words[to] != "to") continue;
+        // (The receiver's own words: "to 0.5 kg of water", "to a steel pot",
+        // up to the clause that follows.)
+        for (std::size_t r = to + 1, content = 0; r < st.words.size() && r < to + 6 && content < 2; ++r) {
+          const std::string& w = st.words[r];
+          if (in_table(RequestWords, w) || in_table(Clauses, w)) break;
+          if (index::is_stop_word(w)) continue;
+          ++content;
+          if (st.complement.contains(index::normalize_word(w)) ||
+              std::ranges::find(st.words, w + "s") != st.words.end())
+            receiver_asked = true;
+        }
+      }
+    // The same asked by its possessive: "The air absorbs 3850 J from a copper
+    // block. By how much does the block's temperature change?"
+    for (std::size_t v = 0; v < st.words.size() && !other_body; ++v) {
+      const bool gives = in_table(losing, st.words[v]) && heat_negative;
+      const bool takes = in_table(gaining, st.words[v]) && !heat_negative;
+      if ((!gives && !takes) || (v > 0 && in_table(passive, st.words[v - 1]))) continue;
+      const std::string_view link = gives ? "to" : "from";
+      std::size_t at = v + 1;
+      while (at < st.words.size() && at < v + 7 && st.words[at] != link) ++at;
+      if (at >= st.words.size() || st.words[at] != link) continue;
+      for (std::size_t r = at + 1, content = 0; r < st.words.size() && r < at + 6 && content < 2; ++r) {
+        const std::string& w = st.words[r];
+        if (in_table(RequestWords, w) || in_table(Clauses, w)) break;
+        if (index::is_stop_word(w)) continue;
+        ++content;
+        if (std::ranges::find(st.words, w + "s") != st.words.end()) other_body = true;
       }
     }
     if (other_body) doubts.emplace_back("the heat is stated for another body than the one asked about");
@@ -4661,6 +4708,12 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
   // increase.
   for (std::string_view w : {"increase", "gain"})
     if (st.asked_set.contains(index::normalize_word(w))) reading.asks_size = true;
+  // "How much heat does the room gain?", "... does it absorb?": what a body
+  // takes in is no negative amount (the body asked may be another than the
+  // one the formula's values are of).
+  if (t.kind == "energy")
+    for (std::string_view w : {"gain", "gains", "gained", "receive", "receives", "received", "absorb", "absorbs"})
+      if (st.request_words.contains(index::normalize_word(w))) reading.asks_size = true;
   // "What is the speed of the 1 kg ball after the collision?" of a formula
   // that gives a signed velocity: a speed is its size, so a ball that
   // bounces back (a negative velocity) is not shown as a negative speed.
@@ -8012,17 +8065,30 @@ FormulaReadings read_formulas(const model::ModelPack& pack, const index::Questio
           (tokens[i + 1].folded == "off" || tokens[i + 1].folded == "out"))))
       asks_given_out = true;
   // "How much heat flows out of the water?", "the energy transferred from
-  // the tea" (to nothing named after it), "How much heat leaves it?"
+  // the tea" (to nothing named after it), "How much heat leaves it?",
+  // "How much heat does it give up?", "How much heat leaks out?"
   for (std::size_t i = start; i + 1 < end && i + 1 < tokens.size(); ++i) {
     const std::string_view w = word_at(tokens, i), next = word_at(tokens, i + 1);
-    const bool flows_out = (w == "flows" || w == "flow" || w == "flowed" || w == "flowing") && next == "out";
+    const bool flows_out = ((w == "flows" || w == "flow" || w == "flowed" || w == "flowing" || w == "leaks" ||
+                             w == "leak" || w == "leaked") &&
+                            next == "out") ||
+                           ((w == "give" || w == "gives" || w == "given" || w == "gave") && next == "up");
     bool transferred_from = (w == "transferred" || w == "transfers") && next == "from";
     for (std::size_t k = i + 2; transferred_from && k < end && k < tokens.size(); ++k)
       if (word_at(tokens, k) == "to" || word_at(tokens, k) == "into") transferred_from = false;
     const bool leaves = (w == "leaves" || w == "escapes") && i > start;
     // "How much heat cools 3 kg of water ...?", "the heat needed to cool it"
     const bool cools = (w == "cool" || w == "cools" || w == "chill" || w == "chills") && i > start;
-    if ((flows_out || transferred_from || leaves || cools) && !denied(i)) asks_given_out = true;
+    // "How much heat is transferred to the room?", "passes into the
+    // surroundings": heat that goes out to what is around the body.
+    bool to_surroundings = false;
+    if (w == "to" || w == "into")
+      for (std::size_t k = i + 1; k < i + 3 && k < end && k < tokens.size(); ++k)
+        if (in_table(std::array<std::string_view, 7>{"surroundings", "room", "air", "kitchen", "environment",
+                                                     "atmosphere", "outside"},
+                     word_at(tokens, k)))
+          to_surroundings = true;
+    if ((flows_out || transferred_from || leaves || cools || to_surroundings) && !denied(i)) asks_given_out = true;
   }
   bool says_change = false;
   {
