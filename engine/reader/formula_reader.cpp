@@ -4396,7 +4396,7 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         if (to >= st.words.size() || st.words[to] != "to") continue;
         // (The receiver's own words: "to 0.5 kg of water", "to a steel pot",
         // up to the clause that follows.)
-        for (std::size_t r = to + 1, content = 0; r < st.words.size() && r < to + 6 && content < 2; ++r) {
+        for (std::size_t r = to + 1, content = 0; r < st.words.size() && r < to + 7 && content < 3; ++r) {
           const std::string& w = st.words[r];
           if (in_table(RequestWords, w) || in_table(Clauses, w)) break;
           if (index::is_stop_word(w)) continue;
