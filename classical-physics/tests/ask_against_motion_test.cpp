@@ -314,6 +314,8 @@ TEST(AskAgainstMotion, WorkOfAnOpposingForceIsNoPositiveSize) {
       "An electric force of 0.01 N acts opposite to the motion of a charge that moves 0.2 m. How "
       "much work does the electric force do?",
       "A 50 N weight is lowered 2 m. How much work does the person lowering it do on it?",
+      "A box is dragged 5 m across the floor. The 20 N friction force does how much work on the "
+      "box?",
   });
   ask_cases::expect_answered({
       // the work of the force that overcomes it

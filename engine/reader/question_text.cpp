@@ -3595,8 +3595,13 @@ void food_calories(std::vector<Token>& tokens) {
                                          t.text == "CALORIES");
   };
   if (std::ranges::none_of(tokens, is_calorie)) return;
-  if (std::ranges::none_of(tokens, [](const Token& t) { return t.kind == TokenKind::word && in_table(food, t.folded); }))
-    return;
+  // ("a 150 calorie drink's energy": the possessive names the food too.)
+  const auto food_word = [](const Token& t) {
+    std::string_view w = t.folded;
+    if (w.ends_with("'s") || w.ends_with("\u2019s")) w = w.substr(0, w.rfind(w.ends_with("'s") ? '\'' : '\xE2'));
+    return t.kind == TokenKind::word && in_table(food, w);
+  };
+  if (std::ranges::none_of(tokens, food_word)) return;
   for (Token& t : tokens)
     if (is_calorie(t)) t.text = t.folded.ends_with('s') ? "Calories" : "Calorie";
 }

@@ -49,6 +49,7 @@ TEST(QuestionText, UnitsWrittenInWordsReadAsTheUnitTheyName) {
       // the calorie of food is a kilocalorie; the laboratory's stays small
       {"burns 300 calories in a workout", {{"300", "Cal"}}},
       {"a 500 calorie meal", {{"500", "Cal"}}},
+      {"a 150 calorie drink's energy", {{"150", "Cal"}}},
       {"1000 calories of heat warm the water", {{"1000", "cal"}}},
       // a symbol set equal to the next value is no piece of this one's unit
       {"Q=5e-4C V=50V", {{"5e-4", "C"}, {"50", "V"}}},
