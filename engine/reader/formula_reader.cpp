@@ -4382,47 +4382,39 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
         }
       }
     }
-    // "A heater gives 42 kJ to 0.5 kg of water. By how much does the water's
-    // temperature rise?": the body the heat passes to, asked by its
-    // possessive (written "waters" among the words) or after "of".
-    if (!heat_negative)
-      for (std::size_t v = 0; v < st.words.size() && !receiver_asked; ++v) {
-        if (!in_table(losing, st.words[v]) &&
-            !in_table(std::array<std::string_view, 5>{"transfers", "transferred", "passes", "supplies", "delivers"},
-                      st.words[v]))
-          continue;
-        std::size_t to = v + 1;
-        while (to < st.words.size() && to < v + 7 && st.words[to] != "to") ++to;
-        if (to >= st.words.size() || st.words[to] != "to") continue;
-        // (The receiver's own words: "to 0.5 kg of water", "to a steel pot",
-        // up to the clause that follows.)
-        for (std::size_t r = to + 1, content = 0; r < st.words.size() && r < to + 7 && content < 3; ++r) {
-          const std::string& w = st.words[r];
-          if (in_table(RequestWords, w) || in_table(Clauses, w)) break;
-          if (index::is_stop_word(w)) continue;
-          ++content;
-          if (st.complement.contains(index::normalize_word(w)) ||
-              std::ranges::find(st.words, w + "s") != st.words.end())
-            receiver_asked = true;
-        }
-      }
-    // The same asked by its possessive: "The air absorbs 3850 J from a copper
-    // block. By how much does the block's temperature change?"
-    for (std::size_t v = 0; v < st.words.size() && !other_body; ++v) {
-      const bool gives = in_table(losing, st.words[v]) && heat_negative;
-      const bool takes = in_table(gaining, st.words[v]) && !heat_negative;
-      if ((!gives && !takes) || (v > 0 && in_table(passive, st.words[v - 1]))) continue;
-      const std::string_view link = gives ? "to" : "from";
+    // The body a verb at `v` sends heat to (or takes it from), by the words
+    // after the link: "to 0.5 kg of water", "from a copper block", up to
+    // the clause that follows. Whether the request asks about it, after
+    // "of" or by its possessive (written "waters" among the words).
+    const auto linked_body_asked = [&](std::size_t v, std::string_view link) {
       std::size_t at = v + 1;
       while (at < st.words.size() && at < v + 7 && st.words[at] != link) ++at;
-      if (at >= st.words.size() || st.words[at] != link) continue;
-      for (std::size_t r = at + 1, content = 0; r < st.words.size() && r < at + 6 && content < 2; ++r) {
+      if (at >= st.words.size() || st.words[at] != link) return false;
+      for (std::size_t r = at + 1, content = 0; r < st.words.size() && r < at + 7 && content < 3; ++r) {
         const std::string& w = st.words[r];
         if (in_table(RequestWords, w) || in_table(Clauses, w)) break;
         if (index::is_stop_word(w)) continue;
         ++content;
-        if (std::ranges::find(st.words, w + "s") != st.words.end()) other_body = true;
+        if (st.complement.contains(index::normalize_word(w)) ||
+            std::ranges::find(st.words, w + "s") != st.words.end())
+          return true;
       }
+      return false;
+    };
+    for (std::size_t v = 0; v < st.words.size(); ++v) {
+      if (v > 0 && in_table(passive, st.words[v - 1])) continue;
+      const bool gives = in_table(losing, st.words[v]);
+      const bool passes = gives || in_table(std::array<std::string_view, 5>{"transfers", "transferred", "passes",
+                                                                            "supplies", "delivers"},
+                                            st.words[v]);
+      // "A heater gives 42 kJ to 0.5 kg of water. By how much does the
+      // water's temperature rise?": the heat as stated is the receiver's.
+      if (passes && !heat_negative && linked_body_asked(v, "to")) receiver_asked = true;
+      // "The air absorbs 3850 J from a copper block. By how much does the
+      // block's temperature change?": signed for the other body.
+      if ((gives && heat_negative && linked_body_asked(v, "to")) ||
+          (in_table(gaining, st.words[v]) && !heat_negative && linked_body_asked(v, "from")))
+        other_body = true;
     }
     if (other_body) doubts.emplace_back("the heat is stated for another body than the one asked about");
     // "loses 36 kJ of heat", "36 kJ of heat is removed": the stated heat is
