@@ -45,11 +45,16 @@ TEST(AskOtherBodyAsked, TheOtherBodyOfAnOrbit) {
       "the planet?",
       "A satellite orbits the Earth (mass 5.97e24 kg) at a radius of 7e6 m. What is the escape "
       "speed from the satellite?",
+      "A moon orbits a planet at 3.8e8 m with a period of 2.4e6 s. What is the moon's mass?",
+      "A satellite orbits the Earth at a radius of 7e6 m with a period of 5830 s. How massive is "
+      "the satellite?",
   });
   ask_cases::expect_answered({
       {"The Earth orbits the Sun at 1.496e11 m with a period of 3.156e7 s. What is the mass of "
        "the Sun?",
        "kepler_third_law", 1.98827e30},
+      {"A moon orbits a planet at 3.8e8 m with a period of 2.4e6 s. What is the planet's mass?",
+       "kepler_third_law", 5.63485e24},
       {"A moon orbits a planet of mass 6e24 kg at a radius of 4e8 m. What is the orbital period of "
        "the moon?",
        "kepler_third_law", 2511836.5},

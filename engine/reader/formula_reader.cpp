@@ -4456,6 +4456,16 @@ std::optional<Reading> read_formula_for(const CallState& st, const model::Relati
       for (std::size_t m = n; m < st.words.size() && m < n + 2 && !in_table(orbiting, st.words[m]); ++m)
         if (!index::is_stop_word(st.words[m])) asked_nouns.push_back(index::normalize_word(st.words[m]));
     }
+    // Or by its possessive ("the moon's mass", written "moons" among the
+    // words) or a question of size ("How heavy is the satellite?").
+    for (const std::string& o : orbiters)
+      if (std::ranges::find(st.words, o + "s") != st.words.end()) asked_nouns.push_back(o);
+    for (std::size_t k = 0; k + 1 < st.words.size(); ++k) {
+      if (st.words[k] != "massive" && st.words[k] != "heavy") continue;
+      std::size_t n = k + 1;
+      while (n < st.words.size() && (st.words[n] == "is" || in_table(fillers, st.words[n]))) ++n;
+      if (n < st.words.size()) asked_nouns.push_back(index::normalize_word(st.words[n]));
+    }
     const model::SymbolSpec& asked_body = formula.symbols[*target];
     const bool of_centre = asked_body.kind == "mass" || asked_body.role == "escape";
     const std::set<std::string>& wrong = of_centre ? orbiters : centres;
