@@ -2004,9 +2004,9 @@ void mark_ordinal_values(const model::ModelPack& pack, std::span<const Token> to
     for (const auto& [name, value] : r.values) {
       const std::string* text = value.as_text();
       if (text == nullptr) continue;
-      const auto spec = std::ranges::find_if(formula->symbols, [&](const model::SymbolSpec& s) { return s.name == name; });
-      if (spec == formula->symbols.end() || (spec->role != "first" && spec->role != "second")) continue;
-      const int own = spec->role == "first" ? 1 : 2;
+      const auto symbol = std::ranges::find_if(formula->symbols, [&](const model::SymbolSpec& s) { return s.name == name; });
+      if (symbol == formula->symbols.end() || (symbol->role != "first" && symbol->role != "second")) continue;
+      const int own = symbol->role == "first" ? 1 : 2;
       const auto q = std::ranges::find_if(stated, [&](const StatedQuantity& s) { return s.text == *text; });
       if (q == stated.end()) continue;
       // The label before the value, or one straight after it ("a 300 g
