@@ -26,6 +26,8 @@ TEST(AskOtherBodyAsked, ABodyTheStoryNeverNames) {
       // one body of the noun, and another asked by its label
       "A 1200 kg car moves at 20 m/s. What is the kinetic energy of the second car?",
       "A 1200 kg car moves at 20 m/s. What is the kinetic energy of car B?",
+      "A 5 uC charge is 0.2 m from point P. What is the field at point Q?",
+      "m=2kg v=3m/s KE of the second ball?",
   });
   ask_cases::expect_answered({
       {"A car of mass 1200 kg moves at 20 m/s. What is the kinetic energy of the car?",

@@ -1943,12 +1943,28 @@ bool asked_body_not_in_story(std::span<const Token> tokens, std::size_t request)
     // second car?", "... of car B?": the story tells of one body of that
     // noun, with no label; the one asked is another.
     std::string_view noun;
-    if (word_at(tokens, k) == "second" || word_at(tokens, k) == "third" || word_at(tokens, k) == "other")
+    const bool ordinal = word_at(tokens, k) == "second" || word_at(tokens, k) == "third";
+    char letter = 0;
+    if (ordinal || word_at(tokens, k) == "other") {
       noun = word_at(tokens, k + 1);
-    else if (k + 1 < n && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].text.size() == 1 &&
-             tokens[k + 1].text[0] >= 'B' && tokens[k + 1].text[0] <= 'Z' && !word_at(tokens, k).empty())
+    } else if (k + 1 < n && tokens[k + 1].kind == TokenKind::word && tokens[k + 1].text.size() == 1 &&
+               tokens[k + 1].text[0] >= 'A' && tokens[k + 1].text[0] <= 'Z' && !word_at(tokens, k).empty()) {
       noun = word_at(tokens, k);
-    if (noun.empty() || index::is_stop_word(noun)) continue;
+      letter = tokens[k + 1].text[0];
+    }
+    // (not "its second harmonic", "the second law")
+    if (noun.empty() || index::is_stop_word(noun) || in_table(NotOrdinalBody, noun)) continue;
+    // "... 0.2 m from point P. What is the field at point Q?": a letter the
+    // story never writes labels a body it never tells of.
+    if (letter != 0) {
+      bool written = false;
+      for (std::size_t j = 0; j < request && j < n; ++j)
+        if (tokens[j].kind == TokenKind::word && tokens[j].text.size() == 1 && tokens[j].text[0] == letter)
+          written = true;
+      if (written) continue;
+      if (letter != 'A' && named_in_story(noun)) return true;
+    }
+    if (letter == 'A') continue;
     std::size_t told = 0;
     bool labelled = false;
     for (std::size_t j = 0; j < request && j < n; ++j) {
@@ -1963,7 +1979,9 @@ bool asked_body_not_in_story(std::span<const Token> tokens, std::size_t request)
            tokens[j + 1].text[0] >= 'A' && tokens[j + 1].text[0] <= 'Z'))
         labelled = true;
     }
-    if (told == 1 && !labelled) return true;
+    // (Not told at all, only a body of a known sort: "the second bounce" is
+    // no body.)
+    if ((told == 1 && !labelled) || (told == 0 && ordinal && thing_sort(noun))) return true;
   }
   return false;
 }
